@@ -1,0 +1,34 @@
+# Library headers only: a project header in here would rebuild everything at each edit.
+set(QUAYSTRIDE_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string> <string_view>
+    <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(common_headers PRIVATE fmt::fmt glm::glm)
+target_precompile_headers(common_headers PRIVATE ${QUAYSTRIDE_COMMON_HEADERS})
+
+function(quaystride_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of every .cpp below `folder`; further arguments go to target_link_libraries.
+function(quaystride_library name folder)
+    quaystride_sources(sources ${folder})
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()
+
+function(quaystride_program name folder)
+    quaystride_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()

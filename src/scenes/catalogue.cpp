@@ -1,0 +1,5 @@
+#include "scenes/catalogue.hpp"
+
+void RegisterGame() {}
+
+void StartGame() { RegisterGame(); }

@@ -1,0 +1,8 @@
+#pragma once
+
+/// Makes the game known to the running engine: its templates, data assets, sounds and scenes.
+/// Throws when the content is unusable; the message says where and why.
+void RegisterGame();
+
+/// Registers the game and asks for its first scene.
+void StartGame();
