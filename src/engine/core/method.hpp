@@ -11,10 +11,11 @@ public:
     MethodKey() = default;
 
     template <class Method>
-        requires std::is_member_function_pointer_v<Method> MethodKey(Method method) {
-            static_assert(sizeof(method) <= sizeof(bits));
-            std::memcpy(bits.data(), &method, sizeof(method));
-        }
+        requires(std::is_member_function_pointer_v<Method>)
+    MethodKey(Method method) {
+        static_assert(sizeof(method) <= sizeof(bits));
+        std::memcpy(bits.data(), &method, sizeof(method));
+    }
 
     /// The key of a method; for any other callable, the key that matches no method.
     template <class F>

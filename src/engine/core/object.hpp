@@ -58,45 +58,47 @@ public:
     constexpr Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*> Ref(U* target) {
-            const Object* object = nullptr;
-            if constexpr (std::is_base_of_v<Object, U>) {
-                object = target;
-            } else {
-                object = dynamic_cast<const Object*>(target);
-            }
-            if (object == nullptr) return;
-            pointer = target;
-            handle = object->GetHandle();
+        requires(std::is_convertible_v<U*, T*>)
+    Ref(U* target) {
+        const Object* object = nullptr;
+        if constexpr (std::is_base_of_v<Object, U>) {
+            object = target;
+        } else {
+            object = dynamic_cast<const Object*>(target);
         }
+        if (object == nullptr) return;
+        pointer = target;
+        handle = object->GetHandle();
+    }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*> Ref(U& target) : Ref(&target) {}
+        requires(std::is_convertible_v<U*, T*>)
+    Ref(U& target) : Ref(&target) {}
 
-        template <class U>
-            requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-        Ref(const Ref<U>& other) : pointer(other.Get()), handle(other.GetHandle()) {}
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(const Ref<U>& other) : pointer(other.Get()), handle(other.GetHandle()) {}
 
-        /// Null when empty. The pointer is good until the end of the frame.
-        T* Get() const { return handle.IsAlive() ? pointer : nullptr; }
-        T* operator->() const { return &**this; }
-        T& operator*() const {
-            if (!handle.IsAlive()) ThrowEmptyRef(typeid(T*));
-            return *pointer;
-        }
-        explicit operator bool() const { return handle.IsAlive(); }
+    /// Null when empty. The pointer is good until the end of the frame.
+    T* Get() const { return handle.IsAlive() ? pointer : nullptr; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!handle.IsAlive()) ThrowEmptyRef(typeid(T*));
+        return *pointer;
+    }
+    explicit operator bool() const { return handle.IsAlive(); }
 
-        /// The same target as another class, or empty when it is not one.
-        template <class U>
-        Ref<U> As() const {
-            return dynamic_cast<U*>(Get());
-        }
+    /// The same target as another class, or empty when it is not one.
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
 
-        Handle GetHandle() const { return handle; }
+    Handle GetHandle() const { return handle; }
 
-        bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
-    private:
-        T* pointer = nullptr;
-        Handle handle;
+private:
+    T* pointer = nullptr;
+    Handle handle;
 };
