@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Writes compact JSON straight into a text. Whatever it is given, the result parses again: NaN is written as 0,
+/// an infinity as the largest finite number, and a byte that is not UTF-8 as the replacement character.
+class JsonWriter {
+public:
+    void BeginObject() { Begin('{'); }
+    void EndObject() { End('}'); }
+    void BeginArray() { Begin('['); }
+    void EndArray() { End(']'); }
+    void Key(std::string_view key);
+
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    /// With the fewest digits that read back as the same number.
+    void Number(float value);
+    void Number(double value);
+    void Text(std::string_view value);
+
+    std::string Take() { return std::move(out); }
+
+private:
+    void Begin(char bracket);
+    void End(char bracket);
+    void Separate();
+
+    std::string out;
+    bool afterValue = false;
+};
