@@ -27,7 +27,8 @@ public:
     }
 
     void SearchIn(const Bounds& region, const QueryFilter& filter, const auto& visit) const {
-        Search(filter, [&region](const Bounds& bounds) { return region.Overlaps(bounds); }, visit);
+        Search(
+            filter, [&region](const Bounds& bounds) { return region.Overlaps(bounds); }, visit);
     }
 
     void SearchTriggersIn(const Bounds& region, LayerMask layers, const auto& visit) const {

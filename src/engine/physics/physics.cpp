@@ -159,7 +159,8 @@ int OverlapSphere(const Sphere& sphere, List<Ref<Collider>>& found, const QueryF
                   OverlapOrder order) {
     const btSphereShape tip(0.0f);
     const auto overlaps = [&](const Solid& solid) {
-        if (solid.shape->isConvex()) return Distance(sphere.center, ClosestPoint(solid, sphere.center)) <= sphere.radius;
+        if (solid.shape->isConvex())
+            return Distance(sphere.center, ClosestPoint(solid, sphere.center)) <= sphere.radius;
         return Separate({&tip, ToBullet(sphere.center, Quat())}, solid, sphere.radius).has_value();
     };
     return Overlap(Bounds::Around(sphere.center, Vec3(2.0f * sphere.radius)), overlaps, found, filter, maxCount, order);

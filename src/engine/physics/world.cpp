@@ -132,7 +132,8 @@ void PhysicsWorld::Refresh(ColliderState& collider) {
     BodyState* const body = FindBodyAbove(component.GetTransform());
     const bool mustBeConvex = body != nullptr || component.isTrigger;
     const bool needsShape = collider.NeedsShape(mustBeConvex);
-    const btTransform poseInBody = body != nullptr ? PoseInBody(component, body->component.GetTransform()) : collider.poseInBody;
+    const btTransform poseInBody =
+        body != nullptr ? PoseInBody(component, body->component.GetTransform()) : collider.poseInBody;
 
     // Riding along with its body is by far the commonest change, and the only one that the solver need not hear of.
     const bool onlyCarried = body != nullptr && body == collider.body && !needsShape &&

@@ -74,7 +74,8 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::ConnectJoints() {
     for (BallJoint* joint : joints) {
         const auto own = bodyByTransform.find(&joint->GetTransform());
-        if (own == bodyByTransform.end() || !joint->connectedBody || !joint->connectedBody->IsActiveAndEnabled()) continue;
+        if (own == bodyByTransform.end() || !joint->connectedBody || !joint->connectedBody->IsActiveAndEnabled())
+            continue;
         BodyState& limb = *own->second;
         BodyState& trunk = *joint->connectedBody->state;
         if (!limb.IsDynamic() && !trunk.IsDynamic()) {

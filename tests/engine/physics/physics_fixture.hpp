@@ -14,7 +14,9 @@ public:
         log.push_back("hit " + collision.collider->Owner().name);
         hits.push_back(collision);
     }
-    void OnCollisionExit(const Collision& collision) override { log.push_back("part " + collision.collider->Owner().name); }
+    void OnCollisionExit(const Collision& collision) override {
+        log.push_back("part " + collision.collider->Owner().name);
+    }
     void OnTriggerEnter(Collider& other) override { log.push_back("enter " + other.Owner().name); }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { log.push_back("exit " + other.Owner().name); }
