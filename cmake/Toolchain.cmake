@@ -13,6 +13,8 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside the standard library, on sound code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    # And these in Ref and the component searches, when a cast turns out to be trivial, and on loops over vectors.
+    add_compile_options(-Wno-nonnull-compare -Wno-address -Wno-range-loop-construct)
 endif()
 
 if(QUAYSTRIDE_SANITIZE)
