@@ -1,0 +1,131 @@
+#include "engine/render/frame.hpp"
+
+#include "engine/render/painters.hpp"
+#include "engine/render/post_pass_internal.hpp"
+#include "engine/render/scene_pass_internal.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/window.hpp"
+
+#include <optional>
+
+namespace render {
+namespace {
+
+std::function<void(const OverlayFrame&)>& OverlayPainter() {
+    static std::function<void(const OverlayFrame&)> painter;
+    return painter;
+}
+
+std::function<void(const WorldFrame&)>& WorldPainter() {
+    static std::function<void(const WorldFrame&)> painter;
+    return painter;
+}
+
+PerRun<FrameStats> lastStats;
+
+bool CoversTheScreen(const Camera* camera) {
+    return !camera->targetTexture && camera->background != Camera::Background::Keep &&
+           camera->viewport.min == Vec2(0.0f) && camera->viewport.max == Vec2(1.0f);
+}
+
+/// Those that draw into textures, and then by depth those that can be seen on the screen.
+std::vector<Camera*> CamerasInOrder() {
+    std::vector<Camera*> cameras = Camera::AllEnabled();
+    std::ranges::stable_sort(cameras, {}, [](const Camera* c) { return std::pair(!c->targetTexture, c->depth); });
+    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), CoversTheScreen);
+    if (covering != cameras.rend()) {
+        cameras.erase(std::ranges::find(cameras, nullptr, &Camera::targetTexture), covering.base() - 1);
+    }
+    return cameras;
+}
+
+/// Everything that lives in the GL context.
+class Pipeline {
+public:
+    static Pipeline& Get() {
+        Window::Current();
+        // Never destroyed, like a hidden window: the driver frees it all at exit.
+        static auto* pipeline = new Pipeline();
+        return *pipeline;
+    }
+
+    /// Leaves the finished picture bound.
+    void Draw() {
+        const int width = screen::Width();
+        const int height = screen::Height();
+        const Vec2 scaled = glm::max(screen::Size() * Quality().renderScale, 1.0f);
+        gl::ResetState();
+        scene.Resize(TruncateToInt(scaled.x), TruncateToInt(scaled.y));
+        if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
+
+        *lastStats = {};
+        DrawCameras();
+        post.Draw(scene, Output(), width, height);
+        BindOutput();
+        if (!OverlayPainter()) return;
+
+        std::optional<GLuint> blurred;
+        const auto blurredScene = [&] {
+            if (!blurred) {
+                blurred = post.BlurredCopy(scene);
+                BindOutput();
+            }
+            return *blurred;
+        };
+        OverlayPainter()({width, height, blurredScene});
+        BindOutput();
+    }
+
+private:
+    void DrawCameras() {
+        const std::vector<Camera*> cameras = CamerasInOrder();
+        if (std::ranges::none_of(cameras, CoversTheScreen)) {
+            scene.Bind();
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (const Camera* camera : cameras) {
+            scenePass.Draw(*camera, scene, *lastStats);
+            if (!WorldPainter()) continue;
+            gl::ResetState();
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, camera->targetTexture != nullptr);  // Or all of it would glow.
+            WorldPainter()({*camera, camera->ProjectionMatrix() * camera->ViewMatrix()});
+        }
+    }
+
+    GLuint Output() const { return Window::Current().IsHidden() ? hiddenScreen.Framebuffer() : 0; }
+
+    void BindOutput() const {
+        gl::ResetState();
+        glBindFramebuffer(GL_FRAMEBUFFER, Output());
+        glViewport(0, 0, screen::Width(), screen::Height());
+    }
+
+    ScenePass scenePass;
+    PostPass post;
+    gl::Target scene{gl::Target::Layout::ColorAndDepth};
+    gl::Target hiddenScreen;
+};
+
+}  // namespace
+
+void SetOverlayPainter(std::function<void(const OverlayFrame&)> painter) { OverlayPainter() = std::move(painter); }
+
+void SetWorldPainter(std::function<void(const WorldFrame&)> painter) { WorldPainter() = std::move(painter); }
+
+void DrawFrame() { Pipeline::Get().Draw(); }
+
+Bitmap CaptureFrame() {
+    DrawFrame();
+    Bitmap picture(screen::Width(), screen::Height());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+void SaveScreenshot(const std::filesystem::path& path) { CaptureFrame().SavePng(path); }
+
+const FrameStats& LastFrameStats() { return *lastStats; }
+
+}  // namespace render

@@ -1,0 +1,139 @@
+#include "engine/render/gl_internal.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace gl {
+namespace {
+
+constexpr std::string_view kPreamble =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+
+using InfoLog = std::array<char, 4096>;
+
+void Attach(GLuint program, GLenum stage, std::string_view name, std::string_view source) {
+    const std::string text = std::string(kPreamble).append(source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    InfoLog words{};
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, words.size(), nullptr, words.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("Shader \"{}\" does not compile: {}", name, words.data()));
+}
+
+}  // namespace
+
+GLuint Create(Kind kind) {
+    GLuint name = 0;
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
+    }
+    return name;
+}
+
+void Delete(Kind kind, GLuint name) {
+    if (name == 0 || !HasContext()) return;
+    switch (kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Program: glDeleteProgram(name); break;
+    }
+}
+
+Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+    Attach(Name(), GL_VERTEX_SHADER, name, vertexSource);
+    Attach(Name(), GL_FRAGMENT_SHADER, name, fragmentSource);
+    glLinkProgram(Name());
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(Name(), GL_LINK_STATUS, &linked);
+    if (linked) return;
+    InfoLog words{};
+    glGetProgramInfoLog(Name(), words.size(), nullptr, words.data());
+    throw std::runtime_error(fmt::format("Shader \"{}\" does not link: {}", name, words.data()));
+}
+
+void ResetState() {
+    for (const GLenum capability :
+         {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_DITHER}) {
+        glDisable(capability);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SetSampling(GLenum filter, GLenum wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+}
+
+void BindTexture(int unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Target::Resize(int newWidth, int newHeight) {
+    if (newWidth == width && newHeight == height) return;
+    width = newWidth;
+    height = newHeight;
+
+    const bool isShadow = layout == Layout::ShadowDepth;
+    texture = TextureName();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, width, height);
+    SetSampling(GL_LINEAR);
+    if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    const GLenum attachment = isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+    if (layout != Layout::ColorAndDepth) return;
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glViewport(0, 0, width, height);
+}
+
+const char* const kFullScreenVertexSource = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+void DrawFullScreen() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace gl

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// Thin owners of OpenGL ES 3.0 objects, for the `.cpp` files of the renderer and the canvas.
+namespace gl {
+
+/// False before the window opens and after it has closed, when the driver has already freed every object.
+bool HasContext();
+
+enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+GLuint Create(Kind kind);
+void Delete(Kind kind, GLuint name);
+
+/// Owns one GL object. It is created at first use, so a handle may be declared before there is a context.
+template <Kind kKind>
+class Handle {
+public:
+    Handle() = default;
+    Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(name, other.name);
+        return *this;
+    }
+    ~Handle() { Delete(kKind, name); }
+
+    GLuint Name() const {
+        if (name == 0) name = Create(kKind);
+        return name;
+    }
+
+private:
+    mutable GLuint name = 0;
+};
+
+using Buffer = Handle<Kind::Buffer>;
+using VertexArray = Handle<Kind::VertexArray>;
+using TextureName = Handle<Kind::Texture>;
+
+/// A linked shader program. The sources omit the `#version` and precision lines.
+class Program {
+public:
+    /// Throws `std::runtime_error` with the program's name and the compiler's words when it does not build.
+    Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const { glUseProgram(handle.Name()); }
+    GLuint Name() const { return handle.Name(); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(handle.Name(), name); }
+
+private:
+    Handle<Kind::Program> handle;
+};
+
+inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+/// Switches off blending, culling, offsets and the depth, stencil and scissor tests, and allows all writes.
+void ResetState();
+
+/// Sets the filter and the wrap mode of the texture bound to the active unit.
+void SetSampling(GLenum filter, GLenum wrap = GL_CLAMP_TO_EDGE);
+
+/// Binds a texture to a unit, which becomes the active one.
+void BindTexture(int unit, GLuint texture);
+
+/// Something to draw into, whose picture can then be sampled.
+class Target {
+public:
+    enum class Layout { Color, ColorAndDepth, ShadowDepth };
+
+    explicit Target(Layout layout = Layout::Color) : layout(layout) {}
+
+    /// Does nothing when the size is already right; otherwise the picture is lost.
+    void Resize(int newWidth, int newHeight);
+    /// Directs drawing here, with a viewport over the whole target.
+    void Bind() const;
+
+    GLuint Framebuffer() const { return framebuffer.Name(); }
+    GLuint Texture() const { return texture.Name(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    Layout layout;
+    int width = 0;
+    int height = 0;
+    Handle<Kind::Framebuffer> framebuffer;
+    Handle<Kind::Renderbuffer> depth;
+    TextureName texture;
+};
+
+/// A vertex shader for `DrawFullScreen`: it hands on `vUv`, 0..1 over the viewport, and lies on the far plane.
+extern const char* const kFullScreenVertexSource;
+
+/// Covers the viewport with the program in use.
+void DrawFullScreen();
+
+}  // namespace gl

@@ -1,0 +1,140 @@
+#include "engine/render/material.hpp"
+
+namespace {
+
+constexpr std::string_view kMainColor = "_Color";
+
+constexpr const char* kMatteSurface = R"(
+uniform float _Glow;
+void surface(inout Surface s) { s.emission = s.albedo * (_Glow + s.data.x + s.data.y * uNight); }
+)";
+
+constexpr const char* kGlossySurface = R"(
+uniform float _Glow, _Gloss, _Metallic, _Reflectivity;
+void surface(inout Surface s) {
+    s.emission = s.albedo * (_Glow + s.data.x + s.data.y * uNight);
+    s.gloss = _Gloss;
+    s.metallic = _Metallic;
+    s.reflectivity = _Reflectivity;
+}
+)";
+
+constexpr const char* kHaloSurface = R"(
+void surface(inout Surface s) {
+    vec2 p = s.uv * 2.0 - 1.0;
+    float span = dot(p, p);
+    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + 14.0 * span) * mix(1.0, uNight, s.data.y);
+}
+)";
+
+constexpr const char* kContactShadowSurface = R"(
+void surface(inout Surface s) {
+    vec2 outside = max(abs(s.uv * 2.0 - 1.0) - 0.5, 0.0) * 2.0;
+    s.alpha *= smoothstep(0.0, 1.0, 1.0 - length(outside));
+}
+)";
+
+/// A statement that shapes `s.alpha`, given `p`, which runs from -1 to 1 over the square.
+const char* SpriteStatement(SpriteShape shape) {
+    switch (shape) {
+        case SpriteShape::Solid: break;
+        case SpriteShape::Dot: return "s.alpha *= squared(saturate(1.0 - dot(p, p)));";
+        case SpriteShape::Puff:
+            return "float lump = noise(p * 2.2 + s.data.z * 37.0);"
+                   "s.alpha *= squared(saturate(1.0 - dot(p, p))) * (0.55 + 0.75 * lump);"
+                   "s.albedo *= (0.85 + 0.15 * lump) * mix(vec3(1.0), vec3(0.2, 0.23, 0.32), uNight);";
+        case SpriteShape::Ring: return "s.alpha *= squared(saturate(1.0 - abs(length(p) - 0.8) * 5.0));";
+        case SpriteShape::Streak: return "s.alpha *= squared(1.0 - p.y * p.y);";
+        case SpriteShape::Chevron: return "s.alpha *= band(p.y + abs(p.x), 0.15, 0.85) * band(p.x, -0.9, 0.9);";
+    }
+    return "";
+}
+
+}  // namespace
+
+MaterialPtr Material::Create(std::string name, ShaderPtr shader) {
+    auto material = std::make_shared<Material>();
+    material->name = std::move(name);
+    material->shader = std::move(shader);
+    return material;
+}
+
+MaterialPtr Material::Matte(const Color& color) {
+    MaterialPtr material = Create("Matte", MakeShader({"Matte", Shading::Matte, kMatteSurface}));
+    material->color = color;
+    return material;
+}
+
+MaterialPtr Material::Glossy(const Color& color, float gloss, float metallic) {
+    MaterialPtr material = Create("Glossy", MakeShader({"Glossy", Shading::Glossy, kGlossySurface}));
+    material->color = color;
+    material->SetFloat("_Gloss", gloss);
+    material->SetFloat("_Metallic", metallic);
+    material->SetFloat("_Reflectivity", 0.04f);
+    return material;
+}
+
+MaterialPtr Material::Paint(const Color& color) {
+    MaterialPtr material = Glossy(color, 0.86f, 0.3f);
+    material->name = "Paint";
+    material->SetFloat("_Reflectivity", 0.06f);
+    return material;
+}
+
+MaterialPtr Material::Glass(const Color& color) {
+    MaterialPtr material = Glossy(color, 0.92f);
+    material->name = "Glass";
+    material->SetFloat("_Reflectivity", 0.14f);
+    return material;
+}
+
+MaterialPtr Material::Unlit(const Color& color) {
+    MaterialPtr material = Create("Unlit", MakeShader({.name = "Unlit", .shading = Shading::Unlit}));
+    material->color = color;
+    return material;
+}
+
+MaterialPtr Material::Sprite(SpriteShape shape, BlendMode blend) {
+    const std::string surface =
+        std::string("void surface(inout Surface s) { vec2 p = s.uv * 2.0 - 1.0; ") + SpriteStatement(shape) + " }";
+    MaterialPtr material = Create("Sprite", MakeShader({"Sprite", Shading::Unlit, surface}));
+    material->blend = blend;
+    material->twoSided = true;
+    return material;
+}
+
+MaterialPtr Material::Halo(const Color& color) {
+    MaterialPtr material = Create("Halo", MakeShader({"Halo", Shading::Unlit, kHaloSurface, true}));
+    material->color = color;
+    material->blend = BlendMode::Additive;
+    material->twoSided = true;
+    return material;
+}
+
+MaterialPtr Material::ContactShadow(float opacity) {
+    MaterialPtr material = Create("Shadow", MakeShader({"ContactShadow", Shading::Unlit, kContactShadowSurface}));
+    material->color = {0.0f, 0.0f, 0.02f, opacity};
+    material->blend = BlendMode::Alpha;
+    material->decalLayer = 3;
+    material->order = -1;  // Under smoke and glows, whatever their distance.
+    return material;
+}
+
+MaterialPtr Material::Instance() const {
+    auto copy = std::make_shared<Material>(*this);
+    copy->name += " (Instance)";
+    return copy;
+}
+
+void Material::SetColor(std::string_view property, const Color& value) {
+    if (property != kMainColor) return Set(property, value);
+    color = value;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    return property == kMainColor ? color : Get(property, kClear);
+}
+
+void Material::Set(std::string_view property, Value value) {
+    properties.insert_or_assign(std::string(property), std::move(value));
+}

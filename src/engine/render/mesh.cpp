@@ -1,0 +1,109 @@
+#include "engine/render/mesh.hpp"
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/gl_internal.hpp"
+#include "engine/render/mesh_builder.hpp"
+
+#include <glm/packing.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+struct PackedVertex {
+    Vec3 position;
+    std::uint32_t normalXy, normalZ;
+    Rgba8 color;
+    Vec2 uv;
+    std::uint32_t dataXy, dataZw;
+};
+
+PackedVertex Pack(const MeshBuilder::Vertex& vertex) {
+    return {vertex.position,
+            glm::packSnorm2x16({vertex.normal.x, vertex.normal.y}),
+            glm::packSnorm2x16({vertex.normal.z, 0.0f}),
+            ToRgba8(vertex.color),
+            vertex.uv,
+            glm::packHalf2x16({vertex.data.x, vertex.data.y}),
+            glm::packHalf2x16({vertex.data.z, vertex.data.w})};
+}
+
+void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, normalized, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void UploadAndRelease(GLenum target, const gl::Buffer& buffer, std::vector<T>& items) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+    items = std::vector<T>();
+}
+
+std::uint64_t lastRevision = 0;
+
+}  // namespace
+
+struct Mesh::Storage {
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    gl::VertexArray vertexArray;
+    gl::Buffer vertexBuffer;
+    gl::Buffer indexBuffer;
+
+    void Bind() {
+        glBindVertexArray(vertexArray.Name());
+        if (indices.empty()) return;
+        UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+        UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+        DescribeAttribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
+        DescribeAttribute(1, 4, GL_SHORT, true, offsetof(PackedVertex, normalXy));
+        DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
+        DescribeAttribute(3, 2, GL_FLOAT, false, offsetof(PackedVertex, uv));
+        DescribeAttribute(4, 4, GL_HALF_FLOAT, false, offsetof(PackedVertex, dataXy));
+    }
+};
+
+Mesh::Mesh() : storage(std::make_unique<Storage>()) {}
+
+Mesh::Mesh(const MeshBuilder& builder) : Mesh() { Rebuild(builder); }
+
+Mesh::~Mesh() = default;
+
+void Mesh::Rebuild(const MeshBuilder& builder) {
+    bounds = builder.GetBounds();
+    revision = ++lastRevision;
+    parts.clear();
+    storage->vertices.clear();
+    storage->indices.clear();
+    storage->indices.reserve(builder.faces.size() * 3);
+
+    std::vector<MeshBuilder::Face> faces = builder.faces;
+    std::ranges::stable_sort(faces, {}, &MeshBuilder::Face::slot);
+
+    // Vertices are renumbered in order of use, which drops unused ones and keeps each part's together.
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> newIndex(builder.vertices.size(), kUnused);
+    for (const MeshBuilder::Face& face : faces) {
+        if (parts.empty() || parts.back().slot != face.slot) parts.push_back({face.slot, TriangleCount(), 0});
+        ++parts.back().triangleCount;
+        for (const std::uint32_t index : {face.a, face.b, face.c}) {
+            if (newIndex.at(index) == kUnused) {
+                newIndex[index] = static_cast<std::uint32_t>(storage->vertices.size());
+                storage->vertices.push_back(Pack(builder.vertices[index]));
+            }
+            storage->indices.push_back(newIndex[index]);
+        }
+    }
+    storage->vertices.shrink_to_fit();
+}
+
+int Mesh::TriangleCount() const { return parts.empty() ? 0 : parts.back().firstTriangle + parts.back().triangleCount; }
+
+void Mesh::Draw(const Part& part) const {
+    storage->Bind();
+    const std::size_t offset = static_cast<std::size_t>(part.firstTriangle) * 3 * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, part.triangleCount * 3, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Mesh;
+class MeshBuilder;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Triangles packed for drawing, made by a `MeshBuilder` and shared between renderers. Making one needs no GL context:
+/// the vertices wait in memory until it is first drawn, and are then let go.
+class Mesh {
+public:
+    /// The run of triangles that one material slot draws.
+    struct Part {
+        int slot = 0;
+        int firstTriangle = 0;
+        int triangleCount = 0;
+    };
+
+    Mesh();
+    explicit Mesh(const MeshBuilder& builder);
+    ~Mesh();
+
+    void Rebuild(const MeshBuilder& builder);
+
+    const Bounds& GetBounds() const { return bounds; }
+    const std::vector<Part>& Parts() const { return parts; }
+    int TriangleCount() const;
+    /// Differs between any two meshes, and changes at every rebuild.
+    std::uint64_t Revision() const { return revision; }
+
+    /// While drawing only.
+    void Draw(const Part& part) const;
+
+private:
+    struct Storage;
+
+    Bounds bounds;
+    std::vector<Part> parts;
+    std::uint64_t revision = 0;
+    std::unique_ptr<Storage> storage;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <functional>
+
+class Camera;
+
+/// How the canvas joins in a frame. A painter may leave any GL state behind, and should rely only on what is said here.
+namespace render {
+
+/// The finished scene is bound at the screen's full size, with no depth buffer; blending, culling and scissor are off.
+struct OverlayFrame {
+    int width = 0;
+    int height = 0;
+    /// The GL name of a small blurred copy of the scene, with uv 0..1 over the screen. It is made at the first call of
+    /// a frame, which restores the target and viewport but changes the program, vertex array, texture unit 0, and
+    /// switches blending and the scissor test off.
+    std::function<unsigned()> blurredScene;
+};
+
+/// One camera's scene is bound. The depth test is on and depth writes, blending and culling are off.
+struct WorldFrame {
+    const Camera& camera;
+    Mat4 viewProjection;  ///< From world space.
+};
+
+/// Painters are set once for the process, and stay when the game restarts.
+void SetOverlayPainter(std::function<void(const OverlayFrame&)> painter);
+void SetWorldPainter(std::function<void(const WorldFrame&)> painter);
+
+}  // namespace render

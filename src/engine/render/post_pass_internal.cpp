@@ -1,0 +1,154 @@
+#include "engine/render/post_pass_internal.hpp"
+
+#include "engine/render/environment.hpp"
+#include "engine/render/quality.hpp"
+
+namespace render {
+namespace {
+
+constexpr int kBlurRows = 144;  // The same at any screen size, so that a blur looks equally wide.
+constexpr int kGlowRounds = 1;
+constexpr int kBackdropRounds = 2;
+
+constexpr const char* kShrinkSource = R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform float uGlowOnly;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 read(float x, float y) {
+    vec4 texel = texture(uSource, vUv + uStep * vec2(x, y));
+    return texel.rgb * mix(vec3(1.0), texel.rgb * texel.a, uGlowOnly);
+}
+
+void main() { oColor = vec4(0.25 * (read(-1.0, -1.0) + read(1.0, -1.0) + read(-1.0, 1.0) + read(1.0, 1.0)), 1.0); }
+)";
+
+// A nine-texel Gaussian in five filtered reads.
+constexpr const char* kBlurSource = R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;
+in vec2 vUv;
+out vec4 oColor;
+
+vec4 pair(float texels) { return texture(uSource, vUv + uStep * texels) + texture(uSource, vUv - uStep * texels); }
+
+void main() { oColor = 0.2 * texture(uSource, vUv) + 0.29 * pair(1.41) + 0.11 * pair(3.3); }
+)";
+
+// Edges are smoothed by blurring along them. Every read of the scene is unfiltered, which in software costs a third.
+constexpr const char* kFinishSource = R"(
+uniform sampler2D uScene;
+uniform sampler2D uGlow;
+uniform vec2 uTexel;
+uniform float uBloom;
+uniform float uVignette;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 read(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
+float luma(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
+
+void main() {
+    vec3 color = read(vec2(0.0));
+#ifdef SMOOTH_EDGES
+    vec3 a = read(vec2(-1.0, -1.0)), b = read(vec2(1.0, -1.0)), c = read(vec2(-1.0, 1.0)), d = read(vec2(1.0, 1.0));
+    float rising = luma(d - a), falling = luma(c - b);
+    vec2 along = vec2(rising + falling, falling - rising);
+    float contrast = max(abs(along.x), abs(along.y));
+    along /= contrast + 1e-4;
+    // Only a nearly level or upright edge has steps long enough for the outer reads.
+    float slant = min(abs(along.x), abs(along.y));
+    vec3 inner = read(along * 1.3) + read(along * -1.3);
+    vec3 outer = read(along * 2.6) + read(along * -2.6);
+    vec3 blurred = mix(0.24 * color + 0.2 * inner + 0.18 * outer, 0.44 * color + 0.16 * inner + 0.06 * (a + b + c + d), slant);
+    color = mix(color, blurred, clamp(contrast * 14.0 - 0.3, 0.0, 1.0));
+#endif
+#ifdef BLOOM
+    color += texture(uGlow, vUv).rgb * uBloom * (1.2 - color);
+#endif
+    vec2 fromMiddle = vUv - 0.5;
+    float corner = 2.0 * dot(fromMiddle, fromMiddle);
+    oColor = vec4(color * (1.0 - uVignette * corner * corner), 1.0);
+}
+)";
+
+}  // namespace
+
+PostPass::PostPass()
+    : shrink("Shrink", gl::kFullScreenVertexSource, kShrinkSource),
+      blur("Blur", gl::kFullScreenVertexSource, kBlurSource) {}
+
+void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height) {
+    const Environment& environment = CurrentEnvironment();
+    const bool bloom = Quality().bloom && environment.bloom > 0.0f;
+    gl::ResetState();
+    if (bloom) {
+        ShrinkAndBlur(scene, true, glow, kGlowRounds);
+        gl::BindTexture(1, glow.result.Texture());
+    }
+
+    const bool scaled = scene.Width() != width || scene.Height() != height;
+    if (scaled) {
+        finished.Resize(scene.Width(), scene.Height());
+        finished.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
+        glViewport(0, 0, width, height);
+    }
+    const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom);
+    program.Use();
+    glUniform1i(program.Uniform("uGlow"), 1);
+    glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
+    glUniform1f(program.Uniform("uBloom"), environment.bloom);
+    glUniform1f(program.Uniform("uVignette"), environment.vignette);
+    gl::BindTexture(0, scene.Texture());
+    gl::SetSampling(GL_NEAREST);
+    gl::DrawFullScreen();
+
+    if (!scaled) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer);
+    glBlitFramebuffer(0, 0, scene.Width(), scene.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+GLuint PostPass::BlurredCopy(const gl::Target& scene) {
+    gl::ResetState();
+    ShrinkAndBlur(scene, false, backdrop, kBackdropRounds);
+    return backdrop.result.Texture();
+}
+
+void PostPass::ShrinkAndBlur(const gl::Target& scene, bool glowOnly, BlurBuffers& buffers, int rounds) {
+    const int columns = std::max(kBlurRows * scene.Width() / scene.Height(), 1);
+    const Vec2 texel = 1.0f / Vec2(columns, kBlurRows);
+    const auto draw = [](const gl::Program& program, const gl::Target& from, const gl::Target& to, Vec2 step) {
+        to.Bind();
+        gl::BindTexture(0, from.Texture());
+        gl::SetSampling(GL_LINEAR);
+        glUniform2f(program.Uniform("uStep"), step.x, step.y);
+        gl::DrawFullScreen();
+    };
+    buffers.result.Resize(columns, kBlurRows);
+    buffers.scratch.Resize(columns, kBlurRows);
+
+    shrink.Use();
+    glUniform1f(shrink.Uniform("uGlowOnly"), glowOnly ? 1.0f : 0.0f);
+    draw(shrink, scene, buffers.result, 0.25f * texel);
+    blur.Use();
+    for (int round = 0; round < rounds; ++round) {
+        draw(blur, buffers.result, buffers.scratch, {texel.x, 0.0f});
+        draw(blur, buffers.scratch, buffers.result, {0.0f, texel.y});
+    }
+}
+
+const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom) {
+    std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom];
+    if (!program) {
+        const std::string defines =
+            std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") + (bloom ? "#define BLOOM\n" : "");
+        program = std::make_unique<gl::Program>("Finish", gl::kFullScreenVertexSource, defines + kFinishSource);
+    }
+    return *program;
+}
+
+}  // namespace render

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl_internal.hpp"
+
+namespace render {
+
+/// From the drawn scene to the screen: bloom, smoothed edges, the vignette, and scaling up.
+class PostPass {
+public:
+    PostPass();
+
+    /// `scene` holds each pixel's glow in its alpha.
+    void Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height);
+    /// Makes a small blurred copy of the scene and gives its texture. Changes the target and viewport.
+    GLuint BlurredCopy(const gl::Target& scene);
+
+private:
+    /// Two small pictures that take turns as a blur's source and target.
+    struct BlurBuffers {
+        gl::Target result;
+        gl::Target scratch;
+    };
+
+    void ShrinkAndBlur(const gl::Target& scene, bool glowOnly, BlurBuffers& buffers, int rounds);
+    const gl::Program& FinishProgram(bool smoothEdges, bool bloom);
+
+    gl::Program shrink;
+    gl::Program blur;
+    std::unique_ptr<gl::Program> finish[2][2];
+    BlurBuffers glow;
+    BlurBuffers backdrop;
+    gl::Target finished;
+};
+
+}  // namespace render

@@ -1,0 +1,212 @@
+#include "engine/render/scene_pass_internal.hpp"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace render {
+namespace {
+
+constexpr float kLightFadeStart = 55.0f;  // Metres from the camera.
+constexpr float kLightFadeEnd = 80.0f;
+constexpr double kShaderTimePeriod = 3600.0;  // Seconds; keeps the time exact enough in a float.
+
+const Light* FindSun() {
+    const Light* sun = nullptr;
+    for (const Light* light : Light::AllEnabled()) {
+        if (light->type == Light::Type::Directional) sun = light;
+    }
+    return sun;
+}
+
+Bounds ReachOf(const Light& light) {
+    const Vec3 position = light.GetTransform().Position();
+    const Bounds sphere = Bounds::Around(position, Vec3(2.0f * light.range));
+    if (light.type != Light::Type::Spot) return sphere;
+
+    const float halfAngle = 0.5f * std::min(light.spotAngle, 180.0f) * kDegToRad;
+    const Vec2 side(light.range * std::sin(halfAngle));
+    const Bounds cone{Vec3(-side, 0.0f), Vec3(side, light.range)};
+    return cone.Transformed(Compose(position, light.GetTransform().Rotation()));
+}
+
+/// Limits drawing to the camera's part of the target, and clears that.
+void BeginPicture(const Camera& camera, Vec2 targetSize) {
+    const glm::ivec2 low(glm::round(camera.viewport.min * targetSize));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(camera.viewport.max * targetSize)) - low, 0);
+    gl::ResetState();
+    glViewport(low.x, low.y, size.x, size.y);
+    glScissor(low.x, low.y, size.x, size.y);
+    gl::SetEnabled(GL_SCISSOR_TEST, Vec2(size) != targetSize);
+    const Color& color = camera.backgroundColor;
+    glClearColor(color.r, color.g, color.b, camera.targetTexture ? color.a : 0.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Sorts the items into drawing order, and gives the number of opaque ones, which come first.
+size_t Sort(DrawList& items, const Vec3& eye) {
+    const auto key = [&](const DrawItem& item) {
+        const bool seeThrough = item.IsSeeThrough();
+        return std::tuple(seeThrough, item.material->order,
+                          seeThrough ? -LengthSquared(item.bounds.Center() - eye) : item.distance);
+    };
+    std::ranges::stable_sort(items, {}, key);
+    return std::ranges::count(items, false, &DrawItem::IsSeeThrough);
+}
+
+}  // namespace
+
+ScenePass::ScenePass() : blankLightMap(Texture::Create(Bitmap(1, 1, kBlack))) {}
+
+void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, FrameStats& stats) {
+    view = {camera.GetTransform().Position(), camera.GetTransform().Rotation(), Quality().detailScale};
+    toTexture = camera.targetTexture != nullptr;
+    const Light* sun = FindSun();
+    FrameUniforms uniforms = Describe(camera, sun);
+    features.lamps = uniforms.lampIntensity > 0.0f;
+    features.shadows = uniforms.shadowStrength > 0.0f && !toTexture ? Quality().shadows : ShadowQuality::Off;
+    if (features.shadows != ShadowQuality::Off) {
+        shadows.Draw(view, camera.cullingMask, sun->GetTransform().Rotation(), uniforms, stats);
+    }
+
+    const Frustum frustum = camera.GetFrustum();
+    Gather(items, frustum, view, [&](const Renderer& r) { return camera.cullingMask.Contains(r.Owner().GetLayer()); });
+    const size_t opaqueCount = Sort(items, view.eye);
+    GatherLights(camera, frustum);
+
+    if (toTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        camera.targetTexture->BindAsTarget();
+        BeginPicture(camera, {camera.targetTexture->Width(), camera.targetTexture->Height()});
+    } else {
+        screenTarget.Bind();
+        BeginPicture(camera, {screenTarget.Width(), screenTarget.Height()});
+    }
+    BindEnvironment(uniforms);
+    DrawItems(std::span(items).first(opaqueCount), stats);
+    if (camera.background == Camera::Background::Sky) {
+        sky.Draw(CurrentEnvironment().sky, uniforms.viewProjection, toTexture);
+    }
+    DrawItems(std::span(items).subspan(opaqueCount), stats);
+}
+
+FrameUniforms ScenePass::Describe(const Camera& camera, const Light* sun) const {
+    const Environment& environment = CurrentEnvironment();
+    FrameUniforms uniforms;
+    uniforms.viewProjection = camera.ProjectionMatrix() * glm::mat4_cast(Inverse(view.rotation));
+    uniforms.eye = view.eye;
+    uniforms.cameraRight = view.rotation * kRight;
+    uniforms.cameraUp = view.rotation * kUp;
+    uniforms.time = static_cast<float>(std::fmod(Time::PreciseNow(), kShaderTimePeriod));
+    uniforms.night = environment.night;
+    uniforms.exposure = environment.exposure;
+    if (sun) {
+        uniforms.sunDirection = -sun->GetTransform().Forward();
+        uniforms.sunColor = ToLinear(sun->color) * sun->intensity;
+        uniforms.shadowStrength = sun->shadowStrength;
+    }
+    uniforms.ambientMiddle = 0.5f * (ToLinear(environment.ambientAbove) + ToLinear(environment.ambientBelow));
+    uniforms.ambientSpread = ToLinear(environment.ambientAbove) - uniforms.ambientMiddle;
+    uniforms.horizonColor = ToLinear(environment.sky.horizon);
+    uniforms.zenithColor = ToLinear(environment.sky.zenith);
+    uniforms.glowColor = ToLinear(environment.sky.glow);
+    uniforms.fogStart = environment.fogStart;
+    uniforms.fogRate = camera.orthographic ? 0.0f : 1.0f / (environment.fogEnd - environment.fogStart);
+
+    const LightMap& map = environment.lightMap;
+    uniforms.lightMapRect = {1.0f / map.size, -map.origin / map.size};
+    uniforms.lampIntensity = map.texture ? map.lampIntensity : 0.0f;
+    uniforms.lampHeight = map.lampHeight;
+    uniforms.lampFalloff = 1.0f / map.lampReach;
+    uniforms.darkeningFalloff = 1.0f / map.darkeningReach;
+    return uniforms;
+}
+
+void ScenePass::BindEnvironment(const FrameUniforms& uniforms) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
+
+    const Environment& environment = CurrentEnvironment();
+    const TexturePtr& lightMap = environment.lightMap.texture ? environment.lightMap.texture : blankLightMap;
+    Texture& reflection =
+        environment.reflection ? *environment.reflection : sky.Reflection(environment.sky, uniforms.sunDirection);
+    const GLuint lightMapName = lightMap->GlName();
+    const GLuint reflectionName = reflection.GlName();
+    gl::BindTexture(kLightMapUnit, lightMapName);
+    gl::BindTexture(kReflectionUnit, reflectionName);
+}
+
+void ScenePass::GatherLights(const Camera& camera, const Frustum& frustum) {
+    lights.clear();
+    for (const Light* light : Light::AllEnabled()) {
+        if (light->type == Light::Type::Directional || !camera.cullingMask.Contains(light->Owner().GetLayer()))
+            continue;
+        const Vec3 fromEye = light->GetTransform().Position() - view.eye;
+        const float intensity = light->intensity * InverseLerp(kLightFadeEnd, kLightFadeStart, Length(fromEye));
+        const Bounds reach = ReachOf(*light);
+        if (intensity <= 0.0f || light->range <= 0.0f || !frustum.Intersects(reach)) continue;
+
+        // The cone is scale * cosine + offset: 0 at its rim and 1 well inside. A point light's is always 1.
+        float coneScale = 0.0f;
+        float coneOffset = 1.0f;
+        if (light->type == Light::Type::Spot) {
+            const float rim = std::cos(0.5f * light->spotAngle * kDegToRad);
+            coneScale = 1.2f / std::max(1.0f - rim, 1e-4f);
+            coneOffset = -rim * coneScale;
+        }
+        const LightUniforms uniforms{{fromEye, 1.0f / Square(light->range)},
+                                     {ToLinear(light->color) * intensity, coneScale},
+                                     {-light->GetTransform().Forward(), coneOffset}};
+        lights.push_back({uniforms, reach, Length(fromEye)});
+    }
+    std::ranges::stable_sort(lights, {}, &NearLight::rank);
+}
+
+void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
+    const Material* material = nullptr;
+    const SurfaceProgram* program = nullptr;
+    for (const DrawItem& item : range) {
+        if (item.material != material) {
+            material = item.material;
+            program = programs.For(*material, features);
+            if (program) program->Use(*material);
+            gl::SetEnabled(GL_DEPTH_TEST, material->depthTest);
+            glDepthMask(material->blend == BlendMode::Opaque);
+            gl::SetEnabled(GL_POLYGON_OFFSET_FILL, material->decalLayer != 0);
+            glPolygonOffset(-0.25f * material->decalLayer, -4.0f * material->decalLayer);
+        }
+        if (!program) continue;
+
+        const Mat4 model = RelativeTo(view.eye, item);
+        glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
+        SetBlending(item, *program);
+        SetLights(item, *program);
+        Submit(item, stats);
+    }
+}
+
+void ScenePass::SetBlending(const DrawItem& item, const SurfaceProgram& program) const {
+    const bool additive = item.material->blend == BlendMode::Additive;
+    glUniform3f(program.output, item.IsSeeThrough() || toTexture ? 1.0f : 0.0f, additive ? 1.0f : 0.0f, item.opacity);
+    gl::SetEnabled(GL_BLEND, item.IsSeeThrough());
+    // A texture's alpha is how much is covered; the screen's is glow, which smoke dims.
+    const GLenum behind = additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_SRC_ALPHA, behind, toTexture ? GL_ONE : GL_ZERO, behind);
+}
+
+void ScenePass::SetLights(const DrawItem& item, const SurfaceProgram& program) const {
+    if (program.lights < 0) return;
+    // The shader always takes at least one; the first is black when none reaches the item.
+    std::array<LightUniforms, RenderQuality::kMostLights> chosen{};
+    const int most = Clamp(Quality().lightsPerDraw, 1, RenderQuality::kMostLights);
+    int count = 0;
+    for (const NearLight& light : lights) {
+        if (count < most && light.reach.Overlaps(item.bounds)) chosen[count++] = light.uniforms;
+    }
+    constexpr int kVectorsPerLight = sizeof(LightUniforms) / sizeof(Vec4);
+    glUniform4fv(program.lights, kVectorsPerLight * RenderQuality::kMostLights, &chosen[0].place.x);
+    glUniform1i(program.lightCount, kVectorsPerLight * count);
+}
+
+}  // namespace render

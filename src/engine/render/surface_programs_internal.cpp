@@ -1,0 +1,136 @@
+#include "engine/render/surface_programs_internal.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/frame_uniforms_internal.hpp"
+#include "engine/render/glsl_internal.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <array>
+
+namespace render {
+namespace {
+
+std::string FragmentSource(const Shader& shader, const std::string& defines) {
+    // The compiler's line numbers then count from the start of the snippet.
+    return defines + glsl::kCommon + glsl::kSurfaceHead + "#line 1\n" + shader.surface + "\n#line 1000\n" +
+           glsl::kSurfaceMain;
+}
+
+/// Any value as the four floats of a uniform; zero when the material does not set it.
+Vec4 AsVector(const Material::Value* value) {
+    if (const auto* number = std::get_if<float>(value)) return Vec4(*number);
+    if (const auto* vector = std::get_if<Vec4>(value)) return *vector;
+    if (const auto* color = std::get_if<Color>(value)) return {ToLinear(*color), color->a};
+    return {};
+}
+
+void BindOrClear(int unit, const TexturePtr& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : 0);
+}
+
+}  // namespace
+
+SurfaceProgram::SurfaceProgram(const Shader& shader, const std::string& defines)
+    : program(shader.name, defines + glsl::kCommon + glsl::kSurfaceVertex, FragmentSource(shader, defines)),
+      model(program.Uniform("uModel")),
+      normalMatrix(program.Uniform("uNormalMatrix")),
+      lights(program.Uniform("uLights")),
+      lightCount(program.Uniform("uLightCount")),
+      output(program.Uniform("uOutput")),
+      tint(program.Uniform("uTint")),
+      mainTextureRect(program.Uniform("uMainTextureRect")) {
+    program.Use();
+    glUniform1i(program.Uniform("uMainTexture"), kMainTextureUnit);
+    glUniform1i(program.Uniform("uStillShadow"), kStillShadowUnit);
+    glUniform1i(program.Uniform("uMovingShadow"), kMovingShadowUnit);
+    glUniform1i(program.Uniform("uLightMap"), kLightMapUnit);
+    glUniform1i(program.Uniform("uReflection"), kReflectionUnit);
+    FindProperties();
+    std::erase_if(properties,
+                  [&](const Property& found) { return shader.surface.find(found.name) == std::string::npos; });
+}
+
+void SurfaceProgram::FindProperties() {
+    GLint total = 0;
+    glGetProgramiv(program.Name(), GL_ACTIVE_UNIFORMS, &total);
+    for (GLint index = 0; index < total; ++index) {
+        std::array<char, 128> text{};
+        Property property;
+        glGetActiveUniform(program.Name(), index, text.size(), nullptr, &property.count, &property.type, text.data());
+        property.name = text.data();
+        property.name = property.name.substr(0, property.name.find('['));
+        property.location = program.Uniform(text.data());
+        if (property.location >= 0) properties.push_back(std::move(property));
+    }
+}
+
+void SurfaceProgram::Use(const Material& material) const {
+    program.Use();
+    glUniform4fv(tint, 1, glm::value_ptr(Vec4(ToLinear(material.color), material.color.a)));
+    if (material.mainTexture) {
+        BindOrClear(kMainTextureUnit, material.mainTexture);
+        glUniform4fv(mainTextureRect, 1, glm::value_ptr(Vec4(material.mainTextureScale, material.mainTextureOffset)));
+    }
+
+    int unit = kFirstFreeUnit;
+    for (const Property& property : properties) {
+        const auto found = material.AllProperties().find(property.name);
+        const Material::Value* value = found == material.AllProperties().end() ? nullptr : &found->second;
+        const Vec4 vector = AsVector(value);
+        if (property.count > 1) {
+            std::vector<float> values = material.GetFloats(property.name);
+            values.resize(property.count);
+            glUniform1fv(property.location, property.count, values.data());
+            continue;
+        }
+        switch (property.type) {
+            case GL_FLOAT: glUniform1f(property.location, vector.x); break;
+            case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, &vector.x); break;
+            case GL_FLOAT_VEC3: glUniform3fv(property.location, 1, &vector.x); break;
+            case GL_FLOAT_VEC4: glUniform4fv(property.location, 1, &vector.x); break;
+            case GL_SAMPLER_2D: {
+                const auto* texture = std::get_if<TexturePtr>(value);
+                BindOrClear(unit, texture ? *texture : nullptr);
+                glUniform1i(property.location, unit++);
+                break;
+            }
+            default: glUniform1i(property.location, RoundToInt(vector.x));
+        }
+    }
+}
+
+const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatures scene) {
+    const Shader& shader = *material.shader;
+    if (shader.shading == Shading::Unlit) scene = {};
+    const std::pair<bool, const char*> switches[] = {
+        {shader.shading == Shading::Unlit, "UNLIT"},
+        {shader.shading == Shading::Glossy, "GLOSSY"},
+        {shader.billboard, "BILLBOARD"},
+        {material.mainTexture != nullptr, "TEXTURED"},
+        {material.blend != BlendMode::Opaque, "BLENDED"},
+        {material.twoSided, "TWO_SIDED"},
+        {scene.lamps, "LAMPS"},
+    };
+    auto variant = static_cast<unsigned>(scene.shadows);
+    for (const auto& [on, name] : switches) variant = variant * 2 + (on ? 1 : 0);
+
+    const auto [entry, isNew] = programs.try_emplace({material.shader, variant});
+    if (!isNew) return entry->second.get();
+
+    std::string defines = fmt::format("#define MAX_LIGHTS {}\n#define SHADOWS {}\n", RenderQuality::kMostLights,
+                                      static_cast<int>(scene.shadows));
+    for (const auto& [on, name] : switches) {
+        if (on) defines += fmt::format("#define {}\n", name);
+    }
+    try {
+        entry->second = std::make_unique<SurfaceProgram>(shader, defines);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+    return entry->second.get();
+}
+
+}  // namespace render
