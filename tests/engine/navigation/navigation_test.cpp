@@ -31,7 +31,7 @@ protected:
         return Spawn<NavMeshAgent>([&](NavMeshAgent& agent) { agent.GetTransform().SetPosition(position); });
     }
 
-    NavMesh& mesh = Spawn<NavMesh>(BuildCity);
+    NavMesh& mesh = Spawn<NavMesh>([](NavMesh& city) { BuildCity(city); });
 };
 
 TEST_F(NavigationTest, PathsGoRoundBlocksAndSayHowFarTheyGet) {
