@@ -11,6 +11,7 @@ namespace {
 constexpr int kSearchNodes = 8192;
 constexpr int kMostPolygons = 512;  // Along one path.
 constexpr int kMostCorners = 128;
+constexpr float kSamePlace = 0.05f;  // Metres.
 
 PerRun<List<Ref<NavMesh>>> enabledMeshes;
 
@@ -31,6 +32,29 @@ struct NavMesh::Built {
         Spot spot;
         query->findNearestPoly(&near.x, &extent.x, &filter, &spot.polygon, &spot.point.x);
         return spot.polygon != 0 ? std::optional(spot) : std::nullopt;
+    }
+
+    /// Whether a straight line over the mesh leads there.
+    bool Sees(const Spot& from, const Vec3& to) const {
+        std::array<dtPolyRef, kMostPolygons> crossed;
+        int count = 0;
+        float hitAt = 0.0f;
+        Vec3 normal;
+        query->raycast(from.polygon, &from.point.x, &to.x, &filter, &hitAt, &normal.x, crossed.data(), &count,
+                       kMostPolygons);
+        if (count == 0) return false;
+        Vec3 reached;
+        query->closestPointOnPoly(crossed[count - 1], &to.x, &reached.x, nullptr);
+        return Distance(reached, to) < kSamePlace;
+    }
+
+    /// The search measures between the middles of polygon edges, so in open ground it can take a needless detour.
+    void SkipToFarthestInSight(const Spot& start, std::vector<Vec3>& corners) const {
+        for (auto corner = corners.end() - 1; corner - corners.begin() > 1; --corner) {
+            if (!Sees(start, *corner)) continue;
+            corners.erase(corners.begin() + 1, corner);
+            return;
+        }
     }
 
     void Finish() {
@@ -93,7 +117,9 @@ NavMeshPath NavMesh::FindPath(const Vec3& from, const Vec3& to, float reach) {
     int cornerCount = 0;
     query.findStraightPath(&start->point.x, &end.x, polygons.data(), polygonCount, &corners[0].x, nullptr, nullptr,
                            &cornerCount, kMostCorners);
+    if (cornerCount == 0) return {};
     corners.resize(cornerCount);
+    built->SkipToFarthestInSight(*start, corners);
     const bool complete = last == goal->polygon && cornerCount < kMostCorners;
     return {complete ? NavMeshPath::Status::Complete : NavMeshPath::Status::Partial, List<Vec3>(std::move(corners))};
 }
