@@ -1,5 +1,7 @@
 #include "scenes/catalogue.hpp"
 
-void RegisterGame() {}
+#include "scenes/sound/sound_bank.hpp"
+
+void RegisterGame() { bank::Register(); }
 
 void StartGame() { RegisterGame(); }

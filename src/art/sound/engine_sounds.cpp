@@ -12,14 +12,10 @@ constexpr double kRoughLoopTime = 1.4;  // Seconds.
 constexpr float kFullSongRpm = 6500.0f;
 
 /// Every cylinder of a four-stroke engine fires once in two turns.
-float CycleHz(float rpm) {
-    return rpm / 120.0f;
-}
+float CycleHz(float rpm) { return rpm / 120.0f; }
 
 /// About `kRoughLoopTime`, in whole cycles.
-double LoopTime(float rpm) {
-    return std::round(kRoughLoopTime * CycleHz(rpm)) / CycleHz(rpm);
-}
+double LoopTime(float rpm) { return std::round(kRoughLoopTime * CycleHz(rpm)) / CycleHz(rpm); }
 
 /// The pressure at the exhaust valves: a sharp puff for each firing, no two quite alike.
 class Firings {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/audio_clip.hpp"
+
+#include <vector>
 
 namespace sounds {
 

@@ -6,14 +6,10 @@ namespace {
 constexpr float kDecaysToSilence = 8.0f;  // By then a stroke is 70 dB down.
 constexpr float kSharpAttack = 0.0008f;   // Seconds.
 
-Noise NoiseFor(float at, float hz) {
-    return Noise(static_cast<std::uint32_t>(at * kRate + hz));
-}
+Noise NoiseFor(float at, float hz) { return Noise(static_cast<std::uint32_t>(at * kRate + hz)); }
 
 /// A narrow band holds less of the noise's power; this makes bands of any width about equally loud.
-float BandGain(float hz, float resonance) {
-    return 0.35f * std::sqrt(kRate * resonance / hz);
-}
+float BandGain(float hz, float resonance) { return 0.35f * std::sqrt(kRate * resonance / hz); }
 
 }  // namespace
 

@@ -7,14 +7,10 @@ namespace synth {
 namespace {
 
 /// 1 while the key is held, then a decay.
-float Gate(float t, float hold, float decay) {
-    return t < hold ? 1.0f : Decay(t - hold, decay);
-}
+float Gate(float t, float hold, float decay) { return t < hold ? 1.0f : Decay(t - hold, decay); }
 
 /// The pitch factor of a vibrato that sets in once the note has settled, as a singer's does.
-float Vibrato(float t) {
-    return 1.0f + 0.005f * Rise(t - 0.18f, 0.3f) * SineOf(5.4f * t);
-}
+float Vibrato(float t) { return 1.0f + 0.005f * Rise(t - 0.18f, 0.3f) * SineOf(5.4f * t); }
 
 /// Saws a little out of tune with one another, which beat like several players.
 class Ensemble {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "art/sound/synth.hpp"
+
+#include <string_view>
 
 namespace synth {
 

@@ -45,13 +45,9 @@ ClipPtr ButtonClick() {
     });
 }
 
-ClipPtr MapTap() {
-    return Phrase(0.35f, kMallet, {.notes = "G5 D6", .gap = 0.05f, .hold = 0.03f});
-}
+ClipPtr MapTap() { return Phrase(0.35f, kMallet, {.notes = "G5 D6", .gap = 0.05f, .hold = 0.03f}); }
 
-ClipPtr Refusal() {
-    return Phrase(0.45f, kPluck, {.notes = "Eb3 C3", .gap = 0.11f, .hold = 0.09f});
-}
+ClipPtr Refusal() { return Phrase(0.45f, kPluck, {.notes = "Eb3 C3", .gap = 0.11f, .hold = 0.09f}); }
 
 ClipPtr Coins() {
     return OneShot(0.9f, [](Samples out) {
@@ -73,9 +69,7 @@ ClipPtr Impact() {
     });
 }
 
-ClipPtr InfoChime() {
-    return Phrase(1.0f, kKeys, {.notes = "E5 G5 D6", .gap = 0.07f, .hold = 0.3f});
-}
+ClipPtr InfoChime() { return Phrase(1.0f, kKeys, {.notes = "E5 G5 D6", .gap = 0.07f, .hold = 0.3f}); }
 
 ClipPtr CounterLoop() {
     constexpr float kGap = 0.06f;
@@ -134,25 +128,15 @@ ClipPtr HealthDrop() {
     });
 }
 
-ClipPtr CountdownBeep() {
-    return Phrase(0.5f, kFlute, {.notes = "G5", .hold = 0.14f});
-}
+ClipPtr CountdownBeep() { return Phrase(0.5f, kFlute, {.notes = "G5", .hold = 0.14f}); }
 
-ClipPtr CountdownGo() {
-    return Phrase(1.1f, kFlute, {.notes = "C6 G6", .gap = 0.0f, .hold = 0.55f});
-}
+ClipPtr CountdownGo() { return Phrase(1.1f, kFlute, {.notes = "C6 G6", .gap = 0.0f, .hold = 0.55f}); }
 
-ClipPtr Checkpoint() {
-    return Phrase(0.9f, kBell, {.notes = "G5 C6 G6", .gap = 0.06f, .hold = 0.05f});
-}
+ClipPtr Checkpoint() { return Phrase(0.9f, kBell, {.notes = "G5 C6 G6", .gap = 0.06f, .hold = 0.05f}); }
 
-ClipPtr EncounterOffer() {
-    return Phrase(1.0f, kPluck, {.notes = "A4 E5 A5 B5 E6", .gap = 0.07f});
-}
+ClipPtr EncounterOffer() { return Phrase(1.0f, kPluck, {.notes = "A4 E5 A5 B5 E6", .gap = 0.07f}); }
 
-ClipPtr TaskDone() {
-    return Phrase(1.0f, kBell, {.notes = "E5 G5 C6", .gap = 0.09f});
-}
+ClipPtr TaskDone() { return Phrase(1.0f, kBell, {.notes = "E5 G5 C6", .gap = 0.09f}); }
 
 ClipPtr DeskBell() {
     return OneShot(1.8f, [](Samples out) {
@@ -170,9 +154,7 @@ ClipPtr StarFilled() {
     });
 }
 
-ClipPtr StarEmpty() {
-    return Phrase(0.4f, kMallet, {.notes = "G3"});
-}
+ClipPtr StarEmpty() { return Phrase(0.4f, kMallet, {.notes = "G3"}); }
 
 ClipPtr WinFanfare() {
     return OneShot(3.0f, [](Samples out) {

@@ -42,15 +42,15 @@ Section Ending(std::string_view chord, std::string_view lastNote) {
 
 Song HarbourLights() {
     const Section intro{.chords = "Am F C G", .pad = kWholeBar, .arpeggio = "0.1.2.3.", .fill = true};
-    const Section verse{
-        .chords = "Am F C G Am F Dm E",
-        .pad = kWholeBar,
-        .arpeggio = "0.1.2.3.",
-        .bass = "1-1-1-1-1-1-1-8-",
-        .beat = {.kick = "x.......x.o.....", .snare = "....x...", .closedHat = "x.o."},
-        .tune = "-:4 E5:2 E5:2 D5:2 C5:2 A4:4 | C5:6 A4:2 -:8 | -:4 G4:2 C5:2 E5:2 G5:2 E5:4 | D5:10 -:6 | "
-                "-:4 E5:2 E5:2 D5:2 C5:2 A4:4 | C5:6 D5:2 C5:4 A4:4 | F5:6 E5:2 D5:4 C5:4 | B4:12 -:4 |",
-        .fill = true};
+    const Section verse{.chords = "Am F C G Am F Dm E",
+                        .pad = kWholeBar,
+                        .arpeggio = "0.1.2.3.",
+                        .bass = "1-1-1-1-1-1-1-8-",
+                        .beat = {.kick = "x.......x.o.....", .snare = "....x...", .closedHat = "x.o."},
+                        .tune =
+                            "-:4 E5:2 E5:2 D5:2 C5:2 A4:4 | C5:6 A4:2 -:8 | -:4 G4:2 C5:2 E5:2 G5:2 E5:4 | D5:10 -:6 | "
+                            "-:4 E5:2 E5:2 D5:2 C5:2 A4:4 | C5:6 D5:2 C5:4 A4:4 | F5:6 E5:2 D5:4 C5:4 | B4:12 -:4 |",
+                        .fill = true};
     const Section chorus{
         .chords = "F G Am C F G Em Am",
         .pad = kWholeBar,
@@ -58,18 +58,19 @@ Song HarbourLights() {
         .arpeggio = "01234321",
         .bass = "1-8-1-81",
         .beat = {.kick = "x...", .snare = "....x...", .closedHat = "xo.o", .openHat = "..x."},
-        .tune = "A5:6 G5:2 F5:4 E5:2 F5:2 | G5:6 D5:2 D5:4 E5:2 G5:2 | E5:6 C5:2 A4:4 C5:2 D5:2 | E5:12 -:2 G5:2 | "
-                "A5:6 G5:2 A5:4 C6:4 | B5:6 A5:2 G5:4 D5:4 | E5:4 G5:4 B5:4 G5:4 | A5:14 -:2 |",
+        .tune =
+            "A5:6 G5:2 F5:4 E5:2 F5:2 | G5:6 D5:2 D5:4 E5:2 G5:2 | E5:6 C5:2 A4:4 C5:2 D5:2 | E5:12 -:2 G5:2 | "
+            "A5:6 G5:2 A5:4 C6:4 | B5:6 A5:2 G5:4 D5:4 | E5:4 G5:4 B5:4 G5:4 | A5:14 -:2 |",
         .chorus = true};
-    const Section bridge{
-        .chords = "Dm7 Am7 Fmaj7 C Dm7 Am7 Esus E",
-        .pad = kWholeBar,
-        .comping = kWholeBar,
-        .bass = "1---------5-8---",
-        .beat = {.rim = "....x...", .closedHat = "..o."},
-        .tune = "F5:8 E5:4 D5:4 | C5:12 -:4 | A4:4 C5:4 E5:4 F5:4 | E5:12 -:4 | "
-                "F5:8 G5:4 A5:4 | E5:12 C5:4 | B4:8 A4:8 | G#4:8 B4:8 |",
-        .fill = true};
+    const Section bridge{.chords = "Dm7 Am7 Fmaj7 C Dm7 Am7 Esus E",
+                         .pad = kWholeBar,
+                         .comping = kWholeBar,
+                         .bass = "1---------5-8---",
+                         .beat = {.rim = "....x...", .closedHat = "..o."},
+                         .tune =
+                             "F5:8 E5:4 D5:4 | C5:12 -:4 | A4:4 C5:4 E5:4 F5:4 | E5:12 -:4 | "
+                             "F5:8 G5:4 A5:4 | E5:12 C5:4 | B4:8 A4:8 | G#4:8 B4:8 |",
+                         .fill = true};
     return {.tempo = 106.0f,
             .band = {kStrings, kPiano, kRipple, kDrivingBass, kSoftVoice, kBoldVoice},
             .sections = {intro, verse, chorus, verse, bridge, WithFill(chorus), chorus, Ending("Am", "A4:16")}};
@@ -89,9 +90,10 @@ Song Forecourt() {
         .comping = kStabs,
         .bass = kGroove,
         .beat = disco,
-        .tune = "A4:2 C5:1 D5:3 F5:2 -:2 D5:2 C5:2 D5:2 | B4:3 G4:3 -:10 | A4:2 C5:1 D5:3 F5:2 -:2 G5:2 A5:2 F5:2 | "
-                "G5:3 D5:5 -:8 | F5:3 F5:3 D5:2 A5:4 F5:4 | E5:3 E5:3 C5:2 G5:4 E5:4 | "
-                "D5:3 D5:3 Bb4:2 F5:4 D5:4 | E5:6 C#5:2 A4:4 -:4 |",
+        .tune =
+            "A4:2 C5:1 D5:3 F5:2 -:2 D5:2 C5:2 D5:2 | B4:3 G4:3 -:10 | A4:2 C5:1 D5:3 F5:2 -:2 G5:2 A5:2 F5:2 | "
+            "G5:3 D5:5 -:8 | F5:3 F5:3 D5:2 A5:4 F5:4 | E5:3 E5:3 C5:2 G5:4 E5:4 | "
+            "D5:3 D5:3 Bb4:2 F5:4 D5:4 | E5:6 C#5:2 A4:4 -:4 |",
         .fill = true};
     const Section chorus{
         .chords = "Bbmaj7 C Am7 Dm7 Gm7 C Fmaj7 A7",
@@ -100,8 +102,9 @@ Song Forecourt() {
         .arpeggio = "3.45.3.4",
         .bass = "1.8.1.88",
         .beat = disco,
-        .tune = "F5:3 G5:3 A5:6 F5:2 D5:2 | E5:3 F5:3 G5:6 E5:2 C5:2 | E5:3 G5:3 A5:4 C6:2 A5:2 G5:2 | F5:6 D5:6 -:4 | "
-                "D5:3 F5:3 Bb5:6 A5:2 G5:2 | G5:3 E5:3 C5:4 E5:2 G5:4 | A5:6 G5:2 F5:4 E5:4 | E5:8 C#5:4 -:4 |",
+        .tune =
+            "F5:3 G5:3 A5:6 F5:2 D5:2 | E5:3 F5:3 G5:6 E5:2 C5:2 | E5:3 G5:3 A5:4 C6:2 A5:2 G5:2 | F5:6 D5:6 -:4 | "
+            "D5:3 F5:3 Bb5:6 A5:2 G5:2 | G5:3 E5:3 C5:4 E5:2 G5:4 | A5:6 G5:2 F5:4 E5:4 | E5:8 C#5:4 -:4 |",
         .chorus = true};
     const Section breakdown{.chords = "Gm9 Gm9 Dm9 Dm9 Gm9 Gm9 Bbmaj7 A7",
                             .pad = kWholeBar,
@@ -111,26 +114,28 @@ Song Forecourt() {
                             .fill = true};
     return {.tempo = 116.0f,
             .swing = 0.1f,
-            .band = {kStrings, kPiano, kMarimba, kWarmBass, kSoftVoice,
+            .band = {kStrings,
+                     kPiano,
+                     kMarimba,
+                     kWarmBass,
+                     kSoftVoice,
                      {.instrument = &kBrass, .gain = 0.24f, .hall = 0.3f, .echo = 0.15f}},
             .sections = {intro, verse, chorus, verse, WithFill(chorus), breakdown, chorus, Ending("Dm9", "D5:12")}};
 }
 
 Song CoastRoad() {
-    const Section intro{.chords = "D A Bm G",
-                        .pad = kWholeBar,
-                        .arpeggio = "0.23.2.3",
-                        .beat = {.closedHat = "..x."},
-                        .fill = true};
+    const Section intro{
+        .chords = "D A Bm G", .pad = kWholeBar, .arpeggio = "0.23.2.3", .beat = {.closedHat = "..x."}, .fill = true};
     const Section verse{
         .chords = "Bm G D A Bm G Em A",
         .pad = kWholeBar,
         .arpeggio = "0.23.2.3",
         .bass = "1--1--1-1--1--5-",
         .beat = {.kick = "x.....x.x.......", .snare = "....x...", .closedHat = "x.o."},
-        .tune = "F#5:3 D5:3 B4:4 -:2 B4:2 C#5:2 | D5:3 B4:3 G4:6 -:4 | A4:3 D5:3 F#5:4 E5:2 D5:2 F#5:2 | E5:10 -:6 | "
-                "F#5:3 D5:3 B4:4 -:2 D5:2 F#5:2 | G5:3 F#5:3 D5:6 -:4 | E5:3 F#5:3 G5:4 F#5:2 E5:2 D5:2 | "
-                "C#5:6 D5:2 E5:8 |"};
+        .tune =
+            "F#5:3 D5:3 B4:4 -:2 B4:2 C#5:2 | D5:3 B4:3 G4:6 -:4 | A4:3 D5:3 F#5:4 E5:2 D5:2 F#5:2 | E5:10 -:6 | "
+            "F#5:3 D5:3 B4:4 -:2 D5:2 F#5:2 | G5:3 F#5:3 D5:6 -:4 | E5:3 F#5:3 G5:4 F#5:2 E5:2 D5:2 | "
+            "C#5:6 D5:2 E5:8 |"};
     const Section climb{.chords = "Em F#m G A",
                         .pad = kWholeBar,
                         .comping = "x-......",
@@ -145,18 +150,19 @@ Song CoastRoad() {
         .arpeggio = "34235423",
         .bass = "1.18",
         .beat = {.kick = "x...", .snare = "....x...", .closedHat = "oo.o", .openHat = "..x."},
-        .tune = "A5:3 F#5:3 A5:4 B5:2 A5:2 F#5:2 | E5:3 C#5:3 E5:6 -:2 E5:2 | F#5:3 D5:3 F#5:4 A5:2 F#5:2 E5:2 | "
-                "D5:10 -:2 E5:2 F#5:2 | A5:3 F#5:3 A5:4 D6:4 B5:2 | A5:3 E5:3 A5:6 -:2 A5:2 | "
-                "B5:4 A5:4 G5:4 F#5:4 | E5:12 -:4 |",
+        .tune =
+            "A5:3 F#5:3 A5:4 B5:2 A5:2 F#5:2 | E5:3 C#5:3 E5:6 -:2 E5:2 | F#5:3 D5:3 F#5:4 A5:2 F#5:2 E5:2 | "
+            "D5:10 -:2 E5:2 F#5:2 | A5:3 F#5:3 A5:4 D6:4 B5:2 | A5:3 E5:3 A5:6 -:2 A5:2 | "
+            "B5:4 A5:4 G5:4 F#5:4 | E5:12 -:4 |",
         .chorus = true};
     const Section lull{.chords = "Gmaj7 A F#m7 Bm7 Gmaj7 A Bm7 Bm7",
                        .pad = kWholeBar,
                        .arpeggio = "0.2.4.5.3.2.4.1.",
                        .bass = kRootForABar};
-    return {.tempo = 128.0f,
-            .band = {kStrings, kHorns, kRipple, kDrivingBass, kPianoVoice, kBoldVoice},
-            .sections = {intro, verse, climb, chorus, verse, lull, climb, WithFill(chorus), chorus,
-                         Ending("D", "D5:16")}};
+    return {
+        .tempo = 128.0f,
+        .band = {kStrings, kHorns, kRipple, kDrivingBass, kPianoVoice, kBoldVoice},
+        .sections = {intro, verse, climb, chorus, verse, lull, climb, WithFill(chorus), chorus, Ending("D", "D5:16")}};
 }
 
 Song LowTide() {
@@ -167,8 +173,9 @@ Song LowTide() {
         .comping = kLazy,
         .bass = "1-----.1--5--.8-",
         .beat = {.kick = "x......o..x.....", .rim = "....x...", .closedHat = "x.oox.o."},
-        .tune = "-:2 C5:2 Eb5:2 G5:6 F5:2 Eb5:2 | D5:6 Bb4:6 -:4 | -:2 Ab4:2 C5:2 Eb5:6 C5:2 Ab4:2 | Bb4:10 -:6 | "
-                "-:2 C5:2 Eb5:2 G5:4 Bb5:4 G5:2 | F5:6 D5:6 -:4 | Eb5:3 F5:3 G5:4 Eb5:2 C5:4 | D5:8 F5:4 -:4 |"};
+        .tune =
+            "-:2 C5:2 Eb5:2 G5:6 F5:2 Eb5:2 | D5:6 Bb4:6 -:4 | -:2 Ab4:2 C5:2 Eb5:6 C5:2 Ab4:2 | Bb4:10 -:6 | "
+            "-:2 C5:2 Eb5:2 G5:4 Bb5:4 G5:2 | F5:6 D5:6 -:4 | Eb5:3 F5:3 G5:4 Eb5:2 C5:4 | D5:8 F5:4 -:4 |"};
     const Section chorus{
         .chords = "Cm9 Fm7 Bb7 Ebmaj7 Abmaj7 Gm7 Fm7 Bb7",
         .pad = kWholeBar,
@@ -176,8 +183,9 @@ Song LowTide() {
         .arpeggio = "....3.....4...2.",
         .bass = "1--..1-.5--.8-5-",
         .beat = {.kick = "x......o..x..o..", .snare = "....x...", .closedHat = "x.oo", .openHat = "..............o."},
-        .tune = "G5:6 Bb5:2 G5:3 F5:1 Eb5:4 | F5:6 Ab5:2 C5:8 | D5:3 F5:3 Ab5:4 G5:2 F5:4 | G5:12 -:4 | "
-                "C6:6 Bb5:2 G5:4 Eb5:4 | Bb5:6 G5:2 F5:4 D5:4 | Eb5:3 C5:3 Eb5:2 F5:4 Ab5:4 | F5:12 -:4 |",
+        .tune =
+            "G5:6 Bb5:2 G5:3 F5:1 Eb5:4 | F5:6 Ab5:2 C5:8 | D5:3 F5:3 Ab5:4 G5:2 F5:4 | G5:12 -:4 | "
+            "C6:6 Bb5:2 G5:4 Eb5:4 | Bb5:6 G5:2 F5:4 D5:4 | Eb5:3 C5:3 Eb5:2 F5:4 Ab5:4 | F5:12 -:4 |",
         .chorus = true};
     const Section interlude{.chords = "Abmaj9 Bb7 Cm9 Bb7",
                             .pad = kWholeBar,
@@ -200,16 +208,18 @@ Song Showroom() {
                           .beat = {.kick = "x.....o.........", .rim = "............x...", .closedHat = "..o."}};
     Section theme = opening;
     theme.beat = {.kick = "x.....x...o.....", .rim = "....x...", .closedHat = "o.xo"};
-    theme.tune = "E5:6 G5:6 A5:4 | G5:6 D5:6 B4:4 | C5:6 E5:6 F5:4 | E5:12 -:4 | "
-                 "E5:6 G5:6 C6:4 | B5:6 G5:6 E5:4 | F5:6 E5:6 C5:4 | D5:12 -:4 |";
+    theme.tune =
+        "E5:6 G5:6 A5:4 | G5:6 D5:6 B4:4 | C5:6 E5:6 F5:4 | E5:12 -:4 | "
+        "E5:6 G5:6 C6:4 | B5:6 G5:6 E5:4 | F5:6 E5:6 C5:4 | D5:12 -:4 |";
     const Section answer{
         .chords = "Am9 Fmaj7 Cmaj7 G Am9 Fmaj7 Dm7 Gsus",
         .pad = kWholeBar,
         .comping = "x--..x--..x-----",
         .bass = "1-----1-..8-5---",
         .beat = {.kick = "x.....x...x.....", .snare = "....o...", .closedHat = "o.xo"},
-        .tune = "-:2 E5:2 A5:2 B5:2 C6:4 B5:2 G5:2 | A5:6 E5:6 -:4 | -:2 C5:2 E5:2 G5:2 B5:4 G5:2 E5:2 | D5:12 -:4 | "
-                "-:2 E5:2 A5:2 B5:2 C6:4 B5:2 G5:2 | A5:6 C6:6 A5:4 | F5:6 E5:2 D5:4 C5:4 | D5:12 -:4 |",
+        .tune =
+            "-:2 E5:2 A5:2 B5:2 C6:4 B5:2 G5:2 | A5:6 E5:6 -:4 | -:2 C5:2 E5:2 G5:2 B5:4 G5:2 E5:2 | D5:12 -:4 | "
+            "-:2 E5:2 A5:2 B5:2 C6:4 B5:2 G5:2 | A5:6 C6:6 A5:4 | F5:6 E5:2 D5:4 C5:4 | D5:12 -:4 |",
         .chorus = true};
     return {.tempo = 98.0f,
             .swing = 0.12f,
@@ -232,9 +242,10 @@ Song Redline() {
         .arpeggio = "01234321",
         .bass = "1181",
         .beat = {.kick = "x...x...x...x.o.", .snare = "....x...", .closedHat = "oo.o", .openHat = "..x."},
-        .tune = "E5:3 G5:3 B5:4 A5:2 G5:2 F#5:2 | G5:3 E5:3 C5:6 D5:2 E5:2 | D5:3 G5:3 B5:4 A5:2 G5:2 B5:2 | "
-                "A5:6 F#5:6 D5:4 | E5:3 G5:3 B5:4 A5:2 G5:2 B5:2 | C6:3 B5:3 G5:6 E5:2 G5:2 | "
-                "A5:3 C6:3 A5:4 G5:2 F#5:2 E5:2 | F#5:6 D#5:6 B4:4 |",
+        .tune =
+            "E5:3 G5:3 B5:4 A5:2 G5:2 F#5:2 | G5:3 E5:3 C5:6 D5:2 E5:2 | D5:3 G5:3 B5:4 A5:2 G5:2 B5:2 | "
+            "A5:6 F#5:6 D5:4 | E5:3 G5:3 B5:4 A5:2 G5:2 B5:2 | C6:3 B5:3 G5:6 E5:2 G5:2 | "
+            "A5:3 C6:3 A5:4 G5:2 F#5:2 E5:2 | F#5:6 D#5:6 B4:4 |",
         .chorus = true};
     const Section tension{.chords = "Am Am Em Em C C B B",
                           .pad = kWholeBar,

@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "art/sound/song.hpp"
+
+#include <utility>
 
 namespace synth {
 namespace {

@@ -1,8 +1,8 @@
 #include "art/sound/song.hpp"
 
-#include <utility>
-
 #include "art/sound/notation.hpp"
+
+#include <utility>
 
 namespace synth {
 namespace {
@@ -20,14 +20,10 @@ const Player kClosedHatPlayer{.instrument = &kClosedHat, .gain = 0.11f, .pan = 0
 const Player kOpenHatPlayer{.instrument = &kOpenHat, .gain = 0.08f, .pan = 0.3f, .hall = 0.1f};
 const Player kCymbalPlayer{.instrument = &kCymbal, .gain = 0.1f, .pan = -0.3f, .hall = 0.3f};
 
-int StepsIn(const Section& section) {
-    return kStepsPerBar * static_cast<int>(Words(section.chords).size());
-}
+int StepsIn(const Section& section) { return kStepsPerBar * static_cast<int>(Words(section.chords).size()); }
 
 /// The lowest pitch of that name that is not below `lowest`.
-int Above(int lowest, int semitone) {
-    return lowest + ((semitone - lowest) % kOctave + kOctave) % kOctave;
-}
+int Above(int lowest, int semitone) { return lowest + ((semitone - lowest) % kOctave + kOctave) % kOctave; }
 
 std::vector<int> Voicing(const Chord& chord, int lowest) {
     // In a five-note chord the root would only blur the rest, and the bass has it anyway.

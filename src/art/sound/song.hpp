@@ -1,9 +1,9 @@
 #pragma once
 
+#include "art/sound/instruments.hpp"
+
 #include <string_view>
 #include <vector>
-
-#include "art/sound/instruments.hpp"
 
 namespace synth {
 

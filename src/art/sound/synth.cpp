@@ -17,9 +17,7 @@ void RemoveRumble(Samples out) {
     for (float& sample : out) sample = filter.High(sample);
 }
 
-float Dot(Samples a, Samples b) {
-    return std::inner_product(a.begin(), a.end(), b.begin(), 0.0f);
-}
+float Dot(Samples a, Samples b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0f); }
 
 /// Fades `head` in over `overhang`. Like signals add up in amplitude and unlike ones in power, so the gains are scaled
 /// by how alike the two are; otherwise a tone would swell at the seam, or a noise would dip.

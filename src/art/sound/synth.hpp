@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_clip.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <numbers>
 #include <span>
 #include <vector>
-
-#include "engine/audio/audio_clip.hpp"
 
 /// The parts that every sound is made of. Times are seconds, frequencies hertz, phases turns (0..1).
 namespace synth {
@@ -58,9 +58,7 @@ private:
     float progress = 0.0f;
 };
 
-inline float SineOf(float phase) {
-    return std::sin(2.0f * std::numbers::pi_v<float> * phase);
-}
+inline float SineOf(float phase) { return std::sin(2.0f * std::numbers::pi_v<float> * phase); }
 
 /// Each call gives one sample and moves on, so the pitch may change freely.
 class Oscillator {
@@ -177,18 +175,12 @@ private:
 };
 
 /// Falls from 1 by a factor of e in each `time`.
-inline float Decay(float t, float time) {
-    return std::exp(-t / time);
-}
+inline float Decay(float t, float time) { return std::exp(-t / time); }
 
 /// Rises from 0 to 1 in `time` and stays there.
-inline float Rise(float t, float time) {
-    return std::clamp(t / time, 0.0f, 1.0f);
-}
+inline float Rise(float t, float time) { return std::clamp(t / time, 0.0f, 1.0f); }
 
-inline float Strike(float t, float attack, float decay) {
-    return Rise(t, attack) * Decay(t, decay);
-}
+inline float Strike(float t, float attack, float decay) { return Rise(t, attack) * Decay(t, decay); }
 
 /// Swells from 0 to 1 at `peak`, and is back at 0 at `end`.
 inline float Swell(float t, float peak, float end) {
@@ -197,14 +189,10 @@ inline float Swell(float t, float peak, float end) {
 }
 
 /// Moves from one frequency to another by equal musical steps.
-inline float Glide(float fromHz, float toHz, float progress) {
-    return fromHz * std::pow(toHz / fromHz, progress);
-}
+inline float Glide(float fromHz, float toHz, float progress) { return fromHz * std::pow(toHz / fromHz, progress); }
 
 /// Pitches count semitones, with 60 as middle C.
-inline float PitchToHz(float pitch) {
-    return 440.0f * std::exp2((pitch - 69.0f) / 12.0f);
-}
+inline float PitchToHz(float pitch) { return 440.0f * std::exp2((pitch - 69.0f) / 12.0f); }
 
 /// Adds `sampleAt(t)` to every sample, with t counted from the first.
 template <class Function>

@@ -8,9 +8,7 @@ using namespace synth;
 
 namespace {
 
-std::uint32_t SeedOf(int variant) {
-    return static_cast<std::uint32_t>(variant) + 1;
-}
+std::uint32_t SeedOf(int variant) { return static_cast<std::uint32_t>(variant) + 1; }
 
 /// A factor near 1 that tells the takes of one sound apart.
 float Detune(int variant) {

@@ -12,9 +12,9 @@ constexpr float kInaudible = 0.0005f;  // A gain of -66 dB.
 constexpr float kLowestPitch = 0.05f;
 constexpr float kHighestPitch = 10.0f;
 constexpr float kEchoLevel = 0.5f;
-constexpr float kSpeedOfSound = 343.0f;  // Metres a second.
+constexpr float kSpeedOfSound = 343.0f;   // Metres a second.
 constexpr float kTeleportSpeed = 150.0f;  // Metres a second; anything faster has jumped and shifts no pitch.
-constexpr float kDopplerRate = 8.0f;     // Per second.
+constexpr float kDopplerRate = 8.0f;      // Per second.
 
 /// Takes NaN, which a wrong parameter can bring, as the lower bound.
 float Limit(float value, float low, float high) { return value > low ? std::min(value, high) : low; }

@@ -1,4 +1,6 @@
 #define AL_ALEXT_PROTOTYPES
+#include "engine/audio/device_internal.hpp"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -11,16 +13,14 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/device_internal.hpp"
-
 namespace audio {
 namespace {
 
 using Pcm = std::vector<std::int16_t>;
 
-constexpr double kChunkTime = 0.5;  // Seconds of a stream that are made at once.
-constexpr int kQueuedChunks = 5;    // Enough for the music to play on through the longest scene load.
-constexpr float kFadeTime = 0.1f;   // Seconds that a stopped source is kept, silent, so that its gain can ramp down.
+constexpr double kChunkTime = 0.5;    // Seconds of a stream that are made at once.
+constexpr int kQueuedChunks = 5;      // Enough for the music to play on through the longest scene load.
+constexpr float kFadeTime = 0.1f;     // Seconds that a stopped source is kept, silent, so that its gain can ramp down.
 constexpr float kMasterGain = 1.25f;  // Wins back some of what panning takes from a mono sound.
 constexpr ALint kReverbSend = 0;
 constexpr ALint kEchoSend = 1;
@@ -306,8 +306,8 @@ private:
 std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, std::launch policy) {
     if (device == nullptr) return nullptr;
     // The limiter turns a pile-up of loud sounds down rather than letting it clip.
-    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, ALC_MAX_AUXILIARY_SENDS, 2,
-                                         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_FREQUENCY, kSampleRate, ALC_MAX_AUXILIARY_SENDS, 2, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context == nullptr) {
         alcCloseDevice(device);
@@ -318,9 +318,7 @@ std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, 
 
 }  // namespace
 
-std::unique_ptr<Device> Device::OpenSoundCard() {
-    return Open(alcOpenDevice(nullptr), {}, std::launch::async);
-}
+std::unique_ptr<Device> Device::OpenSoundCard() { return Open(alcOpenDevice(nullptr), {}, std::launch::async); }
 
 std::unique_ptr<Device> Device::OpenLoopback() {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr),

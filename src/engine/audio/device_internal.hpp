@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/audio/audio_clip.hpp"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
-
-#include "engine/audio/audio_clip.hpp"
 
 namespace audio {
 
@@ -21,7 +21,7 @@ struct Channel {
     float brightness = 1.0f;
     float reverb = 0.0f;
     float echo = 0.0f;
-    float echoDelay = 0.0f;                       ///< Seconds.
+    float echoDelay = 0.0f;                      ///< Seconds.
     std::array<float, 3> direction = {0, 0, 1};  ///< From the listener: right, up, forward.
 };
 

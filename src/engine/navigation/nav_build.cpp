@@ -11,13 +11,13 @@ namespace {
 
 // The mesh is made in square tiles, which keeps the memory that the build needs small.
 constexpr int kTileCells = 64;
-constexpr int kBorderSlack = 3;  // Cells that a tile looks past its edge, beyond the agent's radius.
-constexpr float kCellHeight = 0.1f;  // Metres.
-constexpr int kSmallestRegion = 8;  // Cells.
-constexpr int kMergedRegion = 400;  // Cells.
+constexpr int kBorderSlack = 3;        // Cells that a tile looks past its edge, beyond the agent's radius.
+constexpr float kCellHeight = 0.1f;    // Metres.
+constexpr int kSmallestRegion = 8;     // Cells.
+constexpr int kMergedRegion = 400;     // Cells.
 constexpr float kOutlineError = 1.1f;  // Cells.
-constexpr int kLongestEdge = 0;  // No limit.
-constexpr int kPolygonIdBits = 22;  // What Detour has for the tile and the polygon together.
+constexpr int kLongestEdge = 0;        // No limit.
+constexpr int kPolygonIdBits = 22;     // What Detour has for the tile and the polygon together.
 constexpr unsigned short kPassable = 1;
 
 void Require(bool succeeded, const char* step) {

@@ -70,5 +70,6 @@ void NavMeshAgent::Travel(float distance) {
         if (leg > distance) break;
         distance -= leg;
     }
-    transform.SetPose(position, RotateTowards(transform.Rotation(), LookRotation(heading), angularSpeed * Time::Delta()));
+    transform.SetPose(position,
+                      RotateTowards(transform.Rotation(), LookRotation(heading), angularSpeed * Time::Delta()));
 }

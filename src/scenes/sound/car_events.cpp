@@ -24,7 +24,8 @@ constexpr float kLoadRate = 5.0f;  // Per second.
 float BlendShare(size_t index, float rpm) {
     const float own = kRecordedRpms[index];
     if (rpm < own && index > 0) return std::sqrt(InverseLerp(kRecordedRpms[index - 1], own, rpm));
-    if (rpm > own && index + 1 < kRecordedRpms.size()) return std::sqrt(InverseLerp(kRecordedRpms[index + 1], own, rpm));
+    if (rpm > own && index + 1 < kRecordedRpms.size())
+        return std::sqrt(InverseLerp(kRecordedRpms[index + 1], own, rpm));
     return 1.0f;
 }
 
@@ -60,12 +61,12 @@ sound::Layer ReverseLayer() {
 }
 
 void AddEngine(sound::EventReference event, float volume, float range, const std::function<ClipPtr(float)>& record) {
-    sound::EventDescription engine{.bus = buses::kCars,
-                                   .layers = {ReverseLayer()},
-                                   .parameters = {{names::kRpm, kRecordedRpms[0], kRpmRate},
-                                                  {names::kLoad, 0.0f, kLoadRate}},
-                                   .fadeIn = 0.15f,
-                                   .fadeOut = 0.2f};
+    sound::EventDescription engine{
+        .bus = buses::kCars,
+        .layers = {ReverseLayer()},
+        .parameters = {{names::kRpm, kRecordedRpms[0], kRpmRate}, {names::kLoad, 0.0f, kLoadRate}},
+        .fadeIn = 0.15f,
+        .fadeOut = 0.2f};
     for (size_t i = 0; i < kRecordedRpms.size(); ++i) {
         engine.layers.push_back(EngineLayer(record(kRecordedRpms[i]), i, volume));
     }
@@ -121,13 +122,15 @@ void AddRolling() {
     const ClipPtr wind = sounds::Wind();
     const sound::Parameter speed{names::kSpeed, 0.0f, 6.0f};
     // The passing wind is only for other cars, so the player's own comes with the tyres.
-    AddPlaced(kTyres, kCarRange,
-              {.bus = buses::kCars,
-               .layers = {{.clips = {sounds::TyreSqueal()}, .volume = 0.5f, .loop = true, .shape = RisingWithSlip(0.8f, 2.2f)},
-                          {.clips = {sounds::TyreScrub()}, .volume = 0.4f, .loop = true, .shape = RisingWithSlip(0.45f, 1.5f)},
-                          {.clips = {road}, .volume = 0.3f, .loop = true, .shape = RisingWithSpeed(1.0f, 110.0f)},
-                          {.clips = {wind}, .volume = 0.7f, .loop = true, .shape = RisingWithSpeed(45.0f, 260.0f)}},
-               .parameters = {{names::kSlip, 0.0f, 12.0f}, speed}});
+    AddPlaced(
+        kTyres, kCarRange,
+        {.bus = buses::kCars,
+         .layers =
+             {{.clips = {sounds::TyreSqueal()}, .volume = 0.5f, .loop = true, .shape = RisingWithSlip(0.8f, 2.2f)},
+              {.clips = {sounds::TyreScrub()}, .volume = 0.4f, .loop = true, .shape = RisingWithSlip(0.45f, 1.5f)},
+              {.clips = {road}, .volume = 0.3f, .loop = true, .shape = RisingWithSpeed(1.0f, 110.0f)},
+              {.clips = {wind}, .volume = 0.7f, .loop = true, .shape = RisingWithSpeed(45.0f, 260.0f)}},
+         .parameters = {{names::kSlip, 0.0f, 12.0f}, speed}});
     AddPlaced(kPassingWind, kTrafficRange,
               {.bus = buses::kCars,
                .layers = {{.clips = {wind}, .volume = 0.6f, .loop = true, .shape = RisingWithSpeed(2.0f, 110.0f)}},

@@ -42,8 +42,9 @@ void AddWorldEvents() {
              {kPlasticHit, 0.9f, Takes(sounds::PlasticHit, kTakes)},
              {kWoodHit, 0.9f, Takes(sounds::WoodHit, kTakes)},
          }) {
-        AddPlaced(shot.event, kRange,
-                  {.bus = buses::kWorld, .layers = {{.clips = shot.clips, .volume = shot.volume, .pitchSpread = 0.06f}}});
+        AddPlaced(
+            shot.event, kRange,
+            {.bus = buses::kWorld, .layers = {{.clips = shot.clips, .volume = shot.volume, .pitchSpread = 0.06f}}});
     }
     // The hub plays this one without knowing where the lamp stood.
     AddShots(buses::kWorld, {{kLampHit, 0.85f, {sounds::PoleHit()}}});

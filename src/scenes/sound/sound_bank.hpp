@@ -28,8 +28,8 @@ inline constexpr sound::EventReference kPassingWind{"event:/car/passing-wind"}; 
 /// Loops; "Nitro" and "Nitro switch".
 inline constexpr sound::EventReference kNitro{"event:/car/nitro"};
 inline constexpr sound::EventReference kBackfire{"event:/car/backfire"};  ///< "Backfire".
-inline constexpr sound::EventReference kScrape{"event:/car/scrape"};  ///< Loops.
-inline constexpr sound::EventReference kSiren{"event:/car/siren"};  ///< Loops.
+inline constexpr sound::EventReference kScrape{"event:/car/scrape"};      ///< Loops.
+inline constexpr sound::EventReference kSiren{"event:/car/siren"};        ///< Loops.
 inline constexpr sound::EventReference kBump{"event:/car/bump"};
 inline constexpr sound::EventReference kCrash{"event:/car/crash"};
 inline constexpr sound::EventReference kDoorIn{"event:/car/door-in"};
@@ -82,7 +82,7 @@ inline constexpr sound::EventReference kRevealRiser{"event:/ui/reveal-riser"};
 inline constexpr sound::EventReference kRevealBurst{"event:/ui/reveal-burst"};
 
 // Music.
-inline constexpr sound::EventReference kMenuMusic{"event:/music/menu"};  ///< Loops.
+inline constexpr sound::EventReference kMenuMusic{"event:/music/menu"};            ///< Loops.
 inline constexpr sound::EventReference kEncounterMusic{"event:/music/encounter"};  ///< Loops.
 inline constexpr sound::EventReference kHarbourLights{"event:/music/harbour-lights"};
 inline constexpr sound::EventReference kForecourt{"event:/music/forecourt"};

@@ -27,10 +27,10 @@ inline constexpr std::string_view kSpeed = "Speed";  ///< km/h.
 inline constexpr std::string_view kSlip = "Slip";    ///< 0 when rolling, about 4 in a burnout.
 inline constexpr std::string_view kNitro = "Nitro";  ///< 0..100: how much of the tank is spent.
 inline constexpr std::string_view kNitroSwitch = "Nitro switch";
-inline constexpr std::string_view kBackfire = "Backfire";           ///< Which of the takes.
-inline constexpr std::string_view kWholeMultiplier = "MULTI_X";     ///< From 2.
-inline constexpr std::string_view kMultiplierTenth = "MULTI_X.1";   ///< 0..8.
-inline constexpr std::string_view kTunnel = "Tunnel Effect";        ///< Global; 0 outside.
+inline constexpr std::string_view kBackfire = "Backfire";          ///< Which of the takes.
+inline constexpr std::string_view kWholeMultiplier = "MULTI_X";    ///< From 2.
+inline constexpr std::string_view kMultiplierTenth = "MULTI_X.1";  ///< 0..8.
+inline constexpr std::string_view kTunnel = "Tunnel Effect";       ///< Global; 0 outside.
 
 inline constexpr int kBackfireTakes = 5;
 inline constexpr float kInsideTunnel = 10.0f;
