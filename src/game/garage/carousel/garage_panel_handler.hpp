@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+/// The older car selector.
+class GaragePanelHandler final : public Component {
+public:
+    static inline Event<const std::string&> guidOfSelectedCar;
+    static inline Event<const std::string&> OnCarBuyNameByCoins;
+    static inline Event<const std::string&> OnCarBuyNameByAds;
+    static inline Event<const std::string&> OnCarWatchAdsCarName;
+    static inline Event<> OnLeavingMainMenu;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The tabs of the customisation screen.
+enum class MainCategoryPanel { Show_Parts, Show_Body, Show_Paint };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singletons/component_singleton.hpp"
+
+class WeeklyRewardBase;
+
+/// Draws the week's challenges, and grants their rewards and the prize.
+class WeeklyRewardManager final : public ComponentSingleton<WeeklyRewardManager> {
+public:
+    static inline Event<WeeklyRewardBase&> onCalimComplation;  ///< A claim has succeeded.
+    static inline Event<> onClaimRefresh;
+    static inline Event<bool> OnWeeklyRewardReady;  ///< Whether anything can be claimed.
+};

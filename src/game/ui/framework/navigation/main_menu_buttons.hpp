@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+enum class MainMenuUIAction {
+    ShowValetLevels,
+    ShowSettings,
+    ShowUpgrade,
+    ShowGarage,
+    ShowSelectCars,
+    ShowHome,
+    BuyCar,
+    StartFreeRoam,
+    MultiPlayer,
+    ChaseMood,
+    LongDistance,
+    Back,
+    WatchAdToUnlockCar,
+    UpgradeButton,
+    PrivacyPolicy,
+    DailyRewardButton,
+    ShowLeaderBoard,
+    WeeklyRewardButton,
+};
+
+/// The names of the menus that MainMenu_MenuHandler switches.
+enum class MainMenuMenus { Home_Menu, Settings_Menu, Garage_Menu, Upgrade_Menu, PlayerStats_Menu, Nothing };
+
+/// The names of the main menu's panels, and of what the home screen's buttons ask for.
+enum class MainMenuPanels {
+    PlayerStateLevelPanel,
+    PlayerStateResorucesPanel,
+    GarageCarSelectionPanel,
+    CategoryGaragePanel,
+    GarageCarStatsPanel,
+    UpgradePartsPanel,
+    CustomizePartsPanel,
+    PaintPartsPanel,
+    UserChangeNamePanel,
+    SettingsPanel,
+    DailyPanel,
+    WeeklyPanel,
+    ClosePanel,
+};
+
+enum class GaragePanelElement { LeftButton, RightButton, Locked, BuyingButton, StartButton, UpgradeButton, HomeButton };
+
+/// Announces its action when the button that it is wired to is pressed. Each type of action has an event of its own.
+template <class Action>
+class ActionButton : public Component {
+public:
+    static inline Event<const Action&> OnButtonClicked;
+
+    Action uiAction{};
+
+    void InvokeAction() { OnButtonClicked.Raise(uiAction); }
+};
+
+/// The common button of the main menu.
+class MainMenuButton final : public ActionButton<MainMenuUIAction> {};
+
+/// Names the menus that are to be open.
+class MainMenu_UIButtonMenu final : public ActionButton<List<MainMenuMenus>> {};
+
+/// Names the panels that are to be open.
+class MainMenu_UIButtonPanel final : public ActionButton<List<MainMenuPanels>> {};
+
+/// A button of the garage's carousel.
+class MainMenu_UIButtonGaragePanel final : public ActionButton<GaragePanelElement> {};
+
+/// Opens the daily or the weekly panel of the home screen, or closes them.
+class MainMenu_HomePanelUIButton final : public ActionButton<MainMenuPanels> {};

@@ -1,0 +1,130 @@
+#include "game/ui/framework/panle_base.hpp"
+
+#include "game/modes/game_play_menus.hpp"
+#include "game/modes/modes.hpp"
+
+using Entry = PanelStyle::Entry;
+using Replays = PanelStyle::Replays;
+
+void PanleBase::OnEnable() {
+    for (const Ref<UIElementBase>& element : openUIElementsList) {
+        Listen(element->OnOpenFinished, &PanleBase::OnElementOpenIsFinished);
+        Listen(element->OnOpenElement, &PanleBase::OnElementOpen);
+    }
+    for (const Ref<UIElementBase>& element : closeUIElementsList) {
+        Listen(element->OnCloseFinished, &PanleBase::OnElementCloseIsFinished);
+        if (style.closes) Listen(element->OnCloseElement, &PanleBase::OnElementClose);
+    }
+    if (style.resetBy == Replays::None) return;
+    Listen(ValetGamePlayUI::OnModeReset, &PanleBase::OnReset);
+    Listen(ParkingModeUI::OnModeReset, &PanleBase::OnReset);
+    if (style.resetBy == Replays::LevelsAndFreeRoaming) Listen(FreeRoamingMode::OnModeReset, &PanleBase::OnReset);
+}
+
+void PanleBase::Start() {
+    onOpeningSequance = tween::Sequence(this);
+    onCloseSequance = tween::Sequence(this);
+}
+
+void PanleBase::OnDisable() {
+    if (style.resetsWhenDisabled) OnReset();
+}
+
+void PanleBase::OnReset() {
+    for (const Ref<UIElementBase>& element : openUIElementsList) element->OnReset();
+    for (const Ref<UIElementBase>& element : closeUIElementsList) element->OnReset();
+    panelState = PanelState::Close;
+}
+
+void PanleBase::Open() { RunEntry(style.openEntry, onOpeningSequance, OnOpenPanel, &PanleBase::HandleOnOpen); }
+
+void PanleBase::HandleOnOpen() {
+    if (style.closeLock) canClose = false;
+    if (style.openEntry == Entry::WithMainStep) onOpeningSequance = ReportAfterSequence(OnOpenPanel);
+    elementIsOpenCounter = 0;
+    elementIsFinishCounter = 0;
+    transactioning = true;
+    OpenQueue().Clear();
+    OpenQueue().Add(openUIElementsList);
+    OpenAllElement();
+}
+
+void PanleBase::OnElementOpen() {
+    if (AllReported(++elementIsOpenCounter, openUIElementsList)) OpenQueue().StartNext(&UIElementBase::HandleOnOpen);
+}
+
+void PanleBase::OnElementOpenIsFinished() {
+    if (IsOpen()) return;
+    ++elementIsFinishCounter;
+    // If the rest report inside this call, the innermost report finishes and clears the count for those around it.
+    OpenQueue().StartNext(&UIElementBase::HandleOnOpen);
+    if (!AllReported(elementIsFinishCounter, openUIElementsList)) return;
+
+    OpenFinished();
+    if (style.closeLock) canClose = true;
+    elementIsFinishCounter = 0;
+    elementIsOpenCounter = 0;
+}
+
+void PanleBase::OpenFinished() {
+    panelState = PanelState::Open;
+    OnOpenFinished.Raise();
+}
+
+void PanleBase::Close() { RunEntry(style.closeEntry, onCloseSequance, OnClosePanel, &PanleBase::HandleOnClose); }
+
+void PanleBase::HandleOnClose() {
+    if (style.closeLock && !canClose) return;
+    if (style.closeEntry == Entry::WithMainStep) onCloseSequance = ReportAfterSequence(OnClosePanel);
+    elementIsCloseCounter = 0;
+    elementIsFinishCounter = 0;
+    transactioning = true;
+    CloseQueue().Clear();
+    CloseQueue().Add(closeUIElementsList);
+    CloseAllElement();
+}
+
+void PanleBase::OnElementClose() {
+    if (!AllReported(++elementIsCloseCounter, closeUIElementsList)) return;
+    CloseQueue().StartNext(&UIElementBase::HandleOnClose);
+}
+
+void PanleBase::OnElementCloseIsFinished() {
+    if (IsClosed()) return;
+    ++elementIsFinishCounter;
+    CloseQueue().StartNext(&UIElementBase::HandleOnClose);
+    if (!AllReported(elementIsFinishCounter, closeUIElementsList)) return;
+
+    CloseFinished();
+    elementIsFinishCounter = 0;
+}
+
+void PanleBase::CloseFinished() {
+    if (style.closes) {
+        panelState = PanelState::Close;
+        if (style.afterClose == AfterClose::HideThenAnnounce) Owner().SetActive(false);
+        OnCloseFinished.Raise();
+    }
+    // Only an opening of this same frame is still pending; its entry is then never reported.
+    onOpeningSequance.OnComplete([this] { OnCloseFinished.Raise(); });
+    if (style.afterClose == AfterClose::AnnounceThenHide) Owner().SetActive(false);
+}
+
+void PanleBase::RunEntry(Entry entry, Tween& sequence, Event<>& report, void (PanleBase::*mainStep)()) {
+    switch (entry) {
+        case Entry::Reported: sequence = ReportAfterSequence(report); break;
+        case Entry::ReportedNow: report.Raise(); break;
+        case Entry::Skipped:
+        case Entry::WithMainStep: (this->*mainStep)(); break;
+    }
+}
+
+TweenSequence PanleBase::ReportAfterSequence(Event<>& report) {
+    const TweenSequence sequence = tween::Sequence(this);
+    sequence.Unscaled(useUnscaledTime).OnComplete([&report] { report.Raise(); });
+    return sequence;
+}
+
+bool PanleBase::AllReported(int reports, const List<Ref<UIElementBase>>& elements) const {
+    return transactioning && reports >= elements.Count();
+}
