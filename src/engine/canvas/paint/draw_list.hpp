@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/canvas/ui_rect.hpp"
+#include "engine/render/texture.hpp"
+
+/// The part of the screen, in pixels, that may be drawn on and touched.
+struct ClipArea {
+    Rect bounds{Vec2(-kInfinity), Vec2(kInfinity)};
+    Rect rounded;  ///< The innermost clip that has round corners, if `radius` is above 0.
+    float radius = 0.0f;
+
+    /// What is left of this inside that rectangle; `cornerRadius` is in its units.
+    ClipArea Within(const UiPlacement& placement, float cornerRadius) const;
+    bool Contains(Vec2 pixel) const;
+    bool operator==(const ClipArea& other) const;
+};
+
+/// Every shape, glyph and picture is made of these, so that one shader draws them all and few batches are needed.
+/// The shader finds the signed distance to the shape's edge, and from it the smooth edge, the border and the blur.
+struct UiVertex {
+    Vec3 position;
+    Vec2 local;  ///< From the middle of the shape, in the units of the distances below.
+    Vec2 uv;
+    Vec2 cuts{1e6f};  ///< Distances inside two straight cuts, for partial fills.
+    Rgba8 color{};
+    Rgba8 borderColor{};
+
+    // The same at all corners of a triangle.
+    Vec2 halfSize{1.0f};
+    float radius = 0.0f;
+    float borderWidth = 0.0f;
+    float softness = 0.0f;
+    float fieldRange = 0.0f;      ///< Above 0, the edge comes from the glyph atlas, whose values span this distance.
+    float keepsEitherCut = 0.0f;  ///< 1 keeps what is inside either cut, 0 what is inside both.
+};
+
+/// One frame's triangles, in drawing order.
+struct DrawList {
+    enum class Source { None, Glyphs, Picture, BlurredScene };
+
+    struct Material {
+        Source source = Source::None;
+        Texture* picture = nullptr;
+        Vec2 blur;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    struct Batch {
+        Material material;
+        ClipArea clip;
+        size_t firstIndex = 0;  ///< It runs to the next batch's first.
+    };
+
+    float pixelSize = 1.0f;  ///< In the units of the vertices' positions.
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+
+    /// Goes on with the last batch if it can draw this too, else begins another. Returns the next vertex's index.
+    uint32_t Begin(const Material& material, const ClipArea& clip);
+    /// Corners in order around it.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+    void Clear();
+};
