@@ -1,0 +1,57 @@
+#include "kits/car/car_exhaust.hpp"
+
+#include "kits/car/car_controller.hpp"
+#include "kits/car/car_settings.hpp"
+
+namespace {
+
+constexpr float kLeastBoost = 0.75f;
+constexpr float kHighRevs = 0.68f;  ///< Share of the red line.
+constexpr float kHardLoad = 0.7f;
+constexpr float kClosedLoad = 0.1f;
+constexpr float kShiftFlameChance = 0.5f;
+constexpr float kFlameTime = 0.12f;  ///< Seconds.
+constexpr float kShortestPopGap = 0.08f;
+constexpr float kLongestPopGap = 0.25f;
+constexpr int kMostPops = 3;
+
+void Show(const Ref<SceneObject>& effect, bool shown) {
+    if (effect) effect->SetActive(shown && !CarSettings::Get().noParticleEffects);
+}
+
+}  // namespace
+
+void CarExhaust::OnEnable() {
+    car = Owner().GetInParents<CarController>();
+    flameLeft = 0.0f;
+    popsLeft = 0;
+    isBoosting = false;
+    wasUnderLoad = false;
+}
+
+void CarExhaust::Update() {
+    const bool boosts = car->engineRunning && car->IsBoosting() && car->boostInput >= kLeastBoost;
+    if (!std::exchange(isBoosting, boosts) && boosts) OnBoostSound.Raise();
+
+    flameLeft -= Time::Delta();
+    if (car->engineLoad > kHardLoad) wasUnderLoad = true;
+    if (car->engineLoad < kClosedLoad && std::exchange(wasUnderLoad, false) && !isBoosting) Flame();
+
+    nextPopIn -= Time::Delta();
+    if (popsLeft > 0 && nextPopIn <= 0.0f) {
+        --popsLeft;
+        nextPopIn = rng.Range(kShortestPopGap, kLongestPopGap);
+        OnPopSound.Raise();
+    }
+    Show(flame, flameLeft > 0.0f);
+    Show(boostFlame, isBoosting);
+}
+
+void CarExhaust::Flame() {
+    if (car->engineRPM < car->maxEngineRPM * kHighRevs) return;
+    if (car->changingGear && !rng.Chance(kShiftFlameChance)) return;
+    flameLeft = kFlameTime;
+    popsLeft = car->changingGear ? 0 : rng.Range(1, kMostPops + 1);
+    nextPopIn = kLongestPopGap;
+    OnFlameSound.Raise();
+}
