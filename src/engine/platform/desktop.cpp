@@ -1,0 +1,53 @@
+#include "engine/platform/desktop.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Empty unless the variable holds an absolute path, as the XDG rules ask.
+fs::path PathFromEnvironment(const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value != nullptr && fs::path(value).is_absolute() ? value : "";
+}
+
+fs::path DataHome() {
+    if (fs::path home = PathFromEnvironment("XDG_DATA_HOME"); !home.empty()) return home;
+    if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share";
+    throw std::runtime_error("there is no home folder to save in; name one with --data");
+}
+
+}  // namespace
+
+std::string PrepareDataFolder(std::string_view program, const std::string& chosen) {
+    const fs::path folder = chosen.empty() ? DataHome() / program : fs::absolute(chosen);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+    }
+    return folder;
+}
+
+std::string FindContentFolder(std::string_view program) {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& folder : {programs / "content", programs.parent_path() / "share" / program / "content"}) {
+        if (fs::is_directory(folder)) return folder;
+    }
+    throw std::runtime_error(fmt::format("there is no content folder beside {}", programs.string()));
+}
+
+void OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
+
+}  // namespace desktop

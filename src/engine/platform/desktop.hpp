@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What a program needs of the desktop around it. Failures throw, with one line that is fit for the player.
+namespace desktop {
+
+/// `chosen`, or when that is empty `$XDG_DATA_HOME/<program>`: made if need be, and tried for writing.
+std::string PrepareDataFolder(std::string_view program, const std::string& chosen);
+
+/// `content` beside the executable, as in a build folder, or else `../share/<program>/content`, as installed.
+std::string FindContentFolder(std::string_view program);
+
+/// Shows a page in the player's browser; a failure is only logged.
+void OpenInBrowser(const std::string& address);
+
+}  // namespace desktop

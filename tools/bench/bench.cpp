@@ -1,0 +1,34 @@
+#include "bench/bench.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <numeric>
+
+void Report::Add(std::string name, double value) {
+    fmt::print(stderr, "{:<24}{:.3f}\n", name, value);
+    figures.Add({std::move(name), value});
+}
+
+std::string Report::ToJson() const {
+    std::string members;
+    for (const auto& [name, value] : figures) {
+        members += fmt::format("{}\"{}\": {:.3f}", members.empty() ? "" : ", ", name, value);
+    }
+    return "{" + members + "}";
+}
+
+void Timings::Measure(FunctionRef<void()> work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+double Timings::Mean() const {
+    return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(milliseconds.size());
+}
+
+double Timings::Percentile(double share) const {
+    std::vector<double> sorted = milliseconds;
+    std::ranges::sort(sorted);
+    return sorted.at(static_cast<size_t>(share * static_cast<double>(sorted.size() - 1)));
+}

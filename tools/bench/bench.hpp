@@ -1,0 +1,36 @@
+#pragma once
+
+#include "driver/driver.hpp"
+
+#include <chrono>
+
+/// The figures of one benchmark run, in the order they were measured.
+class Report {
+public:
+    /// Also shows it on standard error at once.
+    void Add(std::string name, double value);
+    std::string ToJson() const;
+
+private:
+    List<std::pair<std::string, double>> figures;
+};
+
+/// Timings of one repeated thing, in milliseconds of real time.
+class Timings {
+public:
+    void Measure(FunctionRef<void()> work);
+    double Mean() const;
+    /// `share` is from 0 to 1.
+    double Percentile(double share) const;
+
+private:
+    std::vector<double> milliseconds;
+};
+
+/// Measures one part of the game. `settings` has an empty data folder; a scenario makes its own Driver from it.
+struct Scenario {
+    std::string_view name;
+    void (*run)(DriverSettings settings, Report& report);
+};
+
+List<Scenario> AllScenarios();

@@ -1,0 +1,3 @@
+#include "bench/bench.hpp"
+
+List<Scenario> AllScenarios() { return {}; }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "driver/driver.hpp"
+
+/// The driver's window into the rules of the running game. Only Place changes anything.
+namespace game_view {
+
+struct Player {
+    Vec3 position;
+    float yaw = 0.0f;
+    float speed = 0.0f;  ///< km/h.
+    bool inCar = false;
+};
+
+// Each is empty while the game has no such thing.
+std::optional<std::string> Mode();
+std::optional<std::string> State();
+std::optional<Player> FindPlayer();
+
+/// Puts the player there at rest, in or out of the car. Throws a DriverError when there is no player.
+void Place(const Vec3& position, float yaw);
+
+/// The record in memory, as it would be stored. Throws a DriverError before it is loaded.
+std::string SaveJson();
+
+}  // namespace game_view

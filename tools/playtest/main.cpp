@@ -1,0 +1,34 @@
+#include "app/command_line.hpp"
+#include "driver/protocol.hpp"
+#include "engine/platform/desktop.hpp"
+#include "engine/scene/application.hpp"
+#include "scenes/catalogue.hpp"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    DriverSettings settings;
+    std::string dataFolder;
+
+    CLI::App app("Plays Quaystride without a window: a command a line in, a JSON object a line out.", "playtest");
+    AddDataOption(app, dataFolder);
+    AddSizeOption(app, settings.width, settings.height);
+    app.add_option("--seed", settings.engine.seed, "For the random numbers")->capture_default_str();
+    app.add_option("--clock", settings.engine.clock, "The date at the start (default: now)")
+        ->type_name("UNIX_SECONDS")
+        ->check(CLI::Range(int64_t{0}, Driver::kLatestClock).description(""));
+    int frameRate = RoundToInt(settings.frameRate);
+    app.add_option("--frame-rate", frameRate, "Frames a second")->check(CLI::Range(5, 1000))->capture_default_str();
+
+    return RunProgram(app, argc, argv, [&] {
+        settings.frameRate = static_cast<float>(frameRate);
+        settings.engine.dataFolder = desktop::PrepareDataFolder(kProgramName, dataFolder);
+        settings.engine.contentFolder = desktop::FindContentFolder(kProgramName);
+        Driver driver(settings);
+        Protocol protocol(driver);
+        for (std::string line; !protocol.HasQuit() && !Application::IsQuitRequested() && std::getline(std::cin, line);) {
+            std::cout << protocol.Answer(line) << std::endl;
+        }
+        driver.GetEngine().Quit();
+    });
+}
