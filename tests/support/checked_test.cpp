@@ -1,18 +1,12 @@
 #include "support/checked_test.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/desktop.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace {
-
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "quaystride-test-XXXXXX";
-    if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("cannot make " + path);
-    return path;
-}
 
 auto Holds(std::string_view text) {
     return [text](const std::string& line) { return line.find(text) != std::string::npos; };
@@ -24,9 +18,7 @@ MATCHER_P2(IsWithin, expected, tolerance, "is near " + testing::PrintToString(ex
 
 }  // namespace
 
-CheckedTest::CheckedTest()
-    : dataFolder(MakeTemporaryFolder()),
-      contentFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content") {
+CheckedTest::CheckedTest() : dataFolder(temporary.Path()), contentFolder(desktop::FindContentFolder("quaystride")) {
     const bool show = std::getenv("QUAYSTRIDE_LOG") != nullptr;
     Log::SetSink([this, show](Log::Level level, std::string_view message) {
         if (show) std::cerr << message << '\n';
@@ -41,8 +33,6 @@ CheckedTest::~CheckedTest() {
     for (size_t i = 0; i < std::min(errors.size(), kMostShown); ++i) {
         ADD_FAILURE() << "Unexpected error " << i + 1 << " of " << errors.size() << ": " << errors[i];
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
 }
 
 void CheckedTest::ExpectError(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/platform/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ protected:
     /// Whether any line so far holds `text`.
     bool Logged(std::string_view text) const;
 
+    const TemporaryFolder temporary;
     const std::string dataFolder;
     /// The game's real content.
     const std::string contentFolder;
