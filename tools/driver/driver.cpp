@@ -1,6 +1,7 @@
 #include "driver/driver.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/canvas/inspect.hpp"
 #include "engine/input/inject.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/frame.hpp"
@@ -121,11 +122,25 @@ void Driver::Type(std::string text) {
     RunPendingInput();
 }
 
+void Driver::Tap(std::string_view button) {
+    const canvas::TapSearch search = canvas::FindTapPoint(button);
+    if (!search.point) throw DriverError(search.error);
+    Tap(FlipY(*search.point));
+}
+
 void Driver::Tap(Vec2 position) {
     CheckOnScreen(position);
     inject::FingerDown(kTapFinger, FlipY(position));
     inject::FingerUp(kTapFinger);
     RunPendingInput();
+}
+
+Driver::Screen Driver::ReadScreen() const {
+    Screen seen{List<std::string>(canvas::VisibleTexts())};
+    for (const canvas::Tappable& button : canvas::FindTappables()) {
+        seen.buttons.Add({button.name, button.label, FlipY(button.point)});
+    }
+    return seen;
 }
 
 List<std::string> Driver::LoadedScenes() const {
