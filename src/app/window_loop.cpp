@@ -1,6 +1,7 @@
 #include "app/window_loop.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/canvas/text/font.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/event_pump.hpp"
 #include "engine/platform/desktop.hpp"
@@ -37,6 +38,7 @@ private:
 }  // namespace
 
 void RunInWindow(const EngineSettings& settings, const WindowOptions& options, void (*start)()) {
+    if (const auto missing = Font::CheckInstalled()) throw std::runtime_error(*missing);
     const Window window(options);
     Engine engine(settings);
     EventPump pump;

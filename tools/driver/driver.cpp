@@ -103,12 +103,11 @@ void Driver::SetKey(std::string_view name, bool held) {
 void Driver::Touch(int finger, TouchPhase phase, Vec2 position) {
     if (finger < 0 || finger >= kTapFinger) throw DriverError(fmt::format("there is no finger {}", finger));
     CheckOnScreen(position);
-    if (phase == TouchPhase::Down) {
-        inject::FingerDown(finger, FlipY(position));
-        return;
+    switch (phase) {
+        case TouchPhase::Down: return inject::FingerDown(finger, FlipY(position));
+        case TouchPhase::Move: return inject::FingerMove(finger, FlipY(position));
+        case TouchPhase::Up: return inject::FingerUp(finger, FlipY(position));
     }
-    inject::FingerMove(finger, FlipY(position));
-    if (phase == TouchPhase::Up) inject::FingerUp(finger);
 }
 
 void Driver::Press(std::string_view key) {
@@ -131,7 +130,7 @@ void Driver::Tap(std::string_view button) {
 void Driver::Tap(Vec2 position) {
     CheckOnScreen(position);
     inject::FingerDown(kTapFinger, FlipY(position));
-    inject::FingerUp(kTapFinger);
+    inject::FingerUp(kTapFinger, FlipY(position));
     RunPendingInput();
 }
 

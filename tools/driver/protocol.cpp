@@ -212,7 +212,8 @@ std::string Protocol::Answer(std::string_view line) {
         command->perform(driver, arguments, reply);
         quit = quit || command->perform == Quit;
     } catch (const BadArguments&) {
-        reply = {{"ok", false}, {"error", command != nullptr ? fmt::format("usage: {}", command->usage) : "empty line"}};
+        reply = {{"ok", false},
+                 {"error", command != nullptr ? fmt::format("usage: {}", command->usage) : "empty line"}};
     } catch (const std::exception& failure) {
         reply = {{"ok", false}, {"error", failure.what()}};
     }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         settings.engine.contentFolder = desktop::FindContentFolder(kProgramName);
         Driver driver(settings);
         Protocol protocol(driver);
-        for (std::string line; !protocol.HasQuit() && !Application::IsQuitRequested() && std::getline(std::cin, line);) {
+        for (std::string line;
+             !protocol.HasQuit() && !Application::IsQuitRequested() && std::getline(std::cin, line);) {
             std::cout << protocol.Answer(line) << std::endl;
         }
         driver.GetEngine().Quit();

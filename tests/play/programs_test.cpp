@@ -1,0 +1,48 @@
+#include "support/checked_test.hpp"
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+namespace {
+
+/// Runs the built programs as a shell would.
+class ProgramsTest : public CheckedTest {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+    };
+
+    /// The command finds the programs on its path, no display, and an empty folder in $DATA.
+    Outcome Shell(const std::string& command) const {
+        const std::string programs = std::filesystem::path(contentFolder).parent_path();
+        const std::string script =
+            fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; DATA='{}'; {}", programs,
+                        dataFolder, command);
+        FILE* const pipe = popen(script.c_str(), "r");
+        std::string output;
+        for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+};
+
+TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
+    for (const auto& [command, reason] : {
+             std::pair{"XDG_RUNTIME_DIR=$DATA quaystride --data $DATA", "display"},
+             {"quaystride --data /dev/null/saves", "data folder"},
+             {"quaystride --size 10x", "--size"},
+             {"quaystride --turbo", "--turbo"},
+             {"playtest --data $DATA --frame-rate 0", "--frame-rate"},
+         }) {
+        const Outcome outcome = Shell(fmt::format("{} 2>&1 </dev/null", command));
+        EXPECT_THAT(outcome.exitCode, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.output, testing::HasSubstr(reason)) << command;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    EXPECT_THAT(Shell("quaystride --version").output, testing::StartsWith("Quaystride 0."));
+}
+
+}  // namespace
