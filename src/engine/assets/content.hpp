@@ -23,8 +23,4 @@ void RegisterTypes() {
      ...);
 }
 
-/// Loads every .json file below `folder` as one asset; its types and the templates that it names must be registered.
-/// Throws a DataError with the file, the key and the reason of the first fault.
-void LoadContent(const std::string& folder);
-
 }  // namespace assets

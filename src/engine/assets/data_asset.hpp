@@ -46,6 +46,10 @@ private:
 
 namespace assets {
 
+/// Loads every .json file below `folder` as one asset; its types and the templates that it names must be registered.
+/// Throws a DataError with the file, the key and the reason of the first fault.
+void LoadContent(const std::string& folder);
+
 /// By its path, or by the "$address" that its file gives. Empty when there is none.
 Ref<DataAsset> Find(std::string_view path);
 /// Those with files of their own first, in the order of their paths.

@@ -13,7 +13,7 @@ public:
     Shared() = default;
     Shared(std::nullptr_t) {}
 
-    static Shared Make(T value = {}) {
+    static Shared Make(T value = T()) {
         Shared made;
         made.record = std::make_shared<T>(std::move(value));
         return made;
@@ -36,7 +36,7 @@ private:
 template <class T>
 class RecordList : public List<Shared<T>> {
 public:
-    Shared<T> AddNew(T value = {}) { return this->Add(Shared<T>::Make(std::move(value))); }
+    Shared<T> AddNew(T value = T()) { return this->Add(Shared<T>::Make(std::move(value))); }
 
     /// The position of the first record whose `field` equals `value`, or -1.
     int IndexBy(auto field, const auto& value) const {
@@ -47,5 +47,10 @@ public:
     Shared<T> FindBy(auto field, const auto& value) const {
         const int index = IndexBy(field, value);
         return index < 0 ? nullptr : (*this)[index];
+    }
+
+    int CountBy(auto field, const auto& value) const {
+        const auto matches = [&](const Shared<T>& record) { return (*record).*field == value; };
+        return static_cast<int>(std::count_if(this->begin(), this->end(), matches));
     }
 };

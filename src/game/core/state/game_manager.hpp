@@ -5,7 +5,7 @@
 
 class CarContainerScriptableObject;
 class CarController;
-class CarUpgrades;
+class CarUpgradesScriptableObjects;
 class LevelsRewardScriptableObject;
 struct CarData;
 
@@ -18,7 +18,7 @@ public:
     static inline Event<> OnChangeSceneStopSounds;
 
     Ref<CarContainerScriptableObject> carContainer;
-    Ref<CarUpgrades> orgCarUpgrades;  ///< For a car that has no table of its own.
+    Ref<CarUpgradesScriptableObjects> orgCarUpgrades;  ///< For a car that has no table of its own.
     Ref<LevelsRewardScriptableObject> levelsRewardScriptableObject;
     bool Debug = false;  ///< Turns on the keys P (play) and Escape (reload the level scene).
 

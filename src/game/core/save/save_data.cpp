@@ -1,0 +1,55 @@
+#include "game/core/save/save_data.hpp"
+
+#include "engine/assets/serialise.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/garage/cars/car_part_object.hpp"
+#include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/progression/reputation/level_up_reward.hpp"
+
+namespace {
+
+void FitLevelList(RecordList<ValetParkingLevel>& levels) {
+    while (levels.Count() < SaveData::kLevelCount) levels.AddNew();
+    levels.Resize(SaveData::kLevelCount);
+}
+
+Shared<ResourcesDataSaveData> FirstEntryOf(const std::string& id) {
+    return SaveDataManager::SaveData().resourcesData.FindBy(&ResourcesDataSaveData::ID, id);
+}
+
+}  // namespace
+
+int ResourcesDataSaveData::GetData() const {
+    const auto entry = FirstEntryOf(ID);
+    return entry ? entry->_Value : kNoBalance;
+}
+
+void ResourcesDataSaveData::SetData(int value) const {
+    if (const auto entry = FirstEntryOf(ID)) entry->_Value = value;
+}
+
+SaveData::SaveData() { FitLevelList(levels); }
+
+SaveData SaveData::Parse(std::string_view json) {
+    auto record = FromJson<SaveData>(json);
+    FitLevelList(record.levels);
+    if (!record.levels.HasIndex(record.levelIndex)) record.levelIndex = 0;
+    if (!record.levels.HasIndex(record.lastLevelOpened)) record.lastLevelOpened = 0;
+    return record;
+}
+
+std::string SaveData::Serialise() const { return ToJson(*this); }
+
+void SaveData::SetPlayerCash(float value) { playerCash = value; }
+
+void SaveData::SaveEncounterData(const EncounterDataTypeBase& data) {
+    auto entry = encounterDatas.FindBy(&EncounterData::guid, data.guid);
+    if (!entry) entry = encounterDatas.AddNew({.guid = data.guid});
+    entry->isItFinished = data.isItFinished;
+}
+
+Shared<EncounterData> SaveData::LoadEncounterData(std::string_view guid) const {
+    const auto entry = encounterDatas.FindBy(&EncounterData::guid, guid);
+    return entry ? entry : Shared<EncounterData>::Make();
+}

@@ -1,0 +1,141 @@
+#include "game/core/save/save_data_manager.hpp"
+
+#include "engine/assets/json.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/storage/database.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/time/wall_clock.hpp"
+#include "game/core/utilities/date_time_extensions.hpp"
+
+namespace {
+
+SaveData NewRecord() {
+    SaveData record;
+    // Analytics knows a new player by this change of nothing.
+    record.SetPlayerCash(0.0f);
+    return record;
+}
+
+std::optional<SaveData> TryParse(std::string_view json) {
+    try {
+        return SaveData::Parse(json);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Ref<SaveDataManager> SaveDataManager::Instance() {
+    if (!instance) {
+        SceneObject& object = SceneObject::Create("SaveDataManager");
+        SceneManager::KeepAcrossScenes(object);
+        // Inside a build the component wakes later, but it is needed at once.
+        instance = object.Add<SaveDataManager>();
+    }
+    return instance;
+}
+
+void SaveDataManager::OnCreate() {
+    if (instance && instance.Get() != this) {
+        Destroy(Owner());
+        return;
+    }
+    instance = this;
+    SceneManager::KeepAcrossScenes(Owner());
+}
+
+SaveData& SaveDataManager::SaveData() {
+    SaveDataManager& manager = *Instance();
+    if (!std::exchange(manager.dataLoaded, true)) manager.Load();
+    return manager.saveData;
+}
+
+void SaveDataManager::Load() {
+    storeHasUnreadText = true;
+    try {
+        const std::optional<std::string> text = preferences::Get(kKey);
+        if (auto record = text ? TryParse(*text) : std::nullopt) {
+            saveData = std::move(*record);
+            storeHasUnreadText = false;
+            return;
+        }
+        KeepUnreadText();
+    } catch (const StorageError& error) {
+        Log::Error("SaveData -> Load : {}", error.what());
+    }
+    saveData = NewRecord();
+}
+
+void SaveDataManager::KeepUnreadText() {
+    if (!storeHasUnreadText) return;
+    if (const auto text = preferences::Get(kKey)) preferences::Set(kUnreadableKey, *text);
+    storeHasUnreadText = false;
+}
+
+void SaveDataManager::Save() {
+    SaveDataManager& manager = *Instance();
+    manager.savePending = manager.openBatches > 0;
+    if (!manager.savePending) manager.Write();
+}
+
+void SaveDataManager::Write() {
+    try {
+        ::SaveData& record = SaveData();
+        if (canRefreshTheSaveDataTimeStamp) {
+            record.timestamp = DateTimeExtensions::ToUnixTime(WallClock::UnixMicroseconds());
+        }
+        KeepUnreadText();
+        preferences::Set(kKey, record.Serialise());
+    } catch (const std::exception& error) {
+        Log::Error("SaveData -> Save : {}", error.what());
+    }
+}
+
+void SaveDataManager::SetSaveData(::SaveData record) {
+    SaveData() = std::move(record);
+    OnRecordReplaced.Raise();
+}
+
+void SaveDataManager::SetSaveData(std::string_view json) {
+    if (auto record = TryParse(json)) SetSaveData(std::move(*record));
+}
+
+std::string SaveDataManager::GetNewSerilizedSaveData() {
+    ::SaveData record = NewRecord();
+    std::string json = record.Serialise();
+    SetSaveData(std::move(record));
+    return json;
+}
+
+void SaveDataManager::SortMyList() {
+    const auto rank = [](const CarData& car) {
+        return std::tuple(!car.isPurchased, car.indexWhenCarIsOwned, car.indexCar);
+    };
+    SaveData().cars.Sort([&](const Shared<CarData>& a, const Shared<CarData>& b) { return rank(*a) < rank(*b); });
+}
+
+Shared<CarData> SaveDataManager::GrantCar(std::string_view carId) {
+    Shared<CarData> car = SaveData().FindCar(carId);
+    if (!car || car->isPurchased) return nullptr;
+    car->isPurchased = true;
+    car->indexWhenCarIsOwned = ++SaveData().numberOfOwnedCars;
+    SortMyList();
+    return car;
+}
+
+void SaveDataManager::FillData(int levels) {
+    constexpr int kAttempts = 3;
+    constexpr int kScore = 100;
+    for (int i = 0; i < std::min(levels, SaveData().levels.Count()); ++i) {
+        ValetParkingLevel& level = *SaveData().levels[i];
+        level.attemptsInlevel = kAttempts;
+        level.currentScoreLevel = level.highestScoreLevel = kScore;
+        level.currentStarsInLevel = level.highestStarsInLevel = ValetParkingLevel::kMaxStars;
+        level.isThisLevelCompleted = true;
+    }
+}
+
+SaveBatch::~SaveBatch() {
+    if (manager && --manager->openBatches == 0 && manager->savePending) SaveDataManager::Save();
+}

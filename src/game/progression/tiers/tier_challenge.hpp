@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/data_asset.hpp"
+#include "engine/scene/template.hpp"
+
+class DataTypeBase;
+
+/// An encounter that must be won for a tier. Progress lives in the save, and wins are matched by id, never by kind.
+class TierChallengeBase : public DataAsset {
+public:
+    Template tierChallengeElement;     ///< Its icon on the tier bar.
+    Template TierGameObjectUIElement;  ///< Its icon on the next tier's panel.
+
+    FIELDS(Required(guid), challengeName, tierChallengeElement, Required(dataType), TierGameObjectUIElement)
+
+    const std::string& GetGUID() const { return guid; }
+    const std::string& GetName() const { return challengeName; }
+    void SetName(std::string newName) { challengeName = std::move(newName); }
+    /// The definition of the encounter to win.
+    Ref<DataTypeBase> GetDataTypeBaseType() const { return dataType; }
+    TierChallengeBase& GetChallengeObject() { return *this; }
+
+    /// This asset's own flag, apart from the save.
+    bool IsChallengeFinished() const { return isThisChallengeFinished; }
+    /// Sets that flag and gives a street credit.
+    void SetChallengeFinished();
+
+private:
+    std::string guid;
+    std::string challengeName;
+    bool isThisChallengeFinished = false;
+    Ref<DataTypeBase> dataType;
+};
+
+class EncountersTierChallengeBase : public TierChallengeBase {};
+
+class CameraEncounterTierChallenge final : public EncountersTierChallengeBase {};
+class ChaseEncounterTierChallenge final : public EncountersTierChallengeBase {};
+class CheckPointEncounterTierChallenge final : public EncountersTierChallengeBase {};
+class DriftEncounterTierChallenge final : public EncountersTierChallengeBase {};
+class RaceEncounterTierChallenge final : public EncountersTierChallengeBase {};

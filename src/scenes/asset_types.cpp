@@ -1,0 +1,41 @@
+#include "scenes/asset_types.hpp"
+
+#include "engine/assets/content.hpp"
+#include "game/core/resources/resources_data.hpp"
+#include "game/core/resources/tickets_data.hpp"
+#include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/garage/body_kit/body_kit_catalogue.hpp"
+#include "game/garage/cars/car_catalogue.hpp"
+#include "game/garage/paint/paint_catalogue.hpp"
+#include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/progression/achievements/achievement.hpp"
+#include "game/progression/daily/daily_reward_data_holder.hpp"
+#include "game/progression/reputation/level_up_reward.hpp"
+#include "game/progression/reputation/levels_reward.hpp"
+#include "game/progression/tiers/tier_challenge.hpp"
+#include "game/progression/tiers/tier_data.hpp"
+#include "game/progression/tiers/tier_reward.hpp"
+#include "game/progression/weekly/weekly_challenges_data_holder.hpp"
+#include "game/progression/weekly/weekly_reward.hpp"
+#include "game/vehicle/nitro/nitro_data.hpp"
+
+using assets::RegisterTypes;
+
+void RegisterAssetTypes() {
+    RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
+
+    RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
+                  NitroDataScriptable, CarPaintDataHolder>();
+    RegisterTypes<CarBodyCustomizeDataHolder, FrontBumperCarBodyCustomizeDataHolder,
+                  RearBumperCarBodyCustomizeDataHolder, RocketBunnyCarBodyCustomizeDataHolder,
+                  SideSkirtsCarBodyCustomizeDataHolder, SpoilerCarBodyCustomizeDataHolder>();
+
+    RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
+    RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,
+                  CheckPointEncounterTierChallenge, DriftEncounterTierChallenge, RaceEncounterTierChallenge>();
+    RegisterTypes<AchievementsContainerSO, AchievementSO>();
+    RegisterTypes<DailyRewardDataHolder, CashDailyReward, GemsDailyRewards, TickesDailyRewards, CarsDailyRewards,
+                  CarPartsDailyRewards>();
+    RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
+                  WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+}
