@@ -16,22 +16,22 @@ void LightingLook::Apply(Light& sun) const {
 LightingLook LateAfternoon() {
     LightingLook look;
     look.sunRotation = FromEuler(29.0f, 62.0f, 0.0f);
-    look.sunColor = Color::Hex(0xFFE0B8);
-    look.sunIntensity = 1.9f;
+    look.sunColor = Color::Hex(0xFFE2BA);
+    look.sunIntensity = 2.3f;
 
     Environment& air = look.environment;
-    air.sky.zenith = Color::Hex(0x3577CC);
-    air.sky.horizon = Color::Hex(0xD3DFE8);
+    air.sky.zenith = Color::Hex(0x2A7FD6);
+    air.sky.horizon = Color::Hex(0xCFE4EE);
     air.sky.glow = Color::Hex(0xFFE0AC);
-    air.ambientAbove = Color::Hex(0x9FB3DA);
-    air.ambientBelow = Color::Hex(0x9A9094);
-    air.bloom = 0.5f;
+    air.ambientAbove = Color::Hex(0xADBFE0);
+    air.ambientBelow = Color::Hex(0xB0A49E);
+    air.bloom = 0.0f;  // Hardly seen by day, and the shadows need the time.
     return look;
 }
 
 LightingLook ClearNight() {
     LightingLook look;
-    look.sunRotation = FromEuler(24.0f, 200.0f, 0.0f);
+    look.sunRotation = FromEuler(24.0f, 172.0f, 0.0f);
     look.sunColor = Color::Hex(0x9DB6FF);
     look.sunIntensity = 0.22f;
     look.shadowStrength = 0.0f;

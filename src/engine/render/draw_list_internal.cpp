@@ -1,8 +1,17 @@
 #include "engine/render/draw_list_internal.hpp"
 
-#include "engine/render/gl_internal.hpp"
+#include <glm/gtc/type_ptr.hpp>
 
 namespace render {
+namespace {
+
+constexpr const char* kDepthVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uTransform;
+void main() { gl_Position = uTransform * vec4(aPosition, 1.0); }
+)";
+
+}  // namespace
 
 void Gather(DrawList& items, const Frustum& frustum, const Viewpoint& view, FunctionRef<bool(const Renderer&)> wanted) {
     items.clear();
@@ -20,7 +29,7 @@ void Gather(DrawList& items, const Frustum& frustum, const Viewpoint& view, Func
             const size_t slot = std::min<size_t>(part.slot, renderer->materials.size() - 1);
             const Material* material = renderer->materials[slot].get();
             if (material && material->shader)
-                items.push_back({mesh, part, material, toWorld, bounds, distance, opacity});
+                items.push_back({mesh, &part, material, toWorld, bounds, distance, opacity});
         }
     }
 }
@@ -34,9 +43,26 @@ Mat4 RelativeTo(const Vec3& origin, const DrawItem& item) {
 void Submit(const DrawItem& item, FrameStats& stats) {
     gl::SetEnabled(GL_CULL_FACE, !item.material->twoSided);
     glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0.0f ? GL_CCW : GL_CW);
-    item.mesh->Draw(item.part);
-    stats.triangles += item.part.triangleCount;
+    item.mesh->Draw(*item.part);
+    stats.triangles += item.part->triangleCount;
     ++stats.draws;
+}
+
+DepthPainter::DepthPainter()
+    : program("Depth", kDepthVertexSource, "void main() {}"), transformUniform(program.Uniform("uTransform")) {}
+
+void DepthPainter::Draw(const DrawList& items, const Mat4& viewProjection, const Vec3& origin,
+                        FrameStats& stats) const {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 8.0f);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    program.Use();
+    for (const DrawItem& item : items) {
+        glUniformMatrix4fv(transformUniform, 1, GL_FALSE, glm::value_ptr(viewProjection * RelativeTo(origin, item)));
+        Submit(item, stats);
+    }
+    gl::ResetState();
 }
 
 }  // namespace render

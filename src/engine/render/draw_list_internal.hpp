@@ -2,6 +2,7 @@
 
 #include "engine/render/frame.hpp"
 #include "engine/render/frustum.hpp"
+#include "engine/render/gl_internal.hpp"
 #include "engine/render/renderer.hpp"
 
 #include <vector>
@@ -11,7 +12,7 @@ namespace render {
 /// One part of one renderer's mesh.
 struct DrawItem {
     const Mesh* mesh;
-    Mesh::Part part;
+    const Mesh::Part* part;
     const Material* material;
     Mat4 toWorld;
     Bounds bounds;
@@ -32,5 +33,18 @@ Mat4 RelativeTo(const Vec3& origin, const DrawItem& item);
 
 /// Draws it with the program in use, culling its hidden side.
 void Submit(const DrawItem& item, FrameStats& stats);
+
+/// Draws items into the bound depth buffer alone, a hair behind where they are.
+class DepthPainter {
+public:
+    DepthPainter();
+
+    /// `viewProjection` is from world axes with `origin` at zero. Leaves the state reset.
+    void Draw(const DrawList& items, const Mat4& viewProjection, const Vec3& origin, FrameStats& stats) const;
+
+private:
+    gl::Program program;
+    GLint transformUniform;
+};
 
 }  // namespace render

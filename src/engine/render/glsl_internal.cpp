@@ -45,7 +45,7 @@ vec3 skyGradient(vec3 direction) {
     float height = max(direction.y, 0.0);
     float rise = 1.25 * height / (height + 0.25);
     float nearSun = squared(squared(dot(direction, uSunDirection) * 0.5 + 0.5));
-    return mix(mix(uHorizonColor, uZenithColor, rise), uGlowColor, nearSun * nearSun * (0.9 - 0.75 * rise));
+    return mix(mix(uHorizonColor, uZenithColor, rise), uGlowColor, nearSun * nearSun * (1.0 - 0.9 * rise));
 }
 )";
 
@@ -64,7 +64,7 @@ out vec3 vFromEye;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vData;
+flat out vec4 vData;
 
 void main() {
     vFromEye = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -86,7 +86,7 @@ in vec3 vFromEye;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vData;
+flat in vec4 vData;
 out vec4 oColor;
 
 struct Surface {
@@ -139,7 +139,7 @@ float insideMap(vec2 uv) {
 }
 
 float sunVisibility(vec3 normal) {
-#if SHADOWS == 0
+#ifndef SHADOWS
     return 1.0;
 #else
     // The scales' w is how far to step off the surface, so that it does not shadow itself.
@@ -148,11 +148,11 @@ float sunVisibility(vec3 normal) {
     vec3 lift = toSun * normal;
     vec3 still = (point + lift * uStillShadowScale.w) * uStillShadowScale.xyz + uStillShadowOffset.xyz;
     vec3 moving = (point + lift * uMovingShadowScale.w) * uMovingShadowScale.xyz + uMovingShadowOffset.xyz;
-#if SHADOWS == 1
-    float lit = texture(uStillShadow, still);
-#else
-    vec3 spread = vec3(uStillShadowOffset.ww, 0.0);
+#ifdef SOFT_SHADOWS
+    vec3 spread = vec3(uStillShadowOffset.w * vec2(1.0, 0.4), 0.0);
     float lit = 0.5 * (texture(uStillShadow, still + spread) + texture(uStillShadow, still - spread));
+#else
+    float lit = texture(uStillShadow, still);
 #endif
     float shade = max((1.0 - lit) * insideMap(still.xy), (1.0 - texture(uMovingShadow, moving)) * insideMap(moving.xy));
     return 1.0 - shade * uShadowStrength;
@@ -172,8 +172,8 @@ vec3 shade(Surface s, vec3 faceNormal) {
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
     float facing = dot(s.normal, uSunDirection);
     vec3 sun = uSunColor * (saturate(facing * 6.0) * sunVisibility(faceNormal));
-    vec3 ambient = uAmbientMiddle + uAmbientSpread * s.normal.y;
-    vec3 light = ambient * openness + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
+    // The sky is brighter on the sun's side, which keeps shapes readable in the shade.
+    vec3 light = (uAmbientMiddle + uAmbientSpread * s.normal.y) * (openness * (1.0 + 0.25 * facing)) + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
 #ifdef LAMPS
     light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * (0.7 + 0.3 * s.normal.y));
 #endif
@@ -185,6 +185,7 @@ vec3 shade(Surface s, vec3 faceNormal) {
     vec3 shine = sun * highlight(dot(mirrored, uSunDirection), tightness);
 #endif
 
+#ifdef LIGHTS
     int i = 0;
     do {
         vec4 place = uLights[i], color = uLights[i + 1], cone = uLights[i + 2];
@@ -200,6 +201,7 @@ vec3 shade(Surface s, vec3 faceNormal) {
 #endif
         i += 3;
     } while (i < uLightCount);
+#endif
 
 #ifdef GLOSSY
     vec2 panorama = mirrored.xz * (0.5 * inversesqrt(2.02 + 2.0 * mirrored.y)) + 0.5;
@@ -207,10 +209,11 @@ vec3 shade(Surface s, vec3 faceNormal) {
     around = mix(uAmbientMiddle + uAmbientSpread * mirrored.y, around, saturate(s.gloss * 1.5 - 0.2)) * openness;
 #ifdef LAMPS
     // Where the mirrored ray reaches the lamps' height, a bright pool on the map means a lamp overhead.
-    float climb = max(mirrored.y, 0.08);
+    // Its climb is evened out, which draws the spot into a streak, and the pool is narrowed to its heart.
+    float climb = 0.13 + 0.5 * max(mirrored.y, 0.0);
     vec3 pool = toLinear(lightMapAt(s.position.xz + mirrored.xz * ((uLampHeight - height) / climb)).rgb);
-    around += pool * (max(pool.r, pool.b) * uLampIntensity * 3.0 * s.gloss * saturate(mirrored.y * 8.0) *
-                      step(height, uLampHeight));
+    float heart = squared(squared(max(pool.r, pool.b)));
+    around += pool * (heart * uLampIntensity * 2.5 * s.gloss * saturate(s.normal.y * 2.0) * step(height, uLampHeight));
 #endif
     float fresnel = mix(s.reflectivity, 1.0, squared(squared(1.0 - saturate(headOn))) * s.gloss * s.gloss * 0.8);
     vec3 body = s.albedo * mix(light, 0.35 * light + around + 0.15 * min(shine, 8.0), s.metallic);

@@ -42,6 +42,14 @@ void UploadAndRelease(GLenum target, const gl::Buffer& buffer, std::vector<T>& i
     items = std::vector<T>();
 }
 
+void AddTriangle(Mesh::Part& part, const Vec3& a, const Vec3& b, const Vec3& c) {
+    constexpr float kLeastWallArea = 4.0f;  // Square metres, seen from the side.
+    const Vec3 area = 0.5f * Cross(b - a, c - a);
+    ++part.triangleCount;
+    part.area += Length(area);
+    if (Length(Flatten(area)) >= kLeastWallArea) part.walls.insert(part.walls.end(), {a, b, c});
+}
+
 std::uint64_t lastRevision = 0;
 
 }  // namespace
@@ -88,9 +96,10 @@ void Mesh::Rebuild(const MeshBuilder& builder) {
     std::vector<std::uint32_t> newIndex(builder.vertices.size(), kUnused);
     for (const MeshBuilder::Face& face : faces) {
         if (parts.empty() || parts.back().slot != face.slot) parts.push_back({face.slot, TriangleCount(), 0});
-        ++parts.back().triangleCount;
+        AddTriangle(parts.back(), builder.vertices.at(face.a).position, builder.vertices.at(face.b).position,
+                    builder.vertices.at(face.c).position);
         for (const std::uint32_t index : {face.a, face.b, face.c}) {
-            if (newIndex.at(index) == kUnused) {
+            if (newIndex[index] == kUnused) {
                 newIndex[index] = static_cast<std::uint32_t>(storage->vertices.size());
                 storage->vertices.push_back(Pack(builder.vertices[index]));
             }

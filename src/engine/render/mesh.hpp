@@ -20,6 +20,8 @@ public:
         int slot = 0;
         int firstTriangle = 0;
         int triangleCount = 0;
+        float area = 0.0f;        ///< Square metres.
+        std::vector<Vec3> walls;  ///< The corners of its large upright triangles, which can hide other things.
     };
 
     Mesh();

@@ -126,7 +126,13 @@ void MeshBuilder::Clear() {
 
 Bounds MeshBuilder::GetBounds() const {
     Bounds bounds;
-    for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+    for (const Face& face : faces) {
+        const Vertex& vertex = vertices[face.a];
+        const bool isBillboard = vertex.normal == Vec3() && vertex.position == vertices[face.b].position;
+        bounds.Include(vertices[face.b].position);
+        bounds.Include(vertices[face.c].position);
+        bounds.Include(Bounds::Around(vertex.position, Vec3(isBillboard ? 2.0f * vertex.data.x : 0.0f)));
+    }
     return bounds;
 }
 

@@ -64,8 +64,9 @@ public:
     };
 
     Color color = kWhite;  ///< The brush's colour, as it would be written in hex (not linear).
-    /// Four numbers for the shader, kept as half floats (whole numbers are exact up to 2048). The stock lit materials
-    /// read x as the strength of a glow in the vertex's colour, and y as the same for the night only.
+    /// Four numbers for the shader, kept as half floats (whole numbers are exact up to 2048) and not blended across a
+    /// triangle, so they are safe as seeds. The stock lit materials read x as the strength of a glow in the vertex's
+    /// colour, and y as the same for the night only.
     Vec4 data{0.0f};
     int slot = 0;  ///< Which of the renderer's materials draws the next faces.
     Mat4 transform{1.0f};

@@ -48,13 +48,13 @@ in vec2 vUv;
 out vec4 oColor;
 
 vec3 read(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
-float luma(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
+float brightness(float x, float y) { return dot(read(vec2(x, y)).rg, vec2(0.4, 0.6)); }
 
 void main() {
     vec3 color = read(vec2(0.0));
 #ifdef SMOOTH_EDGES
-    vec3 a = read(vec2(-1.0, -1.0)), b = read(vec2(1.0, -1.0)), c = read(vec2(-1.0, 1.0)), d = read(vec2(1.0, 1.0));
-    float rising = luma(d - a), falling = luma(c - b);
+    float rising = brightness(1.0, 1.0) - brightness(-1.0, -1.0);
+    float falling = brightness(-1.0, 1.0) - brightness(1.0, -1.0);
     vec2 along = vec2(rising + falling, falling - rising);
     float contrast = max(abs(along.x), abs(along.y));
     along /= contrast + 1e-4;
@@ -62,8 +62,8 @@ void main() {
     float slant = min(abs(along.x), abs(along.y));
     vec3 inner = read(along * 1.3) + read(along * -1.3);
     vec3 outer = read(along * 2.6) + read(along * -2.6);
-    vec3 blurred = mix(0.24 * color + 0.2 * inner + 0.18 * outer, 0.44 * color + 0.16 * inner + 0.06 * (a + b + c + d), slant);
-    color = mix(color, blurred, clamp(contrast * 14.0 - 0.3, 0.0, 1.0));
+    vec2 weights = vec2(0.22, 0.17 - 0.12 * slant) * clamp(contrast * 14.0 - 0.3, 0.0, 1.0);
+    color = color * (1.0 - 2.0 * (weights.x + weights.y)) + inner * weights.x + outer * weights.y;
 #endif
 #ifdef BLOOM
     color += texture(uGlow, vUv).rgb * uBloom * (1.2 - color);

@@ -11,7 +11,7 @@ struct RenderQuality {
     bool smoothEdges = true;
     bool bloom = true;
     float detailScale = 1.0f;         ///< Multiplies every level-of-detail and visibility distance.
-    int lightsPerDraw = kMostLights;  ///< Point and spot lights, from 1 to `kMostLights`.
+    int lightsPerDraw = kMostLights;  ///< Point and spot lights, up to `kMostLights`.
 
     static RenderQuality Low() { return {0.5f, ShadowQuality::Off, true, false, 0.65f, 2}; }
     static RenderQuality High() { return {0.9f, ShadowQuality::Hard, true, true, 0.85f, 3}; }

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kLightFadeStart = 55.0f;  // Metres from the camera.
 constexpr float kLightFadeEnd = 80.0f;
+constexpr float kGroundDelay = 12.0f;    // Metres: the ground is drawn after what stands on it nearby.
+constexpr float kFarthestWall = 200.0f;  // Metres.
+constexpr int kTrianglesPerFlush = 4000;
 constexpr double kShaderTimePeriod = 3600.0;  // Seconds; keeps the time exact enough in a float.
 
 const Light* FindSun() {
@@ -43,12 +46,36 @@ void BeginPicture(const Camera& camera, Vec2 targetSize) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+/// The ground hides nothing, and much of it is hidden.
+bool IsGround(const DrawItem& item) {
+    constexpr float kFlattest = 0.05f;
+    const Vec3 size = item.bounds.Size();
+    return size.y < kFlattest * std::min(size.x, size.z);
+}
+
+/// Whether it hides all that lies behind its triangles.
+bool IsSolid(const DrawItem& item) {
+    const Material& material = *item.material;
+    return !item.IsSeeThrough() && material.depthTest && material.decalLayer >= 0 &&
+           material.shader->surface.find("discard") == std::string::npos;
+}
+
+/// Whether its triangles are so large on screen that drawing their depth first, which spares shading whatever they
+/// hide, saves more than it costs.
+bool IsOccluder(const DrawItem& item) {
+    constexpr float kLeastSolidAngle = 0.004f;  // Of a mean triangle seen head on.
+    const float distance = item.distance + 0.25f * Length(item.bounds.Size());
+    const float meanArea = item.part->area / static_cast<float>(item.part->triangleCount);
+    return meanArea > kLeastSolidAngle * Square(distance) && !IsGround(item) && IsSolid(item);
+}
+
 /// Sorts the items into drawing order, and gives the number of opaque ones, which come first.
 size_t Sort(DrawList& items, const Vec3& eye) {
     const auto key = [&](const DrawItem& item) {
         const bool seeThrough = item.IsSeeThrough();
+        const float nearness = item.distance + (IsGround(item) ? kGroundDelay : 0.0f);
         return std::tuple(seeThrough, item.material->order,
-                          seeThrough ? -LengthSquared(item.bounds.Center() - eye) : item.distance);
+                          seeThrough ? -LengthSquared(item.bounds.Center() - eye) : nearness);
     };
     std::ranges::stable_sort(items, {}, key);
     return std::ranges::count(items, false, &DrawItem::IsSeeThrough);
@@ -71,6 +98,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
 
     const Frustum frustum = camera.GetFrustum();
     Gather(items, frustum, view, [&](const Renderer& r) { return camera.cullingMask.Contains(r.Owner().GetLayer()); });
+    if (!camera.orthographic) DropHiddenItems(camera);
     const size_t opaqueCount = Sort(items, view.eye);
     GatherLights(camera, frustum);
 
@@ -82,6 +110,9 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
         screenTarget.Bind();
         BeginPicture(camera, {screenTarget.Width(), screenTarget.Height()});
     }
+    occluders.clear();
+    std::ranges::copy_if(items, std::back_inserter(occluders), IsOccluder);
+    depth.Draw(occluders, uniforms.viewProjection, view.eye, stats);
     BindEnvironment(uniforms);
     DrawItems(std::span(items).first(opaqueCount), stats);
     if (camera.background == Camera::Background::Sky) {
@@ -136,6 +167,16 @@ void ScenePass::BindEnvironment(const FrameUniforms& uniforms) {
     gl::BindTexture(kReflectionUnit, reflectionName);
 }
 
+void ScenePass::DropHiddenItems(const Camera& camera) {
+    occlusion.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
+    for (const DrawItem& item : items) {
+        if (item.part->walls.empty() || item.distance > kFarthestWall || !IsSolid(item)) continue;
+        occlusion.AddWalls(item.part->walls, item.toWorld);
+    }
+    std::erase_if(items,
+                  [&](const DrawItem& item) { return item.material->depthTest && occlusion.Hides(item.bounds); });
+}
+
 void ScenePass::GatherLights(const Camera& camera, const Frustum& frustum) {
     lights.clear();
     for (const Light* light : Light::AllEnabled()) {
@@ -165,9 +206,13 @@ void ScenePass::GatherLights(const Camera& camera, const Frustum& frustum) {
 void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
     const Material* material = nullptr;
     const SurfaceProgram* program = nullptr;
+    int flushedAt = stats.triangles;
     for (const DrawItem& item : range) {
-        if (item.material != material) {
+        std::array<LightUniforms, RenderQuality::kMostLights> chosen;
+        const int lightCount = ChooseLights(item, chosen);
+        if (item.material != material || features.lights != (lightCount > 0)) {
             material = item.material;
+            features.lights = lightCount > 0;
             program = programs.For(*material, features);
             if (program) program->Use(*material);
             gl::SetEnabled(GL_DEPTH_TEST, material->depthTest);
@@ -181,8 +226,15 @@ void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
         glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
         SetBlending(item, *program);
-        SetLights(item, *program);
+        constexpr int kVectorsPerLight = sizeof(LightUniforms) / sizeof(Vec4);
+        glUniform4fv(program->lights, kVectorsPerLight * lightCount, &chosen[0].place.x);
+        glUniform1i(program->lightCount, kVectorsPerLight * lightCount);
         Submit(item, stats);
+
+        // A software rasteriser sets triangles up on this thread and fills them on others, but only once flushed.
+        if (stats.triangles - flushedAt < kTrianglesPerFlush) continue;
+        flushedAt = stats.triangles;
+        glFlush();
     }
 }
 
@@ -195,18 +247,13 @@ void ScenePass::SetBlending(const DrawItem& item, const SurfaceProgram& program)
     glBlendFuncSeparate(GL_SRC_ALPHA, behind, toTexture ? GL_ONE : GL_ZERO, behind);
 }
 
-void ScenePass::SetLights(const DrawItem& item, const SurfaceProgram& program) const {
-    if (program.lights < 0) return;
-    // The shader always takes at least one; the first is black when none reaches the item.
-    std::array<LightUniforms, RenderQuality::kMostLights> chosen{};
-    const int most = Clamp(Quality().lightsPerDraw, 1, RenderQuality::kMostLights);
+int ScenePass::ChooseLights(const DrawItem& item, std::span<LightUniforms> chosen) const {
+    const int most = Clamp(Quality().lightsPerDraw, 0, static_cast<int>(chosen.size()));
     int count = 0;
     for (const NearLight& light : lights) {
         if (count < most && light.reach.Overlaps(item.bounds)) chosen[count++] = light.uniforms;
     }
-    constexpr int kVectorsPerLight = sizeof(LightUniforms) / sizeof(Vec4);
-    glUniform4fv(program.lights, kVectorsPerLight * RenderQuality::kMostLights, &chosen[0].place.x);
-    glUniform1i(program.lightCount, kVectorsPerLight * count);
+    return count;
 }
 
 }  // namespace render

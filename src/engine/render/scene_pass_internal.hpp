@@ -2,13 +2,15 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/occlusion_buffer.hpp"
 #include "engine/render/shadow_pass_internal.hpp"
 #include "engine/render/sky_pass_internal.hpp"
 #include "engine/render/surface_programs_internal.hpp"
 
 namespace render {
 
-/// Draws what one camera sees: shadows, then the opaque from near to far, the sky, and the blended from far to near.
+/// Draws what one camera sees: shadows, the depth of large walls, the opaque from near to far, the sky, and the
+/// blended from far to near.
 class ScenePass {
 public:
     ScenePass();
@@ -32,12 +34,15 @@ private:
 
     FrameUniforms Describe(const Camera& camera, const Light* sun) const;
     void BindEnvironment(const FrameUniforms& uniforms);
+    void DropHiddenItems(const Camera& camera);
     void GatherLights(const Camera& camera, const Frustum& frustum);
     void DrawItems(std::span<const DrawItem> range, FrameStats& stats);
     void SetBlending(const DrawItem& item, const SurfaceProgram& program) const;
-    void SetLights(const DrawItem& item, const SurfaceProgram& program) const;
+    /// Fills `chosen` with the lights that reach the item, and gives their number.
+    int ChooseLights(const DrawItem& item, std::span<LightUniforms> chosen) const;
 
-    ShadowPass shadows;
+    DepthPainter depth;
+    ShadowPass shadows{depth};
     SkyPass sky;
     SurfacePrograms programs;
     gl::Buffer uniformBuffer;
@@ -48,6 +53,8 @@ private:
     SceneFeatures features;
     bool toTexture = false;
     DrawList items;
+    DrawList occluders;
+    OcclusionBuffer occlusion;
     std::vector<NearLight> lights;
 };
 

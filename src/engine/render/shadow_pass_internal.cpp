@@ -1,15 +1,14 @@
 #include "engine/render/shadow_pass_internal.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace render {
 namespace {
 
 constexpr int kStillPixels = 2048;
-constexpr float kStillRadius = 120.0f;  // Metres on the ground.
-constexpr float kStillLead = 55.0f;     // Metres ahead of the camera.
-constexpr float kStillSlack = 35.0f;    // Metres that the focus may stray before the map follows.
+constexpr float kStillRadius = 110.0f;  // Metres on the ground.
+constexpr float kStillLead = 50.0f;     // Metres ahead of the camera.
+constexpr float kStillSlack = 30.0f;    // Metres that the focus may stray before the map follows.
 
 constexpr int kMovingPixels = 1024;
 constexpr float kMovingRadius = 28.0f;
@@ -17,15 +16,10 @@ constexpr float kMovingLead = 21.0f;
 
 constexpr float kReceiverHeightShare = 0.15f;  // Of the radius: room for shadows that fall on walls.
 constexpr float kHalfDepth = 400.0f;           // Metres towards the sun within which things cast.
-constexpr float kLiftTexels = 1.3f;
-constexpr float kSpreadTexels = 0.4f;
-constexpr float kLeastCasterOpacity = 0.5f;
+constexpr float kLiftTexels = 0.9f;
+constexpr float kSpreadTexels = 0.55f;
 
-constexpr const char* kVertexSource = R"(
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uTransform;
-void main() { gl_Position = uTransform * vec4(aPosition, 1.0); }
-)";
+constexpr float kLeastCasterOpacity = 0.5f;
 
 Vec3 FocusOf(const Viewpoint& view, float lead) { return Flatten(view.eye + view.rotation * kForward * lead); }
 
@@ -57,9 +51,6 @@ ShadowUniforms ShadowPass::Map::Uniforms(const Quat& toSun, const Vec3& eye) con
     return {scale, kLiftTexels * texel / scale.x, (toSun * eye - center) * scale + 0.5f, kSpreadTexels * texel};
 }
 
-ShadowPass::ShadowPass()
-    : program("Shadow", kVertexSource, "void main() {}"), transformUniform(program.Uniform("uTransform")) {}
-
 void ShadowPass::Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRotation, FrameUniforms& uniforms,
                       FrameStats& stats) {
     still.target.Resize(kStillPixels, kStillPixels);
@@ -87,6 +78,7 @@ void ShadowPass::Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRo
 
     gl::BindTexture(kStillShadowUnit, still.target.Texture());
     gl::BindTexture(kMovingShadowUnit, moving.target.Texture());
+
     uniforms.toSunSpace = glm::mat4_cast(toSun);
     uniforms.stillShadow = still.Uniforms(toSun, view.eye);
     uniforms.movingShadow = moving.Uniforms(toSun, view.eye);
@@ -105,17 +97,9 @@ void ShadowPass::DrawCasters(const Map& map, const Vec3& origin, FrameStats& sta
     gl::ResetState();
     map.target.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 2.0f);
-    program.Use();
-
-    const Mat4 viewProjection = map.ViewProjection(toSun, origin);
-    for (const DrawItem& item : casters) {
-        glUniformMatrix4fv(transformUniform, 1, GL_FALSE, glm::value_ptr(viewProjection * RelativeTo(origin, item)));
-        Submit(item, stats);
-        stats.shadowTriangles += item.part.triangleCount;
-    }
+    const int trianglesBefore = stats.triangles;
+    depth.Draw(casters, map.ViewProjection(toSun, origin), origin, stats);
+    stats.shadowTriangles += stats.triangles - trianglesBefore;
 }
 
 }  // namespace render

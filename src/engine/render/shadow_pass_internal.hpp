@@ -10,7 +10,7 @@ namespace render {
 /// or one of them has changed; the rest go into a small sharp one at every frame.
 class ShadowPass {
 public:
-    ShadowPass();
+    explicit ShadowPass(const DepthPainter& depth) : depth(depth) {}
 
     /// Brings the maps up to date, binds them, and fills in their uniforms.
     void Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRotation, FrameUniforms& uniforms,
@@ -31,8 +31,7 @@ private:
     void GatherCasters(const Map& map, const Viewpoint& view, LayerMask layers, bool isStatic);
     void DrawCasters(const Map& map, const Vec3& origin, FrameStats& stats);
 
-    gl::Program program;
-    GLint transformUniform;
+    const DepthPainter& depth;
     DrawList casters;
     Quat toSun;
     Map moving;

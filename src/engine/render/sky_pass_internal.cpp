@@ -37,7 +37,7 @@ void main() {
     vec2 chart = ray.xz * (90.0 / (1.0 + abs(ray.y)));
     float chance = hash(floor(chart));
     vec2 fromStar = fract(chart) - 0.2 - 0.6 * fract(chance * vec2(37.0, 91.0));
-    color += uCloudShade.w * aboveHaze * squared(saturate(chance * 9.0 - 8.0)) *
+    color += uCloudShade.w * aboveHaze * squared(saturate(chance * 14.0 - 13.0)) *
              squared(saturate(1.0 - dot(fromStar, fromStar) * 45.0));
 #endif
 
@@ -49,8 +49,8 @@ void main() {
     // Red is the density, and green and blue are its slope: the side that thins towards the sun is the lit one.
     vec3 cloud = texture(uClouds, ray.xz * (0.3 / (abs(ray.y) + 0.16)) + uTime * vec2(0.0012, 0.0005)).rgb;
     float thickness = cloud.r - uCloudLit.w;
-    float cover = smoothstep(0.0, 0.16, thickness) * aboveHaze * 0.92;
-    float lit = saturate(0.85 - thickness * 1.6 - dot(cloud.gb - 0.5, uSunDirection.xz + 0.6 * ray.xz) * 1.3);
+    float cover = smoothstep(0.0, 0.11, thickness) * aboveHaze * 0.92;
+    float lit = saturate(0.95 - thickness * 2.4 - dot(cloud.gb - 0.5, uSunDirection.xz + 0.6 * ray.xz) * 2.0);
     color = mix(color, mix(uCloudShade.rgb, uCloudLit.rgb, lit), cover);
 
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
@@ -113,7 +113,7 @@ Vec3 ReflectedLight(const Sky& sky, const Bitmap& clouds, const Vec3& sun, const
     const float rise = 1.25f * height / (height + 0.25f);
     const float nearSun = std::pow(Dot(direction, sun) * 0.5f + 0.5f, 8.0f);
     Vec3 color = Lerp(ToLinear(sky.horizon), ToLinear(sky.zenith), rise);
-    color = Lerp(color, ToLinear(sky.glow), nearSun * (0.9f - 0.75f * rise));
+    color = Lerp(color, ToLinear(sky.glow), nearSun * (1.0f - 0.9f * rise));
 
     const Vec2 cloudUv = glm::fract(Vec2(direction.x, direction.z) * (0.3f / (height + 0.16f)));
     const glm::ivec2 pixel = glm::ivec2(cloudUv * Vec2(kCloudPixels)) % kCloudPixels;

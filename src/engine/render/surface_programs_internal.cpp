@@ -112,16 +112,18 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
         {material.mainTexture != nullptr, "TEXTURED"},
         {material.blend != BlendMode::Opaque, "BLENDED"},
         {material.twoSided, "TWO_SIDED"},
+        {scene.shadows != ShadowQuality::Off, "SHADOWS"},
+        {scene.shadows == ShadowQuality::Soft, "SOFT_SHADOWS"},
         {scene.lamps, "LAMPS"},
+        {scene.lights, "LIGHTS"},
     };
-    auto variant = static_cast<unsigned>(scene.shadows);
+    unsigned variant = 0;
     for (const auto& [on, name] : switches) variant = variant * 2 + (on ? 1 : 0);
 
     const auto [entry, isNew] = programs.try_emplace({material.shader, variant});
     if (!isNew) return entry->second.get();
 
-    std::string defines = fmt::format("#define MAX_LIGHTS {}\n#define SHADOWS {}\n", RenderQuality::kMostLights,
-                                      static_cast<int>(scene.shadows));
+    std::string defines = fmt::format("#define MAX_LIGHTS {}\n", RenderQuality::kMostLights);
     for (const auto& [on, name] : switches) {
         if (on) defines += fmt::format("#define {}\n", name);
     }

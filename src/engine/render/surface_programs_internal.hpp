@@ -9,10 +9,11 @@
 
 namespace render {
 
-/// What the scene asks of every lit shader in a frame.
+/// What the scene asks of a lit shader for one draw.
 struct SceneFeatures {
     ShadowQuality shadows = ShadowQuality::Off;
     bool lamps = false;
+    bool lights = false;
 };
 
 /// One shader, compiled for one set of features.

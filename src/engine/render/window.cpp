@@ -95,8 +95,14 @@ Vec2 Window::PixelsPerPoint() const {
 }
 
 void Window::Present() const {
-    if (hidden) return glFinish();
-    SDL_GL_SwapWindow(window);
+    if (!hidden) return SDL_GL_SwapWindow(window);
+
+    // As with a real swap, this frame may still be drawing while the next is prepared, but no more than that.
+    GLsync previous = static_cast<GLsync>(std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+    glFlush();
+    if (!previous) return;
+    glClientWaitSync(previous, 0, std::numeric_limits<GLint64>::max());
+    glDeleteSync(previous);
 }
 
 void Window::Fail(const std::string& reason) {

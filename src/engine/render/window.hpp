@@ -47,5 +47,6 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    mutable void* lastFrame = nullptr;  ///< A hidden window's fence.
     bool hidden;
 };
