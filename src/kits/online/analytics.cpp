@@ -1,21 +1,15 @@
 #include "kits/online/analytics.hpp"
 
+#include "engine/assets/enum_name.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/text.hpp"
 #include "kits/online/ads.hpp"
 #include "kits/online/backend_internal.hpp"
 
-#include <array>
-
 namespace online::analytics {
 namespace {
 
-constexpr std::array kFlowNames = {"Source", "Sink"};
-constexpr std::array kProgressionNames = {"Start", "Complete", "Fail"};
-constexpr std::array kAdActionNames = {"Request", "Loaded", "Show", "FailedShow", "Clicked", "RewardReceived"};
-constexpr std::array kAdTypeNames = {"Interstitial", "RewardedVideo"};
-constexpr std::array kDimensionNames = {"01", "02"};
 
 struct State {
     bool remoteConfigsReady = false;
@@ -23,8 +17,6 @@ struct State {
 };
 
 PerRun<State> state;
-
-std::string_view NameIn(const auto& names, auto value) { return names.at(static_cast<size_t>(value)); }
 
 }  // namespace
 
@@ -50,16 +42,16 @@ void DesignEvent(std::string_view text, float value) { backend::Record("design",
 
 void ResourceEvent(Flow flow, std::string_view currency, int amount, std::string_view itemType,
                    std::string_view itemId) {
-    backend::Record("resource", currency, fmt::format("{}:{}:{}:{}", NameIn(kFlowNames, flow), amount, itemType, itemId));
+    backend::Record("resource", currency, fmt::format("{}:{}:{}:{}", EnumName(flow), amount, itemType, itemId));
 }
 
 void ProgressionEvent(Progression status, std::string_view name) {
-    backend::Record("progression", name, NameIn(kProgressionNames, status));
+    backend::Record("progression", name, EnumName(status));
 }
 
 void AdEvent(AdAction action, AdType type, std::string_view sdkName, std::string_view placement) {
-    const std::string detail = fmt::format("{}:{}:{}", NameIn(kAdActionNames, action), sdkName, placement);
-    backend::Record("ad", NameIn(kAdTypeNames, type), detail);
+    const std::string detail = fmt::format("{}:{}:{}", EnumName(action), sdkName, placement);
+    backend::Record("ad", EnumName(type), detail);
 }
 
 void SetAllowedValues(Dimension dimension, List<std::string> values) {
@@ -67,7 +59,7 @@ void SetAllowedValues(Dimension dimension, List<std::string> values) {
 }
 
 void SetCustomDimension(Dimension dimension, const std::string& value) {
-    const std::string_view name = NameIn(kDimensionNames, dimension);
+    const std::string_view name = dimension == Dimension::First ? "01" : "02";
     if (state->allowedValues[dimension].Contains(value)) {
         backend::Record("dimension", name, value);
     } else {

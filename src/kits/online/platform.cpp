@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 namespace online::platform {
 namespace {
 
@@ -17,11 +15,6 @@ void RequireSignIn() {
 }
 
 }  // namespace
-
-std::string_view NameOf(SignInStatus status) {
-    constexpr std::array kNames = {"Success", "InternalError", "Canceled"};
-    return kNames.at(static_cast<size_t>(status));
-}
 
 Task<SignInStatus> Authenticate() {
     return backend::Answer<SignInStatus>([] {

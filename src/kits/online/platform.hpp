@@ -7,8 +7,6 @@ namespace online::platform {
 
 enum class SignInStatus { Success, InternalError, Canceled };
 
-std::string_view NameOf(SignInStatus status);
-
 Task<SignInStatus> Authenticate();
 bool IsAuthenticated();
 /// A code with which another service can trust this sign-in. It is a secret: never log it.

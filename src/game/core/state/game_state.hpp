@@ -2,7 +2,6 @@
 
 #include "engine/core/event.hpp"
 
-#include <string_view>
 #include <utility>
 
 enum class GameState { Prepare, Playing, Paused, PreGameOver, GameOver, PrePlaying, RePlaying, Continu };
@@ -10,8 +9,6 @@ enum class GameState { Prepare, Playing, Paused, PreGameOver, GameOver, PrePlayi
 /// The mode tables are indexed by this.
 enum class GameModeEnum { ValetParking, Parking, HighWay, FreeRoaming };
 
-std::string_view ToText(GameState state);
-std::string_view ToText(GameModeEnum mode);
 
 /// With the new state and the old one.
 using GameStateEvent = Event<GameState, GameState>;

@@ -7,7 +7,7 @@ struct AdReport;
 }
 
 /// The game's one way to an ad. Keeps an interstitial and a rewarded ad loaded, and mutes and freezes the game while
-/// one is on screen.
+/// one is on screen. It outlives the scenes, so a callback that uses a component should hold a Ref to it and test that.
 class MaxAdsManager final : public Component {
 public:
     static inline Ref<MaxAdsManager> instance;

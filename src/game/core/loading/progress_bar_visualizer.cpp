@@ -1,0 +1,13 @@
+#include "game/core/loading/progress_bar_visualizer.hpp"
+
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/label.hpp"
+#include "game/core/loading/progress_bar_controller.hpp"
+
+void UI_ProgressBarVisualizer::OnEnable() { Listen(Controller->OnProgressUpdated, &UI_ProgressBarVisualizer::Show); }
+
+void UI_ProgressBarVisualizer::Show(float progress) {
+    if (std::isnan(progress)) return;
+    if (LoadingBarFill) LoadingBarFill->fillAmount = progress;
+    if (LoadingBarText) LoadingBarText->SetText(fmt::format("{}%", RoundToInt(progress * 100.0f)));
+}

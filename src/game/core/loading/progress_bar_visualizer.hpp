@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+class Image;
+class Label;
+class ProgressBarController;
+
+/// Draws the loading progress as a fill and a percentage; either may be left out.
+class UI_ProgressBarVisualizer final : public Component {
+public:
+    Ref<ProgressBarController> Controller;
+    Ref<Image> LoadingBarFill;
+    Ref<Label> LoadingBarText;
+
+    void Show(float progress);
+
+private:
+    void OnEnable() override;
+};
