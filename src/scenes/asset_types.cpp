@@ -1,6 +1,7 @@
 #include "scenes/asset_types.hpp"
 
 #include "engine/assets/content.hpp"
+#include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
@@ -17,12 +18,15 @@
 #include "game/progression/tiers/tier_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward.hpp"
+#include "game/services/analytics/game_custom_dimensions.hpp"
+#include "game/services/startup/service_settings.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
 
 using assets::RegisterTypes;
 
 void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
+    RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
                   NitroDataScriptable, CarPaintDataHolder>();

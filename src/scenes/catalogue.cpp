@@ -2,8 +2,11 @@
 
 #include "engine/assets/data_asset.hpp"
 #include "engine/scene/application.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/core/threading/main_thread.hpp"
 #include "scenes/asset_types.hpp"
 #include "scenes/cars/car_templates.hpp"
+#include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
 void RegisterGame() {
@@ -12,6 +15,13 @@ void RegisterGame() {
     RegisterCarTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
+    RegisterScenes();
 }
 
-void StartGame() { RegisterGame(); }
+void StartGame() {
+    using IO::Tarnwick::Library::Singleton::SingletonAutoInstanceCreator;
+
+    RegisterGame();
+    SingletonAutoInstanceCreator::Initialize<Tarnwick::Utilities::MainThread::MainThread>();
+    SceneManager::Load(0);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/guid.hpp"
+
 #include <string>
 
 namespace io::Tarnwick::EntitySystem {
@@ -10,8 +12,7 @@ public:
     /// An empty text is replaced by a new GUID.
     explicit EntityId(std::string text = {}) : id(text.empty() ? GenerateRandomId() : std::move(text)) {}
 
-    /// 36 characters: lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12.
-    static std::string GenerateRandomId();
+    static std::string GenerateRandomId() { return NewGuid(); }
 
     const std::string& ToString() const { return id; }
     void Generate() { id = GenerateRandomId(); }

@@ -1,6 +1,6 @@
 #include "game/core/loading/progress_bar_visualizer.hpp"
 
-#include "engine/canvas/image.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/loading/progress_bar_controller.hpp"
 
@@ -9,5 +9,5 @@ void UI_ProgressBarVisualizer::OnEnable() { Listen(Controller->OnProgressUpdated
 void UI_ProgressBarVisualizer::Show(float progress) {
     if (std::isnan(progress)) return;
     if (LoadingBarFill) LoadingBarFill->fillAmount = progress;
-    if (LoadingBarText) LoadingBarText->SetText(fmt::format("{}%", RoundToInt(progress * 100.0f)));
+    if (LoadingBarText) LoadingBarText->text = fmt::format("{}%", RoundToInt(progress * 100.0f));
 }

@@ -12,6 +12,6 @@ int SceneLoadManger::GetCurrentLevelIndex() {
     return GetNaviIndex(SceneManager::BuildListCount() - kFirstLevelScene) + kFirstLevelScene;
 }
 
-int SceneLoadManger::GetLevelIndex() { return SaveDataManager::Data().levelIndex; }
+int SceneLoadManger::GetLevelIndex() { return SaveDataManager::SaveData().levelIndex; }
 
 int SceneLoadManger::GetNaviIndex(int baseOff) { return baseOff > 0 ? GetLevelIndex() % baseOff : 0; }

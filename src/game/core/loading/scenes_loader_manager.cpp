@@ -57,7 +57,7 @@ void ScenesLoaderManager::SetBootSceneActive() {
 
 void ScenesLoaderManager::FirstLoadForTheScenesFromAddressable() {
     LoadLastingGroupsByName();
-    if (!SaveDataManager::Data().hasPlayedHisFirstLevel) {
+    if (!SaveDataManager::SaveData().hasPlayedHisFirstLevel) {
         LoadGamePlaySceneAddressable(0);
     } else if (!IsGameplaySceneLoaded()) {
         GetMainMenuSceneAddressable();
@@ -81,22 +81,9 @@ void ScenesLoaderManager::GetMainMenuSceneAddressable() {
     ShowGroupByName(Table().mainMenuScenes);
 }
 
-void ScenesLoaderManager::RestartFromCore(std::function<void()> between, std::function<void()> afterCoreStarted) {
-    UnloadGroupByName(Table().gamePlayScenes);
+void ScenesLoaderManager::ReloadMainMenuSceneAddressable() {
     UnloadGroupByName(Table().mainMenuScenes);
-    if (const SceneManager::Operation lastUnload = UnloadGroupByName(Table().coreScenes)) {
-        lastUnload->OnCompleted.Subscribe(this, std::move(between));
-    } else {
-        between();
-    }
-    GetAlllCoreScenesAddressable();
-    ShowGroupByName(Table().mainMenuScenes);
-    StartRoutine(CallWhenSettled(std::move(afterCoreStarted)));
-}
-
-Routine ScenesLoaderManager::CallWhenSettled(std::function<void()> call) {
-    co_await While([] { return SceneManager::IsBusy(); });
-    call();
+    GetMainMenuSceneAddressable();
 }
 
 void ScenesLoaderManager::LoadFromGamePlayAddressable() {
@@ -150,14 +137,12 @@ void ScenesLoaderManager::ShowGroupByName(const Group& group) {
     }
 }
 
-SceneManager::Operation ScenesLoaderManager::UnloadGroupByName(const Group& group) {
-    SceneManager::Operation last;
+void ScenesLoaderManager::UnloadGroupByName(const Group& group) {
     for (const SceneData& entry : group) {
         if (!IsLoaded(entry.buildIndex)) continue;
         SetFlag(entry.buildIndex, false);
-        last = entry.UnLoadSceneAddressable();
+        entry.UnLoadSceneAddressable();
     }
-    return last;
 }
 
 void ScenesLoaderManager::ShowProgress(SceneManager::Operation load) const {
@@ -171,7 +156,7 @@ void ScenesLoaderManager::ShowProgress(SceneManager::Operation load) const {
 
 void ScenesLoaderManager::FirstLoadForTheScenes() {
     LoadFromGamePlaye();
-    if (!SaveDataManager::Data().hasPlayedHisFirstLevel) {
+    if (!SaveDataManager::SaveData().hasPlayedHisFirstLevel) {
         LoadGamePlayScene(0);
     } else if (!IsGameplaySceneLoaded()) {
         GetMainMenuScene();

@@ -34,9 +34,8 @@ public:
     /// The same, but a gameplay scene that is there already is unloaded first, also if it is that one.
     void ReloadGamePlaySceneAddressable(int index);
     void GetMainMenuSceneAddressable();
-    /// Unloads everything but the boot and other groups, calls `between`, and loads the core and the menu anew.
-    /// `afterCoreStarted` follows once the core's components have started.
-    void RestartFromCore(std::function<void()> between, std::function<void()> afterCoreStarted);
+    /// The same, but a menu that is there already is built anew.
+    void ReloadMainMenuSceneAddressable();
 
     // For a gameplay scene, to report itself.
     void LoadFromGamePlayAddressable();
@@ -71,13 +70,11 @@ private:
     SceneManager::Operation LoadByName(const SceneData& entry, bool activeScene);
     void LoadGroupByName(const Group& group);
     void ShowGroupByName(const Group& group);
-    /// Gives the last of the unloads; null when there was nothing to unload.
-    SceneManager::Operation UnloadGroupByName(const Group& group);
+    void UnloadGroupByName(const Group& group);
     void LoadGroupByIndex(const Group& group) const;
     void ShowGroupByIndex(const Group& group) const;
     void UnloadGroupByIndex(const Group& group) const;
     void ShowProgress(SceneManager::Operation load) const;
-    Routine CallWhenSettled(std::function<void()> call);
 
     List<bool> LoadedScens;  ///< By build index.
 };

@@ -6,6 +6,7 @@
 #include "game/garage/cars/car_part_object.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/progression/reputation/level_up_reward.hpp"
+#include "game/services/analytics/analytics_manager.hpp"
 
 namespace {
 
@@ -41,7 +42,15 @@ SaveData SaveData::Parse(std::string_view json) {
 
 std::string SaveData::Serialise() const { return ToJson(*this); }
 
-void SaveData::SetPlayerCash(float value) { playerCash = value; }
+void SaveData::SetPlayerCash(float value) {
+    const int change = TruncateToInt(std::abs(value - playerCash));
+    if (value < playerCash) {
+        AnalyticsManager::HandlingSinkingSourceEvent(change, "General", "General");
+    } else {
+        AnalyticsManager::HandlingResourceSourceEvent(change, "General", "General");
+    }
+    playerCash = value;
+}
 
 void SaveData::SaveEncounterData(const EncounterDataTypeBase& data) {
     auto entry = encounterDatas.FindBy(&EncounterData::guid, data.guid);

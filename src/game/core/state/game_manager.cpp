@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNumberTextCount = 100;
 constexpr float kLoudestStartVolume = 0.5f;
-constexpr float kTopReputationLevel = 50.0f;
+constexpr auto kTopReputationLevel = static_cast<float>(SaveData::kMaxReputationLevel);
 
 /// The target of the time-scale tween, which belongs to no scene.
 PerRun<Object> timeScaleTarget;
@@ -34,13 +34,13 @@ void GameManager::OnCreate() {
     RestoreTimeScale();
     number_String = MakeNumberTexts(kNumberTextCount);
 
-    SaveData& save = SaveDataManager::Data();
+    SaveData& save = SaveDataManager::SaveData();
     save.sfxVolume = std::min(save.sfxVolume, kLoudestStartVolume);
     save.musicVolume = std::min(save.musicVolume, kLoudestStartVolume);
 }
 
 void GameManager::Start() {
-    RepairReputation(SaveDataManager::Data());
+    RepairReputation(SaveDataManager::SaveData());
     Prepare();
     showInterAds = true;
 }
@@ -102,20 +102,19 @@ void GameManager::ShowRewarded(const std::function<void(bool)>& callback) {
 }
 
 CarData& GameManager::GetCurrentCar() {
-    SaveData& save = SaveDataManager::Data();
-    return save.cars[save.currentSelectedCarIndex];
+    SaveData& save = SaveDataManager::SaveData();
+    return *save.cars[save.currentSelectedCarIndex];
 }
 
 void GameManager::UnlockCar(CarData& car) {
     car.isPurchased = true;
     car.isItFirstTimeCarUnlocked = false;
-    car.indexWhenCarIsOwned = ++SaveDataManager::Data().numberOfOwnedCars;
+    car.indexWhenCarIsOwned = ++SaveDataManager::SaveData().numberOfOwnedCars;
     SaveDataManager::SortMyList();
 }
 
 void GameManager::UnlockAllCars() {
     // Each unlock sorts the list, so the order is taken first.
-    List<CarData*> cars;
-    for (CarData& car : SaveDataManager::Data().cars) cars.Add(&car);
-    for (CarData* car : cars) UnlockCar(*car);
+    const RecordList<CarData> cars = SaveDataManager::SaveData().cars;
+    for (const Shared<CarData>& car : cars) UnlockCar(*car);
 }

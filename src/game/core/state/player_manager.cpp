@@ -6,6 +6,8 @@
 #include "game/core/state/level_progression.hpp"
 #include "game/core/state/number_texts.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
+#include "kits/car/car_controller.hpp"
+#include "kits/car/enter_exit.hpp"
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int kNumberTextCount = 30'000;
 
 void CountAttempt(SaveData& save) {
     if (!save.levels.HasIndex(save.levelIndex)) save.levelIndex = 0;
-    ValetParkingLevel& level = save.levels[save.levelIndex];
+    ValetParkingLevel& level = *save.levels[save.levelIndex];
     ++level.attemptsInlevel;
     level.isThisLevelOpen = true;
     save.lastLevelOpened = save.levelIndex;
@@ -31,6 +33,7 @@ void PlayerManager::OnCreate() {
 void PlayerManager::OnEnable() {
     Listen(GameManager::GameStateChanged, &PlayerManager::HandleGameStateChanged);
     Listen(GameManager::GameModeChange, &PlayerManager::SetGameMode);
+    Listen(EnterExitCharacter::OnVehicleEntered, [this](EnterExitCharacter&, EnterableVehicle& vehicle) { HandleCarEntered(vehicle.Car()); });
     Listen(SceneManager::OnSceneLoaded, &PlayerManager::HandleSceneLoaded);
 }
 
@@ -38,7 +41,7 @@ void PlayerManager::Start() {
     numberTextArray = MakeNumberTexts(kNumberTextCount);
     if (const auto loader = ScenesLoaderManager::Instance()) loader->LoadFromGamePlayAddressable();
     if (const auto settings = GameStatesticsManager::Instance()) usingTimer = settings->UsingTimer();
-    CountAttempt(SaveDataManager::Data());
+    CountAttempt(SaveDataManager::SaveData());
     ResetSystems();
 }
 
@@ -52,6 +55,12 @@ void PlayerManager::ResetSystems() {
 void PlayerManager::HandleGameStateChanged(GameState state, GameState /*oldState*/) {
     SetGameState(state);
     if (state == GameState::RePlaying) ResetSystems();
+}
+
+void PlayerManager::HandleCarEntered(CarController& car) {
+    curruntEnterdCar = car.GetTransform();
+    currentPlayerCar = car;
+    OnCarSpawned.Raise();
 }
 
 void PlayerManager::HandleSceneLoaded(Scene& scene) {

@@ -4,11 +4,12 @@
 #include "engine/core/text.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/core/state/game_manager.hpp"
 #include "kits/online/account.hpp"
 
 namespace {
 
-constexpr char kCloudKey[] = "SaveData";
+const std::string kCloudKey(SaveDataManager::kKey);
 
 int64_t ParseTimestamp(const std::string& text) {
     const std::optional<int64_t> seconds = ParseInteger(text);
@@ -18,7 +19,7 @@ int64_t ParseTimestamp(const std::string& text) {
 
 void AdoptIfNewer(const std::string& cloudJson) {
     const int64_t cloudTime = ParseTimestamp(Json::Parse(cloudJson)["timestamp"].AsText());
-    if (ParseTimestamp(SaveDataManager::Data().timestamp) < cloudTime) SaveDataManager::SetSaveData(cloudJson);
+    if (ParseTimestamp(SaveDataManager::SaveData().timestamp) < cloudTime) SaveDataManager::SetSaveData(cloudJson);
 }
 
 }  // namespace
@@ -42,9 +43,12 @@ void CloudSaveManager::HandleFetched(const Task<std::optional<std::string>>& fet
 void CloudSaveManager::SavePlayerData() { Upload(SaveDataManager::GetSerilizedSaveData()); }
 
 void CloudSaveManager::ResetPlayerSaveDataPlayerData() {
-    // The record is replaced while nothing is bound to it; the new core scene then fills it as at a first start.
-    ScenesLoaderManager::Instance()->RestartFromCore([this] { Upload(SaveDataManager::GetNewSerilizedSaveData()); },
-                                                     [] { SaveDataManager::Save(); });
+    // Replacing the record has whoever fills it at the start do so again, so what is saved has cars and balances.
+    Upload(SaveDataManager::GetNewSerilizedSaveData());
+    SaveDataManager::Save();
+    GameManager::RestoreTimeScale();
+    GameManager::Instance()->Prepare();
+    ScenesLoaderManager::Instance()->ReloadMainMenuSceneAddressable();
 }
 
 void CloudSaveManager::Upload(const std::string& saveJson) {

@@ -132,7 +132,7 @@ void MaxAdsManager::ShowIntrestitialAds(std::function<void()> callback) {
     } else if (hasCallback) {
         FinishInterstitial();
     }
-    if (adsAreOn) ++SaveDataManager::Data().adsPlayed;
+    if (adsAreOn) ++SaveDataManager::SaveData().adsPlayed;
 }
 
 void MaxAdsManager::FinishInterstitial() {

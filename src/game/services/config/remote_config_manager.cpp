@@ -26,7 +26,7 @@ void RemoteConfigManager::Update() {
     if (!debug) return;
     std::string text = online::analytics::AreRemoteConfigsReady() ? "True" : "False";
     for (const Entry& entry : configs) text += fmt::format("\n{}: {}", entry.key, entry.value);
-    debugLabel->SetText(text);
+    debugLabel->text = text;
 }
 
 const RemoteConfigManager::Entry* RemoteConfigManager::Find(std::string_view key) const {

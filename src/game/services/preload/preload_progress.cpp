@@ -1,6 +1,6 @@
 #include "game/services/preload/preload_progress.hpp"
 
-#include "engine/canvas/image.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/services/preload/content_preload_manager.hpp"
 
@@ -55,7 +55,7 @@ void PreLoadAddressableLoadingBarProgress::UpdateProgressElement() {
     PreLoadAddressableProgress::UpdateProgressElement();
     loadingBar->fillAmount = preLoadAddressableAsync->Percent();
     const int64_t total = ContentPreloadManager::Instance()->DownloadSize;
-    loadingText->SetText(FormatFileSize(downloadedBytes) + " / " + FormatFileSize(total));
+    loadingText->text = FormatFileSize(downloadedBytes) + " / " + FormatFileSize(total);
 }
 
 void PreLoadAddressableLoadingBarProgress::OnProgressFinish() {
@@ -74,7 +74,7 @@ void PreLoadAddressableTextProgress::HandlePreLoadAssync(DownloadHandle download
 
 void PreLoadAddressableTextProgress::UpdateProgressElement() {
     PreLoadAddressableProgress::UpdateProgressElement();
-    downloadingSize->SetText(FormatFileSize(downloadedBytes));
+    downloadingSize->text = FormatFileSize(downloadedBytes);
 }
 
 void PreLoadAddressableTextProgress::OnProgressFinish() {

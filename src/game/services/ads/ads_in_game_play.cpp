@@ -1,0 +1,60 @@
+#include "game/services/ads/ads_in_game_play.hpp"
+
+#include "engine/canvas/label.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/modes/highway/high_way_game_mode_manager.hpp"
+#include "game/services/ads/max_ads_manager.hpp"
+#include "game/services/config/game_statestics_manager.hpp"
+#include "game/ui/framework/ui_element_base.hpp"
+#include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
+#include "kits/online/ads.hpp"
+
+void AdsInGamePlay::OnEnable() {
+    online::ads::ReportEvents& interstitial = online::ads::Reports(online::ads::Format::Interstitial);
+    Listen(interstitial.OnDisplayed, &AdsInGamePlay::ResetTimer);
+    // Some other ad may come in the middle of the warning, which would then stand for the whole new count.
+    Listen(interstitial.OnDisplayed, &AdsInGamePlay::OnClosePopUp);
+    Listen(interstitial.OnHidden, &AdsInGamePlay::ResetTimer);
+
+    const auto holdBetween = [this](auto& begins, auto& ends) {
+        Listen(begins, &AdsInGamePlay::StopCounting);
+        Listen(ends, &AdsInGamePlay::StartCounting);
+    };
+    holdBetween(EncounterControllersManager::OnEncounterAccept, EncounterControllersManager::OnEncounterResume);
+    holdBetween(DynamicEncounterControllersManager::OnDynamicEncounterAccept,
+                DynamicEncounterControllersManager::OnDynamicEncounterResume);
+    holdBetween(MiniMapEnlargementHandler::OnOpenMiniMapEnlargment, MiniMapEnlargementHandler::OnCloseMiniMapEnlargment);
+    holdBetween(HighWayGameModeManager::OnPlayerLoseAllHealth, HighWayGameModeManager::OnPlayerReplay);
+    Listen(GamePlayUIHandler::OnEndGame, &AdsInGamePlay::StopCounting);
+}
+
+void AdsInGamePlay::Start() {
+    StartCounting();
+    ResetTimer();
+}
+
+void AdsInGamePlay::Update() {
+    if (startTimer && secondsLeft > 0.0f) {
+        secondsLeft -= Time::Delta();
+        if (secondsLeft > warningTime) return;
+        timerText->text = fmt::format("ADs After {}", TruncateToInt(secondsLeft));
+        OnShowPopUp();
+        return;
+    }
+
+    OnClosePopUp();
+    if (startTimer && GameStatesticsManager::Instance()->AdsAfterTimeGamePlay) {
+        MaxAdsManager::instance->ShowIntrestitialAds();
+        ResetTimer();
+    }
+}
+
+void AdsInGamePlay::OnShowPopUp() {
+    if (adsUI->elementState != UIElementState::Open) adsUI->Open();
+}
+
+void AdsInGamePlay::OnClosePopUp() {
+    if (adsUI->elementState != UIElementState::Close) adsUI->Close();
+}

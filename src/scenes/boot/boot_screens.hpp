@@ -1,0 +1,15 @@
+#pragma once
+
+class Label;
+class VideoPlayer;
+
+// Each is a canvas of its own, above those of the menu and of play.
+
+/// Gives the player of the logo's clip; its root is the whole logo screen.
+VideoPlayer& BuildLogo();
+/// With its ProgressBarController and the preload's widgets.
+void BuildLoadingScreen();
+/// What the ad service shows: a driving tip and a button to close it.
+void BuildAdCard();
+/// A text for developers in the top left corner, hidden at first.
+Label& BuildDebugLabel();

@@ -1,0 +1,4 @@
+#include "scenes/gameplay/player_manager_setup.hpp"
+#include "scenes/scenes.hpp"
+
+void BuildDayCityScene() { BuildPlayerManager(Lives::Endless); }
