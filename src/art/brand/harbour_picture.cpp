@@ -65,7 +65,8 @@ void PaintTowers(const Painter& painter, float shore, float leftEdge, float tall
     Rng rng(lit ? 5 : 9);
     for (float right = shore; right > leftEdge;) {
         const float width = rng.Range(62.0f, 118.0f);
-        const float height = tallest * rng.Range(0.45f, 1.0f) * Lerp(0.22f, 1.0f, SmoothStep(0.0f, 520.0f, shore - right));
+        const float height =
+            tallest * rng.Range(0.45f, 1.0f) * Lerp(0.22f, 1.0f, SmoothStep(0.0f, 520.0f, shore - right));
         const Rect wall{{right - width, 0.0f}, {right, height}};
         painter.Box(wall, {.color = color});
         if (rng.Chance(0.6f)) Block(painter, {wall.min.x + width * 0.2f, height - 1.0f}, {width * 0.5f, 14.0f}, color);
@@ -120,7 +121,8 @@ void PaintGlitter(const Painter& painter, float x, float width, int rows, Color 
         const float step = static_cast<float>(row);
         const float near = step / static_cast<float>(rows);
         const float phase = step * 2.4f + x;
-        const Vec2 middle{x + std::sin(seconds * 1.3f + phase) * width * Lerp(0.1f, 0.45f, near), -7.0f - step * Lerp(8.0f, 12.0f, near)};
+        const Vec2 middle{x + std::sin(seconds * 1.3f + phase) * width * Lerp(0.1f, 0.45f, near),
+                          -7.0f - step * Lerp(8.0f, 12.0f, near)};
         const Vec2 half{width * Lerp(0.45f, 1.0f, Pulse(seconds, 1.7f, phase * 1.7f)) * Lerp(1.0f, 0.5f, near), 0.0f};
         painter.Line(middle - half, middle + half, 3.0f, color.WithAlpha(color.a * (1.0f - near)));
     }
@@ -166,8 +168,21 @@ void PaintHarbour(const Painter& painter, const Rect& rect, float seconds) {
 
 void PaintCar(const Painter& painter, Vec2 ground, float travelled) {
     constexpr float kWheelRadius = 15.0f;
-    constexpr std::array<Vec2, 15> kBody = {{{-78, 12}, {-82, 22}, {-81, 36}, {-84, 42}, {-66, 41}, {-38, 53}, {-24, 57}, {-6, 58}, {6, 56},
-                                             {34, 40}, {58, 36}, {76, 30}, {84, 23}, {84, 15}, {78, 10}}};
+    constexpr std::array<Vec2, 15> kBody = {{{-78, 12},
+                                             {-82, 22},
+                                             {-81, 36},
+                                             {-84, 42},
+                                             {-66, 41},
+                                             {-38, 53},
+                                             {-24, 57},
+                                             {-6, 58},
+                                             {6, 56},
+                                             {34, 40},
+                                             {58, 36},
+                                             {76, 30},
+                                             {84, 23},
+                                             {84, 15},
+                                             {78, 10}}};
     constexpr std::array<Vec2, 6> kGlass = {{{-50, 42}, {-34, 50}, {-22, 53}, {-6, 54}, {4, 52}, {26, 39}}};
     constexpr std::array<Vec2, 4> kBeam = {{{80, 28}, {200, 40}, {200, 2}, {80, 24}}};
 

@@ -22,7 +22,9 @@ struct Entrance {
     float motto = 1.0f;
 };
 
-float EaseOut(float from, float to, float seconds) { return 1.0f - std::pow(1.0f - InverseLerp(from, to, seconds), 3.0f); }
+float EaseOut(float from, float to, float seconds) {
+    return 1.0f - std::pow(1.0f - InverseLerp(from, to, seconds), 3.0f);
+}
 
 void PaintWave(const Painter& painter, float height, float halfWidth, float drawn) {
     constexpr int kPoints = 32;
@@ -62,7 +64,8 @@ void PaintEmblem(const Painter& painter, const Entrance& entrance) {
 }
 
 void PaintName(const Painter& painter, const Entrance& entrance, float emblemX) {
-    constexpr TextStyle kName{.typeface = Typeface::BlackItalic, .size = 176.0f, .align = Align::Left, .markup = true, .lineHeight = 1.0f};
+    constexpr TextStyle kName{
+        .typeface = Typeface::BlackItalic, .size = 176.0f, .align = Align::Left, .markup = true, .lineHeight = 1.0f};
     constexpr TextStyle kMotto{.size = 36.0f, .align = Align::Left, .letterSpacing = 0.42f};
     constexpr float kEmblemReach = 150.0f;
     constexpr float kRunUp = 560.0f;

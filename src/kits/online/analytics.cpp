@@ -10,7 +10,6 @@
 namespace online::analytics {
 namespace {
 
-
 struct State {
     bool remoteConfigsReady = false;
     std::map<Dimension, List<std::string>> allowedValues;
@@ -30,9 +29,8 @@ void Start() {
 
 void RecordAdImpressions() {
     for (const ads::Format format : {ads::Format::Interstitial, ads::Format::Rewarded}) {
-        ads::Reports(format).OnRevenuePaid.Subscribe([](const ads::AdReport& report) {
-            backend::Record("impression", report.unitId, ToText(report.revenue));
-        });
+        ads::Reports(format).OnRevenuePaid.Subscribe(
+            [](const ads::AdReport& report) { backend::Record("impression", report.unitId, ToText(report.revenue)); });
     }
 }
 

@@ -24,8 +24,8 @@ constexpr const char* kSchema = R"(
 )";
 
 /// In the order of Call.
-constexpr std::array<std::string_view, 8> kCallNames = {
-    "platform-sign-in", "sign-in", "cloud-fetch", "cloud-upload", "ad-load", "ad-show", "database", "preload"};
+constexpr std::array<std::string_view, 8> kCallNames = {"platform-sign-in", "sign-in", "cloud-fetch", "cloud-upload",
+                                                        "ad-load",          "ad-show", "database",    "preload"};
 
 std::filesystem::path InDataFolder(std::string_view name) {
     return std::filesystem::path(Application::DataFolder()) / name;

@@ -35,7 +35,8 @@ Node Node::Child(std::string name) const {
 
 Task<> Node::RunTransaction(std::function<std::string(const std::string&)> change) const {
     return Change([*this, change = std::move(change)] {
-        const auto rows = backend::Store().Run("SELECT value FROM realtime WHERE node = ? AND key = ?", {parentPath, key});
+        const auto rows =
+            backend::Store().Run("SELECT value FROM realtime WHERE node = ? AND key = ?", {parentPath, key});
         Write(parentPath, key, change(rows.empty() ? std::string() : rows.front().front()));
     });
 }

@@ -16,11 +16,15 @@ struct Tip {
 };
 
 constexpr std::array kTips = {
-    Tip{"sync", "HOLD THE SLIDE", "Tap the handbrake as you turn in, then steer the other way and stay on the throttle."},
-    Tip{"local_parking", "SLOW IS SMOOTH", "Creep into the bay with short taps of the throttle. A straight car scores best."},
+    Tip{"sync", "HOLD THE SLIDE",
+        "Tap the handbrake as you turn in, then steer the other way and stay on the throttle."},
+    Tip{"local_parking", "SLOW IS SMOOTH",
+        "Creep into the bay with short taps of the throttle. A straight car scores best."},
     Tip{"bolt", "SAVE YOUR NITRO", "Nitro does most on a long straight. Line the car up first, then let it go."},
-    Tip{"trending_up", "KEEP THE COMBO", "Chain drifts, near misses and overtakes: the multiplier grows while you keep scoring."},
-    Tip{"local_police", "MIND THE PATROLS", "Hit a police car and the chase is on. Keep moving, and put corners between you."},
+    Tip{"trending_up", "KEEP THE COMBO",
+        "Chain drifts, near misses and overtakes: the multiplier grows while you keep scoring."},
+    Tip{"local_police", "MIND THE PATROLS",
+        "Hit a police car and the chase is on. Keep moving, and put corners between you."},
     Tip{"build", "VISIT THE GARAGE", "Coins buy upgrades, body kits and paint. A higher top speed wins races."},
 };
 

@@ -25,7 +25,8 @@ public:
 
 private:
     void LateUpdate() override {
-        picture->alpha = loadingScreen->IsActiveSelf() ? 1.0f : MoveTowards(picture->alpha, 0.0f, Time::RealDelta() / fadeTime);
+        picture->alpha =
+            loadingScreen->IsActiveSelf() ? 1.0f : MoveTowards(picture->alpha, 0.0f, Time::RealDelta() / fadeTime);
         picture->Owner().SetActive(picture->alpha > 0.0f);
     }
 };
@@ -60,7 +61,8 @@ Bar AddBar(SceneObject& parent, const std::string& caption) {
     const TextStyle captionStyle{.size = 28.0f, .align = Align::Left, .letterSpacing = 0.25f};
     Place(root, "Caption", {0.0f, 0.0f}, {0.0f, kTextDrop}, kTextSize).Add<Label>(caption, captionStyle, kMuted);
     const TextStyle figureStyle{.typeface = Typeface::BlackItalic, .size = 40.0f, .align = Align::Right};
-    auto& figure = Place(root, "Figure", {1.0f, 0.0f}, {0.0f, kTextDrop}, kTextSize).Add<Label>("0%", figureStyle, brand::kPaper);
+    auto& figure =
+        Place(root, "Figure", {1.0f, 0.0f}, {0.0f, kTextDrop}, kTextSize).Add<Label>("0%", figureStyle, brand::kPaper);
     return {root, fill, figure};
 }
 
@@ -82,7 +84,8 @@ void BuildLoadingScreen() {
     SceneObject& picture = root.AddChild("Picture");
     auto& group = picture.Add<UiGroup>();
     group.blocksPointer = false;
-    picture.Add<Drawing>([](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
+    picture.Add<Drawing>(
+        [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
     Place(picture, "WordMark", {0.5f, 1.0f}, {0.0f, -112.0f}, {1040.0f, 216.0f}).Add<Drawing>(brand::PaintWordMark);
     const Bar loading = AddBar(picture, "LOADING");
     const Bar download = AddBar(picture, "DOWNLOADING");

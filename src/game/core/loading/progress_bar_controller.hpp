@@ -12,7 +12,7 @@ public:
     static inline Event<> OnloadingCompleteAction;
 
     Ref<SceneObject> TitleLoadingScreen;
-    Event<> OnLoadingComplete;        ///< The scene hides the screen on this.
+    Event<> OnLoadingComplete;       ///< The scene hides the screen on this.
     Event<float> OnProgressUpdated;  ///< NaN while there are no sources.
 
     void AddProgresses(const List<Source>& sources);

@@ -9,7 +9,6 @@ enum class GameState { Prepare, Playing, Paused, PreGameOver, GameOver, PrePlayi
 /// The mode tables are indexed by this.
 enum class GameModeEnum { ValetParking, Parking, HighWay, FreeRoaming };
 
-
 /// With the new state and the old one.
 using GameStateEvent = Event<GameState, GameState>;
 

@@ -5,5 +5,6 @@
 
 /// Tells analytics how the saved level stands.
 inline void ReportLevelProgression(online::analytics::Progression status) {
-    online::analytics::ProgressionEvent(status, "ValetParkingLevel" + std::to_string(SaveDataManager::SaveData().levelIndex));
+    online::analytics::ProgressionEvent(status,
+                                        "ValetParkingLevel" + std::to_string(SaveDataManager::SaveData().levelIndex));
 }

@@ -33,7 +33,8 @@ void PlayerManager::OnCreate() {
 void PlayerManager::OnEnable() {
     Listen(GameManager::GameStateChanged, &PlayerManager::HandleGameStateChanged);
     Listen(GameManager::GameModeChange, &PlayerManager::SetGameMode);
-    Listen(EnterExitCharacter::OnVehicleEntered, [this](EnterExitCharacter&, EnterableVehicle& vehicle) { HandleCarEntered(vehicle.Car()); });
+    Listen(EnterExitCharacter::OnVehicleEntered,
+           [this](EnterExitCharacter&, EnterableVehicle& vehicle) { HandleCarEntered(vehicle.Car()); });
     Listen(SceneManager::OnSceneLoaded, &PlayerManager::HandleSceneLoaded);
 }
 

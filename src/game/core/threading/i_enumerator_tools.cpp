@@ -40,7 +40,8 @@ RoutineHandle IEnumeratorTools::DelayedCall(Action methodToCall, Wait waitType) 
 
 RoutineHandle IEnumeratorTools::InfinieLoop(Action methodToCall, Wait waitType,
                                             std::function<bool()> killSwitchPredicate, Action onFinishCall) {
-    return StartRoutine(Loop(std::move(methodToCall), waitType, std::move(killSwitchPredicate), std::move(onFinishCall)));
+    return StartRoutine(
+        Loop(std::move(methodToCall), waitType, std::move(killSwitchPredicate), std::move(onFinishCall)));
 }
 
 RoutineHandle IEnumeratorTools::Timer(float duration, std::function<void(float)> methodToCall, Wait waitType,

@@ -25,8 +25,10 @@ void GoogleGameCenterSignIn::HandleAuthCode(const Task<std::string>& request) {
 }
 
 void GoogleGameCenterSignInManager::OnEnable() {
-    Listen(GoogleGameCenterSignIn::OnGoogleOrGameCenterSignInSecessus, [] { OnSignInToGooglePlayGameCenterSecssuse.Raise(); });
-    Listen(GoogleGameCenterSignIn::OnGoogleOrGameCenterSignInFuiler, [] { OnSignInToGooglePlayGameCenterFailer.Raise(); });
+    Listen(GoogleGameCenterSignIn::OnGoogleOrGameCenterSignInSecessus,
+           [] { OnSignInToGooglePlayGameCenterSecssuse.Raise(); });
+    Listen(GoogleGameCenterSignIn::OnGoogleOrGameCenterSignInFuiler,
+           [] { OnSignInToGooglePlayGameCenterFailer.Raise(); });
 }
 
 Task<> AppleAchievementsManager::ReportProgress(const std::string& /*achievementId*/, float /*progressPercentage*/,

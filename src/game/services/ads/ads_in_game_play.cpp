@@ -25,7 +25,8 @@ void AdsInGamePlay::OnEnable() {
     holdBetween(EncounterControllersManager::OnEncounterAccept, EncounterControllersManager::OnEncounterResume);
     holdBetween(DynamicEncounterControllersManager::OnDynamicEncounterAccept,
                 DynamicEncounterControllersManager::OnDynamicEncounterResume);
-    holdBetween(MiniMapEnlargementHandler::OnOpenMiniMapEnlargment, MiniMapEnlargementHandler::OnCloseMiniMapEnlargment);
+    holdBetween(MiniMapEnlargementHandler::OnOpenMiniMapEnlargment,
+                MiniMapEnlargementHandler::OnCloseMiniMapEnlargment);
     holdBetween(HighWayGameModeManager::OnPlayerLoseAllHealth, HighWayGameModeManager::OnPlayerReplay);
     Listen(GamePlayUIHandler::OnEndGame, &AdsInGamePlay::StopCounting);
 }

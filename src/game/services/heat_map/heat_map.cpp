@@ -29,9 +29,10 @@ void HeatMapManager::HandleCellEntered(int id) {
 }
 
 void HeatMapManager::GetMapData() {
-    FirebaseDatabaseController::Instance()->GetMapHeatData(mapName, [self = Ref<HeatMapManager>(this)](const HeatMapCounts* counts) {
-        if (self) self->OnHeatMapData(counts);
-    });
+    FirebaseDatabaseController::Instance()->GetMapHeatData(
+        mapName, [self = Ref<HeatMapManager>(this)](const HeatMapCounts* counts) {
+            if (self) self->OnHeatMapData(counts);
+        });
 }
 
 void HeatMapManager::OnHeatMapData(const HeatMapCounts* counts) {
