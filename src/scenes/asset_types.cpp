@@ -21,6 +21,7 @@
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
+#include "kits/car/car_tuning.hpp"
 
 using assets::RegisterTypes;
 
@@ -29,7 +30,7 @@ void RegisterAssetTypes() {
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
-                  NitroDataScriptable, CarPaintDataHolder>();
+                  NitroDataScriptable, CarPaintDataHolder, CarTuningAsset>();
     RegisterTypes<CarBodyCustomizeDataHolder, FrontBumperCarBodyCustomizeDataHolder,
                   RearBumperCarBodyCustomizeDataHolder, RocketBunnyCarBodyCustomizeDataHolder,
                   SideSkirtsCarBodyCustomizeDataHolder, SpoilerCarBodyCustomizeDataHolder>();

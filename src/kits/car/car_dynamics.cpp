@@ -52,6 +52,7 @@ constexpr float kStillSpeed = 0.02f;  ///< Metres and radians a second.
 constexpr float kTimeToSleep = 0.2f;
 constexpr float kOverturnedUp = 0.4f;
 constexpr float kOverturnedSpeed = 8.0f;  ///< km/h.
+constexpr float kRoofBraking = 6.0f;  ///< m/s².
 constexpr float kTimeToRight = 2.0f;
 constexpr float kRightingLift = 0.8f;  ///< Metres.
 
@@ -167,7 +168,9 @@ void CarDynamics::LoadSprings(const BodyMotion& body, Tyres& tyres) const {
         WheelHit& hit = *wheel.groundHit;
         tyre.forward = Normalize(ProjectOnPlane(tyre.forward, hit.normal));
         tyre.right = Cross(hit.normal, tyre.forward);
-        tyre.arm = ProjectOnPlane(hit.point - center, up) - up * car.handling.rollLever;
+        // Measured from the road and shortened for stickier tyres: neither leaning nor grip may lengthen the lever.
+        const float lever = car.handling.rollLever / std::max(wheel.sidewaysFriction.GripScale(), 1.0f);
+        tyre.arm = ProjectOnPlane(ProjectOnPlane(hit.point - center, up), hit.normal) - hit.normal * lever;
 
         const float squeeze = wheel.suspensionDistance - wheel.extension +
                               kBumpStopGain * std::max(kBumpStopTravel - wheel.extension, 0.0f) +
@@ -247,6 +250,8 @@ void CarDynamics::Resist(BodyMotion& body, float seconds) const {
     if (car.isGrounded) {
         lost = std::max(lost, std::min(speed - car.maxspeed / kKmhPerMetreASecond, kOverspeedBraking * seconds));
     }
+    // The body is slippery for the sake of walls, and would skate on its roof for ever.
+    if (IsOverturned()) body.velocity -= ClampLength(Flatten(body.velocity), kRoofBraking * seconds);
     body.velocity -= Normalize(body.velocity) * std::min(lost, speed);
 }
 
@@ -263,9 +268,8 @@ void CarDynamics::ReportWheels() {
 void CarDynamics::Settle(float seconds) {
     RigidBody& rigid = *car.rigid;
     Transform& transform = car.GetTransform();
-    const bool isOverturned = transform.Up().y < kOverturnedUp;
-    timeOverturned = isOverturned && car.speed < kOverturnedSpeed ? timeOverturned + seconds : 0.0f;
-    if (isOverturned) rigid.WakeUp();
+    timeOverturned = IsOverturned() && car.speed < kOverturnedSpeed ? timeOverturned + seconds : 0.0f;
+    if (IsOverturned()) rigid.WakeUp();
     if (timeOverturned > kTimeToRight) {
         transform.SetPose(transform.Position() + kUp * kRightingLift, FromYaw(YawOf(transform.Forward())));
         rigid.Stop();
@@ -282,6 +286,8 @@ void CarDynamics::Settle(float seconds) {
         wheel->previousExtension = wheel->wheelCollider.extension;
     }
 }
+
+bool CarDynamics::IsOverturned() const { return car.GetTransform().Up().y < kOverturnedUp; }
 
 float CarDynamics::Throttle() const {
     const float brakes = std::max(car.brakeInput, car.handbrakeInput);

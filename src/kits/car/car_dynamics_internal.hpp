@@ -30,6 +30,7 @@ private:
     void ReportWheels();
     void Settle(float seconds);
 
+    bool IsOverturned() const;
     /// What is left of it after the brakes, which win.
     float Throttle() const;
     /// Metres a second, the way that the car is in gear for.

@@ -1,5 +1,6 @@
 #include "kits/car/car_exhaust.hpp"
 
+#include "engine/render/particle_system.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/car_settings.hpp"
 
@@ -19,7 +20,32 @@ void Show(const Ref<SceneObject>& effect, bool shown) {
     if (effect) effect->SetActive(shown && !CarSettings::Get().noParticleEffects);
 }
 
+SceneObject& AddFlame(SceneObject& pipe, const char* name, const Color& tip, float speed) {
+    constexpr float kGlow = 2.0f;
+    SceneObject& object = pipe.AddChild(name);
+    object.SetActive(false);
+    auto& flame = object.Add<ParticleSystem>();
+    flame.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
+    flame.space = ParticleSystem::Space::Local;
+    flame.emissionRate = 240.0f;
+    flame.radius = 0.02f;
+    flame.coneAngle = 4.0f;
+    flame.startLifetime = {0.07f, 0.12f};
+    flame.startSpeed = speed;
+    flame.startSize = {0.18f, 0.28f};
+    flame.sizeOverLifetime = Curve::Smooth({{0.0f, 0.6f}, {0.3f, 1.0f}, {1.0f, 0.3f}});
+    flame.colorOverLifetime = ColorGradient::Between(tip.Scaled(kGlow), tip.WithAlpha(0.0f));
+    return object;
+}
+
 }  // namespace
+
+CarExhaust& CarExhaust::AddTo(SceneObject& pipe) {
+    auto& exhaust = pipe.Add<CarExhaust>();
+    exhaust.flame = AddFlame(pipe, "Flame", Color::Hex(0xFF7A1E), 5.0f);
+    exhaust.boostFlame = AddFlame(pipe, "BoostFlame", Color::Hex(0x2E9BFF), 9.0f);
+    return exhaust;
+}
 
 void CarExhaust::OnEnable() {
     car = Owner().GetInParents<CarController>();

@@ -17,6 +17,9 @@ public:
     Ref<SceneObject> flame;
     Ref<SceneObject> boostFlame;
 
+    /// Adds one with both flames, which leave along the z axis of `pipe`.
+    static CarExhaust& AddTo(SceneObject& pipe);
+
     bool IsFlaming() const { return flameLeft > 0.0f || isBoosting; }
 
 private:

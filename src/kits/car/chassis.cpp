@@ -9,7 +9,6 @@ constexpr float kBumpTravel = 0.12f;  ///< Metres that the suspension can give f
 constexpr float kWheelMassShare = 0.015f;
 constexpr float kBodyFriction = 0.12f;  ///< Low, so that a glancing hit slides along the wall.
 constexpr float kBodyBounciness = 0.1f;
-constexpr float kLockShareAtTopSpeed = 0.5f;
 
 CarWheel& AddWheel(CarController& car, const CarTuning& tuning, const ChassisOptions& options, const char* name,
                    Vec2 corner) {
@@ -64,7 +63,7 @@ Chassis AddParts(SceneObject& root, const CarTuning& tuning, const ChassisOption
     car.maxEngineTorqueAtRPM = tuning.maxEngineTorqueAtRPM;
     car.minEngineRPM = tuning.minEngineRPM;
     car.maxEngineRPM = tuning.maxEngineRPM;
-    car.steerAngleCurve = Curve::Linear({{0.0f, tuning.steerLock}, {1.0f, tuning.steerLock * kLockShareAtTopSpeed}});
+    car.steerAngleCurve = Curve::Constant(tuning.steerLock);
     car.FrontLeftWheelCollider = AddWheel(car, tuning, options, "FrontLeftWheel", {-1.0f, 1.0f});
     car.FrontRightWheelCollider = AddWheel(car, tuning, options, "FrontRightWheel", {1.0f, 1.0f});
     car.RearLeftWheelCollider = AddWheel(car, tuning, options, "RearLeftWheel", {-1.0f, -1.0f});

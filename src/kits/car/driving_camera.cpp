@@ -25,13 +25,13 @@ constexpr float kTeleportSlack = 6.0f;  ///< Metres.
 
 constexpr Vec3 kOrdinaryCar{1.8f, 1.15f, 4.2f};  ///< The size of its collider.
 constexpr float kPivotHeight = 0.7f;             ///< Metres above the root.
-constexpr float kAimHeight = 0.65f;
+constexpr float kAimHeight = 0.3f;
 constexpr float kAimAhead = 3.0f;
 
 // Backing into a space needs a view from above; backing far needs a view down the road.
 constexpr float kReverseRise = 2.6f;  ///< Metres.
-constexpr float kReverseRetreat = 1.2f;
-constexpr float kReverseAimAhead = -1.8f;
+constexpr float kReverseRetreat = 0.6f;
+constexpr float kReverseAimAhead = -0.8f;
 constexpr float kReverseTime = 0.5f;
 constexpr float kLookBackSpeed = 22.0f;  ///< km/h.
 constexpr float kLookAheadSpeed = 8.0f;

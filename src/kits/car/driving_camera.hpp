@@ -11,8 +11,8 @@ class DrivingCamera final : public Component {
 public:
     Ref<Camera> camera;
 
-    float TPSDistance = 5.6f;  ///< Metres behind a car of ordinary size.
-    float TPSHeight = 2.0f;    ///< Metres above its root.
+    float TPSDistance = 6.3f;  ///< Metres behind a car of ordinary size.
+    float TPSHeight = 2.1f;    ///< Metres above its root.
     /// How tightly it swings after the car. Any value is calm; by -3 it is at its laziest.
     float TPSRotationDamping = 0.7f;
     float TPSMinimumFOV = 56.0f;             ///< Degrees at rest,

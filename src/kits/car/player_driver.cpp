@@ -1,4 +1,3 @@
-#include "engine/input/input.hpp"
 #include "kits/car/car_settings.hpp"
 #include "kits/car/driving_keys.hpp"
 #include "kits/car/player_driver_internal.hpp"
@@ -6,6 +5,7 @@
 namespace {
 
 // Ramps, in full travels a second. Near rest the throttle opens slowly, so that a tap only nudges the car.
+constexpr float kThrottleBite = 0.2f;  ///< Where a pressed throttle begins, so that the car answers at once.
 constexpr float kThrottleRateAtRest = 1.8f;
 constexpr float kThrottleRate = 7.0f;
 constexpr float kFullThrottleRateSpeed = 15.0f;  ///< km/h.
@@ -22,20 +22,7 @@ constexpr float kStoppedSpeed = 1.0f;  ///< km/h.
 /// Seconds between stopping on the brake and backing up on it, so that a stop need not be timed exactly.
 constexpr float kReverseDelay = 0.3f;
 
-float KeyValue(DrivingControl control) { return !input::IsTyping() && KeysFor(control).IsHeld() ? 1.0f : 0.0f; }
-
-DriverInputs ReadControls() {
-    using enum DrivingControl;
-    const DriverInputs& screen = CarSettings::Get().onScreenInputs;
-    return {.throttleInput = Clamp01(screen.throttleInput + KeyValue(Throttle)),
-            .brakeInput = Clamp01(screen.brakeInput + KeyValue(Brake)),
-            .reverseInput = Clamp01(screen.reverseInput + KeyValue(Brake)),
-            .handbrakeInput = Clamp01(screen.handbrakeInput + KeyValue(Handbrake)),
-            .steerInput = Clamp(screen.steerInput + KeyValue(SteerRight) - KeyValue(SteerLeft), -1.0f, 1.0f),
-            .boostInput = Clamp01(screen.boostInput + KeyValue(Boost))};
-}
-
-void Press(float& pedal, float wanted, float rate, float seconds) {
+void Ease(float& pedal, float wanted, float rate, float seconds) {
     pedal = MoveTowards(pedal, wanted, (wanted > pedal ? rate : kReleaseRate) * seconds);
 }
 
@@ -43,7 +30,7 @@ void Press(float& pedal, float wanted, float rate, float seconds) {
 
 void PlayerDriver::Drive(float seconds) {
     const bool isOrderedToStop = car.brakeInput > 1.0f && car.speed > kStoppedSpeed;
-    const DriverInputs wanted = ReadControls();
+    const DriverInputs wanted = WithKeys(CarSettings::Get().onScreenInputs);
     ChooseDirection(wanted, seconds);
     Ramp(wanted, seconds);
 
@@ -84,11 +71,15 @@ void PlayerDriver::Ramp(const DriverInputs& wanted, float seconds) {
     const float throttleRate = Lerp(kThrottleRateAtRest, kThrottleRate, underWay);
     // In reverse the two pedals swap their jobs.
     const bool isForward = car.direction > 0;
-    Press(inputs.throttleInput, isForward ? wanted.throttleInput : 0.0f, throttleRate, seconds);
-    Press(inputs.reverseInput, isForward ? 0.0f : wanted.reverseInput, throttleRate, seconds);
-    Press(inputs.brakeInput, isForward ? wanted.brakeInput : wanted.throttleInput,
+    const auto open = [&](float& throttle, float demand) {
+        throttle = std::max(throttle, std::min(demand, kThrottleBite));
+        Ease(throttle, demand, throttleRate, seconds);
+    };
+    open(inputs.throttleInput, isForward ? wanted.throttleInput : 0.0f);
+    open(inputs.reverseInput, isForward ? 0.0f : wanted.reverseInput);
+    Ease(inputs.brakeInput, isForward ? wanted.brakeInput : wanted.throttleInput,
           Lerp(kBrakeRateAtRest, kBrakeRate, underWay), seconds);
-    Press(inputs.boostInput, wanted.boostInput, kBoostRate, seconds);
+    Ease(inputs.boostInput, wanted.boostInput, kBoostRate, seconds);
     inputs.handbrakeInput = wanted.handbrakeInput;
 
     const bool isCentering = (wanted.steerInput - inputs.steerInput) * inputs.steerInput < 0.0f;

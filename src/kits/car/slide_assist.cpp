@@ -18,10 +18,10 @@ constexpr float kCounterSteerRate = 3.0f;
 constexpr float kDonutSpeed = 7.5f;   ///< Metres a second.
 constexpr float kDriftSpeed = 14.0f;  ///< From here on the angle is the tuning's own.
 constexpr float kDonutAngleGain = 1.3f;
-constexpr float kTighteningRate = 1.0f;  ///< m/s² lost while the slide is held at its deepest,
+constexpr float kTighteningRate = 0.6f;  ///< m/s² lost while the slide is held at its deepest,
 constexpr float kOpeningRate = 3.0f;     ///< and gained as it is let out.
 
-constexpr float kAngleRate = 4.5f;             ///< Share of the angle's error closed in a second.
+constexpr float kAngleRate = 5.5f;             ///< Share of the angle's error closed in a second.
 constexpr float kYawRate = 14.0f;              ///< The same for the turn rate.
 constexpr float kMostYawAcceleration = 11.0f;  ///< Radians a second², so that a wall still wins.
 constexpr float kMostPathRate = 1.6f;          ///< Radians a second.

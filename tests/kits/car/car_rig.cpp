@@ -44,7 +44,7 @@ float CarRig::AccelerateTo(float speed) {
 }
 
 void CarRig::Watch(float seconds, FunctionRef<void()> watch) {
-    for (int frame = RoundToInt(seconds * frameRate); frame > 0; --frame) {
+    for (int frame = RoundToInt(seconds * frameRate); frame > 0 && !HasFatalFailure(); --frame) {
         Step();
         watch();
     }

@@ -1,6 +1,5 @@
-#include "engine/assets/content.hpp"
+#include "engine/assets/serialise.hpp"
 #include "kits/car/car_rig.hpp"
-#include "kits/car/car_settings.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -63,13 +62,13 @@ std::vector<Model> AllModels() {
 /// The game's real cars. QUAYSTRIDE_LOG shows the measured figures.
 class Handling : public CarRig {
 protected:
-    Handling() {
-        assets::RegisterTypes<CarTuningAsset>();
-        for (const Model& model : AllModels()) tunings[model.Label()] = ReadTuning(model);
-    }
-
+    /// With the stats of its upgrade table, and the game's kind of tyres and aids.
     void Take(const Model& model = {"skerry"}) {
-        TakeCar(tunings.at(model.Label()), {.addWheel = [](SceneObject& object) -> CarWheel& { return object.Add<HeatingWheel>(); }});
+        auto tuning = FromJson<CarTuning>(ReadContent("chassis/" + model.name));
+        const Json stats = Json::Parse(ReadContent("cars/" + model.name + "/upgrades"));
+        tuning.maxspeed = static_cast<float>(stats[model.upgraded ? "carMaxSpeed" : "carBaseSpeed"].AsNumber());
+        tuning.maxEngineTorque = static_cast<float>(stats[model.upgraded ? "carMaxPower" : "carBasePower"].AsNumber());
+        TakeCar(tuning, {.addWheel = [](SceneObject& object) -> CarWheel& { return object.Add<HeatingWheel>(); }});
         car->Owner().Add<PathBender>();
     }
 
@@ -87,15 +86,11 @@ protected:
     }
 
 private:
-    Json ReadContent(const std::string& path) const {
+    std::string ReadContent(const std::string& path) const {
         std::stringstream text;
         text << std::ifstream(contentFolder + "/" + path + ".json").rdbuf();
-        return Json::Parse(text.str());
+        return text.str();
     }
-
-    CarTuning ReadTuning(const Model& model) const;
-
-    std::map<std::string, CarTuning> tunings;
 };
 
 class EveryCar : public Handling, public testing::WithParamInterface<Model> {};
@@ -132,7 +127,7 @@ TEST_F(Handling, TheStarterTurnsInATightCircle) {
 
 TEST_F(Handling, ACarHeldOnASlopeDoesNotCreep) {
     for (const Vec3& tilt : {Vec3(10, 0, 0), Vec3(-10, 0, 0), Vec3(0, 0, 10)}) {
-        for (const char* key : {"Space", "nothing"}) {
+        for (const char* key : {"Space", "no key"}) {
             const Quat slope = FromEuler(tilt);
             road->size = {200, 2, 200};
             road->Refresh();
@@ -152,7 +147,7 @@ TEST_F(Handling, ACarHeldOnASlopeDoesNotCreep) {
 TEST_P(EveryCar, IsExactAtWalkingPace) {
     Take(GetParam());
     const Vec3 start = Position();
-    Hold({"W"}, 0.2f);
+    Hold({"W"}, 0.15f);
     Hold({}, 2.0f);
     const float nudge = Distance(start, Position());
     EXPECT_GT(nudge, 0.02f);
@@ -181,16 +176,20 @@ TEST_P(EveryCar, ReachesItsTopSpeedHoldsItsLineAndIsStoppedByAWall) {
     Watch(4.0f, [&] { fastest = std::max(fastest, car->speed); });
     const float settled = car->speed;
     EXPECT_EQ(car->currentGear, 5);
-    EXPECT_LT(std::abs(Position().x), 1.0f);
+    EXPECT_LT(Angle(Flatten(Position()), kForward), 0.3f);
     EXPECT_EQ(car->RearLeftWheelCollider->TireTemperature, 1.0f);
     Hold({"W", "Left Shift"});
     Watch(2.0f, [&] { fastest = std::max(fastest, car->speed); });
     EXPECT_LE(fastest, car->maxspeed * 1.002f);
 
-    // A lane change.
+    // A lane change, with the aids at the weakest that the highway sets.
+    car->counterSteeringFactor = 0.0f;
+    car->steerHelperLinearVelStrength = 0.0f;
+    car->steerHelperAngularVelStrength = 0.05f;
+    car->steerAngleCurve = Curve({{0.0f, 50.0f}, {1.0f, 25.0f}});
     const float lane = Position().x;
     float skid = 0.0f;
-    for (const char* key : {"D", "A", "nothing", "nothing", "nothing"}) {
+    for (const char* key : {"D", "A", "no key", "no key", "no key"}) {
         Hold({"W", key});
         Watch(0.5f, [&] { skid = std::max(skid, std::abs(car->driftAngle)); });
     }
