@@ -52,7 +52,7 @@ constexpr float kStillSpeed = 0.02f;  ///< Metres and radians a second.
 constexpr float kTimeToSleep = 0.2f;
 constexpr float kOverturnedUp = 0.4f;
 constexpr float kOverturnedSpeed = 8.0f;  ///< km/h.
-constexpr float kRoofBraking = 6.0f;  ///< m/s².
+constexpr float kRoofBraking = 6.0f;      ///< m/s².
 constexpr float kTimeToRight = 2.0f;
 constexpr float kRightingLift = 0.8f;  ///< Metres.
 

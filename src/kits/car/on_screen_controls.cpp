@@ -12,7 +12,8 @@ constexpr float kWheelReturnRate = 500.0f;  ///< Degrees a second.
 constexpr float kHubShare = 0.2f;
 
 bool IsOnScreen(int id) {
-    return std::ranges::any_of(input::Fingers(), [id](const Finger& finger) { return finger.id == id && !finger.released; });
+    return std::ranges::any_of(input::Fingers(),
+                               [id](const Finger& finger) { return finger.id == id && !finger.released; });
 }
 
 Rect ScreenBoundsOf(const Component& control) { return control.Get<UiRect>()->Placement().ScreenBounds(); }

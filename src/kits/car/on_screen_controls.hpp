@@ -50,7 +50,7 @@ private:
 /// Steers by how far a finger has turned it about its middle, and springs back when it is let go.
 class OnScreenWheel final : public OnScreenControl {
 public:
-    Ref<Transform> rim;           ///< A child that is turned to show it, also when the keys steer.
+    Ref<Transform> rim;            ///< A child that is turned to show it, also when the keys steer.
     float fullLockAngle = 100.0f;  ///< Degrees.
 
     void OnPointerDown(const PointerEvent& pointer) override;

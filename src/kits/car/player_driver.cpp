@@ -78,7 +78,7 @@ void PlayerDriver::Ramp(const DriverInputs& wanted, float seconds) {
     open(inputs.throttleInput, isForward ? wanted.throttleInput : 0.0f);
     open(inputs.reverseInput, isForward ? 0.0f : wanted.reverseInput);
     Ease(inputs.brakeInput, isForward ? wanted.brakeInput : wanted.throttleInput,
-          Lerp(kBrakeRateAtRest, kBrakeRate, underWay), seconds);
+         Lerp(kBrakeRateAtRest, kBrakeRate, underWay), seconds);
     Ease(inputs.boostInput, wanted.boostInput, kBoostRate, seconds);
     inputs.handbrakeInput = wanted.handbrakeInput;
 

@@ -59,7 +59,8 @@ TEST_F(CarControllerTest, DrivesBrakesBacksUpAndDrivesOn) {
     Hold({"W", "D", "Left Shift"}, 0.2f);
     EXPECT_GT(car->boostInput, 0.8f);
     Hold({}, 0.3f);
-    for (const float input : {car->throttleInput, car->brakeInput, car->steerInput, car->boostInput, car->handbrakeInput}) {
+    for (const float input :
+         {car->throttleInput, car->brakeInput, car->steerInput, car->boostInput, car->handbrakeInput}) {
         EXPECT_EQ(input, 0.0f);
     }
 }
@@ -233,7 +234,8 @@ TEST_F(CarControllerTest, TheExhaustFlamesUnderBoostAndOnAHardLift) {
     Hold({"W", "Left Shift"}, 2.0f);
     EXPECT_TRUE(exhaust.boostFlame->IsActive());
     Hold({"W"});
-    ASSERT_TRUE(RunUntil([&] { return car->boostInput == 0.0f && car->engineLoad > 0.9f && car->engineRPM > 5500.0f; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return car->boostInput == 0.0f && car->engineLoad > 0.9f && car->engineRPM > 5500.0f; }));
     Hold({}, 1.0f);
     EXPECT_THAT(heard, testing::StartsWith("boost flame pop "));
     EXPECT_FALSE(exhaust.IsFlaming());

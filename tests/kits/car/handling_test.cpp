@@ -18,7 +18,8 @@ class HeatingWheel final : public CarWheel {
         const float target = Clamp(heat * (1.0f - car.brakeInput) - 1.0f, 1.0f, 10.0f);
         float& temperature = TireTemperature;
         const float heating = 5.0f * Time::Delta() + 0.1f * sideways * temperature;
-        temperature = MoveTowards(temperature, target, target > temperature ? heating : 2.5f * Time::Delta() * temperature);
+        temperature =
+            MoveTowards(temperature, target, target > temperature ? heating : 2.5f * Time::Delta() * temperature);
 
         forwardFrictionCurve.stiffness = 1.0f / std::min(temperature, 2.0f - Clamp01(car.speed / 50.0f));
         sidewaysFrictionCurve.stiffness = std::max(1.0f / temperature, 0.25f);
@@ -94,7 +95,8 @@ private:
 };
 
 class EveryCar : public Handling, public testing::WithParamInterface<Model> {};
-INSTANTIATE_TEST_SUITE_P(Handling, EveryCar, testing::ValuesIn(AllModels()), [](const auto& info) { return info.param.Label(); });
+INSTANTIATE_TEST_SUITE_P(Handling, EveryCar, testing::ValuesIn(AllModels()),
+                         [](const auto& info) { return info.param.Label(); });
 
 TEST_F(Handling, TheStarterAcceleratesAndBrakesAlikeAtAnyFrameRate) {
     std::vector<Vec2> results;
@@ -193,8 +195,9 @@ TEST_P(EveryCar, ReachesItsTopSpeedHoldsItsLineAndIsStoppedByAWall) {
         Hold({"W", key});
         Watch(0.5f, [&] { skid = std::max(skid, std::abs(car->driftAngle)); });
     }
-    Log::Info("{}: 0-100 in {:.1f} s; {:.1f} of {} km/h, 97 % after {:.0f} s; a swerve of {:.1f} m skids {:.1f} degrees",
-              GetParam().Label(), sprint, settled, car->maxspeed, toTop, Position().x - lane, skid);
+    Log::Info(
+        "{}: 0-100 in {:.1f} s; {:.1f} of {} km/h, 97 % after {:.0f} s; a swerve of {:.1f} m skids {:.1f} degrees",
+        GetParam().Label(), sprint, settled, car->maxspeed, toTop, Position().x - lane, skid);
     EXPECT_LT(skid, 7.0f);
     EXPECT_LT(std::abs(YawRate()), 0.5f);
 
@@ -284,7 +287,8 @@ TEST_P(EveryCar, CornersAndBrakesWithoutSkiddingAndIsNeverRolled) {
         Hold({"Space", key});
         Watch(0.9f, watch);
     }
-    Log::Info("{}: corners at{} g, skids {:.1f} and leans {:.1f} degrees at most", GetParam().Label(), grip, gripSkid, lean);
+    Log::Info("{}: corners at{} g, skids {:.1f} and leans {:.1f} degrees at most", GetParam().Label(), grip, gripSkid,
+              lean);
     EXPECT_LT(lean, 8.0f);
 }
 

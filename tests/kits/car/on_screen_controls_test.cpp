@@ -31,7 +31,9 @@ protected:
         area.Add<Image>();
         return area;
     }
-    static Vec2 MiddleOf(const Component& control) { return control.Get<UiRect>()->Placement().ScreenBounds().Center(); }
+    static Vec2 MiddleOf(const Component& control) {
+        return control.Get<UiRect>()->Placement().ScreenBounds().Center();
+    }
 
     SceneObject& canvas = SceneObject::Create("Canvas");
     Ref<DrivingButton> left;
