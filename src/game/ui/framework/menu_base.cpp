@@ -17,9 +17,7 @@ void MenuBase::OnEnable() {
     }
     if (style.openedBy != nullptr) Listen(*style.openedBy, &MenuBase::Open);
     if (style.closedBy != nullptr) Listen(*style.closedBy, &MenuBase::Close);
-}
-
-void MenuBase::ListenToReplays() {
+    if (!style.resetsOnReplay) return;
     Listen(ValetGamePlayUI::OnModeReset, &MenuBase::OnReset);
     Listen(ParkingModeUI::OnModeReset, &MenuBase::OnReset);
 }

@@ -30,9 +30,14 @@ struct MenuStyle {
     bool playsSequences = true;    ///< A transition that ends in the menu's first frame is announced a second time.
     bool announcesOpening = true;  ///< Otherwise that second time is the only one.
     bool resetsWhenDisabled = true;
+    bool resetsOnReplay = false;  ///< Of a valet or parking level.
     Event<>* openedBy = nullptr;
     Event<>* closedBy = nullptr;
 };
+
+/// A menu that opens quietly and then stays until the level is replayed.
+inline constexpr MenuStyle kOpensOnlyMenu{
+    .closing = MenuStyle::Closing::Never, .guardedOpening = true, .announcesOpening = false, .resetsOnReplay = true};
 
 /// A screen: its panels run their entry step together, and then their main step one after another.
 /// It hears its panels and its events only while enabled, so activate it before opening it.
@@ -70,9 +75,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-
-    /// Resets it whenever a valet or parking level is replayed, until it is disabled.
-    void ListenToReplays();
 
 private:
     void AddInQueue(const List<Ref<PanleBase>>& panels);

@@ -3,9 +3,6 @@
 #include "game/modes/game_play_menus.hpp"
 #include "game/modes/modes.hpp"
 
-using Entry = PanelStyle::Entry;
-using Replays = PanelStyle::Replays;
-
 void PanleBase::OnEnable() {
     for (const Ref<UIElementBase>& element : openUIElementsList) {
         Listen(element->OnOpenFinished, &PanleBase::OnElementOpenIsFinished);

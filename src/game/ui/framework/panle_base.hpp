@@ -69,6 +69,8 @@ public:
     PanelState CheckPanelState() const override { return panelState; }
 
 protected:
+    using Entry = PanelStyle::Entry;
+    using Replays = PanelStyle::Replays;
     using ElementQueue = TurnQueue<UIElementBase>;
 
     explicit PanleBase(const PanelStyle& differences = {}) : style(differences) {}
@@ -95,7 +97,7 @@ protected:
     Tween onCloseSequance;
 
 private:
-    void RunEntry(PanelStyle::Entry entry, Tween& sequence, Event<>& report, void (PanleBase::*mainStep)());
+    void RunEntry(Entry entry, Tween& sequence, Event<>& report, void (PanleBase::*mainStep)());
     void OnElementOpen();
     void OnElementOpenIsFinished();
     void OnElementClose();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/ui/framework/menu_base.hpp"
+
+/// The player's currencies and reputation, shown over the results of an encounter or a free drive.
+class PlayerDataUIGamePlayMenu final : public MenuBase {
+public:
+    PlayerDataUIGamePlayMenu();
+
+private:
+    void OnEnable() override;
+};
+
+/// The win menu or the fail menu of an encounter controller.
+class EncountersEndMenu final : public MenuBase {
+public:
+    EncountersEndMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+};
+
+/// The result of a free drive or a highway run.
+class EndGameResultFreeRoamMenu final : public MenuBase {
+public:
+    EndGameResultFreeRoamMenu() : MenuBase({.afterClose = AfterClose::StayActive}) {}
+};
+
+/// The offer to go on after a wreck on the highway.
+class HighWayFailRetryMenu final : public MenuBase {
+public:
+    HighWayFailRetryMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+};
+
+class ValetWinMenu final : public MenuBase {
+public:
+    ValetWinMenu() : MenuBase(kOpensOnlyMenu) {}
+};
+
+class ValetFailMenu final : public MenuBase {
+public:
+    ValetFailMenu() : MenuBase(kOpensOnlyMenu) {}
+};
+
+// Encounter menus that only a scene's wiring opens.
+
+class EncounterRaceUIMenu final : public MenuBase {};
+class EncounterCheckPointUIMenu final : public MenuBase {};
+
+class EncounterDriftFinishedMenu final : public MenuBase {
+public:
+    EncounterDriftFinishedMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+};
+
+class EncounterMenu final : public MenuBase {
+public:
+    EncounterMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+};
