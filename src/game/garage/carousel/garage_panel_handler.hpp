@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.hpp"
 
+class Button;
+
 /// The older car selector.
 class GaragePanelHandler final : public Component {
 public:
@@ -10,4 +12,7 @@ public:
     static inline Event<const std::string&> OnCarBuyNameByAds;
     static inline Event<const std::string&> OnCarWatchAdsCarName;
     static inline Event<> OnLeavingMainMenu;
+
+    Ref<Button> left;
+    Ref<Button> right;
 };

@@ -13,6 +13,8 @@ public:
     bool AdsAfterTimeGamePlay = false;      ///< An ad when AdsInGamePlay's countdown ends.
     bool AfterClickMode = false;            ///< Read by the buttons that launch a mode.
 
+    std::string privacyPolicyAddress;  ///< Empty for the page that comes with the game.
+
     /// The mode being played; it carries the menu's choice into the gameplay scene.
     GameModeEnum m_GameMode = GameModeEnum::FreeRoaming;
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.hpp"
 
+class Animator;
+
 enum class MainMenuUIAction {
     ShowValetLevels,
     ShowSettings,
@@ -63,10 +65,25 @@ class MainMenuButton final : public ActionButton<MainMenuUIAction> {};
 class MainMenu_UIButtonMenu final : public ActionButton<List<MainMenuMenus>> {};
 
 /// Names the panels that are to be open.
-class MainMenu_UIButtonPanel final : public ActionButton<List<MainMenuPanels>> {};
+class MainMenu_UIButtonPanel final : public ActionButton<List<MainMenuPanels>> {
+public:
+    Ref<Animator> animator;  ///< Optional; takes the triggers "Open" and "Close".
+    bool stateOpen = false;
+
+    void OnOpen();
+    void OnClose();
+};
 
 /// A button of the garage's carousel.
 class MainMenu_UIButtonGaragePanel final : public ActionButton<GaragePanelElement> {};
 
 /// Opens the daily or the weekly panel of the home screen, or closes them.
 class MainMenu_HomePanelUIButton final : public ActionButton<MainMenuPanels> {};
+
+/// Opens the address that the settings give, or else the page that comes with the game.
+void OpenPrivacyPolicy();
+
+class MainMenu_PrivacyPoliceButton final : public Component {
+public:
+    void OpenLink() const { OpenPrivacyPolicy(); }
+};

@@ -1,6 +1,6 @@
 #include "game/ui/framework/navigation/main_menu_panel_handler.hpp"
 
-#include "game/garage/body_kit/body_kit_catalogue.hpp"
+#include "game/garage/body_kit/body_kit_save_data.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 

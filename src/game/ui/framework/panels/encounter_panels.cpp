@@ -10,12 +10,12 @@ constexpr Color kMissed{1.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
 
-void EncounterPopUpPanel::UpdateTopPanelText(const std::string& value) const { topPanelText->SetText(value); }
+void EncounterPopUpPanel::UpdateTopPanelText(const std::string& value) const { topPanelText->text = value; }
 
-void EncounterPopUpPanel::UpdateMiddlePanelText(const std::string& value) const { middlePanelText->SetText(value); }
+void EncounterPopUpPanel::UpdateMiddlePanelText(const std::string& value) const { middlePanelText->text = value; }
 
 void EncounterPopUpPanel::UpdateValuePanelText(const std::string& value, bool finished) const {
-    valueText->SetText(value);
+    valueText->text = value;
     valueText->color = finished ? kBeaten : kMissed;
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 
-#include "engine/canvas/button.hpp"
+#include "engine/canvas/controls/button.hpp"
 
 void MainMenu_PanelBase::Open() {
     panelState = PanelState::Close;
