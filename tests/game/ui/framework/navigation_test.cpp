@@ -1,0 +1,203 @@
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/application.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/garage/carousel/car_spawner_garage_selection.hpp"
+#include "game/ui/framework/effects/button_feed_back.hpp"
+#include "game/ui/framework/menus/main_menu_menus.hpp"
+#include "game/ui/framework/navigation/main_menu_menu_handler.hpp"
+#include "game/ui/framework/navigation/main_menu_panel_handler.hpp"
+#include "game/ui/framework/navigation/ui_menus_manager.hpp"
+#include "game/ui/framework/panels/main_menu_panel_base.hpp"
+#include "game/ui/framework/panels/main_menu_panels.hpp"
+#include "screen_test.hpp"
+
+#include <filesystem>
+
+namespace {
+
+using Action = MainMenuUIAction;
+
+class NavigationTest : public ScreenTest {
+protected:
+    NavigationTest() {
+        Spawn<CarSpawnerGarageSelection>();
+        Build([this] {
+            manager = SceneObject::Create("Manager").Add<UIMenusManager>();
+            manager->modeUIMenu = AddMenu<ModeUIMenu, MainMenuSelectPanel>("Home");
+            manager->levelMenuUIMenu = AddMenu<LevelMenuUIMenu, LevelsMenuBottomPanel>("Levels");
+            manager->settingsUIMenu = AddMenu<SettingsUIMenu, SettingsMenuBottomPanel>("Settings");
+            manager->garageCarSelectMenu = AddMenu<GarageCarSelectMenu, GarageCarStatsPanel>("Cars");
+            manager->garageMenuUIMenu = AddMenu<GarageMenuUIMenu, GarageMenuBottomPanel>("Garage");
+            manager->upgradeUiMenu = AddMenu<UpgradeUiMenu, UpgradeMenuBottomPanel>("Upgrades");
+            manager->garageCarSelectMenu->touchPanel = SceneObject::Create("Touch");
+            manager->blurCanvas = SceneObject::Create("Blur").Add<Canvas>();
+            manager->openWorldButton = SceneObject::Create("FreeRoam").Add<ButtonFeedBack>();
+            manager->garageButton = SceneObject::Create("GarageButton").Add<ButtonFeedBack>();
+        });
+        Step();
+    }
+
+    template <class Menu, class Panel>
+    Menu& AddMenu(const std::string& name) {
+        Menu& menu = SceneObject::Create(name).Add<Menu>();
+        AddPanel<Panel>(menu);
+        menus.Add(menu);
+        return menu;
+    }
+
+    static void Press(Action action) { MainMenuButton::OnButtonClicked.Raise(action); }
+
+    /// The open menus, once everything has come to rest.
+    std::string Settle() {
+        Run(2.5f);
+        std::string open;
+        for (const Ref<MenuBase>& menu : menus) {
+            if (menu->IsOpen()) open += (open.empty() ? "" : " ") + menu->Owner().name;
+        }
+        return open;
+    }
+
+    Ref<UIMenusManager> manager;
+    List<Ref<MenuBase>> menus;
+};
+
+TEST_F(NavigationTest, ATourOfEveryScreen) {
+    manager->ShowHomeFirstTime();
+    EXPECT_EQ(Settle(), "Home");
+    const std::pair<Action, std::string> tour[] = {
+        {Action::ShowSettings, "Settings"},     {Action::ShowHome, "Home"},    {Action::ShowGarage, "Cars Garage"},
+        {Action::ShowUpgrade, "Cars Upgrades"}, {Action::Back, "Cars Garage"}, {Action::ShowHome, "Home"}};
+    for (const auto& [action, expected] : tour) {
+        Press(action);
+        Press(Action::ShowUpgrade);  // Too soon.
+        EXPECT_EQ(Settle(), expected);
+        EXPECT_EQ(manager->blurCanvas->Owner().IsActive(), expected == "Settings");
+    }
+    manager->ShowValetLevels();
+    EXPECT_EQ(Settle(), "Levels");
+}
+
+TEST_F(NavigationTest, ARequestIsDroppedWhileAMenuMovesAndCountedAtOnceWhenNoneIsOpen) {
+    Press(Action::ShowHome);
+    EXPECT_EQ(Settle(), "Home");
+    Press(Action::ShowHome);
+    EXPECT_FALSE(manager->IsGuarded());
+
+    manager->ShowValetLevels();
+    ASSERT_TRUE(RunUntil([&] { return manager->levelMenuUIMenu->IsOpening(); }));
+    Press(Action::ShowHome);
+    EXPECT_EQ(Settle(), "Levels");
+    Press(Action::ShowHome);
+    EXPECT_EQ(Settle(), "Home");
+}
+
+TEST_F(NavigationTest, HomeCanAlwaysBeReachedAfterRandomPresses) {
+    const Action actions[] = {Action::ShowSettings, Action::ShowHome, Action::ShowGarage, Action::ShowUpgrade,
+                              Action::Back};
+    Rng random(7);
+    manager->ShowHomeFirstTime();
+    for (int burst = 0; burst < 150; ++burst) {
+        for (int press = 0; press < 40; ++press) {
+            const int choice = random.Range(0, std::size(actions) + 1);
+            if (choice == std::size(actions)) {
+                manager->ShowValetLevels();
+            } else {
+                Press(actions[choice]);
+            }
+            Step(random.Chance(0.8f) ? random.Range(0, 3) : random.Range(0, 60));
+        }
+        Settle();
+        Press(Action::ShowHome);
+        ASSERT_EQ(Settle(), "Home") << "after burst " << burst;
+        ASSERT_FALSE(manager->IsGuarded()) << "after burst " << burst;
+    }
+}
+
+TEST_F(NavigationTest, TheFirstVisitsHintAtTheCityAndTheGarage) {
+    struct Visit {
+        int visitsBefore;
+        float level;
+        bool city;
+        bool garage;
+        int visitsAfter;
+    };
+    for (const Visit& visit : {Visit{0, 1, true, false, 0}, Visit{0, 2, false, true, 1}, Visit{1, 2, false, false, 1},
+                               Visit{1, 3, true, false, 2}, Visit{2, 9, false, false, 2}}) {
+        SaveData& save = SaveDataManager::SaveData();
+        save.timesEnteredMainMenu = visit.visitsBefore;
+        save.reputationLevel = visit.level;
+        manager->ShowHomeFirstTime();
+        EXPECT_EQ(manager->openWorldButton->IsGlowing(), visit.city);
+        EXPECT_EQ(manager->garageButton->IsGlowing(), visit.garage);
+        EXPECT_EQ(save.timesEnteredMainMenu, visit.visitsAfter);
+        manager->openWorldButton->OnPointerClick({});
+        manager->garageButton->OnPointerClick({});
+    }
+}
+
+TEST_F(NavigationTest, ThePrivacyPageComesWithTheGame) {
+    std::string address;
+    Application::OnOpenPage.Subscribe([&](const std::string& page) { address = page; });
+    Press(Action::PrivacyPolicy);
+    ASSERT_THAT(address, testing::StartsWith("file:///"));
+    EXPECT_TRUE(std::filesystem::exists(address.substr(std::string("file://").size())));
+}
+
+using SwitcherTest = ScreenTest;
+
+TEST_F(SwitcherTest, NamedMenusOpenAndTheOthersClose) {
+    auto& handler = Spawn<MainMenu_MenuHandler>();
+    for (const MainMenuMenus name : {MainMenuMenus::Home_Menu, MainMenuMenus::Garage_Menu}) {
+        auto& menu = MakeMenu<MainMenu_MenuBase, MainMenu_PanelBase>(2);
+        menu.MenuName = name;
+        EXPECT_FALSE(menu.Owner().IsActive());
+        handler.listOfMenus.Add(menu);
+    }
+    Note(MainMenu_MenuHandler::OnCameraZoomIn, "in");
+    Note(MainMenu_MenuHandler::OnCameraZoomOut, "out");
+
+    for (const int chosen : {0, 1, 0}) {
+        MainMenu_UIButtonMenu::OnButtonClicked.Raise({handler.listOfMenus[chosen]->MenuName});
+        MainMenu_UIButtonMenu::OnButtonClicked.Raise({MainMenuMenus::Garage_Menu, MainMenuMenus::Nothing});
+        Run(2.0f);
+        EXPECT_EQ(TakeStory(), chosen == 0 ? "out out" : "in in");
+        EXPECT_TRUE(handler.listOfMenus[chosen]->IsOpen());
+        for (int i = 0; i < 2; ++i) {
+            const PanleBase& panel = *handler.listOfMenus[i]->openPanelsList[1];
+            EXPECT_EQ(PlaceOf(*panel.openUIElementsList[0]), i == chosen ? kShown : kHidden);
+        }
+    }
+}
+
+TEST_F(SwitcherTest, APanelSwitchLocksButtonsAndFurtherSwitchesUntilItHasOpened) {
+    auto& handler = Spawn<MainMenu_PanelHandler>();
+    handler.canClick = true;
+    List<Ref<Button>> buttons;
+    for (const MainMenuPanels name : {MainMenuPanels::GarageCarSelectionPanel, MainMenuPanels::PaintPartsPanel}) {
+        handler.listOfPanel.Add(Spawn<MainMenu_PanelBase>([&](MainMenu_PanelBase& panel) {
+            panel.namePanel = name;
+            buttons.Add(AddElement<MainMenu_ElementBase>(panel).Owner().Add<Button>());
+        }));
+    }
+    Note(MainMenu_PanelHandler::OnBackToSelection, "back");
+    Note(MainMenu_PanelHandler::OnResetCarSelected, "reset");
+    Note(MainMenu_PanelHandler::ResetCameraCar, "camera");
+
+    MainMenu_UIButtonPanel::OnButtonClicked.Raise({MainMenuPanels::GarageCarSelectionPanel});
+    Run(0.4f);
+    MainMenu_UIButtonPanel::OnButtonClicked.Raise({MainMenuPanels::PaintPartsPanel});
+    EXPECT_EQ(TakeStory(), "back reset camera back reset camera reset");
+    EXPECT_FALSE(buttons[0]->interactable);
+    Run(0.2f);
+    EXPECT_TRUE(buttons[0]->interactable);
+
+    MainMenu_UIButtonPanel::OnButtonClicked.Raise({MainMenuPanels::PaintPartsPanel});
+    Run(1.0f);
+    EXPECT_TRUE(handler.listOfPanel[0]->IsClosed() && handler.listOfPanel[1]->IsOpen() && handler.canClick);
+    EXPECT_FALSE(buttons[0]->interactable);
+    EXPECT_TRUE(buttons[1]->interactable);
+}
+
+}  // namespace
