@@ -20,6 +20,7 @@
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
+#include "game/ui/framework/effects/popups.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
 #include "kits/car/car_tuning.hpp"
 
@@ -38,6 +39,7 @@ void RegisterAssetTypes() {
     RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
     RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,
                   CheckPointEncounterTierChallenge, DriftEncounterTierChallenge, RaceEncounterTierChallenge>();
+    RegisterTypes<DynamicPopupElement>();
     RegisterTypes<AchievementsContainerSO, AchievementSO>();
     RegisterTypes<DailyRewardDataHolder, CashDailyReward, GemsDailyRewards, TickesDailyRewards, CarsDailyRewards,
                   CarPartsDailyRewards>();

@@ -53,11 +53,12 @@ void MenuBase::Open() {
 void MenuBase::OpenAllPanel() { myPanelQueue.StartAll(&PanleBase::Open); }
 
 void MenuBase::OnPanelOpen() {
+    if (heading == MenuState::Close) return;
     if (AllReported(++panelIsOpenCounter, openPanelsList)) myPanelQueue.StartNext(&PanleBase::HandleOnOpen);
 }
 
 void MenuBase::OnPanelOpenIsFinished() {
-    if (style.guardedOpening && IsOpen()) return;
+    if (heading == MenuState::Close || (style.guardedOpening && IsOpen())) return;
     ++panelIsFinishCounter;
     // If the rest report inside this call, the innermost report finishes and clears the count for those around it.
     myPanelQueue.StartNext(&PanleBase::HandleOnOpen);
@@ -85,6 +86,7 @@ void MenuBase::CloseAllPanel() {
 }
 
 void MenuBase::OnPanelClose() {
+    if (heading == MenuState::Open) return;
     if (AllReported(++panelIsCloseCounter, closePanelsList)) myPanelQueue.StartNext(&PanleBase::HandleOnClose);
 }
 
@@ -108,8 +110,7 @@ void MenuBase::OnPanelCloseIsFinished() {
 
 /// Begins a transition: nobody but `panels` waits, and none has finished.
 void MenuBase::AddInQueue(const List<Ref<PanleBase>>& panels) {
-    myPanelQueue.Clear();
-    myPanelQueue.Add(panels);
+    myPanelQueue.Reset(panels);
     panelIsFinishCounter = 0;
     transactioning = true;
 }

@@ -90,7 +90,8 @@ private:
     TurnQueue<PanleBase> myPanelQueue;
     Tween onOpeningSequance;
     Tween onCloseSequance;
-    std::optional<MenuState> heading;  ///< Where the running transition leads.
+    /// Where the running transition leads. Late reports from one that it has replaced are dropped.
+    std::optional<MenuState> heading;
     int panelIsOpenCounter = 0;
     int panelIsCloseCounter = 0;
     int panelIsFinishCounter = 0;

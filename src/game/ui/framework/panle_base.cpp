@@ -39,22 +39,22 @@ void PanleBase::HandleOnOpen() {
     if (style.closeLock) canClose = false;
     if (style.openEntry == Entry::WithMainStep) onOpeningSequance = ReportAfterSequence(OnOpenPanel);
     elementIsOpenCounter = 0;
-    elementIsFinishCounter = 0;
-    transactioning = true;
-    OpenQueue().Clear();
-    OpenQueue().Add(openUIElementsList);
+    heading = PanelState::Open;
+    AddInQueue(openUIElementsList);
     OpenAllElement();
 }
 
 void PanleBase::OnElementOpen() {
-    if (AllReported(++elementIsOpenCounter, openUIElementsList)) OpenQueue().StartNext(&UIElementBase::HandleOnOpen);
+    if (heading != PanelState::Open) return;
+    if (AllReported(++elementIsOpenCounter, openUIElementsList))
+        myUIElementsQueue.StartNext(&UIElementBase::HandleOnOpen);
 }
 
 void PanleBase::OnElementOpenIsFinished() {
     if (IsOpen()) return;
     ++elementIsFinishCounter;
     // If the rest report inside this call, the innermost report finishes and clears the count for those around it.
-    OpenQueue().StartNext(&UIElementBase::HandleOnOpen);
+    myUIElementsQueue.StartNext(&UIElementBase::HandleOnOpen);
     if (!AllReported(elementIsFinishCounter, openUIElementsList)) return;
 
     OpenFinished();
@@ -74,22 +74,20 @@ void PanleBase::HandleOnClose() {
     if (style.closeLock && !canClose) return;
     if (style.closeEntry == Entry::WithMainStep) onCloseSequance = ReportAfterSequence(OnClosePanel);
     elementIsCloseCounter = 0;
-    elementIsFinishCounter = 0;
-    transactioning = true;
-    CloseQueue().Clear();
-    CloseQueue().Add(closeUIElementsList);
+    if (style.closes) heading = PanelState::Close;
+    AddInQueue(closeUIElementsList);
     CloseAllElement();
 }
 
 void PanleBase::OnElementClose() {
-    if (!AllReported(++elementIsCloseCounter, closeUIElementsList)) return;
-    CloseQueue().StartNext(&UIElementBase::HandleOnClose);
+    if (heading != PanelState::Close || !AllReported(++elementIsCloseCounter, closeUIElementsList)) return;
+    myUIElementsQueue.StartNext(&UIElementBase::HandleOnClose);
 }
 
 void PanleBase::OnElementCloseIsFinished() {
     if (IsClosed()) return;
     ++elementIsFinishCounter;
-    CloseQueue().StartNext(&UIElementBase::HandleOnClose);
+    myUIElementsQueue.StartNext(&UIElementBase::HandleOnClose);
     if (!AllReported(elementIsFinishCounter, closeUIElementsList)) return;
 
     CloseFinished();
@@ -120,6 +118,13 @@ TweenSequence PanleBase::ReportAfterSequence(Event<>& report) {
     const TweenSequence sequence = tween::Sequence(this);
     sequence.Unscaled(useUnscaledTime).OnComplete([&report] { report.Raise(); });
     return sequence;
+}
+
+/// Begins a main step: nobody but `elements` waits, and none has finished.
+void PanleBase::AddInQueue(const List<Ref<UIElementBase>>& elements) {
+    myUIElementsQueue.Reset(elements);
+    elementIsFinishCounter = 0;
+    transactioning = true;
 }
 
 bool PanleBase::AllReported(int reports, const List<Ref<UIElementBase>>& elements) const {

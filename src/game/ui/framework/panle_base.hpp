@@ -71,7 +71,6 @@ public:
 protected:
     using Entry = PanelStyle::Entry;
     using Replays = PanelStyle::Replays;
-    using ElementQueue = TurnQueue<UIElementBase>;
 
     explicit PanleBase(const PanelStyle& differences = {}) : style(differences) {}
 
@@ -83,12 +82,8 @@ protected:
     virtual void OpenFinished();
     /// The last element has closed.
     virtual void CloseFinished();
-    virtual void CloseAllElement() { CloseQueue().StartAll(&UIElementBase::Close); }
-    void OpenAllElement() { OpenQueue().StartAll(&UIElementBase::Open); }
-
-    /// One queue serves both ways, unless a subclass has two.
-    virtual ElementQueue& OpenQueue() { return myUIElementsQueue; }
-    virtual ElementQueue& CloseQueue() { return myUIElementsQueue; }
+    virtual void CloseAllElement() { myUIElementsQueue.StartAll(&UIElementBase::Close); }
+    void OpenAllElement() { myUIElementsQueue.StartAll(&UIElementBase::Open); }
 
     /// A new sequence that raises `report` when it completes.
     TweenSequence ReportAfterSequence(Event<>& report);
@@ -98,6 +93,7 @@ protected:
 
 private:
     void RunEntry(Entry entry, Tween& sequence, Event<>& report, void (PanleBase::*mainStep)());
+    void AddInQueue(const List<Ref<UIElementBase>>& elements);
     void OnElementOpen();
     void OnElementOpenIsFinished();
     void OnElementClose();
@@ -105,7 +101,10 @@ private:
     bool AllReported(int reports, const List<Ref<UIElementBase>>& elements) const;
 
     const PanelStyle style;
-    ElementQueue myUIElementsQueue;
+    TurnQueue<UIElementBase> myUIElementsQueue;
+    /// Where the latest main step leads. A late entry report from the other way is dropped: it would take an element's
+    /// turn, and the panel would never finish.
+    PanelState heading = PanelState::Open;
     int elementIsOpenCounter = 0;
     int elementIsCloseCounter = 0;
     int elementIsFinishCounter = 0;

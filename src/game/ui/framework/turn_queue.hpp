@@ -9,10 +9,7 @@ class TurnQueue {
 public:
     using Step = void (Child::*)();
 
-    void Clear() { waiting.Clear(); }
-    void Add(const List<Ref<Child>>& children) {
-        for (const Ref<Child>& child : children) waiting.Add(child);
-    }
+    void Reset(const List<Ref<Child>>& children) { waiting = children; }
 
     /// Starts a step on all that wait now, although reports from inside those calls take some of them off.
     void StartAll(Step step) const {

@@ -98,7 +98,7 @@ TEST_F(NavigationTest, HomeCanAlwaysBeReachedAfterRandomPresses) {
                               Action::Back};
     Rng random(7);
     manager->ShowHomeFirstTime();
-    for (int burst = 0; burst < 150; ++burst) {
+    for (int burst = 0; burst < 1000; ++burst) {
         for (int press = 0; press < 40; ++press) {
             const int choice = random.Range(0, std::size(actions) + 1);
             if (choice == std::size(actions)) {
@@ -145,29 +145,56 @@ TEST_F(NavigationTest, ThePrivacyPageComesWithTheGame) {
     EXPECT_TRUE(std::filesystem::exists(address.substr(std::string("file://").size())));
 }
 
-using SwitcherTest = ScreenTest;
+class SwitcherTest : public ScreenTest {
+protected:
+    SwitcherTest() {
+        for (const MainMenuMenus name : {MainMenuMenus::Home_Menu, MainMenuMenus::Garage_Menu}) {
+            auto& menu = MakeMenu<MainMenu_MenuBase, MainMenu_PanelBase>(3);
+            menu.MenuName = name;
+            menus.Add(menu);
+        }
+        Spawn<MainMenu_MenuHandler>().listOfMenus = menus;
+    }
+
+    void Choose(int menu) { MainMenu_UIButtonMenu::OnButtonClicked.Raise({menus[menu]->MenuName}); }
+
+    void ExpectOnlyShown(int chosen) {
+        EXPECT_TRUE(menus[chosen]->IsOpen());
+        for (int i = 0; i < menus.Count(); ++i) {
+            for (const Ref<PanleBase>& panel : menus[i]->openPanelsList) {
+                EXPECT_EQ(PlaceOf(*panel->openUIElementsList[1]), i == chosen ? kShown : kHidden);
+                EXPECT_TRUE(i != chosen || panel->IsOpen());
+            }
+        }
+    }
+
+    List<Ref<MainMenu_MenuBase>> menus;
+};
 
 TEST_F(SwitcherTest, NamedMenusOpenAndTheOthersClose) {
-    auto& handler = Spawn<MainMenu_MenuHandler>();
-    for (const MainMenuMenus name : {MainMenuMenus::Home_Menu, MainMenuMenus::Garage_Menu}) {
-        auto& menu = MakeMenu<MainMenu_MenuBase, MainMenu_PanelBase>(2);
-        menu.MenuName = name;
-        EXPECT_FALSE(menu.Owner().IsActive());
-        handler.listOfMenus.Add(menu);
-    }
+    EXPECT_FALSE(menus[0]->Owner().IsActive());
     Note(MainMenu_MenuHandler::OnCameraZoomIn, "in");
     Note(MainMenu_MenuHandler::OnCameraZoomOut, "out");
-
     for (const int chosen : {0, 1, 0}) {
-        MainMenu_UIButtonMenu::OnButtonClicked.Raise({handler.listOfMenus[chosen]->MenuName});
+        Choose(chosen);
         MainMenu_UIButtonMenu::OnButtonClicked.Raise({MainMenuMenus::Garage_Menu, MainMenuMenus::Nothing});
         Run(2.0f);
         EXPECT_EQ(TakeStory(), chosen == 0 ? "out out" : "in in");
-        EXPECT_TRUE(handler.listOfMenus[chosen]->IsOpen());
-        for (int i = 0; i < 2; ++i) {
-            const PanleBase& panel = *handler.listOfMenus[i]->openPanelsList[1];
-            EXPECT_EQ(PlaceOf(*panel.openUIElementsList[0]), i == chosen ? kShown : kHidden);
+        ExpectOnlyShown(chosen);
+    }
+}
+
+TEST_F(SwitcherTest, TheLastOfManyHastyChoicesHolds) {
+    Rng random(3);
+    for (int burst = 0; burst < 500 && !HasFailure(); ++burst) {
+        int chosen = 0;
+        for (int press = 0; press < 5; ++press) {
+            chosen = random.Range(0, 2);
+            Choose(chosen);
+            Step(random.Range(0, random.Chance(0.5f) ? 3 : 70));
         }
+        Run(3.0f);
+        ExpectOnlyShown(chosen);
     }
 }
 

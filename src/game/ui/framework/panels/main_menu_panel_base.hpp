@@ -21,14 +21,9 @@ public:
 
 private:
     void OpenFinished() override;
-    ElementQueue& OpenQueue() override { return myUIElementsOpenQueue; }
-    ElementQueue& CloseQueue() override { return myUIElementsCloseQueue; }
 
     void DisableButtonsOnOpen() const { SetInteractable(openUIElementsList, false); }
     void DisableButtonsOnClose() const { SetInteractable(closeUIElementsList, false); }
     void EnableButtons() const { SetInteractable(openUIElementsList, true); }
     static void SetInteractable(const List<Ref<UIElementBase>>& elements, bool interactable);
-
-    ElementQueue myUIElementsOpenQueue;
-    ElementQueue myUIElementsCloseQueue;
 };
