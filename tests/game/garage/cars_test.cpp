@@ -1,0 +1,120 @@
+#include "game/garage/body_kit/body_kit_catalogue.hpp"
+#include "game/garage/cars/car_info.hpp"
+#include "game/garage/cars/car_part_object.hpp"
+#include "game/garage/paint/paint_catalogue.hpp"
+#include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/player_data_test.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+
+class CarsTest : public PlayerDataTest {
+protected:
+    static std::string Order() {
+        std::string order;
+        for (const auto& car : Record().cars) order += car->carName + (car->isPurchased ? "* " : " ");
+        return order;
+    }
+};
+
+TEST_F(CarsTest, GainedCarsMoveToTheFrontAndKeepTheirIdentity) {
+    Launch();
+    EXPECT_EQ(Order(), "Skerry* Halyard Spindrift Ironwake Breakwater Stevedore Kittiwake Stormglass ");
+    EXPECT_FALSE(Car("Skerry").isItFirstTimeCarUnlocked);
+
+    CarData& roadster = Car("Kittiwake");
+    EXPECT_EQ(SaveDataManager::GrantCar(roadster.GUIDID).Get(), &roadster);
+    EXPECT_TRUE(SaveDataManager::GrantCar(Car("Halyard").GUIDID));
+    EXPECT_FALSE(SaveDataManager::GrantCar(roadster.GUIDID));
+    EXPECT_FALSE(SaveDataManager::GrantCar("no such car"));
+    EXPECT_EQ(Record().cars[1].Get(), &roadster);
+    EXPECT_EQ(Record().numberOfOwnedCars, 3);
+
+    SaveDataManager::Save();
+    Launch();
+    EXPECT_EQ(Order(), "Skerry* Kittiwake* Halyard* Spindrift Ironwake Breakwater Stevedore Stormglass ");
+    EXPECT_TRUE(Car("Halyard").isItFirstTimeCarUnlocked);
+}
+
+TEST_F(CarsTest, OldRecordsAreMatchedByNameAndOnlyEmptyListsAreFilled) {
+    LaunchWith(R"({"cars": [{"carName": "Retired", "GUIDID": "gone"},
+                            {"carName": "Halyard", "GUIDID": "old", "carPrice": 1, "isPurchased": true,
+                             "carBodyCustomizeData": {"spoiler": [{"guid": "only"}]}}]})");
+    const auto halyard = assets::Load<CarDataScriptableObject>("cars/halyard/car");
+    CarData& record = Car("Halyard");
+    EXPECT_EQ(Record().cars.Count(), 9);
+    EXPECT_EQ(Car("Retired").indexCar, -1);
+    EXPECT_EQ(record.GUIDID, halyard->carIDgUID);
+    EXPECT_EQ(record.carPrice, halyard->price);
+    EXPECT_TRUE(record.carUpgrades == halyard->carUpgrades && halyard->isThisCarPurchased);
+    EXPECT_EQ(record.carBodyCustomizeData.spoiler.Count(), 1);
+    EXPECT_EQ(record.carBodyCustomizeData.rocketBunny[0]->partName, "WideBody_Stock");
+    EXPECT_EQ(record.carBodyCustomizeData.allParts.CountBy(&CarPartCustomizeDataDataInfoSaveData::isThisPartSelected, true), 5);
+    EXPECT_EQ(record.carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::isThisPaintSelected, true)->color,
+              halyard->carPaintData->DefaultColor());
+}
+
+TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {
+    Launch();
+    const auto& container = *GameManager::Instance()->carContainer;
+    ASSERT_EQ(container.gamePlayCarsCollection.Count(), 8);
+    for (const Template& drivable : container.gamePlayCarsCollection) {
+        SCOPED_TRACE(drivable.Name());
+        const CarDataScriptableObject& car = CarInfo::DataOf(drivable);
+        CarUpgradesScriptableObjects& table = *car.carUpgrades;
+        CarData& record = Car(drivable.Name());
+        EXPECT_EQ(table.Gain<CarSpeed>(record), 0.0f);
+        for (CarPartTable* part : table.Tables()) {
+            float lastPrice = 0.0f;
+            for (const CarPartBase* level : part->Levels()) {
+                EXPECT_GT(level->Price, lastPrice);
+                lastPrice = level->Price;
+                record.IncreaseThisPart(part->PartName());
+            }
+        }
+        EXPECT_NEAR(table.carBaseSpeed + table.Gain<CarSpeed>(record), table.carMaxSpeed, 0.01f);
+        EXPECT_NEAR(table.carBaseAcceleration + table.Gain<CarAcceleration>(record), table.carMaxAcceleration, 0.01f);
+        EXPECT_NEAR(table.carBasePower + table.Gain<CarPower>(record), table.carMaxPower, 0.01f);
+        EXPECT_NEAR(table.carBaseHandling + table.Gain<CarHandling>(record, 1), table.carMaxHandling, 0.01f);
+        EXPECT_TRUE(table.carMaxSpeed <= 400 && table.carMaxAcceleration <= 50 && table.carMaxPower <= 2500 &&
+                    table.carMaxHandling <= 10);
+        EXPECT_EQ(car.carPaintData->listOfCarPaintData.Count(), 10);
+    }
+    EXPECT_EQ(Car("Skerry").carUpgrades->carClutch.carPartUpgrade[0].Price, 300.0f);
+}
+
+TEST(CarParts, TheCurveSharesOutWhatIsLeftOfTheAmountAndScalesTheFlatPrice) {
+    CarPartUpgradeData<Stabilizers> table;
+    table.carAttributeCurve = Curve::Linear({{0.2f, 0.1f}, {0.4f, 0.25f}, {0.6f, 0.5f}, {0.8f, 0.75f}, {1.0f, 1.0f}});
+    table.GenerateInitData();
+    for (CarHandling* record : table.TryGetType<CarHandling>()) {
+        record->handlingAmount = 10.0f;
+        record->price = 100.0f;
+    }
+    table.CallculateThePriceAndAttrubuteWhigted();
+
+    std::vector<float> prices;
+    for (const Stabilizers& level : table.carPartUpgrade) prices.push_back(level.Price);
+    EXPECT_THAT(prices, ElementsAre(50, 125, 250, 375, 500));
+    const std::pair<int, float> gains[] = {{-1, 0.0f}, {0, 0.0f}, {1, 5.0f}, {3, 33.125f}, {5, 50.0f}, {9, 50.0f}};
+    for (const auto& [level, gain] : gains) EXPECT_FLOAT_EQ(table.GetUpgradesHandling(level), gain) << level;
+    EXPECT_EQ(table.GetUpgradesSpeed(5), 0.0f);
+
+    CarData::CarPartObject stored(table.carPartUpgrade[0]);
+    EXPECT_EQ(stored.TryGuessingType<Stabilizers>().carHandling.handlingAmount, 5.0f);
+}
+
+TEST(CarParts, APartGetsOneEntryAndOfTwoTheLaterCounts) {
+    CarData car;
+    EXPECT_EQ(car.GetCarPartValue<Turbine>(), 0);
+    car.IncreaseThisPart<Turbine>();
+    car.carPartSaveDatas.AddNew({"Wheels", 2});
+    car.carPartSaveDatas.AddNew({"Wheels", 4});
+    car.IncreaseThisPart<Wheels>();
+    EXPECT_EQ(ToJson(car.carPartSaveDatas), R"([{"classType":"Turbine","upgradeIndex":1},)"
+                                            R"({"classType":"Wheels","upgradeIndex":2},)"
+                                            R"({"classType":"Wheels","upgradeIndex":5}])");
+}
+
+}  // namespace
