@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 
 // What the game and its tools share of their command lines.
@@ -32,6 +33,8 @@ inline void AddSizeOption(CLI::App& app, int& width, int& height) {
 /// Reads the command line and runs the program. Whatever goes wrong becomes one line and a non-zero exit code.
 inline int RunProgram(CLI::App& app, int argc, char** argv, FunctionRef<void()> program) {
     constexpr int kUsageError = 2;
+    // A limit on the size of files is then a failed write, as a full disk is, and not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         app.parse(argc, argv);
         program();

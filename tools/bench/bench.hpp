@@ -33,4 +33,6 @@ struct Scenario {
     void (*run)(DriverSettings settings, Report& report);
 };
 
+void MeasureSave(DriverSettings settings, Report& report);
+
 List<Scenario> AllScenarios();

@@ -1,3 +1,3 @@
 #include "bench/bench.hpp"
 
-List<Scenario> AllScenarios() { return {}; }
+List<Scenario> AllScenarios() { return {{"save", MeasureSave}}; }

@@ -1,6 +1,7 @@
 #include "driver/game_view.hpp"
 
 #include "engine/assets/enum_name.hpp"
+#include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
@@ -24,6 +25,6 @@ std::optional<Player> FindPlayer() { return std::nullopt; }
 
 void Place(const Vec3&, float) { throw DriverError("there is no player"); }
 
-std::string SaveJson() { throw DriverError("there is no save"); }
+std::string SaveJson() { return SaveDataManager::GetSerilizedSaveData(); }
 
 }  // namespace game_view

@@ -20,7 +20,7 @@ std::optional<Player> FindPlayer();
 /// Puts the player there at rest, in or out of the car. Throws a DriverError when there is no player.
 void Place(const Vec3& position, float yaw);
 
-/// The record in memory, as it would be stored. Throws a DriverError before it is loaded.
+/// The record in memory, as it would be stored.
 std::string SaveJson();
 
 }  // namespace game_view

@@ -86,8 +86,10 @@ void JsonWriter::End(char bracket) {
 }
 
 void JsonWriter::Key(std::string_view key) {
-    Text(key);
-    out += ':';
+    Separate();
+    out += '"';
+    out += key;
+    out += "\":";
     afterValue = false;
 }
 

@@ -12,6 +12,7 @@ public:
     void EndObject() { End('}'); }
     void BeginArray() { Begin('['); }
     void EndArray() { End(']'); }
+    /// Written as it stands, so it must need no escaping.
     void Key(std::string_view key);
 
     void Bool(bool value);

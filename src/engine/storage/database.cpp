@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
-/// The write-ahead log is folded into the main file, off the main thread, when it holds this many pages of 4 KiB.
-constexpr int kCheckpointPages = 2048;
+/// The write-ahead log is folded into the main file, off the main thread, when it holds this many pages of 16 KiB.
+constexpr int kCheckpointPages = 512;
 /// Writes that never pause outrun the other thread. From this size on, the writer waits for the disk.
 constexpr int kMaxLogPages = 8 * kCheckpointPages;
 
@@ -72,10 +72,13 @@ void Database::Open(const std::string& schema, Locking locking) {
         Check(sqlite3_open(file.c_str(), &connection));
         sqlite3_busy_timeout(connection, kBusyTimeoutMs);
         if (locking == Locking::Exclusive) Run("PRAGMA locking_mode=EXCLUSIVE");
+        // Large values take fewer system calls with large pages. A file that exists keeps its own size.
+        Run("PRAGMA page_size=16384");
         const std::string verdict = Run("PRAGMA quick_check(1)").at(0).at(0);
         if (verdict != "ok") throw StorageError(fmt::format("{}: the file is damaged", file.string()), true);
         Run("PRAGMA journal_mode=WAL");
         Run("PRAGMA synchronous=NORMAL");
+        Run("PRAGMA secure_delete=OFF");
         Check(sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr));
     } catch (const StorageError&) {
         // Closing would otherwise fold the log into a file that is to be kept as it was found.

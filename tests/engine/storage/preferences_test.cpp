@@ -41,7 +41,7 @@ TEST_F(PreferencesTest, PauseFocusLossAndQuitBringValuesIntoTheMainFile) {
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
-    const std::map<std::string, int> damageAt{{".damaged", 0}, {".damaged2", 4096}};
+    const std::map<std::string, int> damageAt{{".damaged", 0}, {".damaged2", 16384}};
     for (const auto& [suffix, offset] : damageAt) {
         preferences::Set("key", "value");
         Restart();

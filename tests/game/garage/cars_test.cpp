@@ -50,9 +50,12 @@ TEST_F(CarsTest, OldRecordsAreMatchedByNameAndOnlyEmptyListsAreFilled) {
     EXPECT_TRUE(record.carUpgrades == halyard->carUpgrades && halyard->isThisCarPurchased);
     EXPECT_EQ(record.carBodyCustomizeData.spoiler.Count(), 1);
     EXPECT_EQ(record.carBodyCustomizeData.rocketBunny[0]->partName, "WideBody_Stock");
-    EXPECT_EQ(record.carBodyCustomizeData.allParts.CountBy(&CarPartCustomizeDataDataInfoSaveData::isThisPartSelected, true), 5);
-    EXPECT_EQ(record.carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::isThisPaintSelected, true)->color,
-              halyard->carPaintData->DefaultColor());
+    EXPECT_EQ(
+        record.carBodyCustomizeData.allParts.CountBy(&CarPartCustomizeDataDataInfoSaveData::isThisPartSelected, true),
+        5);
+    EXPECT_EQ(
+        record.carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::isThisPaintSelected, true)->color,
+        halyard->carPaintData->DefaultColor());
 }
 
 TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {

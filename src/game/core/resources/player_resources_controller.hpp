@@ -16,6 +16,7 @@ struct ResourceId {
 
 enum class ResourcesFailCallBack { NotEnoughAmount, IDNotFound };
 
+/// What a callback is told. Each call has its own, so a callback may pay or be paid in its turn.
 struct ResourcesDataCallBack {
     std::string ID;
     int Value = 0;  ///< The amount asked for.

@@ -17,11 +17,16 @@ void CarPartTable::Weight() {
     }
 }
 
+void CarPartTable::CalculateSpeed() { Weight<CarSpeed>(); }
+void CarPartTable::CalculateAcceleration() { Weight<CarAcceleration>(); }
+void CarPartTable::CalculateHandling() { Weight<CarHandling>(); }
+void CarPartTable::CalculatePower() { Weight<CarPower>(); }
+
 void CarPartTable::CallculateThePriceAndAttrubuteWhigted() {
-    Weight<CarSpeed>();
-    Weight<CarAcceleration>();
-    Weight<CarHandling>();
-    Weight<CarPower>();
+    CalculateSpeed();
+    CalculateAcceleration();
+    CalculateHandling();
+    CalculatePower();
     CallculatePrices();
 }
 

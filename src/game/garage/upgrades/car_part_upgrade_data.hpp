@@ -45,6 +45,11 @@ public:
     virtual void GenerateInitData() = 0;
     /// Spreads the part's amounts and prices over its levels along the curve.
     void CallculateThePriceAndAttrubuteWhigted();
+    // The same for one stat, and then the sum of each level's prices.
+    void CalculateSpeed();
+    void CalculateAcceleration();
+    void CalculateHandling();
+    void CalculatePower();
     void CallculatePrices();
 
 private:

@@ -30,12 +30,14 @@ TEST_F(ResourcesTest, AFailureGivesItsReasonAndChangesNothing) {
     const auto add = &PlayerDataManager::AddResources;
     const auto consume = &PlayerDataManager::ConsumeResource;
     const std::tuple<std::remove_const_t<decltype(add)>, const char*, int, ResourcesFailCallBack> cases[] = {
-        {add, "Coins", 0, NotEnoughAmount},       {add, "Other", 1, IDNotFound},     {add, "", 0, IDNotFound},
-        {consume, "Tickets", 6, NotEnoughAmount}, {consume, "Other", 1, IDNotFound}, {consume, "Gems", -1, NotEnoughAmount}};
+        {add, "Coins", 0, NotEnoughAmount}, {add, "Other", 1, IDNotFound},
+        {add, "", 0, IDNotFound},           {consume, "Tickets", 6, NotEnoughAmount},
+        {consume, "Other", 1, IDNotFound},  {consume, "Gems", -1, NotEnoughAmount}};
     const std::string before = SaveDataManager::GetSerilizedSaveData();
     for (const auto& [change, id, value, reason] : cases) {
         std::optional<ResourcesFailCallBack> given;
-        change(id, value, [](const auto&) { ADD_FAILURE(); }, [&](const auto& fail) { given = fail.failCallBack; });
+        change(
+            id, value, [](const auto&) { ADD_FAILURE(); }, [&](const auto& fail) { given = fail.failCallBack; });
         EXPECT_TRUE(given == reason) << id << ' ' << value;
     }
     EXPECT_EQ(SaveDataManager::GetSerilizedSaveData(), before);
@@ -54,7 +56,8 @@ TEST_F(ResourcesTest, MissingBalancesAreAppendedAndUnknownOnesKept) {
 
 TEST_F(ResourcesTest, TicketsRefillForTheTimeAwayAndOnlyOnce) {
     // The first is due after ten minutes; time beyond that counts in periods, with halves rounded to even.
-    const std::pair<int, int> ticketsAfterMinutes[] = {{-500, 0}, {9, 0}, {10, 1}, {14, 1}, {16, 2}, {34, 3}, {1 << 24, 5}};
+    const std::pair<int, int> ticketsAfterMinutes[] = {{-500, 0}, {9, 0},  {10, 1},     {14, 1},
+                                                       {16, 2},   {34, 3}, {1 << 24, 5}};
     for (const auto& [minutes, tickets] : ticketsAfterMinutes) {
         settings.clock = kStartClock;
         LaunchWith("{}");

@@ -63,9 +63,16 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndThePlayerStartsOver) {
     Launch();
     PlayerDataManager::AddResources("Coins", 500);
     const std::string good = StoredText();
-    const std::string cases[] = {"", "garbage", "[]", good.substr(0, good.size() / 2), good.substr(0, good.size() - 1),
-                                 R"({"levels": 7})", R"({"playerName": 7})", R"({"cars": [null]})",
-                                 R"({"sfxVolume": 1e999})", R"({"resourcesData": [{"ID": "Coins", "_Value": "9"}]})"};
+    const std::string cases[] = {"",
+                                 "garbage",
+                                 "[]",
+                                 good.substr(0, good.size() / 2),
+                                 good.substr(0, good.size() - 1),
+                                 R"({"levels": 7})",
+                                 R"({"playerName": 7})",
+                                 R"({"cars": [null]})",
+                                 R"({"sfxVolume": 1e999})",
+                                 R"({"resourcesData": [{"ID": "Coins", "_Value": "9"}]})"};
     for (const std::string& text : cases) {
         LaunchWith(text);
         EXPECT_EQ(Balance("Coins"), 0);
