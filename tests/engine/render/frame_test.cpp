@@ -1,0 +1,158 @@
+#include "engine/render/frame.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/static_batch.hpp"
+#include "support/engine_test.hpp"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+/// Real frames, of a camera that looks straight down from 20 m.
+class FrameTest : public EngineTest {
+protected:
+    FrameTest() {
+        screen::SetSize(160, 120);
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        camera.background = Camera::Background::Color;
+        camera.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+    }
+
+    static MeshRenderer& AddTile(const Vec3& center, float size, MaterialPtr material) {
+        MeshBuilder builder;
+        builder.Plane({}, Vec2(size));
+        SceneObject& tile = SceneObject::Create("Tile");
+        tile.GetTransform().SetPosition(center);
+        return tile.Add<MeshRenderer>(builder.Build(), std::move(material));
+    }
+
+    Vec3 Seen(const Vec3& world) const {
+        const Vec3 pixel = camera.WorldToScreen(world);
+        return Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
+    }
+
+    Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(FrameTest, ThingsAppearWhereTheCameraSaysInTheirOwnMaterials) {
+    const MaterialPtr shared = Material::Unlit(kRed);
+    AddTile({5, 0, 5}, 4, shared);
+    MeshRenderer& repainted = AddTile({-5, 0, 5}, 4, shared);
+    repainted.OwnMaterial()->color = kGreen;
+    EXPECT_EQ(repainted.OwnMaterial()->name, "Unlit (Instance)");
+    AddTile({5, 0, -5}, 4, shared).GetTransform().SetLocalScale({-1, 1, 1});
+    AddTile({-5, 0, -5}, 4, shared).opacity = 0.5f;
+
+    for (const RenderQuality& quality : {RenderQuality::Ultra(), RenderQuality::Low()}) {
+        render::Quality() = quality;
+        EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+        EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(kGreen), 0.02f));
+        EXPECT_THAT(Seen({5, 0, -5}), IsNear(Rgb(kRed), 0.02f));
+        EXPECT_THAT(Seen({-5, 0, -5}), IsNear({0.5f, 0, 0}, 0.02f));
+        EXPECT_THAT(Seen({}), IsNear({}, 0.02f));
+    }
+}
+
+TEST_F(FrameTest, AStaticShadowIsDrawnOnceYetFollowsItsCaster) {
+    Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
+    sun.GetTransform().SetEulerAngles({45, 90, 0});
+    AddTile({}, 60, Material::Matte()).castShadows = false;
+    MeshRenderer& roof = AddTile({0, 6, 0}, 3, Material::Matte());
+    const auto isShaded = [&](const Vec3& ground) { return Seen(ground).x < Seen({-8, 0, 0}).x - 0.15f; };
+
+    for (const bool isStatic : {false, true}) {
+        roof.isStatic = isStatic;
+        roof.GetTransform().SetPosition({0, 6, 0});
+        EXPECT_TRUE(isShaded({6, 0, 0}));
+        roof.GetTransform().SetPosition({0, 6, 5});
+        EXPECT_FALSE(isShaded({6, 0, 0}));
+        EXPECT_TRUE(isShaded({6, 0, 5}));
+        EXPECT_EQ(render::LastFrameStats().shadowTriangles, isStatic ? 0 : 2);
+    }
+}
+
+TEST_F(FrameTest, LampPoolsAndSpotLightsFallWhereTheyArePut) {
+    Environment& environment = render::CurrentEnvironment();
+    environment.ambientAbove = environment.ambientBelow = kBlack;
+    LightMapPainter painter({-20, -10}, {40, 20}, 2.0f);
+    painter.AddPool({6, -4}, 4.0f, kRed);
+    environment.lightMap = painter.Build(3.0f);
+    Light& spot = Spawn<Light>([](Light& light) { light.type = Light::Type::Spot; });
+    spot.color = kBlue;
+    spot.GetTransform().SetPose({-6, 3, 4}, FromEuler(90, 0, 0));
+    AddTile({}, 60, Material::Matte());
+
+    EXPECT_THAT(Seen({6, 0, -4}), IsNear(Rgb(kRed), 0.1f));
+    EXPECT_THAT(Seen({-6, 0, 4}), IsNear({0, 0, 0.8f}, 0.1f));
+    EXPECT_THAT(Seen({-3, 0, 4}), IsNear({}, 0.02f));
+}
+
+TEST_F(FrameTest, ASnippetGetsItsMaterialsPropertiesAndABrokenOneIsReportedOnce) {
+    const ShaderPtr shader = MakeShader({"Mix", Shading::Unlit, R"(
+        uniform vec4 _Base;
+        uniform float _Shares[3];
+        void surface(inout Surface s) { s.albedo = _Base.rgb + vec3(0.0, 0.0, _Shares[2]); })"});
+    const MaterialPtr set = Material::Create("Set", shader);
+    set->SetColor("_Base", {0.5f, 0, 0});
+    set->SetFloats("_Shares", {0, 0, 1});
+    AddTile({-5, 1, 0}, 4, set);
+    AddTile({5, 0, 0}, 4, Material::Create("Unset", shader));
+    AddTile({}, 4, Material::Create("Broken", MakeShader({"Broken", Shading::Matte, "void surface("})));
+    camera.backgroundColor = kGreen;
+    const int errorsBefore = Log::ErrorCount();
+
+    EXPECT_THAT(Seen({-5, 1, 0}), IsNear({0.5f, 0, 1}, 0.02f));
+    EXPECT_THAT(Seen({5, 0, 0}), IsNear({}, 0.02f));
+    ExpectError("Shader \"Broken\" does not compile");
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore + 1);
+}
+
+TEST_F(FrameTest, ACameraDrawsItsOwnLayersIntoATextureThatAnotherShows) {
+    Camera& inner = Spawn<Camera>();
+    inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+    inner.targetTexture = Texture::CreateTarget(32, 32);
+    inner.background = Camera::Background::Color;
+    inner.backgroundColor = kBlue;
+    inner.cullingMask = {3};
+    camera.cullingMask = ~inner.cullingMask;
+    AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
+    AddTile({}, 16, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
+
+    EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+    EXPECT_THAT(Seen({5, 0, -5}), IsNear(Rgb(kBlue), 0.02f));
+}
+
+TEST_F(FrameTest, DistanceChoosesTheLevelOfDetailAndThenFadesItOut) {
+    render::CurrentEnvironment().fogStart = 500.0f;
+    LodGroup& group = Spawn<LodGroup>();
+    group.AddLevel(30.0f, AddTile({}, 20, Material::Unlit(kRed)).Owner());
+    group.AddLevel(100.0f, AddTile({}, 20, Material::Unlit(kGreen)).Owner());
+
+    const std::pair<float, Vec3> cases[] = {{29, {1, 0, 0}}, {31, {0, 1, 0}}, {94, {0, 0.5f, 0}}, {101, {}}};
+    for (const auto& [height, color] : cases) {
+        camera.GetTransform().SetPosition({0, height, 0});
+        EXPECT_THAT(Seen({}), IsNear(color, 0.02f)) << height;
+    }
+}
+
+TEST_F(FrameTest, ABatchMergesBySquareAndOnlyTheSquaresInViewAreDrawn) {
+    MeshBuilder tile;
+    tile.Plane({}, Vec2(1));
+    StaticBatch batch({Material::Unlit(kRed)}, 50.0f);
+    for (const float x : {2.0f, 4.0f, 6.0f, 200.0f}) batch.Place(tile, {x, 0, 2});
+    batch.Finish(SceneObject::Create("Town"), "Tiles");
+
+    EXPECT_THAT(Seen({4, 0, 2}), IsNear(Rgb(kRed), 0.3f));
+    EXPECT_EQ(render::LastFrameStats().draws, 1);
+    EXPECT_EQ(render::LastFrameStats().triangles, 6);
+    EXPECT_THROW(render::SaveScreenshot("/dev/full"), std::runtime_error);
+}
+
+}  // namespace
