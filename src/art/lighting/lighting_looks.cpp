@@ -17,7 +17,7 @@ LightingLook LateAfternoon() {
     LightingLook look;
     look.sunRotation = FromEuler(29.0f, 62.0f, 0.0f);
     look.sunColor = Color::Hex(0xFFE2BA);
-    look.sunIntensity = 2.3f;
+    look.sunIntensity = 2.1f;
 
     Environment& air = look.environment;
     air.sky.zenith = Color::Hex(0x2A7FD6);
@@ -31,7 +31,7 @@ LightingLook LateAfternoon() {
 
 LightingLook ClearNight() {
     LightingLook look;
-    look.sunRotation = FromEuler(24.0f, 172.0f, 0.0f);
+    look.sunRotation = FromEuler(17.0f, 172.0f, 0.0f);
     look.sunColor = Color::Hex(0x9DB6FF);
     look.sunIntensity = 0.22f;
     look.shadowStrength = 0.0f;
@@ -47,7 +47,9 @@ LightingLook ClearNight() {
                .cloudCover = 0.36f,
                .stars = 0.9f,
                .ground = Color::Hex(0x10141F),
-               .skyline = Color::Hex(0x1C2036)};
+               .skyline = Color::Hex(0x1C2036),
+               .townLights = 0.6f,
+               .reflectionGain = 2.5f};
     air.ambientAbove = Color::Hex(0x56689E);
     air.ambientBelow = Color::Hex(0x363A58);
     air.fogStart = 20.0f;

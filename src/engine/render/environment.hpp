@@ -22,6 +22,9 @@ struct Sky {
     Color ground{0.25f, 0.25f, 0.28f};
     Color skyline{0.42f, 0.43f, 0.50f};
 
+    float townLights = 0.0f;      ///< The brightness of lit streets along the mirrored horizon.
+    float reflectionGain = 1.1f;  ///< Above 1 the mirrored sky is brighter than the seen one, which flatters paint.
+
     bool operator==(const Sky&) const = default;
 };
 

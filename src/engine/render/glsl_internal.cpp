@@ -209,11 +209,11 @@ vec3 shade(Surface s, vec3 faceNormal) {
     around = mix(uAmbientMiddle + uAmbientSpread * mirrored.y, around, saturate(s.gloss * 1.5 - 0.2)) * openness;
 #ifdef LAMPS
     // Where the mirrored ray reaches the lamps' height, a bright pool on the map means a lamp overhead.
-    // Its climb is evened out, which draws the spot into a streak, and the pool is narrowed to its heart.
-    float climb = 0.13 + 0.5 * max(mirrored.y, 0.0);
+    // The ray's climb is evened out, which draws the spot into a streak, and the pool is narrowed to its heart.
+    float climb = 0.26 + 0.12 * mirrored.y;
     vec3 pool = toLinear(lightMapAt(s.position.xz + mirrored.xz * ((uLampHeight - height) / climb)).rgb);
     float heart = squared(squared(max(pool.r, pool.b)));
-    around += pool * (heart * uLampIntensity * 2.5 * s.gloss * saturate(s.normal.y * 2.0) * step(height, uLampHeight));
+    around += pool * (heart * uLampIntensity * 1.8 * s.gloss * saturate(s.normal.y * 2.0) * step(height, uLampHeight));
 #endif
     float fresnel = mix(s.reflectivity, 1.0, squared(squared(1.0 - saturate(headOn))) * s.gloss * s.gloss * 0.8);
     vec3 body = s.albedo * mix(light, 0.35 * light + around + 0.15 * min(shine, 8.0), s.metallic);

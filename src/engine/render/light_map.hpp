@@ -24,7 +24,7 @@ public:
     /// With `repeat` the map tiles the world, and what is painted over one edge comes in at the other.
     LightMapPainter(const Vec2& origin, const Vec2& size, float texelsPerMetre, bool repeat = false);
 
-    /// A pool of light that has faded to nothing at `radius`.
+    /// A pool of light that has faded to nothing at `radius`. Glossy ground mirrors those of a strength near 1.
     void AddPool(const Vec2& center, float radius, const Color& color, float strength = 1.0f);
     /// Even light over a rectangle, fading out over `reach` metres around it: a shop front's spill, a lit tunnel.
     void AddGlow(const Vec2& low, const Vec2& high, float reach, const Color& color, float strength = 1.0f);

@@ -75,9 +75,9 @@ MaterialPtr Material::Glossy(const Color& color, float gloss, float metallic) {
 }
 
 MaterialPtr Material::Paint(const Color& color) {
-    MaterialPtr material = Glossy(color, 0.86f, 0.3f);
+    MaterialPtr material = Glossy(color, 0.87f, 0.5f);
     material->name = "Paint";
-    material->SetFloat("_Reflectivity", 0.06f);
+    material->SetFloat("_Reflectivity", 0.055f);
     return material;
 }
 

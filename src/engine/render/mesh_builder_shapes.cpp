@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,17 @@ bool IsEar(const Points& corners, const std::vector<std::uint32_t>& left, std::s
     });
 }
 
+/// Smooths the newest faces, and removes the vertices from `firstVertex` on that this has replaced.
+void SmoothAndCompact(MeshBuilder& builder, float creaseAngle, std::size_t firstFace, std::size_t firstVertex) {
+    const auto replaced = static_cast<std::uint32_t>(builder.vertices.size() - firstVertex);
+    builder.Smooth(creaseAngle, firstFace);
+    const auto first = builder.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
+    builder.vertices.erase(first, first + replaced);
+    for (MeshBuilder::Face& face : std::span(builder.faces).subspan(firstFace)) {
+        face = {face.a - replaced, face.b - replaced, face.c - replaced, face.slot};
+    }
+}
+
 /// Covers sections with quads that face outwards when each section's normal points on to the next.
 void Skin(MeshBuilder& builder, const std::vector<Points>& sections, const LoftOptions& options, bool reversed) {
     const std::size_t count = sections.front().size();
@@ -69,6 +81,7 @@ void Skin(MeshBuilder& builder, const std::vector<Points>& sections, const LoftO
     }
 
     const std::size_t firstFace = builder.faces.size();
+    const std::size_t firstVertex = builder.vertices.size();
     const auto addIfSolid = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const auto at = [&](std::uint32_t index) { return builder.vertices[index].position; };
         if (Length(Cross(at(b) - at(a), at(c) - at(a))) < kLeastArea) return;
@@ -95,7 +108,7 @@ void Skin(MeshBuilder& builder, const std::vector<Points>& sections, const LoftO
         }
         along = nextAlong;
     }
-    builder.Smooth(options.creaseAngle, firstFace);
+    SmoothAndCompact(builder, options.creaseAngle, firstFace, firstVertex);
 }
 
 Points Reversed(const Points& points) { return {points.rbegin(), points.rend()}; }

@@ -10,7 +10,7 @@ constexpr float kLightFadeStart = 55.0f;  // Metres from the camera.
 constexpr float kLightFadeEnd = 80.0f;
 constexpr float kGroundDelay = 12.0f;    // Metres: the ground is drawn after what stands on it nearby.
 constexpr float kFarthestWall = 200.0f;  // Metres.
-constexpr int kTrianglesPerFlush = 4000;
+
 constexpr double kShaderTimePeriod = 3600.0;  // Seconds; keeps the time exact enough in a float.
 
 const Light* FindSun() {
@@ -206,7 +206,7 @@ void ScenePass::GatherLights(const Camera& camera, const Frustum& frustum) {
 void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
     const Material* material = nullptr;
     const SurfaceProgram* program = nullptr;
-    int flushedAt = stats.triangles;
+
     for (const DrawItem& item : range) {
         std::array<LightUniforms, RenderQuality::kMostLights> chosen;
         const int lightCount = ChooseLights(item, chosen);
@@ -230,11 +230,6 @@ void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
         glUniform4fv(program->lights, kVectorsPerLight * lightCount, &chosen[0].place.x);
         glUniform1i(program->lightCount, kVectorsPerLight * lightCount);
         Submit(item, stats);
-
-        // A software rasteriser sets triangles up on this thread and fills them on others, but only once flushed.
-        if (stats.triangles - flushedAt < kTrianglesPerFlush) continue;
-        flushedAt = stats.triangles;
-        glFlush();
     }
 }
 

@@ -10,9 +10,9 @@ constexpr float kStillRadius = 110.0f;  // Metres on the ground.
 constexpr float kStillLead = 50.0f;     // Metres ahead of the camera.
 constexpr float kStillSlack = 30.0f;    // Metres that the focus may stray before the map follows.
 
-constexpr int kMovingPixels = 1024;
-constexpr float kMovingRadius = 28.0f;
-constexpr float kMovingLead = 21.0f;
+constexpr int kMovingPixels = 1280;
+constexpr float kMovingRadius = 26.0f;
+constexpr float kMovingLead = 20.0f;
 
 constexpr float kReceiverHeightShare = 0.15f;  // Of the radius: room for shadows that fall on walls.
 constexpr float kHalfDepth = 400.0f;           // Metres towards the sun within which things cast.

@@ -107,6 +107,16 @@ float RoofLine(const Vec3& direction) {
     return 0.02f + 0.16f * height * height;
 }
 
+/// Patches of warm and cool light along the horizon.
+Vec3 TownLights(const Vec3& direction) {
+    constexpr int kPatches = 26;
+    constexpr Vec3 kWarm(1.0f, 0.62f, 0.28f), kCool(0.3f, 0.55f, 1.0f);
+    const float around = YawOf(direction) / 360.0f;
+    const float strength = Square(TilingNoise({around, 0.0f}, kPatches));
+    const float belt = SmoothStep(-0.03f, 0.03f, direction.y) * SmoothStep(0.24f, 0.05f, direction.y);
+    return Lerp(kWarm, kCool, SmoothStep(0.5f, 0.7f, TilingNoise({around, 0.5f}, kPatches))) * (strength * belt);
+}
+
 /// The fragment shader's sky, without its sun (which is a highlight already) and with land below it.
 Vec3 ReflectedLight(const Sky& sky, const Bitmap& clouds, const Vec3& sun, const Vec3& direction) {
     const float height = std::max(direction.y, 0.0f);
@@ -121,7 +131,8 @@ Vec3 ReflectedLight(const Sky& sky, const Bitmap& clouds, const Vec3& sun, const
     color = Lerp(color, ToLinear(sky.cloudLit), 0.7f * cover * Clamp01(height * 4.0f - 0.4f));
 
     const Vec3 land = Lerp(ToLinear(sky.ground), ToLinear(sky.skyline), SmoothStep(-0.2f, 0.0f, direction.y));
-    return UndoToneMap(Lerp(land, color, SmoothStep(-0.015f, 0.015f, direction.y - RoofLine(direction))));
+    const float aboveRoofs = SmoothStep(-0.015f, 0.015f, direction.y - RoofLine(direction));
+    return UndoToneMap(Lerp(land, color, aboveRoofs)) * sky.reflectionGain + TownLights(direction) * sky.townLights;
 }
 
 }  // namespace

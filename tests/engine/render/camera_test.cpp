@@ -74,9 +74,12 @@ TEST_F(CameraTest, WallsHideOnlyWhatIsWhollyBehindThem) {
         Vec3 center;
         bool hidden;
     } cases[] = {
-        {"behind the left house", {-15, 0, 30}, true},  {"behind the long house", {20, 0, 30}, true},
-        {"down the street", {0, 0, 60}, false},         {"peeping round the corner", {-5.5f, 0, 50}, false},
-        {"in front of the house", {-5, 0, 7}, false},   {"around the camera", {0, 0, 0}, false},
+        {"behind the left house", {-15, 0, 30}, true},
+        {"behind the long house", {20, 0, 30}, true},
+        {"down the street", {0, 0, 60}, false},
+        {"peeping round the corner", {-5.5f, 0, 50}, false},
+        {"in front of the house", {-5, 0, 7}, false},
+        {"around the camera", {0, 0, 0}, false},
         {"through the wall's face", {-6, 0, 10.9f}, false},
     };
     for (const auto& [name, center, hidden] : cases) {

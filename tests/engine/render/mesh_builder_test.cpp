@@ -17,16 +17,48 @@ MeshBuilder::Points SquareAt(float z) { return {{0, 0, z}, {1, 0, z}, {1, 1, z},
 // A missing or reversed face changes the signed volume, the more so since the solid stands off the origin.
 TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
     const Solid solids[] = {
-        {"box", [](MeshBuilder& b) { b.Box({}, {1, 2, 3}); }, 6.0f},
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({}, {1, 2, 3});
+         },
+         6.0f},
         {"bevel box", [](MeshBuilder& b) { b.BevelBox({}, Vec3(2), 0.2f); }, 7.563f},
-        {"upright beam", [](MeshBuilder& b) { b.Beam({}, {0, 3, 0}, {1, 2}); }, 6.0f},
-        {"cone", [](MeshBuilder& b) { b.Cylinder({}, {3, 0, 0}, 1, 0, 64); }, kPi},
-        {"ellipsoid", [](MeshBuilder& b) { b.Ellipsoid({}, {1, 1, 0.75f}, 48, 32); }, kPi},
-        {"tube", [](MeshBuilder& b) { b.Tube({{0, 0, 0}, {0, 1, 0}, {0, 4, 0}}, 0.5f, 48); }, kPi},
+        {"upright beam",
+         [](MeshBuilder& b) {
+             b.Beam({}, {0, 3, 0}, {1, 2});
+         },
+         6.0f},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.Cylinder({}, {3, 0, 0}, 1, 0, 64);
+         },
+         kPi},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({}, {1, 1, 0.75f}, 48, 32);
+         },
+         kPi},
+        {"tube",
+         [](MeshBuilder& b) {
+             b.Tube({{0, 0, 0}, {0, 1, 0}, {0, 4, 0}}, 0.5f, 48);
+         },
+         kPi},
         {"concave extrusion", [](MeshBuilder& b) { b.Extrude(kLetterL, 0, 2, true, true); }, 6.0f},
-        {"reversed extrusion", [](MeshBuilder& b) { b.Extrude({kLetterL.rbegin(), kLetterL.rend()}, 0, 2, true, true); }, 6.0f},
-        {"loft", [](MeshBuilder& b) { b.Loft({SquareAt(0), SquareAt(1), SquareAt(2)}); }, 2.0f},
-        {"backward loft", [](MeshBuilder& b) { b.Loft({SquareAt(2), SquareAt(0)}); }, 2.0f},
+        {"reversed extrusion",
+         [](MeshBuilder& b) {
+             b.Extrude({kLetterL.rbegin(), kLetterL.rend()}, 0, 2, true, true);
+         },
+         6.0f},
+        {"loft",
+         [](MeshBuilder& b) {
+             b.Loft({SquareAt(0), SquareAt(1), SquareAt(2)});
+         },
+         2.0f},
+        {"backward loft",
+         [](MeshBuilder& b) {
+             b.Loft({SquareAt(2), SquareAt(0)});
+         },
+         2.0f},
     };
     for (const Solid& solid : solids) {
         SCOPED_TRACE(solid.name);
