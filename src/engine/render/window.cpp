@@ -28,6 +28,13 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Without its runtime folder Wayland cannot work, and would print a complaint of its own when tried.
+void SkipWaylandIfUnusable() {
+#ifdef __linux__
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+#endif
+}
+
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
@@ -41,6 +48,7 @@ Window::Window(const WindowOptions& options) : hidden(options.hidden) {
     // Meshes, textures and shaders keep their GL names for good, so a second context could not draw them.
     if (wasOpened) throw std::logic_error("A process opens only one window");
     KeepFreedMemory();
+    SkipWaylandIfUnusable();
 
     if (hidden) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
