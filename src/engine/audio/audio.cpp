@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/device_internal.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/frame.hpp"
 
 #include <stdexcept>
@@ -72,8 +73,9 @@ private:
     }
 
     Ears FindEars() const {
-        if (listeners.IsEmpty()) return {};
-        return {listeners.Last()->Position(), listeners.Last()->Rotation()};
+        if (!listeners.IsEmpty()) return {listeners.Last()->Position(), listeners.Last()->Rotation()};
+        const Ref<Camera> camera = Camera::Main();
+        return camera ? Ears{camera->GetTransform().Position(), camera->GetTransform().Rotation()} : Ears{};
     }
 
     /// True when the clip has run out.

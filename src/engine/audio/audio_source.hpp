@@ -15,7 +15,7 @@ private:
     bool ObeysListener() const override { return true; }
 };
 
-/// The ears: spatial sounds are heard from the running listener that was enabled last.
+/// The ears: spatial sounds are heard from the running listener that was enabled last, or else from the main camera.
 class AudioListener final : public Component {
 private:
     void OnEnable() override;

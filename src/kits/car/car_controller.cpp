@@ -12,6 +12,7 @@ constexpr float kStartDelay = 0.4f;  ///< Seconds.
 constexpr float kHeldHandbrake = 1000.0f;
 
 constexpr float kQuietestCrash = 1.0f;  ///< Metres a second into the obstacle.
+constexpr float kHardestBump = 6.0f;
 constexpr float kLoudestCrash = 14.0f;
 constexpr float kLeastCrashVolume = 0.2f;
 constexpr float kCrashSoundGap = 0.15f;  ///< Seconds.
@@ -48,7 +49,7 @@ void CarController::OnCollisionEnter(const Collision& collision) {
     if (!startTheCrushingSound || impact < kQuietestCrash || Time::Now() < nextCrashSoundTime) return;
     nextCrashSoundTime = Time::Now() + kCrashSoundGap;
     const float volume = Lerp(kLeastCrashVolume, 1.0f, InverseLerp(kQuietestCrash, kLoudestCrash, impact));
-    sound::PlayOneShot(crashSound, collision.point, volume);
+    sound::PlayOneShot(impact > kHardestBump ? crashSound : bumpSound, collision.point, volume);
 }
 
 void CarController::OnCreate() {

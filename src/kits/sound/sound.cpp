@@ -181,6 +181,10 @@ void Instance::Start() {
     if (playback) playback->Start();
 }
 
+void Instance::StartUnlessPlaying() {
+    if (!IsPlaying()) Start();
+}
+
 void Instance::Stop(StopMode mode) {
     if (playback) playback->Stop(mode);
 }

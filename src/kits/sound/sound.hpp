@@ -24,6 +24,7 @@ public:
 
     /// From the beginning, also when it is playing. It reports Playing at once.
     void Start();
+    void StartUnlessPlaying();
     void Stop(StopMode mode = StopMode::FadeOut);
     PlaybackState State() const;
     bool IsPlaying() const { return State() == PlaybackState::Playing; }
