@@ -1,5 +1,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include "engine/audio/device_internal.hpp"
+#include "engine/audio/workshop_internal.hpp"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -16,22 +17,12 @@
 namespace audio {
 namespace {
 
-using Pcm = std::vector<std::int16_t>;
-
 constexpr double kChunkTime = 0.5;    // Seconds of a stream that are made at once.
 constexpr int kQueuedChunks = 5;      // Enough for the music to play on through the longest scene load.
 constexpr float kFadeTime = 0.1f;     // Seconds that a stopped source is kept, silent, so that its gain can ramp down.
 constexpr float kMasterGain = 1.25f;  // Wins back some of what panning takes from a mono sound.
 constexpr ALint kReverbSend = 0;
 constexpr ALint kEchoSend = 1;
-
-Pcm ToPcm(const std::vector<float>& samples) {
-    Pcm pcm(samples.size());
-    std::ranges::transform(samples, pcm.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX);
-    });
-    return pcm;
-}
 
 bool IsReady(const std::future<Pcm>& job) {
     return job.valid() && job.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
@@ -53,9 +44,16 @@ ALint SourceValue(ALuint source, ALenum name) {
 /// Keeps a source supplied with the pieces of a streamed clip.
 class Feeder {
 public:
-    Feeder(const Channel& channel, ALuint source, std::launch policy)
-        : clip(channel.clip), start(channel.position), loop(channel.loop), source(source), policy(policy) {
-        Order();
+    Feeder(const Channel& channel, ALuint source, Workshop& workshop) : source(source), workshop(workshop) {
+        // Shared with the order in hand, which may outlive the feeder.
+        const auto stream = std::make_shared<std::unique_ptr<AudioStream>>();
+        makeChunk = [stream, clip = channel.clip, start = channel.position, loop = channel.loop] {
+            if (!*stream) *stream = clip->OpenStream(start, loop);
+            std::vector<float> stereo(2 * FramesIn(kChunkTime));
+            (*stream)->Read(stereo);
+            return stereo;
+        };
+        chunk = workshop.Order(makeChunk);
     }
 
     void Feed() {
@@ -63,7 +61,7 @@ public:
         while (SourceValue(source, AL_BUFFERS_QUEUED) < kQueuedChunks && IsReady(chunk)) {
             const ALuint buffer = Upload(chunk.get(), AL_FORMAT_STEREO16);
             alSourceQueueBuffers(source, 1, &buffer);
-            Order();
+            chunk = workshop.Order(makeChunk);
             // Also picks the sound up again after the queue has run dry.
             if (SourceValue(source, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source);
         }
@@ -78,25 +76,11 @@ public:
         }
     }
 
-    bool IsBusy() const { return !IsReady(chunk); }
-
 private:
-    void Order() {
-        chunk = std::async(policy, [this] {
-            if (!stream) stream = clip->OpenStream(start, loop);
-            std::vector<float> stereo(2 * FramesIn(kChunkTime));
-            stream->Read(stereo);
-            return ToPcm(stereo);
-        });
-    }
-
-    ClipPtr clip;
-    double start;
-    bool loop;
     ALuint source;
-    std::launch policy;
-    std::unique_ptr<AudioStream> stream;
-    std::future<Pcm> chunk;  ///< Last, so that a running job is waited for before what it uses is destroyed.
+    Workshop& workshop;
+    std::function<std::vector<float>()> makeChunk;
+    std::future<Pcm> chunk;
 };
 
 /// The source that plays one channel.
@@ -171,9 +155,8 @@ private:
 
 class OpenAlDevice final : public Device {
 public:
-    /// `policy` says where samples are made: on other threads for a sound card, which must not hold up the frame, and
-    /// on demand for a recording, which must come out the same every time.
-    OpenAlDevice(ALCdevice* device, ALCcontext* handle, std::launch policy) : context(device, handle), policy(policy) {
+    OpenAlDevice(ALCdevice* device, ALCcontext* handle, Workshop::Mode mode)
+        : context(device, handle), clipShop(mode), streamShop(mode) {
         alDistanceModel(AL_NONE);
         alListenerf(AL_GAIN, kMasterGain);
         alGenFilters(1, &filter);
@@ -203,7 +186,7 @@ public:
 
     void Prepare(const ClipPtr& clip) override {
         if (clip->IsStreamed() || samples.contains(clip)) return;
-        samples[clip].job = std::async(policy, [clip] { return ToPcm(clip->MakeSamples()); });
+        samples[clip].job = clipShop.Order([clip] { return clip->MakeSamples(); });
     }
 
     void Render(std::span<std::int16_t> stereo) override { context.Render(stereo); }
@@ -232,7 +215,7 @@ private:
         alSourcei(track.source, AL_SOURCE_RELATIVE, AL_TRUE);
         if (channel.clip->IsStreamed()) {
             alSourcei(track.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-            track.feeder = std::make_unique<Feeder>(channel, track.source, policy);
+            track.feeder = std::make_unique<Feeder>(channel, track.source, streamShop);
             track.started = true;
             return;
         }
@@ -284,17 +267,18 @@ private:
         echo.Set({{AL_ECHO_DELAY, first}, {AL_ECHO_LRDELAY, std::min(seconds - first, AL_ECHO_MAX_LRDELAY)}});
     }
 
-    /// True once the track can go without a click or a wait.
+    /// True once the track can go without a click.
     static bool Retire(Track& track, float frameSeconds) {
         if (track.runningOut) return SourceValue(track.source, AL_SOURCE_STATE) != AL_PLAYING;
         alSourcef(track.source, AL_GAIN, 0.0f);
         const bool faded = track.silentFor >= kFadeTime;
         track.silentFor += frameSeconds;
-        return faded && !(track.feeder && track.feeder->IsBusy());
+        return faded;
     }
 
     Context context;
-    std::launch policy;
+    Workshop clipShop;
+    Workshop streamShop;  ///< Apart, so that a click never waits behind a piece of music.
     SharedEffect reverb{AL_EFFECT_REVERB};
     SharedEffect echo{AL_EFFECT_ECHO};
     float echoDelay = -1.0f;
@@ -303,7 +287,7 @@ private:
     std::map<std::uint64_t, Track> tracks;
 };
 
-std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, std::launch policy) {
+std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, Workshop::Mode mode) {
     if (device == nullptr) return nullptr;
     // The limiter turns a pile-up of loud sounds down rather than letting it clip.
     attributes.insert(attributes.end(),
@@ -313,17 +297,17 @@ std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, 
         alcCloseDevice(device);
         return nullptr;
     }
-    return std::make_unique<OpenAlDevice>(device, context, policy);
+    return std::make_unique<OpenAlDevice>(device, context, mode);
 }
 
 }  // namespace
 
-std::unique_ptr<Device> Device::OpenSoundCard() { return Open(alcOpenDevice(nullptr), {}, std::launch::async); }
+std::unique_ptr<Device> Device::OpenSoundCard() { return Open(alcOpenDevice(nullptr), {}, Workshop::Mode::Background); }
 
 std::unique_ptr<Device> Device::OpenLoopback() {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr),
                 {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT},
-                std::launch::deferred);
+                Workshop::Mode::OnDemand);
 }
 
 }  // namespace audio

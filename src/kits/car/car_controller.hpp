@@ -76,7 +76,7 @@ public:
 
     // Crashes.
     sound::EventReference crashSound;
-    sound::EventReference bumpSound;  ///< In its place, for a knock too light to break anything.
+    sound::EventReference bumpSound;        ///< In its place, for a knock too light to break anything.
     bool startTheCrushingSound = false;     ///< Crashes are heard.
     float timerForTheCrushingSound = 2.0f;  ///< Seconds until they are.
 

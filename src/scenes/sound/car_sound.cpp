@@ -72,7 +72,8 @@ void AddCarSound(SceneObject& car, RES2SoundVersion engine) {
     driver.BackFireEffectEmitterRef = bank::kBackfire;
     driver.GroundSounds = {{SoundEngineConverterToFMod::GroundType::Asphalt, bank::kTyres}};
 
-    // The driver gives these three their events at its start. The engine starts again whenever a pool hands the car out.
+    // The driver gives these three their events at its start. The engine starts again whenever a pool hands the car
+    // out.
     driver.EngineEmitter = AddEmitter(car, {});
     driver.EngineEmitter->playTrigger = sound::Emitter::Trigger::Enable;
     driver.SpeedWindEmitter = AddEmitter(car, {});

@@ -22,8 +22,8 @@ SceneObject& AddMenuSound();
 void AddMenuVolumeControl(SceneObject& host, Slider& music, Slider& effects);
 void AddPlayVolumeControl(SceneObject& host, Slider& music, Slider& effects);
 
-/// Gives a car its engine, tyres, wind, crashes and scrapes, and its backfires and nitro if it has an exhaust or a tank.
-/// Call it once the controller, the wheels and those are there.
+/// Gives a car its engine, tyres, wind, crashes and scrapes, and its backfires and nitro if it has an exhaust or a
+/// tank. Call it once the controller, the wheels and those are there.
 void AddCarSound(SceneObject& car, RES2SoundVersion engine);
 
 /// Gives a police car a siren, with the PoliceSoundsManeger that starts and stops it.

@@ -78,8 +78,8 @@ void Driver::Converter(const RES2SoundsScriptableObject& set) {
 
 void Driver::BindWheelEmitter() {
     SetTyres(*WheelsEffectEmitterRef, 0.0f, 0.0f);
-    const GroundSound* match =
-        GroundSounds.Find([this](const GroundSound& entry) { return entry.GroundEvent == WheelsEffectEmitterRef->event; });
+    const GroundSound* match = GroundSounds.Find(
+        [this](const GroundSound& entry) { return entry.GroundEvent == WheelsEffectEmitterRef->event; });
     if (match != nullptr) WheelSounds.try_emplace(match->GroundType, WheelSoundData{WheelsEffectEmitterRef});
 }
 
@@ -87,7 +87,8 @@ Driver::WheelSoundData& Driver::WheelSoundFor(GroundType ground) {
     WheelSoundData& wheels = WheelSounds[ground];
     if (wheels.Emitter) return wheels;
 
-    const GroundSound* match = GroundSounds.Find([ground](const GroundSound& entry) { return entry.GroundType == ground; });
+    const GroundSound* match =
+        GroundSounds.Find([ground](const GroundSound& entry) { return entry.GroundType == ground; });
     wheels.Emitter = WheelsEffectEmitterRef->Owner().Add<sound::Emitter>();
     if (match != nullptr) wheels.Emitter->event = match->GroundEvent;
     wheels.Emitter->playTrigger = WheelsEffectEmitterRef->playTrigger;

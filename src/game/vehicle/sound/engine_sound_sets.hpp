@@ -45,8 +45,9 @@ public:
 
     /// Empty for a value outside the enumeration.
     Set Find(RES2SoundVersion version) const {
-        const List<Set> sets = {germanV6,         germanV8,         germanV8Sport1, germanV8Sport2, germanV8Sport3, japanV6,
-                                americanClassic1, americanV8Modern, britishV12,     teslaSound,     trafficSound};
+        const List<Set> sets = {germanV6,       germanV8,   germanV8Sport1,   germanV8Sport2,
+                                germanV8Sport3, japanV6,    americanClassic1, americanV8Modern,
+                                britishV12,     teslaSound, trafficSound};
         const int index = static_cast<int>(version);
         return sets.HasIndex(index) ? sets[index] : nullptr;
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kBridgedGap = 0.1f;   // Seconds; a sliding body loses touch for a step now and then.
+constexpr float kBridgedGap = 0.1f;    // Seconds; a sliding body loses touch for a step now and then.
 constexpr float kFlattestWall = 0.7f;  // The upward part of a normal beyond which it is the ground's.
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(CarSoundTest, TheEngineFollowsTheRevsAndOnlyOtherCarsHaveThePassingWind) 
 
     ASSERT_TRUE(RunUntil([&] { return car->speed < 1.0f; }));
     car->handbrakeInput = 0.0f;
+    car->canGoReverseNow = true;
     car->ChangeGear(-1);
     Run(1.0f);
     EXPECT_LT(driver->EngineEmitter->GetParameter(names::kLoad), 0.0f);
