@@ -14,6 +14,7 @@
 #include "game/services/startup/startup_steps.hpp"
 #include "scenes/boot/boot_screens.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/sound/scene_sound.hpp"
 
 namespace {
 
@@ -60,6 +61,7 @@ void BuildStartupQueue(const ServiceSettings& settings) {
 void BuildBootScene() {
     auto& boot = SceneObject::Create("BootManager").Add<BootManager>();
     VideoPlayer& logo = BuildLogo();
+    PlayLogoSting();
     boot.tarnwickLogoVideo = logo;
     boot.tarnwickLogoHolder = logo.Owner().Root().GetTransform();
 

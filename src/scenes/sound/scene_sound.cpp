@@ -21,6 +21,11 @@ void Wire(VolumeController& volumes, Slider& music, Slider& effects) {
 
 }  // namespace
 
+void PlayLogoSting() {
+    VolumeController::ApplySavedVolumes();
+    sound::PlayOneShot(bank::kLogo);
+}
+
 SceneObject& AddSoundHub() {
     VolumeController::ApplySavedVolumes();
     SceneObject& object = SceneObject::Create("SoundHub");

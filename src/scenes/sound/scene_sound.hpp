@@ -8,6 +8,9 @@ class Slider;
 // These add sound to what a builder is making; call them inside its build. Sounds are heard from the main camera
 // unless an AudioListener is enabled.
 
+/// For the boot scene, at the player's saved volume.
+void PlayLogoSting();
+
 /// For every gameplay scene: an object with the hub and all its sounds, and the tunnel's handler. It also sets the
 /// buses from the save record.
 SceneObject& AddSoundHub();

@@ -89,8 +89,7 @@ void AddPlayEvents() {
 
 void AddScreenEvents() {
     AddShots(buses::kInterface, {
-                                    // It plays before the saved volumes are known, while the buses are still at 1.
-                                    {kLogo, 0.4f, {sounds::LogoSting()}},
+                                    {kLogo, 0.8f, {sounds::LogoSting()}},
                                     {kClick, 0.5f, {sounds::ButtonClick()}},
                                     {kMapTap, 0.5f, {sounds::MapTap()}},
                                     {kRefusal, 0.55f, {sounds::Refusal()}},
