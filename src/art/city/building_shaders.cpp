@@ -1,0 +1,199 @@
+#include "art/city/shaders.hpp"
+
+// Glass is drawn as emission that follows the sky's gradient: it reads as a reflection at the price of matte shading.
+namespace city::shaders {
+
+const char* const kCommon = R"(
+// How much of a pixel lies within `reach` of zero. `sharp` is pixels to the unit.
+float within(float x, float reach, float sharp) {
+    return saturate((reach - abs(x)) * sharp + 0.5) * min(reach * sharp * 2.0, 1.0);
+}
+float withinBox(vec2 p, vec2 reach, vec2 sharp) { return within(p.x, reach.x, sharp.x) * within(p.y, reach.y, sharp.y); }
+vec2 sharpness(vec2 uv) { return 1.0 / (fwidth(uv) + 1e-5); }
+
+// The eye's direction as seen by a wall: to its right, up, and out of it.
+vec3 viewOnWall(Surface s) {
+    return vec3(s.view.z * s.normal.x - s.view.x * s.normal.z, s.view.y, max(dot(s.view, s.normal), 0.05));
+}
+
+vec3 mirroredSky(float height) { return mix(uHorizonColor, uZenithColor, saturate(height)); }
+
+vec3 roomLight(float chance) {
+    float kind = fract(chance * 23.0);
+    return mix(vec3(1.0, 0.5, 0.16), vec3(1.0, 0.8, 0.5), kind) * (0.35 + 1.3 * fract(chance * 57.0)) +
+           step(0.88, kind) * vec3(-0.35, 0.05, 0.7);
+}
+
+// A window set back into its wall. `p` runs from its middle, and `pane` is its half size.
+void glaze(inout Surface s, vec2 p, vec2 pane, vec2 sharp, float bars) {
+    float opening = withinBox(p, pane, sharp);
+    vec3 view = viewOnWall(s);
+    vec2 deep = p - view.xy * (0.055 / view.z);
+    float glass = opening * mix(0.7, withinBox(deep, pane - 0.012, sharp), saturate(view.z * 4.0));
+    glass *= 1.0 - 0.8 * max(within(deep.x, 0.011, sharp.x), bars * within(deep.y - pane.y * 0.4, 0.009, sharp.y));
+
+    float chance = hash(floor(s.uv) + floor(s.data.z + 0.5));
+    float up = deep.y / pane.y;
+    float blind = step(1.3 - 1.5 * fract(chance * 11.0), up);
+    vec3 sky = mirroredSky(0.55 - view.y + 0.3 * up) * (0.07 + 0.14 * chance + 0.3 * squared(1.0 - view.z));
+    vec3 room = roomLight(chance) * (uNight * step(0.56, chance) * (0.85 + 0.3 * up - 0.55 * blind));
+    s.albedo = mix(s.albedo * (1.0 - 0.4 * opening), vec3(0.02, 0.03, 0.04) + blind * vec3(0.2, 0.18, 0.14), glass);
+    s.emission += (sky + room) * glass;
+}
+)";
+
+const char* const kPlain = R"(
+void surface(inout Surface s) {
+    float stripe = stripes(s.uv.x * s.data.z, 0.5) * s.data.w;
+    s.albedo = mix(s.albedo * (1.0 + min(stripe, 0.0)), vec3(0.86, 0.82, 0.74), max(stripe, 0.0));
+    s.emission = s.albedo * (s.data.x + s.data.y * uNight);
+}
+)";
+
+const char* const kMasonry = R"(
+void surface(inout Surface s) {
+    vec2 p = s.uv / s.data.zw;
+    vec2 sharp = sharpness(p);
+    p.x += 0.5 * floor(p.y);
+    vec2 joint = 0.018 / s.data.zw;
+    vec2 fromJoint = fract(p + 0.5) - 0.5;
+    float mortar = max(within(fromJoint.x, joint.x, sharp.x), within(fromJoint.y, joint.y, sharp.y));
+    float tone = (hash(floor(p)) - 0.5) * saturate(min(sharp.x, sharp.y) * 0.4);
+    s.albedo *= (1.0 + 0.24 * tone) * (1.0 - 0.4 * mortar);
+    s.emission = s.albedo * (s.data.x + s.data.y * uNight);
+}
+)";
+
+const char* const kStucco = R"(
+void surface(inout Surface s) {
+    vec2 sharp = sharpness(s.uv);
+    vec2 p = fract(s.uv) - vec2(0.5, 0.52);
+    const vec2 pane = vec2(0.17, 0.27);
+    float tall = within(p.y, pane.y + 0.01, sharp.y);
+    float shutter = within(abs(p.x) - 0.275, 0.08, sharp.x) * tall * step(0.01, s.data.w);
+    float trim = max(withinBox(p - vec2(0.0, 0.012), pane + vec2(0.03, 0.045), sharp),
+                     withinBox(p + vec2(0.0, 0.31), vec2(0.25, 0.02), sharp));
+    float underSill = withinBox(p + vec2(0.0, 0.35), vec2(0.24, 0.022), sharp);
+    vec3 paint = mix(vec3(0.03, 0.14, 0.1), vec3(0.04, 0.13, 0.27), saturate(s.data.w * 2.0));
+    paint = mix(paint, vec3(0.2, 0.07, 0.04), step(0.75, s.data.w)) * (0.75 + 0.4 * stripes(s.uv.y * 18.0, 0.6));
+    s.albedo = mix(s.albedo * (1.0 - 0.35 * underSill), paint, shutter);
+    s.albedo = mix(s.albedo, vec3(0.82, 0.78, 0.7), trim);
+    glaze(s, p, pane, sharp, 1.0);
+}
+)";
+
+const char* const kWindows = R"(
+void surface(inout Surface s) {
+    vec2 sharp = sharpness(s.uv);
+    vec2 p = fract(s.uv) - vec2(0.5, 0.52);
+    vec2 pane = s.data.xy * 0.5;
+    float beside = within(p.x, pane.x + 0.035, sharp.x);
+    float lintels = within(abs(p.y) - pane.y - 0.022, 0.024, sharp.y) * beside;
+    float underSill = within(p.y + pane.y + 0.066, 0.02, sharp.y) * beside;
+    s.albedo *= (1.0 - 0.35 * underSill) * (1.0 - 0.13 * within(p.x, pane.x, sharp.x));
+    s.albedo = mix(s.albedo, vec3(0.72, 0.68, 0.6), lintels * 0.85);
+    s.emission = s.albedo * vec3(1.0, 0.66, 0.36) * (s.data.w * uNight * (1.0 + 1.5 * abs(p.x)) / (1.0 + 0.5 * s.uv.y));
+    glaze(s, p, pane, sharp, 0.0);
+}
+)";
+
+const char* const kCurtain = R"(
+void surface(inout Surface s) {
+    vec2 sharp = sharpness(s.uv);
+    vec2 p = fract(s.uv + 0.5) - 0.5;
+    vec2 frame = 0.5 - 0.5 * s.data.xy;
+    float glass = (1.0 - within(p.x, frame.x, sharp.x)) * (1.0 - within(p.y, frame.y, sharp.y));
+    vec2 cell = floor(s.uv) + floor(s.data.z + 0.5);
+    float chance = mix(0.5, hash(cell), saturate(sharp.x * 0.4));
+    float office = hash(vec2(floor(cell.x * 0.25), cell.y));
+
+    // The roofs across the street stand in the glass as a row of steps.
+    vec3 view = viewOnWall(s);
+    vec3 mirrored = 2.0 * view.z * s.normal - s.view;
+    float across = dot(s.position.xz, vec2(-s.normal.z, s.normal.x)) - view.x * 22.0 / view.z;
+    float roof = 8.0 + 34.0 * squared(hash(vec2(floor(across * 0.07), 3.0)));
+    float open = saturate((s.position.y - view.y * 22.0 / view.z - roof + chance * 1.5) * 0.8);
+    mirrored.y += 0.1 * chance;
+    vec3 sky = skyGradient(mirrored) * mix(0.42, 1.15, open) * (0.88 + 0.24 * chance);
+    vec3 tint = mix(s.albedo, vec3(0.9), 0.55 * squared(1.0 - view.z));
+
+    vec3 room = mix(vec3(0.5, 0.8, 1.0), vec3(1.0, 0.72, 0.38), step(0.35, fract(office * 31.0)));
+    room *= uNight * step(0.62, office) * (0.12 + 0.7 * chance * chance + 0.5 * squared(fract(s.uv.y)));
+    s.emission = (sky * tint * (1.0 + uNight) + room) * glass;
+    s.albedo = mix(vec3(s.data.w), s.albedo * 0.1, glass);
+}
+)";
+
+const char* const kShop = R"(
+void surface(inout Surface s) {
+    vec2 sharp = sharpness(s.uv);
+    vec2 p = vec2(fract(s.uv.x) - 0.5, s.uv.y);
+    float seed = floor(s.data.z + 0.5);
+    float door = step(0.7, fract(floor(s.uv.x) * 0.333 + seed * 0.37));
+    float sill = 0.13 - 0.1 * door;
+    vec2 pane = vec2(0.44 - 0.14 * door, 0.5 * (s.data.x - sill));
+    vec2 fromMiddle = p - vec2(0.0, sill + pane.y);
+    float glass = withinBox(fromMiddle, pane, sharp);
+    float surround = withinBox(fromMiddle, pane + vec2(0.025, 0.018), sharp);
+    glass *= 1.0 - max(door * within(p.x, 0.012, sharp.x), within(p.y - s.data.x * 0.8, 0.007, sharp.y));
+
+    // The look goes on to the floor, the ceiling or the shelves of the back wall, whichever comes first.
+    vec3 view = viewOnWall(s);
+    vec2 slope = view.xy / view.z;
+    float toLevel = (p.y - step(slope.y, 0.0) * s.data.x) / (slope.y + 1e-5);
+    float depth = min(abs(toLevel), 0.7);
+    vec2 hit = s.uv - slope * depth;
+    vec2 shelf = hit * vec2(5.0, 7.0);
+    float item = hash(floor(shelf) + seed);
+    vec2 inItem = fract(shelf);
+    float goods = step(inItem.y, 0.3 + 0.5 * item) * step(0.18, inItem.x) * step(hit.y, 0.56) * step(0.14, hit.y) *
+                  step(0.3, fract(hit.x * 0.6)) * saturate(sharp.x * 0.06);
+    vec3 wall = mix(vec3(1.0, 0.56, 0.22), vec3(0.55, 0.85, 0.9), s.data.w);
+    vec3 wares = 0.06 + 0.6 * fract(item * vec3(7.0, 13.0, 29.0)) * wall;
+    vec3 room = mix(wall * (0.3 + hit.y), wares, goods);
+    vec2 fromLamp = vec2(fract(hit.x * 2.0), fract(depth * 3.0)) - 0.5;
+    vec3 level = wall * mix(0.22 + 0.3 * depth, 0.45 + 5.0 * saturate(1.0 - 30.0 * dot(fromLamp, fromLamp)), step(slope.y, 0.0));
+    room = mix(level, room, step(0.7, depth));
+
+    vec3 sky = mirroredSky(0.5 + p.y * 0.4) * (0.05 + 0.3 * squared(1.0 - view.z));
+    s.emission = (room * mix(0.13, 1.15, uNight) + sky) * glass;
+    s.albedo = mix(s.albedo, vec3(0.03), surround) * (0.75 + 0.25 * saturate(p.y * 30.0 - 2.0));
+}
+)";
+
+const char* const kLetters = R"(
+uniform sampler2D _Letters;
+void surface(inout Surface s) {
+    float field = texture(_Letters, s.uv).r;
+    float cover = saturate((field - 0.5) / (fwidth(field) + 1e-4) + 0.5);
+    float glow = s.data.x + s.data.y * uNight;
+    s.emission = (s.albedo + 0.06 * cover) * glow * (0.3 + 0.7 * cover);
+    s.alpha *= max(cover, field * field * 2.0 * saturate(glow - 1.0));
+}
+)";
+
+const char* const kHalo = R"(
+uniform float _LampDistance;
+void surface(inout Surface s) {
+    vec2 p = s.uv * 2.0 - 1.0;
+    float span = dot(p, p);
+    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + 14.0 * span) * mix(1.0, uNight, s.data.y) *
+               mix(1.0, saturate(s.distance / _LampDistance * 4.0 - 2.0), s.data.z);
+    s.haze = 0.5;
+}
+)";
+
+const char* const kSkyline = R"(
+void surface(inout Surface s) {
+    vec2 cell = s.uv * vec2(0.2, 0.22);
+    float window = stripes(cell.x, 0.6) * stripes(cell.y, 0.5) * s.data.y;
+    float chance = hash(floor(cell) + floor(s.data.z + 0.5));
+    vec3 light = uAmbientMiddle + uSunColor * (0.45 * saturate(dot(s.normal, uSunDirection)));
+    float shown = s.data.x * (0.45 + 0.55 * saturate(s.position.y * 0.014));
+    s.albedo = mix(skyGradient(vec3(-s.view.x, 0.0, -s.view.z)), s.albedo * light * (1.0 - 0.4 * window), shown);
+    s.emission = roomLight(chance) * (window * step(0.66, chance) * uNight * s.data.x * 0.6);
+    s.haze = 0.0;
+}
+)";
+
+}  // namespace city::shaders

@@ -1,0 +1,189 @@
+#include "art/city/plan/city_layout.hpp"
+
+#include "art/city/plan/furniture.hpp"
+#include "engine/core/per_run.hpp"
+
+#include <stdexcept>
+
+using namespace city;
+
+namespace {
+
+using Cell = glm::ivec2;
+
+/// Clockwise from north.
+constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+constexpr float kQuayWidth = 17.0f;    // From the seafront's centre line to the railing.
+constexpr float kOuterPavement = kCornerClearance + 0.5f;  // Wide, so that the fronts there need no corners.
+constexpr float kSignalSetBack = 14.6f;  // From the junction: just outside its clear space.
+constexpr float kSignalOffset = 5.9f;
+constexpr float kTunnelSetBack = 20.0f;
+constexpr float kHalfGate = 6.0f;
+
+Vec2 PointOf(Cell cell) { return Vec2(cell) * kJunctionSpacing; }
+
+/// The two squares on either side of the line from a grid point to the next.
+std::pair<Cell, Cell> SquaresBeside(Cell point, Cell step) {
+    const Cell low = glm::min(point, point + step);
+    return {low, low - Cell(step.x == 0, step.y == 0)};
+}
+
+bool HasStreet(const CityPlan& plan, Cell point, Cell step) {
+    const auto [one, other] = SquaresBeside(point, step);
+    if (!plan.DistrictAt(one.x, one.y) && !plan.DistrictAt(other.x, other.y)) return false;
+    const MergedBlock first = plan.BlockAt(one.x, one.y);
+    const MergedBlock second = plan.BlockAt(other.x, other.y);
+    return first.column != second.column || first.row != second.row;
+}
+
+bool IsTunnel(const CityPlan& plan, Cell point, Cell step) {
+    const auto [one, other] = SquaresBeside(point, step);
+    return plan.DistrictAt(one.x, one.y) == District::Hill && plan.DistrictAt(other.x, other.y) == District::Hill;
+}
+
+void LayStreets(CityLayout& layout) {
+    const CityPlan& plan = layout.plan;
+    List<Cell> points;
+    for (int row = 0; row <= plan.Rows(); ++row) {
+        for (int column = 0; column <= plan.Columns(); ++column) {
+            const Cell point(column, row);
+            if (std::ranges::any_of(kSteps, [&](Cell step) { return HasStreet(plan, point, step); })) points.Add(point);
+        }
+    }
+    for (const Cell point : points) {
+        Junction junction{OnGround(PointOf(point))};
+        Cell axes(0);
+        for (const Cell step : kSteps) {
+            if (!HasStreet(plan, point, step)) continue;
+            const int neighbour = junction.neighbours.Add(points.IndexOf(point + step));
+            if (step.x + step.y > 0) layout.streets.Add({layout.junctions.Count(), neighbour, IsTunnel(plan, point, step)});
+            axes += glm::abs(step);
+        }
+        junction.isCorner = axes.x > 0 && axes.y > 0;
+        layout.junctions.Add(junction);
+    }
+}
+
+void LayBlocks(CityLayout& layout) {
+    const CityPlan& plan = layout.plan;
+    for (int row = 0; row < plan.Rows(); ++row) {
+        for (int column = 0; column < plan.Columns(); ++column) {
+            const MergedBlock block = plan.BlockAt(column, row);
+            if (block.column != column || block.row != row) continue;
+            const Rect bounds{PointOf({column, row}), PointOf({column + block.columns, row + block.rows})};
+            layout.blocks.Add({*plan.DistrictAt(column, row), bounds});
+        }
+    }
+}
+
+void LaySignalsAndTunnel(CityLayout& layout) {
+    for (int index = 0; index < layout.junctions.Count(); ++index) {
+        const Junction& junction = layout.junctions[index];
+        if (!junction.HasSignals()) continue;
+        for (const int neighbour : junction.neighbours) {
+            const Vec3 ahead = Normalize(junction.position - layout.junctions[neighbour].position);
+            const Vec3 foot = junction.position - ahead * kSignalSetBack + RightOf(ahead) * kSignalOffset;
+            layout.signals.Add({index, neighbour, foot, YawOf(ahead)});
+        }
+    }
+    for (const Street& street : layout.streets) {
+        if (!street.inTunnel) continue;
+        for (const auto& [end, inner] : {std::pair(street.from, street.to), std::pair(street.to, street.from)}) {
+            const Junction& junction = layout.junctions[end];
+            const Vec3 inwards = Normalize(layout.junctions[inner].position - junction.position);
+            if (junction.isCorner) {
+                layout.tunnelEnds.Add({"Tunnel mouth", junction.position + inwards * kTunnelSetBack, YawOf(inwards)});
+            }
+        }
+    }
+}
+
+/// The gate that crosses the pavement from a point on a centre line.
+Rect GateAt(Vec2 onCenterLine, Vec2 inwards, float halfWidth = kHalfGate) {
+    const Vec2 across = Vec2(inwards.y, inwards.x) * halfWidth;
+    const Vec2 one = onCenterLine + inwards * kHalfRoad - across;
+    const Vec2 other = onCenterLine + inwards * kBuildingLine + across;
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// In metres from the south-west junction of its block of 160 by 160.
+void LayHotel(CityLayout& layout, Vec2 origin) {
+    const auto area = [&](Vec2 low, Vec2 high) { return Rect{origin + low, origin + high}; };
+    const auto point = [&](float x, float z) { return OnGround(origin + Vec2(x, z)); };
+    HotelLayout& hotel = layout.hotel;
+    hotel.building = area({34, 38}, {90, 60});
+    hotel.forecourt = area({30, 10}, {110, 30});
+    hotel.drive = area({93, 30}, {110, 68});
+    hotel.carPark = area({50, 68}, {146, 146});
+    hotel.serviceYard = area({10, 68}, {50, 110});
+    hotel.entrance = {"Entrance", point(62, 33), 180.0f};
+    hotel.guestCar = {"Guest's car", point(62, 23), 90.0f};
+    hotel.backDoor = {"Back door", point(80, 62), 0.0f};
+    hotel.parkingTile = point(100, 100);
+    // The forecourt's middle tiles would touch the street's through the hedge, so its front is one wide gate.
+    hotel.tiles = {point(40, 20),  point(60, 20),  point(80, 20),  point(100, 20), point(100, 40),
+                   point(100, 60), point(20, 100), point(40, 100), point(40, 80)};
+    for (float z = 80.0f; z <= 120.0f; z += kTileSize) {
+        for (float x = 60.0f; x <= 120.0f; x += kTileSize) hotel.tiles.Add(point(x, z));
+    }
+    hotel.tiles.Add(point(140, 120));
+
+    for (const Rect& yard : {hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard, area({146, 114}, {150, 126})}) {
+        layout.yards.Add(yard);
+    }
+    layout.gates.Add(GateAt(origin + Vec2(70, 0), {0, 1}, hotel.forecourt.Size().x / 2.0f));
+    layout.gates.Add(GateAt(origin + Vec2(0, 100), {1, 0}));
+    layout.gates.Add(GateAt(origin + Vec2(160, 120), {-1, 0}));
+}
+
+void LayDriftLot(CityLayout& layout, const Block& block) {
+    constexpr float kHalfWideGate = 12.0f;
+    layout.driftLot = block.Plot();
+    layout.yards.Add(layout.driftLot);
+    const Vec2 half = block.bounds.Size() / 2.0f;
+    for (const Cell step : kSteps) {
+        const Vec2 outwards(step);
+        for (const float side : {-0.5f, 0.5f}) {
+            const Vec2 offset = (outwards + Vec2(outwards.y, outwards.x) * side) * half;
+            layout.gates.Add(GateAt(block.bounds.Center() + offset, -outwards, kHalfWideGate));
+        }
+    }
+}
+
+}  // namespace
+
+CityLayout::CityLayout(const CityPlan& source)
+    : plan(source),
+      grid{Vec2(0.0f), PointOf({source.Columns(), source.Rows()})},
+      limits{grid.min - kQuayWidth, grid.max + kOuterPavement} {
+    LayStreets(*this);
+    LayBlocks(*this);
+    LaySignalsAndTunnel(*this);
+    for (const Block& block : blocks) {
+        if (block.district == District::Hotel) LayHotel(*this, block.bounds.min);
+        if (block.district == District::DriftLot) LayDriftLot(*this, block);
+    }
+    for (const Vec2 corner : plan.benchmarkRoute) benchmarkRoute.Add(OnGround(corner * kJunctionSpacing));
+    PlaceFurniture(*this);
+}
+
+const CityLayout& CityLayout::Current() {
+    static PerRun<std::optional<CityLayout>> current;
+    if (!*current) current->emplace(*assets::LoadFirst<CityPlan>());
+    return **current;
+}
+
+const Block* CityLayout::BlockAt(const Vec3& point) const {
+    return blocks.Find([&](const Block& block) { return block.bounds.Contains(GroundPoint(point)); });
+}
+
+Rect CityLayout::RoadOf(const Street& street) const {
+    return Grown({GroundPoint(junctions[street.from].position), GroundPoint(junctions[street.to].position)}, kHalfRoad);
+}
+
+const CityPlace& CityLayout::Viewpoint(std::string_view name) const {
+    const CityPlace* found = plan.viewpoints.Find([&](const CityPlace& place) { return place.name == name; });
+    if (!found) throw std::invalid_argument(fmt::format("The city has no viewpoint \"{}\"", name));
+    return *found;
+}

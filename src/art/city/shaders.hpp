@@ -1,0 +1,25 @@
+#pragma once
+
+/// The GLSL of each `city::Surface`. Every one but the halo follows `kCommon`.
+namespace city::shaders {
+
+extern const char* const kCommon;
+
+extern const char* const kPlain;
+extern const char* const kMasonry;
+extern const char* const kStucco;
+extern const char* const kWindows;
+extern const char* const kCurtain;
+extern const char* const kShop;
+extern const char* const kLetters;
+extern const char* const kHalo;
+extern const char* const kSkyline;
+
+extern const char* const kAsphalt;
+extern const char* const kPaving;
+extern const char* const kPaint;
+extern const char* const kLawn;
+extern const char* const kFoliage;
+extern const char* const kWater;
+
+}  // namespace city::shaders
