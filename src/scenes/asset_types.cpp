@@ -1,5 +1,6 @@
 #include "scenes/asset_types.hpp"
 
+#include "art/city/plan/city_plan.hpp"
 #include "engine/assets/content.hpp"
 #include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
@@ -29,6 +30,7 @@ using assets::RegisterTypes;
 void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
+    RegisterTypes<CityPlan>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
                   NitroDataScriptable, CarPaintDataHolder, CarTuningAsset>();

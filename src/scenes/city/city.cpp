@@ -1,7 +1,6 @@
 #include "scenes/city/city.hpp"
 
 #include "art/props/props.hpp"
-#include "engine/assets/content.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -62,8 +61,6 @@ SceneObject& AddProp(SceneObject& parent, const PropPlacement& placement) {
 }
 
 }  // namespace
-
-void RegisterCityTypes() { assets::RegisterTypes<CityPlan>(); }
 
 CityScene BuildCity(TimeOfDay time) {
     const CityLayout& layout = CityLayout::Current();

@@ -17,9 +17,6 @@ struct CityScene {
     List<Ref<SceneObject>> props;
 };
 
-/// Makes the plan known to the content loader.
-void RegisterCityTypes();
-
 /// Builds the city into the scene that is being loaded: everything that is seen, the ground and the walls, the props,
 /// and the light of that time of day.
 CityScene BuildCity(TimeOfDay time);
