@@ -11,7 +11,7 @@ constexpr int kCornerSegments = 5;
 constexpr float kKerbHeight = 0.11f;
 constexpr float kDroppedKerbHeight = 0.03f;
 constexpr float kKerbWidth = 0.3f;
-constexpr float kKerbRamp = 1.5f;       // The length over which it drops.
+constexpr float kKerbRamp = 1.5f;          // The length over which it drops.
 constexpr float kSolidKerbHeight = 0.06f;  // Lower than it looks: felt, but never in the way.
 constexpr Color kKerbStone = Color::Hex(0xD2CEC6);
 constexpr float kArrowSetBack = 19.0f;
@@ -31,7 +31,8 @@ void DrawKerb(Site& site, const std::vector<KerbPoint>& path) {
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
         for (const KerbPoint& point : path) {
             for (const Vec2 edge : {inner, outer}) {
-                const Vec3 at = point.position + point.outwards * edge.x + kUp * Lerp(kPavingLevel, point.height, edge.y);
+                const Vec3 at =
+                    point.position + point.outwards * edge.x + kUp * Lerp(kPavingLevel, point.height, edge.y);
                 mesh.AddVertex(at, Normalize(kUp - point.outwards * lean), {});
             }
         }
@@ -96,7 +97,7 @@ void DrawKerbBeside(Site& site, const Junction& from, const Junction& to) {
 
     List<Vec2> gaps;
     for (const Rect& gate : site.layout.gates) {
-        if (std::abs(Dot(OnGround(gate.Center()) - at(0.0f), right) - kHalfRoad / 2.0f) > 1.0f) continue;
+        if (std::abs(Dot(OnGround(gate.Center()) - at(0.0f), right) - (kSetBack - kHalfRoad) / 2.0f) > 1.0f) continue;
         const float one = Dot(OnGround(gate.min) - from.position, ahead);
         const float other = Dot(OnGround(gate.max) - from.position, ahead);
         gaps.Add({std::min(one, other), std::max(one, other)});

@@ -62,7 +62,8 @@ const PropModel& SignalLampModel(SignalLamp lamp) {
                 float span = dot(p, p);
                 s.alpha = squared(saturate(1.0 - span)) / (1.0 + 10.0 * span) * (0.4 + 0.6 * uNight) *
                           saturate(dot(s.normal, s.view) * 3.0 - 1.0);
-            })", true});
+            })",
+                                   true});
         for (int i = 0; i < static_cast<int>(std::size(kLensColors)); ++i) {
             models->push_back(MakeLamp(i, {Material::Matte(), glow}));
         }

@@ -14,8 +14,7 @@ using Cell = glm::ivec2;
 /// Clockwise from north.
 constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 
-constexpr float kQuayWidth = 17.0f;    // From the seafront's centre line to the railing.
-constexpr float kOuterPavement = kCornerClearance + 0.5f;  // Wide, so that the fronts there need no corners.
+constexpr float kQuayWidth = 17.0f;      // From the seafront's centre line to the railing.
 constexpr float kSignalSetBack = 14.6f;  // From the junction: just outside its clear space.
 constexpr float kSignalOffset = 5.9f;
 constexpr float kTunnelSetBack = 20.0f;
@@ -57,7 +56,8 @@ void LayStreets(CityLayout& layout) {
         for (const Cell step : kSteps) {
             if (!HasStreet(plan, point, step)) continue;
             const int neighbour = junction.neighbours.Add(points.IndexOf(point + step));
-            if (step.x + step.y > 0) layout.streets.Add({layout.junctions.Count(), neighbour, IsTunnel(plan, point, step)});
+            if (step.x + step.y > 0)
+                layout.streets.Add({layout.junctions.Count(), neighbour, IsTunnel(plan, point, step)});
             axes += glm::abs(step);
         }
         junction.isCorner = axes.x > 0 && axes.y > 0;
@@ -103,7 +103,7 @@ void LaySignalsAndTunnel(CityLayout& layout) {
 Rect GateAt(Vec2 onCenterLine, Vec2 inwards, float halfWidth = kHalfGate) {
     const Vec2 across = Vec2(inwards.y, inwards.x) * halfWidth;
     const Vec2 one = onCenterLine + inwards * kHalfRoad - across;
-    const Vec2 other = onCenterLine + inwards * kBuildingLine + across;
+    const Vec2 other = onCenterLine + inwards * kSetBack + across;
     return {glm::min(one, other), glm::max(one, other)};
 }
 
@@ -112,27 +112,27 @@ void LayHotel(CityLayout& layout, Vec2 origin) {
     const auto area = [&](Vec2 low, Vec2 high) { return Rect{origin + low, origin + high}; };
     const auto point = [&](float x, float z) { return OnGround(origin + Vec2(x, z)); };
     HotelLayout& hotel = layout.hotel;
-    hotel.building = area({34, 38}, {90, 60});
-    hotel.forecourt = area({30, 10}, {110, 30});
-    hotel.drive = area({93, 30}, {110, 68});
-    hotel.carPark = area({50, 68}, {146, 146});
-    hotel.serviceYard = area({10, 68}, {50, 110});
-    hotel.entrance = {"Entrance", point(62, 33), 180.0f};
-    hotel.guestCar = {"Guest's car", point(62, 23), 90.0f};
-    hotel.backDoor = {"Back door", point(80, 62), 0.0f};
-    hotel.parkingTile = point(100, 100);
-    // The forecourt's middle tiles would touch the street's through the hedge, so its front is one wide gate.
-    hotel.tiles = {point(40, 20),  point(60, 20),  point(80, 20),  point(100, 20), point(100, 40),
-                   point(100, 60), point(20, 100), point(40, 100), point(40, 80)};
-    for (float z = 80.0f; z <= 120.0f; z += kTileSize) {
-        for (float x = 60.0f; x <= 120.0f; x += kTileSize) hotel.tiles.Add(point(x, z));
+    hotel.building = area({52, 56}, {108, 76});
+    hotel.forecourt = area({34, 32}, {126, 48});
+    hotel.drive = area({114, 48}, {126, 84});
+    hotel.carPark = area({50, 84}, {142, 142});
+    hotel.serviceYard = area({15, 84}, {50, 112});
+    hotel.entrance = {"Entrance", point(80, 51), 180.0f};
+    hotel.guestCar = {"Guest's car", point(80, 42), 90.0f};
+    hotel.backDoor = {"Back door", point(96, 78), 0.0f};
+    hotel.parkingTile = point(120, 100);
+    hotel.tiles = {point(40, 20),  point(120, 20), point(120, 60), point(120, 80),
+                   point(20, 100), point(40, 100), point(140, 120)};
+    for (float x = 40.0f; x <= 120.0f; x += kTileSize) hotel.tiles.Add(point(x, 40));
+    for (float x = 60.0f; x <= 120.0f; x += kTileSize) {
+        for (const float z : {100.0f, 120.0f}) hotel.tiles.Add(point(x, z));
     }
-    hotel.tiles.Add(point(140, 120));
 
-    for (const Rect& yard : {hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard, area({146, 114}, {150, 126})}) {
+    for (const Rect& yard : {hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard, area({34, 15}, {46, 32}),
+                             area({114, 15}, {126, 32}), area({142, 114}, {145, 126})}) {
         layout.yards.Add(yard);
     }
-    layout.gates.Add(GateAt(origin + Vec2(70, 0), {0, 1}, hotel.forecourt.Size().x / 2.0f));
+    for (const float x : {40.0f, 120.0f}) layout.gates.Add(GateAt(origin + Vec2(x, 0), {0, 1}));
     layout.gates.Add(GateAt(origin + Vec2(0, 100), {1, 0}));
     layout.gates.Add(GateAt(origin + Vec2(160, 120), {-1, 0}));
 }
@@ -156,7 +156,7 @@ void LayDriftLot(CityLayout& layout, const Block& block) {
 CityLayout::CityLayout(const CityPlan& source)
     : plan(source),
       grid{Vec2(0.0f), PointOf({source.Columns(), source.Rows()})},
-      limits{grid.min - kQuayWidth, grid.max + kOuterPavement} {
+      limits{grid.min - kQuayWidth, grid.max + kSetBack} {
     LayStreets(*this);
     LayBlocks(*this);
     LaySignalsAndTunnel(*this);

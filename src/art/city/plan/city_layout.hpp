@@ -14,6 +14,8 @@ inline constexpr float kBuildingLine = 10.0f;  ///< From the centre line to the 
 inline constexpr float kCornerClearance = 14.0f;  ///< Nothing solid stands this near to both centre lines.
 /// How far back a block's corners are cut along each front, to keep out of that clear space.
 inline constexpr float kCornerCut = 8.5f;
+/// From the centre line to a merged block, which has side streets running up against it and so keeps further back.
+inline constexpr float kSetBack = 15.0f;
 inline constexpr float kTileSize = 20.0f;  ///< Of the road grid. Tiles are centred on its multiples.
 
 inline Vec3 OnGround(Vec2 point, float height = 0.0f) { return {point.x, height, point.y}; }
@@ -43,8 +45,9 @@ struct Block {
     District district = District::Midtown;
     Rect bounds;  ///< Between the centre lines of the streets around it.
 
+    bool IsMerged() const { return bounds.Size() != Vec2(city::kJunctionSpacing); }
     /// What lies behind the pavements.
-    Rect Plot() const { return city::Grown(bounds, -city::kBuildingLine); }
+    Rect Plot() const { return city::Grown(bounds, IsMerged() ? -city::kSetBack : -city::kBuildingLine); }
 };
 
 /// The post for the traffic that comes from one junction to the next. It stands on that traffic's right.
@@ -63,10 +66,10 @@ struct PropPlacement {
 
 struct HotelLayout {
     Rect building;
-    Rect forecourt;    ///< Along the front, under the canopy, and open to the seafront.
-    Rect drive;        ///< From the forecourt's east end, past the building, to the car park.
-    Rect carPark;      ///< Bare, level asphalt with nothing standing on it: the levels bring their own bays.
-    Rect serviceYard;  ///< Behind the building, between the car park and the west gate. Clear as well.
+    Rect forecourt;      ///< Along the front and under the canopy. A way from the seafront leads to each end.
+    Rect drive;          ///< From the forecourt's east end, past the building, to the car park.
+    Rect carPark;        ///< Bare, level asphalt with nothing standing on it: the levels bring their own bays.
+    Rect serviceYard;    ///< Behind the building, between the car park and the west gate. Clear as well.
     CityPlace entrance;  ///< On foot, before the front door, facing the guest's car.
     CityPlace guestCar;  ///< Under the canopy, facing the drive.
     CityPlace backDoor;  ///< Just outside the staff door, facing the car park.
@@ -102,7 +105,7 @@ struct CityLayout {
     List<Rect> gates;
     HotelLayout hotel;
     Rect driftLot;
-    List<CityPlace> tunnelEnds;  ///< On the centre line at each mouth, facing inwards.
+    List<CityPlace> tunnelEnds;       ///< On the centre line at each mouth, facing inwards.
     Vec2 tunnelSection{14.0f, 6.0f};  ///< Its inner width and height.
     List<SignalPost> signals;
     List<PropPlacement> props;  ///< What can be knocked over, street lamps included.

@@ -33,14 +33,16 @@ public:
         const bool working =
             district == District::Warehouses || district == District::Containers || district == District::DriftLot;
 
-        for (const float station : kLampStations) Put(old ? PropKind::Lantern : PropKind::StreetLamp, station, kKerbside);
+        for (const float station : kLampStations)
+            Put(old ? PropKind::Lantern : PropKind::StreetLamp, station, kKerbside);
         if (rng.Chance(0.4f)) Put(PropKind::Hydrant, kHydrantStation, kKerbside);
         if (working) return StackGoods(rng);
 
         if (rng.Chance(0.6f)) Put(PropKind::Bin, kBinStation, kKerbside + 0.2f);
         if (rng.Chance(0.5f)) Put(PropKind::Bench, kBenchStation, kTreeLine + 0.4f);
         if (rng.Chance(0.08f)) return DigUp();
-        if (!block || district == District::Hotel || rng.Chance(district == District::OldTown ? 0.3f : 0.6f)) PlantTrees();
+        if (!block || district == District::Hotel || rng.Chance(district == District::OldTown ? 0.3f : 0.6f))
+            PlantTrees();
     }
 
 private:
