@@ -7,6 +7,12 @@ Image::Image(Color fillColor, float cornerRadius) : radius(cornerRadius) {
 
 void Image::Paint(const Painter& painter, const Rect& rect) const {
     const Vec2 size = rect.Size();
+    if (arc) {
+        const float middle = (std::min(size.x, size.y) - arc->width) * 0.5f;
+        painter.Arc(rect.Center(), middle, arc->from, Lerp(arc->from, arc->to, fillAmount), arc->width, color);
+        return;
+    }
+
     // Snapping would squash a circle, and it has no straight edge to keep sharp.
     const bool isCircle = radius * 2.0f >= std::max(size.x, size.y);
     const Rect area = isCircle ? rect : painter.Snapped(rect);

@@ -18,6 +18,13 @@ public:
 /// of it, and with none left it is an invisible area for pointers.
 class Image final : public Graphic {
 public:
+    /// A gauge along the circle inside the rectangle. Angles are degrees clockwise from twelve o'clock.
+    struct Arc {
+        float from = 0.0f;
+        float to = 360.0f;
+        float width = 12.0f;  ///< Units.
+    };
+
     explicit Image(Color fillColor = kWhite, float cornerRadius = 0.0f);
 
     float radius;  ///< Units; half the shorter side or more makes a pill or a circle.
@@ -29,7 +36,9 @@ public:
     TexturePtr texture;
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     FillMode fillMode = FillMode::FromLeft;
-    float fillAmount = 1.0f;
+    float fillAmount = 1.0f;  ///< Drawn as if clamped to 0..1.
+    /// Draws this instead of the rectangle, filled from its `from` end; only the colour applies to it.
+    std::optional<Arc> arc;
 
     Color shadowColor = kClear;
     Vec2 shadowOffset{0.0f, -8.0f};  ///< Units.

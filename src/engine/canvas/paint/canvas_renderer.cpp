@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text/glyph_atlas.hpp"
 #include "engine/canvas/tree.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/gl_internal.hpp"
 #include "engine/render/painters.hpp"
 
@@ -120,7 +121,7 @@ public:
     }
 
     void DrawOverlay(const render::OverlayFrame& frame) {
-        if (!Paint(Canvas::Space::Screen)) return;
+        if (!Paint(Canvas::Space::Screen, LayerMask::All())) return;
         const auto isBackdrop = [](const DrawList::Batch& batch) {
             return batch.material.source == Source::BlurredScene;
         };
@@ -131,7 +132,7 @@ public:
     }
 
     void DrawWorld(const render::WorldFrame& frame) {
-        if (Paint(Canvas::Space::World)) Submit(frame.viewProjection, false);
+        if (Paint(Canvas::Space::World, frame.camera.cullingMask)) Submit(frame.viewProjection, false);
     }
 
 private:
@@ -160,10 +161,10 @@ private:
     }
 
     /// Says whether there is anything to draw.
-    bool Paint(Canvas::Space space) {
+    bool Paint(Canvas::Space space, LayerMask layers) {
         GlyphAtlas::Shared().ClearIfFull();
         list.Clear();
-        PaintAll(space, list);
+        PaintAll(space, list, layers);
         return !list.indices.empty();
     }
 
@@ -231,10 +232,10 @@ private:
 
 }  // namespace
 
-void PaintAll(Canvas::Space space, DrawList& list) {
+void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers) {
     list.pixelSize = space == Canvas::Space::World ? kWorldPixelSize : 1.0f;
     for (const Placed& placed : PlaceGraphics(space)) {
-        if (placed.tint.a <= 0.0f) continue;
+        if (placed.tint.a <= 0.0f || !layers.Contains(placed.graphic->Owner().GetLayer())) continue;
         const Painter painter(list, placed.placement.matrix, placed.tint, placed.clip);
         Guard(placed.graphic, [&] { placed.graphic->Paint(painter, placed.placement.rect); });
     }

@@ -6,7 +6,7 @@
 namespace canvas {
 
 /// Paints every canvas of that space. It needs no GL context.
-void PaintAll(Canvas::Space space, DrawList& list);
+void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers = LayerMask::All());
 
 /// Makes the renderer draw the canvases in every frame from now on.
 void InstallRenderer();

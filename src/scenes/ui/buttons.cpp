@@ -1,0 +1,127 @@
+#include "scenes/ui/buttons.hpp"
+
+namespace ui {
+namespace {
+
+constexpr TextLook kButtonText = kFigure.With(&TextStyle::letterSpacing, 0.02f);
+constexpr float kKeyOverhang = 14.0f;  ///< How far a key cap hangs below its control.
+
+Image& Face(SceneObject& parent, const std::string& name, const Place& place, const Gradient& gradient, Color rim) {
+    auto& face = Area(parent, name, place).Add<Image>(kWhite, kRadius);
+    face.gradient = gradient;
+    face.borderWidth = kHairlineWidth;
+    face.borderColor = rim;
+    face.shadowColor = kShadow;
+    face.shadowOffset = {0.0f, -6.0f};
+    face.shadowSoftness = 24.0f;
+    return face;
+}
+
+SceneObject& DarkFace(SceneObject& parent, const std::string& name, const Place& place) {
+    return Face(parent, name, place, {kRaised.Scaled(1.15f), kRaised.Scaled(0.8f)}, kWhite.WithAlpha(0.14f)).Owner();
+}
+
+void HangKey(SceneObject& control, const std::string& key) {
+    if (key.empty()) return;
+    KeyCap(control, key, At(kBottom, {0.0f, -kKeyOverhang})).Owner().Parent()->Get<UiRect>()->ignoreLayout = true;
+}
+
+/// The icon, the label and the key in a row, which the face fits unless it was given a width.
+Button& WordButton(SceneObject& face, const ButtonSpec& spec, Color textColor, Color iconColor) {
+    Arrange(face, Layout::Flow::Row, kGap, {kPadding + 8.0f, 0.0f});
+    SceneObject& content = Row(face, "Content", {}, 12.0f);
+    if (!spec.icon.empty()) Symbol(content, spec.icon, iconColor, Sized(44.0f, 44.0f));
+    if (!spec.label.empty()) Text(content, spec.label, kButtonText.In(textColor));
+    if (!spec.key.empty()) KeyCap(face, spec.key);
+    return MakeButton(face, spec);
+}
+
+/// The icon alone in the middle, or above a small label.
+void AddIconAndCaption(SceneObject& face, const ButtonSpec& spec) {
+    const Color color = spec.color.value_or(kText);
+    if (spec.label.empty()) {
+        Symbol(face, spec.icon, color, {.anchorMin = Vec2(0.22f), .anchorMax = Vec2(0.78f)});
+    } else {
+        Symbol(face, spec.icon, color, {.anchorMin = {0.2f, 0.4f}, .anchorMax = {0.8f, 0.86f}});
+        Text(face, spec.label, kCaption.In(kText).Sized(22.0f), {.anchorMin = {0.08f, 0.14f}, .anchorMax = {0.92f, 0.38f}});
+    }
+    HangKey(face, spec.key);
+}
+
+/// A glow with streaks of speed across it.
+void PaintCardBackground(const Painter& painter, const Rect& rect, Color color) {
+    const Vec2 size = rect.Size();
+    const float side = std::min(size.x, size.y);
+    painter.Circle(rect.min + size * Vec2(0.72f, 0.8f), side * 0.5f, color.WithAlpha(0.3f), side);
+    for (const auto& [start, width] : {std::pair(0.42f, 0.2f), std::pair(0.67f, 0.07f), std::pair(0.78f, 0.025f)}) {
+        const Vec2 foot(rect.min.x + size.x * start, rect.min.y);
+        const Vec2 rise(size.y * 0.3f, size.y);
+        const Vec2 across(size.x * width, 0.0f);
+        painter.Polygon(std::array{foot, foot + across, foot + across + rise, foot + rise}, color.WithAlpha(0.2f),
+                        {kWhite, kWhite.WithAlpha(0.0f)});
+    }
+}
+
+}  // namespace
+
+Button& MakeButton(SceneObject& object, const ButtonSpec& spec) {
+    auto& button = object.Add<Button>();
+    if (!spec.key.empty()) button.shortcuts.Add(spec.key.c_str());
+    return button;
+}
+
+Button& PrimaryButton(SceneObject& parent, const ButtonSpec& spec, const Place& place) {
+    const Color color = spec.color.value_or(kPrimary);
+    const Gradient gradient{Lerp(color, kWhite, 0.18f), color * Color{1.0f, 0.88f, 0.8f, 1.0f}};
+    Image& face = Face(parent, spec.name, place.Or({0.0f, kTouch}), gradient, kWhite.WithAlpha(0.3f));
+    face.shadowColor = color.WithAlpha(0.25f);
+    return WordButton(face.Owner(), spec, kInk, kInk);
+}
+
+Button& SecondaryButton(SceneObject& parent, const ButtonSpec& spec, const Place& place) {
+    return WordButton(DarkFace(parent, spec.name, place.Or({0.0f, kTouch})), spec, kText, spec.color.value_or(kText));
+}
+
+Button& IconButton(SceneObject& parent, const ButtonSpec& spec, const Place& place) {
+    const Vec2 natural = spec.label.empty() ? Vec2(kTouch) : Vec2(152.0f, 128.0f);
+    SceneObject& face = DarkFace(parent, spec.name, place.Or(natural));
+    AddIconAndCaption(face, spec);
+    return MakeButton(face, spec);
+}
+
+SceneObject& ContentOf(const Button& button) { return button.GetTransform().FindChild("Content")->Owner(); }
+
+SceneObject& ControlFace(SceneObject& parent, const ButtonSpec& spec, const Place& place, float radius) {
+    auto& face = Area(parent, spec.name, place).Add<Image>(kWhite, radius);
+    face.gradient = {kRaised.WithAlpha(0.6f), kInk.WithAlpha(0.7f)};
+    face.borderWidth = 3.0f;
+    face.borderColor = spec.color.value_or(kWhite.WithAlpha(0.3f));
+    AddIconAndCaption(face.Owner(), spec);
+    return face.Owner();
+}
+
+CardParts Card(SceneObject& parent, const ButtonSpec& spec, std::string subtitle, const Place& place) {
+    const Color color = spec.color.value_or(kAccent);
+    SceneObject& face =
+        Face(parent, spec.name, place.Or({400.0f, 480.0f}), {Lerp(kInk, color, 0.34f), kInk}, kClear).Owner();
+
+    SceneObject& art = Area(face, "Art");
+    art.Add<UiClip>(kRadius);
+    art.Add<Drawing>([color](const Painter& painter, const Rect& rect) { PaintCardBackground(painter, rect, color); });
+    if (!spec.icon.empty()) {
+        const Place upperPart{.anchorMin = {0.2f, 0.42f}, .anchorMax = {0.8f, 0.88f}};
+        Symbol(art, spec.icon, Lerp(color, kWhite, 0.25f), upperPart).shadow = kShadow.WithAlpha(0.25f);
+    }
+
+    Image& rim = Shape(face, "Rim", color.WithAlpha(0.4f), kRadius);
+    rim.hollow = true;
+    rim.borderWidth = kHairlineWidth;
+
+    SceneObject& words = Column(face, "Words", Across(kBottom, kPadding - 4.0f, 0.0f, kPadding), 4.0f);
+    Label& title = Text(words, spec.label, kHeading.Left());
+    Label& line = Text(words, std::move(subtitle), kLabel.Left().Sized(26.0f).In(kMuted));
+    if (!spec.key.empty()) KeyCap(face, spec.key, At(kTopRight, Vec2(kGap)));
+    return {MakeButton(face, spec), art, title, line};
+}
+
+}  // namespace ui
