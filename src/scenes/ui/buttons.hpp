@@ -10,36 +10,38 @@
 ///         .Wire(hud, &GamePlayUIHandler::Resume);
 namespace ui {
 
-struct ButtonSpec {
+struct ButtonInfo {
     std::string name;  ///< Of its object.
     std::string label;
     std::string icon;
-    std::string key;  ///< An SDL key name: shown on the button, and pressing it is a tap.
+    std::string key;             ///< An SDL key name: shown on the button, and pressing it is a tap.
     std::optional<Color> color;  ///< Of a primary button's face, another button's icon, or a card's glow.
 };
 
 /// Bright, for the one thing that a screen is for.
-Button& PrimaryButton(SceneObject& parent, const ButtonSpec& spec, const Place& place = {});
-Button& SecondaryButton(SceneObject& parent, const ButtonSpec& spec, const Place& place = {});
+Button& PrimaryButton(SceneObject& parent, const ButtonInfo& info, const Place& place = {});
+Button& SecondaryButton(SceneObject& parent, const ButtonInfo& info, const Place& place = {});
 /// Square, with the label in small letters under the icon if it has one.
-Button& IconButton(SceneObject& parent, const ButtonSpec& spec, const Place& place = {});
+Button& IconButton(SceneObject& parent, const ButtonInfo& info, const Place& place = {});
 /// The row in which a primary or secondary button holds its icon and label; add a price or a count to it.
 SceneObject& ContentOf(const Button& button);
 
-/// Makes any object with a blocking graphic a button of this set. Only the spec's key is used.
-Button& MakeButton(SceneObject& object, const ButtonSpec& spec = {});
+/// Adds the swell and the click sound.
+void AnswerPresses(SceneObject& object);
+/// Makes any object with a blocking graphic a button of this set. Of `info` only the key is used.
+Button& MakeButton(SceneObject& object, const ButtonInfo& info = {});
 
 /// The look of a pedal, an arrow or the like, without any behaviour. Its key is shown, not bound.
-SceneObject& ControlFace(SceneObject& parent, const ButtonSpec& spec, const Place& place, float radius = kRound);
+SceneObject& ControlFace(SceneObject& parent, const ButtonInfo& info, const Place& place, float radius = kRound);
 
 struct CardParts {
     Button& button;
-    SceneObject& art;  ///< Behind the words, clipped to the card. It holds the spec's icon, if there is one.
+    SceneObject& art;  ///< Behind the words, clipped to the card. It holds the icon, if there is one.
     Label& title;
     Label& subtitle;
 };
 
 /// A large picture to tap, with the label as its title.
-CardParts Card(SceneObject& parent, const ButtonSpec& spec, std::string subtitle, const Place& place = {});
+CardParts Card(SceneObject& parent, const ButtonInfo& info, std::string subtitle, const Place& place = {});
 
 }  // namespace ui

@@ -60,7 +60,8 @@ void PaintStreetCredit(const Painter& painter, Color color) {
     painter.Polygon(hexagon, kWhite, {Lerp(color, kWhite, 0.45f), color.Scaled(0.85f)});
     painter.Moved({}, 0.0f, 0.76f).Polygon(hexagon, Lerp(kInk, color, 0.35f));
     for (const float y : {0.2f, -0.16f}) {
-        painter.Polyline(std::array{Vec2(-0.32f, y - 0.18f), Vec2(0.0f, y + 0.1f), Vec2(0.32f, y - 0.18f)}, 0.17f, kText);
+        painter.Polyline(std::array{Vec2(-0.32f, y - 0.18f), Vec2(0.0f, y + 0.1f), Vec2(0.32f, y - 0.18f)}, 0.17f,
+                         kText);
     }
 }
 

@@ -10,8 +10,8 @@ constexpr Gradient kSheen{kWhite, {0.8f, 0.8f, 0.8f, 1.0f}};
 
 std::string ShortKeyName(std::string_view key) {
     static const std::map<std::string_view, std::string_view> kShortNames{
-        {"Escape", "Esc"}, {"Left Shift", "Shift"}, {"Return", "Enter"}, {"Left", "←"},
-        {"Right", "→"},    {"Up", "↑"},             {"Down", "↓"},
+        {"Escape", "Esc"}, {"Left Shift", "Shift"}, {"Return", "Enter"}, {"Left", "←"}, {"Right", "→"},
+        {"Up", "↑"},       {"Down", "↓"},
     };
     const auto found = kShortNames.find(key);
     return std::string(found == kShortNames.end() ? key : found->second);
@@ -61,7 +61,7 @@ void Divider(SceneObject& parent) { Shape(parent, "Divider", kHairline, 0.0f, Si
 
 Backdrop& Blur(SceneObject& parent, std::string name) {
     auto& backdrop = Area(parent, std::move(name)).Add<Backdrop>();
-    backdrop.color = Color::Hex(0x5A6782);
+    backdrop.color = Color::Hex(0x48546C);
     return backdrop;
 }
 

@@ -59,6 +59,7 @@ Slider& SliderBar(SceneObject& parent, std::string name, const Place& place, Col
 
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& area = TouchArea(parent, std::move(name), place.Or({128.0f, kTouch}));
+    AnswerPresses(area);
     auto& toggle = area.Add<Toggle>();
     toggle.offLook = SwitchLook(area, "Off", kWhite.WithAlpha(0.14f), kMuted, kMiddleLeft);
     toggle.onLook = SwitchLook(area, "On", kAccent, kText, kMiddleRight);
@@ -66,22 +67,22 @@ Toggle& Switch(SceneObject& parent, std::string name, const Place& place) {
     return toggle;
 }
 
-SegmentedChoice& Segments(SceneObject& parent, std::string name, const List<ButtonSpec>& choices, const Place& place) {
+SegmentedChoice& Segments(SceneObject& parent, std::string name, const List<ButtonInfo>& choices, const Place& place) {
     constexpr float kInset = 6.0f;
     SceneObject& well = Well(parent, std::move(name), place.Or(kInputSize));
     Arrange(well, Layout::Flow::Row, 0.0f).stretch = true;
     auto& choice = well.Add<SegmentedChoice>();
 
-    for (const ButtonSpec& spec : choices) {
-        SceneObject& segment = TouchArea(well, spec.name, Grow());
+    for (const ButtonInfo& info : choices) {
+        SceneObject& segment = TouchArea(well, info.name, Grow());
         Image& mark = Shape(segment, "Mark", Lerp(kInk, kAccent, 0.26f), kRadius - kInset, Fill(kInset));
         mark.borderWidth = 3.0f;
         mark.borderColor = kAccent;
 
         SceneObject& content = Row(segment, "Content", Fill(kGap), 10.0f);
-        if (!spec.icon.empty()) Symbol(content, spec.icon, kText, Sized(36.0f, 36.0f));
-        if (!spec.label.empty()) Text(content, spec.label, kLabel.Sized(28.0f));
-        choice.buttons.Add(MakeButton(segment, spec).Wire(choice, &SegmentedChoice::Choose, choice.marks.Count()));
+        if (!info.icon.empty()) Symbol(content, info.icon, kText, Sized(36.0f, 36.0f));
+        if (!info.label.empty()) Text(content, info.label, kLabel.Sized(28.0f));
+        choice.buttons.Add(MakeButton(segment, info).Wire(choice, &SegmentedChoice::Choose, choice.marks.Count()));
         choice.marks.Add(mark.Owner());
     }
     choice.Show(0);

@@ -25,7 +25,7 @@ public:
 Slider& SliderBar(SceneObject& parent, std::string name, const Place& place = {}, Color color = kAccent);
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place = {});
 /// The first is marked to begin with.
-SegmentedChoice& Segments(SceneObject& parent, std::string name, const List<ButtonSpec>& choices,
+SegmentedChoice& Segments(SceneObject& parent, std::string name, const List<ButtonInfo>& choices,
                           const Place& place = {});
 TextField& Field(SceneObject& parent, std::string name, std::string placeholder, const Place& place = {});
 DropDown& Selector(SceneObject& parent, std::string name, const List<std::string>& options, const Place& place = {});

@@ -2,12 +2,12 @@
 
 namespace ui {
 
-ModalParts Modal(SceneObject& parent, const ModalSpec& spec) {
+ModalParts Modal(SceneObject& parent, const ModalInfo& info) {
     constexpr float kSpacing = 24.0f;
-    SceneObject& root = Area(parent, spec.name);
-    root.Add<Image>(spec.dims ? kShadow.WithAlpha(0.6f) : kClear);
+    SceneObject& root = Area(parent, info.name);
+    root.Add<Image>(info.dims ? kShadow.WithAlpha(0.6f) : kClear);
 
-    SceneObject& frame = Panel(root, "Frame", Sized(spec.width), kRadius + 8.0f);
+    SceneObject& frame = Panel(root, "Frame", Sized(info.width), kRadius + 8.0f);
     Arrange(frame, Layout::Flow::Column, kSpacing, {kEdge, kEdge - 8.0f});
     const Ref<Image> sheet = frame.Get<Image>();
     sheet->color = kWhite;
@@ -16,8 +16,8 @@ ModalParts Modal(SceneObject& parent, const ModalSpec& spec) {
     sheet->shadowSoftness = 64.0f;
 
     SceneObject& header = Row(frame, "Header", {}, kSpacing);
-    if (!spec.icon.empty()) IconTile(header, spec.icon, spec.color);
-    Label& title = Text(header, spec.title, kTitle.Left(), Grow());
+    if (!info.icon.empty()) IconTile(header, info.icon, info.color);
+    Label& title = Text(header, info.title, kTitle.Left(), Grow());
     Divider(frame);
     return {root, frame, header, title, Column(frame, "Body")};
 }
@@ -32,7 +32,7 @@ SceneObject& Footer(const ModalParts& modal) {
     return footer;
 }
 
-SceneObject& ScreenHeader(SceneObject& parent, std::string title, const ButtonSpec& back) {
+SceneObject& ScreenHeader(SceneObject& parent, std::string title, const ButtonInfo& back) {
     SceneObject& row = Row(parent, "Header", AtEdge(kTopLeft, {0.0f, kTouch}), kPadding);
     if (!back.name.empty()) IconButton(row, back);
     Text(row, std::move(title), kTitle.OverScene());

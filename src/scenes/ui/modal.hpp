@@ -4,7 +4,7 @@
 
 namespace ui {
 
-struct ModalSpec {
+struct ModalInfo {
     std::string name;
     std::string title;
     std::string icon;
@@ -22,13 +22,13 @@ struct ModalParts {
 };
 
 /// A titled sheet in the middle of the screen.
-ModalParts Modal(SceneObject& parent, const ModalSpec& spec);
+ModalParts Modal(SceneObject& parent, const ModalInfo& info);
 /// The cross in a modal's header, which Escape taps too.
 Button& CloseButton(const ModalParts& modal, std::string name = "Close");
 /// A row under the body; give its buttons `Grow()` to share the width.
 SceneObject& Footer(const ModalParts& modal);
 
 /// The heading of a whole screen, at its top left. Returns the row, with the back button first if `back` is named.
-SceneObject& ScreenHeader(SceneObject& parent, std::string title, const ButtonSpec& back = {});
+SceneObject& ScreenHeader(SceneObject& parent, std::string title, const ButtonInfo& back = {});
 
 }  // namespace ui

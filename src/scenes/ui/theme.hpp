@@ -50,7 +50,8 @@ struct TextLook {
 };
 
 // Titles, headings and captions are written in capitals.
-inline constexpr TextLook kDisplay{{.typeface = Typeface::BlackItalic, .size = 128.0f, .lineHeight = 1.05f}};
+inline constexpr TextLook kDisplay{
+    {.typeface = Typeface::BlackItalic, .size = 128.0f, .letterSpacing = -0.03f, .lineHeight = 1.05f}};
 inline constexpr TextLook kTitle{{.typeface = Typeface::BlackItalic, .size = 64.0f, .lineHeight = 1.15f}};
 inline constexpr TextLook kHeading{{.typeface = Typeface::BlackItalic, .size = 44.0f, .lineHeight = 1.15f}};
 inline constexpr TextLook kFigure{{.typeface = Typeface::BlackItalic, .size = 36.0f}};

@@ -10,7 +10,7 @@ class Control : public Component, public PointerHandler {
 public:
     bool interactable = true;
     Color pressedTint{0.82f, 0.82f, 0.82f, 1.0f};
-    Color disabledTint{0.75f, 0.75f, 0.75f, 0.5f};
+    Color disabledTint{0.5f, 0.52f, 0.58f, 1.0f};
 
     bool IsPressed() const { return pressed; }
     Color Tint() const { return !interactable ? disabledTint : (pressed ? pressedTint : kWhite); }

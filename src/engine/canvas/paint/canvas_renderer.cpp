@@ -66,10 +66,9 @@ float Cover(float depthInPixels) { return clamp(0.5 + depthInPixels, 0.0, 1.0); 
 void main() {
     vec2 uv = vLocalAndUv.zw;
 #if SOURCE == BLURRED_SCENE
-    vec2 across = vec2(uBlur.x, -uBlur.y);
-    vec4 sum = texture(uTexture, uv + uBlur) + texture(uTexture, uv - uBlur) +
-               texture(uTexture, uv + across) + texture(uTexture, uv - across);
-    oColor = vColor * vec4(sum.rgb * 0.25, 1.0);
+    // The copy is soft already, so two taps widen it without showing a double image.
+    vec4 sum = textureLod(uTexture, uv + uBlur, 0.0) + textureLod(uTexture, uv - uBlur, 0.0);
+    oColor = vColor * vec4(sum.rgb * 0.5, 1.0);
 #else
     float outside = BoxDistance(vLocalAndUv.xy, vShape.xy, vShape.z);
     float pixel = max(length(vec2(dFdx(vLocalAndUv.y), dFdy(vLocalAndUv.y))), 1e-5);

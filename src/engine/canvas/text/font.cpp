@@ -153,12 +153,9 @@ Font::Font(Typeface typeface) {
 
 Font::~Font() = default;
 
-GlyphId Font::GlyphOf(char32_t character, bool equalWidthFigures) {
-    const GlyphId glyph = FT_Get_Char_Index(face->handle, character);
-    // The feature would widen commas, colons and spaces too, which only suits tables.
-    const bool isFigure = character >= U'0' && character <= U'9';
-    return equalWidthFigures && isFigure ? face->equalWidthFigures.Substitute(glyph) : glyph;
-}
+GlyphId Font::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face->handle, character); }
+
+GlyphId Font::EqualWidth(GlyphId figure) const { return face->equalWidthFigures.Substitute(figure); }
 
 GlyphId Font::GlyphNamed(std::string_view name) {
     if (const auto known = face->namedGlyphs.find(name); known != face->namedGlyphs.end()) return known->second;

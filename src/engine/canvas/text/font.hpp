@@ -25,7 +25,9 @@ public:
     ~Font();
 
     /// 0, the font's "no such glyph" box, for a character that it lacks.
-    GlyphId GlyphOf(char32_t character, bool equalWidthFigures = false);
+    GlyphId GlyphOf(char32_t character) const;
+    /// The form of a figure that is as wide as all the others.
+    GlyphId EqualWidth(GlyphId figure) const;
     /// An icon of the icon font, by a name such as "local_parking"; 0, with one error logged, for an unknown one.
     GlyphId GlyphNamed(std::string_view name);
     float Advance(GlyphId glyph);

@@ -9,6 +9,10 @@ namespace {
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestWrappedShare = 0.3f;  ///< Of the style's size.
 constexpr float kSlack = 1e-3f;                ///< Ems; a block must fit the size that it asked for.
+/// Ems, beside an equal-width figure. Those are drawn for tables and look loose in a counter.
+constexpr float kFigureSpacing = -0.03f;
+
+bool IsFigure(char32_t character) { return character >= U'0' && character <= U'9'; }
 
 /// 0, a half or 1, for the first, middle and last of an alignment.
 float ShareOf(auto alignment) { return static_cast<float>(alignment) * 0.5f; }
@@ -43,9 +47,12 @@ void TextBlock::Shape(std::string_view text) {
         const std::string_view before = text;
         const char32_t character = utf8::TakeFirst(text);
         plainText += before.substr(0, before.size() - text.size());
-        const GlyphId id = font.GlyphOf(character == U'\n' ? U' ' : character, style.equalWidthFigures);
+        const GlyphId plain = font.GlyphOf(character == U'\n' ? U' ' : character);
+        const GlyphId id = style.equalWidthFigures && IsFigure(character) ? font.EqualWidth(plain) : plain;
         if (!glyphs.empty() && glyphs.back().typeface == style.typeface) {
-            glyphs.back().advance += font.Kerning(glyphs.back().id, id) + style.letterSpacing;
+            Glyph& previous = glyphs.back();
+            const bool inColumn = style.equalWidthFigures && (IsFigure(previous.character) || IsFigure(character));
+            previous.advance += style.letterSpacing + (inColumn ? kFigureSpacing : font.Kerning(previous.id, id));
         }
         glyphs.push_back({character, style.typeface, id, color, font.Advance(id)});
     }

@@ -1,0 +1,75 @@
+#include "canvas_test.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/frame.hpp"
+
+namespace {
+
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+class CanvasDrawingTest : public CanvasTest {
+protected:
+    CanvasDrawingTest() {
+        screen::SetSize(480, 270);
+        SceneObject::Create("Camera").Add<Camera>().background = Camera::Background::Color;
+    }
+
+    static Color At(const Bitmap& picture, Vec2 units) {
+        const glm::ivec2 pixel(units * Canvas::ScreenScale());
+        return picture.Get(pixel.x, pixel.y);
+    }
+};
+
+TEST_F(CanvasDrawingTest, ShapesCoverWhatTheyShouldOnBlack) {
+    float left = 0.0f;
+    const auto next = [&]() -> Image& {
+        return *Box(root, "Box", {std::exchange(left, left + 200.0f), 0}, Vec2(200.0f)).Get<Image>();
+    };
+    next().radius = 100.0f;
+    next().fillAmount = 0.25f;
+    Image& pie = next();
+    pie.fillMode = FillMode::Clockwise;
+    pie.fillAmount = 0.75f;
+    next().Owner().Add<UiGroup>().alpha = 0.5f;
+    next().Owner().Add<UiClip>(100.0f);
+    next().texture = Texture::Create(Bitmap::Generate(8, 8, [](Vec2 uv) { return uv.y > 0.5f ? kRed : kClear; }));
+    Image& gauge = next();
+    gauge.arc = {.from = 0.0f, .to = 360.0f, .width = 40.0f};
+    gauge.fillAmount = 0.5f;
+    next().Owner().Add<Icon>("stop", kBlack);
+    next().Owner().Add<Drawing>([](const Painter& painter, const Rect&) {
+        painter.Polygon(std::array{Vec2(0, 0), Vec2(100, 200), Vec2(200, 0), Vec2(100, 100)}, kBlack);
+    });
+
+    const struct {
+        const char* what;
+        Vec2 point;
+        float red;
+    } probes[] = {
+        {"in the circle", {100, 100}, 1},  {"its corner", {10, 10}, 0},       {"filled", {230, 100}, 1},
+        {"unfilled", {270, 100}, 0},       {"third quarter", {450, 50}, 1},   {"last quarter", {450, 150}, 0},
+        {"faded", {700, 100}, 0.5f},       {"in the clip", {900, 100}, 1},    {"clipped", {810, 10}, 0},
+        {"picture's top", {1100, 170}, 1}, {"its clear half", {1100, 30}, 0}, {"gauge", {1380, 100}, 1},
+        {"its rest", {1220, 100}, 0},      {"in the icon", {1500, 100}, 0},   {"beside it", {1420, 100}, 1},
+        {"arrow head", {1700, 150}, 0},    {"its notch", {1700, 50}, 1},
+    };
+    const Bitmap picture = render::CaptureFrame();
+    for (const auto& [what, point, red] : probes) EXPECT_NEAR(At(picture, point).r, red, 0.03f) << what;
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasStandsInTheSceneAndIsBlurredWithIt) {
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.GetTransform().SetPosition({2.0f, 0.0f, 5.0f});
+    sign.GetTransform().SetLocalScale(Vec3(0.01f));
+    sign.Add<Canvas>(0, Canvas::Space::World);
+    sign.Add<UiRect>().size = Vec2(400.0f);
+    sign.Add<Image>(kRed);
+    const Vec2 besideIt(935, 540);
+    const Bitmap sharp = render::CaptureFrame();
+    EXPECT_GT(At(sharp, {1300, 540}).r, 0.7f);
+    EXPECT_LT(At(sharp, {600, 540}).r, 0.05f);
+
+    root.Add<Backdrop>();
+    EXPECT_GT(At(render::CaptureFrame(), besideIt).r, At(sharp, besideIt).r + 0.05f);
+}
+
+}  // namespace
