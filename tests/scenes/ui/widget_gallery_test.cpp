@@ -32,7 +32,7 @@ void BuildMenuPage(SceneObject& page) {
 
     SceneObject& car = PanelColumn(cards, "Car", Sized(520.0f), 8.0f);
     Text(car, "YOUR CAR", kCaption.Left());
-    Text(car, "MARLIN GT", kHeading.Left());
+    Text(car, "BOWLINE GT", kHeading.Left());
     StatRow(car, "Top speed", "241", "speed");
     Bar(car, "Speed").fillAmount = 0.7f;
     StatRow(car, "Handling", "58", "sync_alt");

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kTextMargin = 24.0f;  ///< Units.
+constexpr float kTextMargin = 28.0f;  ///< Units.
 constexpr float kGap = 8.0f;          ///< Units between the list and both its owner and the screen's edge.
 
 }  // namespace
