@@ -10,6 +10,9 @@ inline constexpr Color kPaper = Color::Hex(0xF4F7FB);
 inline constexpr Color kAmber = Color::Hex(0xFFB020);
 inline constexpr Color kTeal = Color::Hex(0x22D3C5);
 
+/// Units from the bottom of the harbour picture to the road on its near quay.
+inline constexpr float kQuayHeight = 144.0f;
+
 /// The emblem and the name side by side, as large as fits the rectangle.
 void PaintWordMark(const Painter& painter, const Rect& rect);
 

@@ -30,8 +30,14 @@ float Pulse(float seconds, float rate, float phase) { return 0.5f + 0.5f * std::
 void PaintSky(const Painter& painter, const Rect& view, float seconds) {
     constexpr int kStars = 90;
 
-    Band(painter, {{view.min.x, kDuskHeight - 1.0f}, view.max}, kNight, kDusk);
-    Band(painter, {{view.min.x, 0.0f}, {view.max.x, kDuskHeight}}, kDusk, kHorizon);
+    // In bands along a curve, since two straight blends would meet in a visible crease.
+    constexpr int kBands = 16;
+    const auto shade = [](float t) { return Lerp(Lerp(kNight, kDusk, SmoothStep(1.1f, 0.15f, t)), kHorizon, Square(SmoothStep(0.75f, -0.1f, t))); };
+    for (int band = 0; band < kBands; ++band) {
+        const float low = static_cast<float>(band) / kBands;
+        const float high = static_cast<float>(band + 1) / kBands;
+        Band(painter, {{view.min.x, low * view.max.y - 2.0f}, {view.max.x, high * view.max.y}}, shade(high), shade(low));
+    }
 
     Rng rng(1);
     for (int i = 0; i < kStars; ++i) {
@@ -61,18 +67,19 @@ void PaintWindows(const Painter& painter, const Rect& wall, Rng& rng) {
 }
 
 /// A row of towers from `shore` leftward, rising away from the open water.
-void PaintTowers(const Painter& painter, float shore, float leftEdge, float tallest, Color color, bool lit) {
+void PaintTowers(const Painter& painter, float shore, float leftEdge, float tallest, Color stone, bool lit) {
     Rng rng(lit ? 5 : 9);
     for (float right = shore; right > leftEdge;) {
-        const float width = rng.Range(62.0f, 118.0f);
+        const float width = rng.Range(56.0f, 104.0f);
         const float height =
-            tallest * rng.Range(0.45f, 1.0f) * Lerp(0.22f, 1.0f, SmoothStep(0.0f, 520.0f, shore - right));
+            tallest * rng.Range(0.3f, 1.0f) * Lerp(0.22f, 1.0f, SmoothStep(0.0f, 520.0f, shore - right));
         const Rect wall{{right - width, 0.0f}, {right, height}};
+        const Color color = stone.Scaled(rng.Range(0.85f, 1.15f));
         painter.Box(wall, {.color = color});
         if (rng.Chance(0.6f)) Block(painter, {wall.min.x + width * 0.2f, height - 1.0f}, {width * 0.5f, 14.0f}, color);
         if (rng.Chance(0.3f)) Block(painter, {wall.Center().x, height - 1.0f}, {3.0f, 52.0f}, color);
         if (lit) PaintWindows(painter, wall, rng);
-        right -= width + rng.Range(-8.0f, 6.0f);
+        right -= width + rng.Range(-2.0f, 14.0f);
     }
 }
 
@@ -130,10 +137,10 @@ void PaintGlitter(const Painter& painter, float x, float width, int rows, Color 
 
 void PaintWater(const Painter& painter, const Rect& view, float seconds) {
     constexpr float kShallows = -130.0f;
-    constexpr Color kDeep = Color::Hex(0x141F3D);
+    constexpr Color kDeep = Color::Hex(0x222E56);
 
     Band(painter, {{view.min.x, kShallows - 1.0f}, {view.max.x, 0.0f}}, Color::Hex(0x5A4568), kDeep);
-    Band(painter, {view.min, {view.max.x, kShallows}}, kDeep, kNight);
+    painter.Box({view.min, {view.max.x, kShallows}}, {.color = kDeep});
     PaintGlitter(painter, kSun.x, 100.0f, 14, kLamp.WithAlpha(0.85f), seconds);
 
     Rng rng(7);
@@ -141,6 +148,36 @@ void PaintWater(const Painter& painter, const Rect& view, float seconds) {
         const Color light = rng.Chance(0.75f) ? kLamp : kTeal;
         PaintGlitter(painter, x, 16.0f, rng.Range(5, 11), light.WithAlpha(0.4f), seconds);
     }
+}
+
+void PaintStreetLamp(const Painter& painter) {
+    constexpr Vec2 kLantern{0.0f, 250.0f};
+    constexpr Color kIron = Color::Hex(0x060B16);
+
+    painter.Line({}, kLantern, 7.0f, kIron);
+    painter.Line({}, {0.0f, 44.0f}, 15.0f, kIron);
+    painter.Circle(kLantern, 44.0f, kLamp.WithAlpha(0.4f), 110.0f);
+    painter.Circle(kLantern, 14.0f, Color::Hex(0xFFEBC0));
+    painter.Line(kLantern + Vec2(-13.0f, 13.0f), kLantern + Vec2(13.0f, 13.0f), 8.0f, kIron);
+}
+
+/// The near quay; its road is at the origin's height.
+void PaintQuay(const Painter& painter, const Rect& view) {
+    constexpr float kPostPitch = 120.0f;
+    constexpr float kRailHeight = 46.0f;
+    constexpr float kLampOffset = 840.0f;
+    constexpr Color kRailing = Color::Hex(0x0A1122);
+
+    const int posts = CeilToInt(view.max.x / kPostPitch);
+    for (int post = -posts; post <= posts; ++post) {
+        const float x = static_cast<float>(post) * kPostPitch;
+        painter.Line({x, 0.0f}, {x, kRailHeight + 6.0f}, 7.0f, kRailing);
+    }
+    for (const float height : {kRailHeight, kRailHeight / 2.0f}) {
+        painter.Line({view.min.x, height}, {view.max.x, height}, 3.5f, kRailing);
+    }
+    for (const float x : {-kLampOffset, kLampOffset}) PaintStreetLamp(painter.Moved({x, 0.0f}));
+    Band(painter, {{view.min.x, -kQuayHeight}, {view.max.x, 0.0f}}, Color::Hex(0x0C1526), Color::Hex(0x060B16));
 }
 
 void PaintWheel(const Painter& painter) {
@@ -164,6 +201,7 @@ void PaintHarbour(const Painter& painter, const Rect& rect, float seconds) {
     PaintTowers(harbour, -30.0f, view.min.x, 290.0f, kNearTowers, true);
     PaintDock(harbour, 470.0f, view.max.x, seconds);
     PaintWater(harbour, view, seconds);
+    PaintQuay(painter.Moved({origin.x, rect.min.y + kQuayHeight}), view);
 }
 
 void PaintCar(const Painter& painter, Vec2 ground, float travelled) {
@@ -184,7 +222,7 @@ void PaintCar(const Painter& painter, Vec2 ground, float travelled) {
                                              {84, 15},
                                              {78, 10}}};
     constexpr std::array<Vec2, 6> kGlass = {{{-50, 42}, {-34, 50}, {-22, 53}, {-6, 54}, {4, 52}, {26, 39}}};
-    constexpr std::array<Vec2, 4> kBeam = {{{80, 28}, {200, 40}, {200, 2}, {80, 24}}};
+    constexpr std::array<Vec2, 4> kBeam = {{{80, 28}, {230, 36}, {230, 0}, {80, 24}}};
 
     const Painter car = painter.Moved(ground);
     car.Polygon(kBeam, kLamp.WithAlpha(0.3f), {kWhite, kWhite.WithAlpha(0.0f), true});

@@ -1,13 +1,11 @@
 #include "art/brand/brand.hpp"
-#include "engine/canvas/canvas.hpp"
-#include "engine/canvas/controls/button.hpp"
-#include "engine/canvas/label.hpp"
 #include "kits/online/ads.hpp"
 #include "scenes/boot/boot_screens.hpp"
+#include "scenes/ui/buttons.hpp"
 
 namespace {
 
-constexpr int kAdOrder = 950;
+constexpr char kCloseText[] = "CONTINUE";
 
 struct Tip {
     const char* icon;
@@ -55,7 +53,7 @@ private:
         if (!card->IsActiveSelf()) return;
         const int secondsLeft = CeilToInt(online::ads::SecondsLeftToWatch());
         close->interactable = secondsLeft == 0;
-        closeLabel->text = secondsLeft == 0 ? "CONTINUE" : fmt::format("REWARD IN {}", secondsLeft);
+        closeLabel->text = secondsLeft == 0 ? kCloseText : fmt::format("REWARD IN {}", secondsLeft);
     }
 
     size_t adsShown = 0;
@@ -64,24 +62,25 @@ private:
 }  // namespace
 
 void BuildAdCard() {
-    SceneObject& root = SceneObject::Create("AdCard");
-    root.Add<Canvas>(kAdOrder);
-    auto& ad = root.Add<AdCard>();
-    SceneObject& card = root.AddChild("Card");
+    constexpr float kWidth = 1120.0f;
+    constexpr float kTextHeight = 128.0f;
+
+    SceneObject& root = ui::NewCanvas("AdCard", kAdOrder);
+    SceneObject& card = ui::Area(root, "Card");
     card.SetActive(false);
-    card.Add<Image>(brand::kNight);
+    ui::Picture(card, "Harbour", [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
+    ui::Shape(card, "Shade", ui::kInk.WithAlpha(0.35f), 0.0f).blocksPointer = true;
+    ui::Picture(card, "WordMark", brand::PaintWordMark, ui::AtEdge(ui::kTopLeft, {400.0f, 104.0f}));
+
+    auto& ad = root.Add<AdCard>();
     ad.card = card;
-    const auto place = [&card](const char* name, Vec2 position, Vec2 size) -> SceneObject& {
-        SceneObject& child = card.AddChild(name);
-        child.Add<UiRect>().Pin(Vec2(0.5f), position, size);
-        return child;
-    };
-    ad.icon = place("Icon", {0.0f, 240.0f}, Vec2(160.0f)).Add<Icon>("bolt", brand::kTeal);
-    ad.title = place("Title", {0.0f, 80.0f}, {1200.0f, 96.0f}).Add<Label>("", TextStyle{Typeface::BlackItalic, 80.0f});
-    ad.text = place("Text", {0.0f, -48.0f}, {1000.0f, 128.0f}).Add<Label>("", TextStyle{.size = 40.0f, .wrap = true});
-    SceneObject& close = place("CloseAd", {0.0f, -240.0f}, {440.0f, 112.0f});
-    close.Add<Image>(brand::kAmber, 20.0f);
-    ad.close = close.Add<Button>().Wire(online::ads::Close);
-    ad.close->shortcuts = {"Escape"};
-    ad.closeLabel = close.AddChild("Label").Add<Label>("", TextStyle{Typeface::BlackItalic, 40.0f}, brand::kNight);
+    SceneObject& panel = ui::Panel(card, "Tip", ui::At(ui::kMiddle, {0.0f, 24.0f}, {kWidth, 672.0f}));
+    ad.icon = ui::IconTile(panel, kTips.front().icon, ui::kAccent, ui::At(ui::kTop, {0.0f, 56.0f}, Vec2(128.0f)));
+    ui::Text(panel, "DRIVING TIP", ui::kCaption.Sized(28.0f).In(ui::kAccent), ui::Across(ui::kTop, 208.0f, 40.0f));
+    ad.title = ui::Text(panel, "", ui::kTitle.Sized(80.0f), ui::Across(ui::kTop, 248.0f, 96.0f, ui::kEdge));
+    ad.text = ui::Text(panel, "", ui::kBody.Sized(36.0f), ui::Across(ui::kTop, 352.0f, kTextHeight, 2.0f * ui::kEdge));
+    ad.close = ui::PrimaryButton(panel, {.name = "CloseAd", .label = kCloseText, .key = "Escape"},
+                                 ui::At(ui::kBottom, {0.0f, 56.0f}, {480.0f, 112.0f}))
+                   .Wire(online::ads::Close);
+    ad.closeLabel = ui::ContentOf(*ad.close).GetInChildren<Label>();
 }

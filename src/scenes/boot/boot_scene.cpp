@@ -73,6 +73,6 @@ void BuildBootScene() {
     SceneObject::Create("ScenesLoaderManager").Add<ScenesLoaderManager>();
     SceneObject::Create("PerformanceManager").Add<PerformanceManager>();
 
-    BuildLoadingScreen();
+    BuildLoadingScreen(logo.Owner().Root());
     BuildAdCard();
 }

@@ -1,94 +1,79 @@
 #include "art/brand/brand.hpp"
-#include "engine/canvas/canvas.hpp"
-#include "engine/canvas/label.hpp"
 #include "game/core/loading/progress_bar_controller.hpp"
 #include "game/core/loading/progress_bar_visualizer.hpp"
 #include "game/services/preload/preload_progress.hpp"
 #include "scenes/boot/boot_screens.hpp"
+#include "scenes/ui/display.hpp"
 
 namespace {
 
-constexpr int kLoadingOrder = 900;
-constexpr int kLogoOrder = 1000;
-
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBarSize{1200.0f, 12.0f};
-constexpr float kBarHeight = 128.0f;  ///< Above the screen's edge.
-constexpr Color kMuted = Color::Hex(0x93A1B8);
-
-/// Keeps the picture up while the loading screen is, and then fades it into the scene behind.
+/// Brings the picture up from the dark after the logo, keeps it while the loading screen is on, and then fades it
+/// into the scene behind.
 class LoadingCurtain final : public Component {
 public:
+    Ref<SceneObject> logo;
     Ref<SceneObject> loadingScreen;
     Ref<UiGroup> picture;
-    float fadeTime = 0.3f;  ///< Real seconds.
+    Ref<Image> veil;
+    float fadeTime = 0.2f;  ///< Real seconds.
 
 private:
     void LateUpdate() override {
-        picture->alpha =
-            loadingScreen->IsActiveSelf() ? 1.0f : MoveTowards(picture->alpha, 0.0f, Time::RealDelta() / fadeTime);
+        const auto fade = [this](float& alpha, bool held) {
+            alpha = held ? 1.0f : MoveTowards(alpha, 0.0f, Time::RealDelta() / fadeTime);
+        };
+        fade(veil->color.a, logo->IsActiveSelf());
+        fade(picture->alpha, loadingScreen->IsActiveSelf());
         picture->Owner().SetActive(picture->alpha > 0.0f);
     }
 };
 
-SceneObject& Place(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& child = parent.AddChild(std::move(name));
-    child.Add<UiRect>().Pin(anchor, position, size);
-    return child;
-}
-
-struct Bar {
+struct RoadBar {
     SceneObject& root;
     Image& fill;
     Label& figure;
 };
 
-/// A road whose lit part grows behind a car, with a caption on the left below it and a figure on the right.
-Bar AddBar(SceneObject& parent, const std::string& caption) {
-    constexpr Vec2 kTextSize{560.0f, 48.0f};
-    constexpr float kTextDrop = -64.0f;
+/// The quay's road, lit up to a car that drives along it; below it a caption on the left and a figure on the right.
+RoadBar AddRoadBar(SceneObject& parent, const std::string& caption) {
+    constexpr Vec2 kSize{1280.0f, 12.0f};
+    constexpr Vec2 kTextSize{560.0f, 56.0f};
+    constexpr Vec2 kBelow{0.0f, -72.0f};
+    constexpr float kNoseReach = 84.0f;
 
-    SceneObject& root = Place(parent, caption, kBottom, {0.0f, kBarHeight}, kBarSize);
-    root.Add<Image>(kWhite.WithAlpha(0.12f), kBarSize.y);
-    Image& fill = root.AddChild("Fill").Add<Image>(brand::kAmber, kBarSize.y);
+    SceneObject& root = ui::Area(parent, caption, ui::At(ui::kBottom, {0.0f, brand::kQuayHeight - kSize.y}, kSize));
+    ui::Shape(root, "Track", ui::kRaised, ui::kRound);
+    Image& fill = ui::Shape(root, "Fill", ui::kPrimary, ui::kRound);
     fill.fillAmount = 0.0f;
-    root.AddChild("Car").Add<Drawing>([&fill](const Painter& painter, const Rect& rect) {
-        constexpr float kHalfCar = 84.0f;
-        const float travelled = (rect.Size().x - 2.0f * kHalfCar) * fill.fillAmount;
-        brand::PaintCar(painter, {rect.min.x + kHalfCar + travelled, rect.max.y}, travelled);
+    ui::Picture(root, "Car", [&fill](const Painter& painter, const Rect& rect) {
+        const float travelled = (rect.Size().x - 2.0f * kNoseReach) * fill.fillAmount;
+        brand::PaintCar(painter, {rect.min.x + kNoseReach + travelled, rect.max.y}, travelled);
     });
 
-    const TextStyle captionStyle{.size = 28.0f, .align = Align::Left, .letterSpacing = 0.25f};
-    Place(root, "Caption", {0.0f, 0.0f}, {0.0f, kTextDrop}, kTextSize).Add<Label>(caption, captionStyle, kMuted);
-    const TextStyle figureStyle{.typeface = Typeface::BlackItalic, .size = 40.0f, .align = Align::Right};
-    auto& figure =
-        Place(root, "Figure", {1.0f, 0.0f}, {0.0f, kTextDrop}, kTextSize).Add<Label>("0%", figureStyle, brand::kPaper);
-    return {root, fill, figure};
+    const ui::TextLook captionLook = ui::kCaption.Sized(28.0f).With(&TextStyle::letterSpacing, 0.25f).Left();
+    ui::Text(root, caption, captionLook, ui::At(ui::kBottomLeft, kBelow, kTextSize));
+    return {root, fill, ui::Text(root, "0%", ui::kHeading.Right(), ui::At(ui::kBottomRight, kBelow, kTextSize))};
 }
 
 }  // namespace
 
 VideoPlayer& BuildLogo() {
-    SceneObject& root = SceneObject::Create("Logo");
-    root.Add<Canvas>(kLogoOrder);
-    auto& video = root.AddChild("Video").Add<VideoPlayer>();
+    auto& video = ui::NewCanvas("Logo", kLogoOrder).AddChild("Video").Add<VideoPlayer>();
     video.clip = brand::LogoClip();
     video.blocksPointer = true;
     return video;
 }
 
-void BuildLoadingScreen() {
-    SceneObject& root = SceneObject::Create("LoadingScreen");
-    root.Add<Canvas>(kLoadingOrder);
+void BuildLoadingScreen(SceneObject& logo) {
+    SceneObject& root = ui::NewCanvas("LoadingScreen", kLoadingOrder);
 
-    SceneObject& picture = root.AddChild("Picture");
-    auto& group = picture.Add<UiGroup>();
+    UiGroup& group = ui::Group(root, "Picture");
     group.blocksPointer = false;
-    picture.Add<Drawing>(
-        [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
-    Place(picture, "WordMark", {0.5f, 1.0f}, {0.0f, -112.0f}, {1040.0f, 216.0f}).Add<Drawing>(brand::PaintWordMark);
-    const Bar loading = AddBar(picture, "LOADING");
-    const Bar download = AddBar(picture, "DOWNLOADING");
+    SceneObject& picture = group.Owner();
+    ui::Picture(picture, "Harbour", [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
+    ui::Picture(picture, "WordMark", brand::PaintWordMark, ui::At(ui::kMiddle, {0.0f, 320.0f}, {1040.0f, 272.0f}));
+    const RoadBar loading = AddRoadBar(picture, "LOADING");
+    const RoadBar download = AddRoadBar(picture, "DOWNLOADING");
     download.root.SetActive(false);
 
     // Apart from the picture, so that taps reach the new scene while that still fades.
@@ -112,14 +97,15 @@ void BuildLoadingScreen() {
     preload.toggleableObjects = {loading.root, download.root};
 
     auto& curtain = root.Add<LoadingCurtain>();
+    curtain.logo = logo;
     curtain.loadingScreen = screen;
     curtain.picture = group;
+    curtain.veil = ui::Shape(picture, "Veil", brand::kNight, 0.0f);
 }
 
 Label& BuildDebugLabel() {
-    SceneObject& root = SceneObject::Create("DebugLabel");
-    root.Add<Canvas>(kLogoOrder);
-    SceneObject& text = Place(root, "Text", {0.0f, 1.0f}, {48.0f, -48.0f}, {640.0f, 320.0f});
-    text.SetActive(false);
-    return text.Add<Label>("", TextStyle{.size = 30.0f, .align = Align::Left, .verticalAlign = VerticalAlign::Top});
+    const ui::TextLook look = ui::kLabel.Sized(30.0f).In(kWhite).Left().OverScene();
+    Label& label = ui::Text(ui::NewCanvas("DebugLabel", kLogoOrder), "", look, ui::AtEdge(ui::kTopLeft));
+    label.Owner().SetActive(false);
+    return label;
 }
