@@ -21,7 +21,8 @@ class BootTest : public PlayTest {
 protected:
     /// The save of somebody who has driven before.
     static std::string SaveOf(std::string_view player, std::string_view timestamp) {
-        return fmt::format(R"({{"timestamp":"{}","playerName":"{}","hasPlayedHisFirstLevel":true}})", timestamp, player);
+        return fmt::format(R"({{"timestamp":"{}","playerName":"{}","hasPlayedHisFirstLevel":true}})", timestamp,
+                           player);
     }
 
     /// Ends a running game, so that the next one finds this save.
@@ -106,7 +107,8 @@ TEST_F(BootTest, TheNewerOfTheLocalAndTheCloudSaveWins) {
 TEST_F(BootTest, ANewDeviceTakesOverTheCloudSaveEvenIfItSavesDuringTheLogo) {
     LaunchIntoMenu();
     game.reset();
-    QueryOnline(dataFolder, "UPDATE cloud SET value = ?", {R"({"timestamp":"5","hasPlayedHisFirstLevel":true,"qualityLevel":0})"});
+    QueryOnline(dataFolder, "UPDATE cloud SET value = ?",
+                {R"({"timestamp":"5","hasPlayedHisFirstLevel":true,"qualityLevel":0})"});
     std::filesystem::remove(dataFolder + "/game.db");
 
     Launch();
@@ -178,7 +180,8 @@ TEST_F(BootTest, AResetLeavesAWholeNewRecordOnTheDeviceAndInTheCloud) {
     EXPECT_THAT(CloudCopies(), ElementsAre(HasSubstr(R"("playerName":"Quaystride")")));
 
     game.reset();
-    const auto stored = Database(dataFolder + "/game.db", "").Run("SELECT value FROM preferences WHERE key = 'SaveData'");
+    const auto stored =
+        Database(dataFolder + "/game.db", "").Run("SELECT value FROM preferences WHERE key = 'SaveData'");
     const SaveData record = SaveData::Parse(stored.at(0).at(0));
     EXPECT_EQ(record.playerName, "Quaystride");
     EXPECT_EQ(record.numberOfOwnedCars, 1);

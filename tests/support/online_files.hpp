@@ -21,5 +21,6 @@ inline std::vector<std::string> QueryOnline(const std::string& dataFolder, std::
 
 /// The analytics events of one kind, oldest first, each as its name and its detail with a blank between them.
 inline std::vector<std::string> AnalyticsEvents(const std::string& dataFolder, std::string_view kind) {
-    return QueryOnline(dataFolder, "SELECT trim(name || ' ' || detail) FROM analytics WHERE kind = ? ORDER BY seq", {kind});
+    return QueryOnline(dataFolder, "SELECT trim(name || ' ' || detail) FROM analytics WHERE kind = ? ORDER BY seq",
+                       {kind});
 }

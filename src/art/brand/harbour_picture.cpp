@@ -32,11 +32,14 @@ void PaintSky(const Painter& painter, const Rect& view, float seconds) {
 
     // In bands along a curve, since two straight blends would meet in a visible crease.
     constexpr int kBands = 16;
-    const auto shade = [](float t) { return Lerp(Lerp(kNight, kDusk, SmoothStep(1.1f, 0.15f, t)), kHorizon, Square(SmoothStep(0.75f, -0.1f, t))); };
+    const auto shade = [](float t) {
+        return Lerp(Lerp(kNight, kDusk, SmoothStep(1.1f, 0.15f, t)), kHorizon, Square(SmoothStep(0.75f, -0.1f, t)));
+    };
     for (int band = 0; band < kBands; ++band) {
         const float low = static_cast<float>(band) / kBands;
         const float high = static_cast<float>(band + 1) / kBands;
-        Band(painter, {{view.min.x, low * view.max.y - 2.0f}, {view.max.x, high * view.max.y}}, shade(high), shade(low));
+        Band(painter, {{view.min.x, low * view.max.y - 2.0f}, {view.max.x, high * view.max.y}}, shade(high),
+             shade(low));
     }
 
     Rng rng(1);
@@ -151,7 +154,7 @@ void PaintWater(const Painter& painter, const Rect& view, float seconds) {
 }
 
 void PaintStreetLamp(const Painter& painter) {
-    constexpr Vec2 kLantern{0.0f, 250.0f};
+    constexpr Vec2 kLantern{0.0f, 150.0f};
     constexpr Color kIron = Color::Hex(0x060B16);
 
     painter.Line({}, kLantern, 7.0f, kIron);

@@ -4,10 +4,10 @@ namespace brand {
 namespace {
 
 // The mark is designed about its own centre.
-constexpr Vec2 kMarkSize{1440.0f, 380.0f};
-constexpr Vec2 kEmblemPlace{-580.0f, 40.0f};
-constexpr Rect kNameArea{{-416.0f, -30.0f}, {760.0f, 170.0f}};
-constexpr Rect kMottoArea{{-412.0f, -176.0f}, {760.0f, -116.0f}};
+constexpr Vec2 kMarkSize{1470.0f, 380.0f};
+constexpr Vec2 kEmblemPlace{-600.0f, 40.0f};
+constexpr Rect kNameArea{{-436.0f, -30.0f}, {760.0f, 170.0f}};
+constexpr Rect kMottoArea{{-432.0f, -176.0f}, {760.0f, -116.0f}};
 constexpr float kRingRadius = 108.0f;
 constexpr float kRoadWidth = 44.0f;
 constexpr float kRoadLength = 1290.0f;  ///< From below the emblem's centre to the end of the name.
@@ -50,10 +50,13 @@ void PaintRoad(const Painter& painter, float drawn) {
 
     const float length = kRoadLength * drawn;
     const float top = kRoadWidth / 2.0f - kRingRadius;
-    const std::array<Vec2, 4> outline = {{{0.0f, top}, {length, top}, {length - kTipWidth, top - kTipWidth}, {0.0f, top - kRoadWidth}}};
+    const std::array<Vec2, 4> outline = {
+        {{0.0f, top}, {length, top}, {length - kTipWidth, top - kTipWidth}, {0.0f, top - kRoadWidth}}};
     painter.Polygon(outline, kAmber);
     for (float x = 1.5f * kDashPitch; x + kDashLength < length * kDashedShare; x += kDashPitch) {
-        const auto middleAt = [&](float along) { return Vec2(along, top - Lerp(kRoadWidth, kTipWidth, along / length) / 2.0f); };
+        const auto middleAt = [&](float along) {
+            return Vec2(along, top - Lerp(kRoadWidth, kTipWidth, along / length) / 2.0f);
+        };
         painter.Line(middleAt(x), middleAt(x + kDashLength), kDashWidth * (1.0f - x / length), kNight);
     }
 }
@@ -112,7 +115,7 @@ void PaintLogo(const Painter& painter, const Rect& rect, float seconds) {
                       .road = EaseOut(0.5f, 1.25f, seconds),
                       .waves = EaseOut(0.3f, 0.75f, seconds),
                       .slide = SmoothStep(0.45f, 0.95f, seconds),
- .name = EaseOut(0.85f, 1.3f, seconds),
+                      .name = EaseOut(0.85f, 1.3f, seconds),
                       .motto = EaseOut(1.1f, 1.5f, seconds)});
 }
 

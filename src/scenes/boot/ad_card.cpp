@@ -17,7 +17,7 @@ constexpr std::array kTips = {
     Tip{"sync", "HOLD THE SLIDE",
         "Tap the handbrake as you turn in, then steer the other way and stay on the throttle."},
     Tip{"local_parking", "SLOW IS SMOOTH",
-        "Creep into the bay with short taps of the throttle. A straight car scores best."},
+        "Creep into the bay with short taps of the throttle, and straighten up before you stop."},
     Tip{"bolt", "SAVE YOUR NITRO", "Nitro does most on a long straight. Line the car up first, then let it go."},
     Tip{"trending_up", "KEEP THE COMBO",
         "Chain drifts, near misses and overtakes: the multiplier grows while you keep scoring."},
@@ -68,13 +68,14 @@ void BuildAdCard() {
     SceneObject& root = ui::NewCanvas("AdCard", kAdOrder);
     SceneObject& card = ui::Area(root, "Card");
     card.SetActive(false);
-    ui::Picture(card, "Harbour", [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
-    ui::Shape(card, "Shade", ui::kInk.WithAlpha(0.35f), 0.0f).blocksPointer = true;
-    ui::Picture(card, "WordMark", brand::PaintWordMark, ui::AtEdge(ui::kTopLeft, {400.0f, 104.0f}));
+    ui::Picture(card, "Harbour",
+                [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
+    ui::Shape(card, "Shade", ui::kInk.WithAlpha(0.15f), 0.0f).blocksPointer = true;
 
     auto& ad = root.Add<AdCard>();
     ad.card = card;
     SceneObject& panel = ui::Panel(card, "Tip", ui::At(ui::kMiddle, {0.0f, 24.0f}, {kWidth, 672.0f}));
+    panel.Get<Image>()->color = ui::kInk;
     ad.icon = ui::IconTile(panel, kTips.front().icon, ui::kAccent, ui::At(ui::kTop, {0.0f, 56.0f}, Vec2(128.0f)));
     ui::Text(panel, "DRIVING TIP", ui::kCaption.Sized(28.0f).In(ui::kAccent), ui::Across(ui::kTop, 208.0f, 40.0f));
     ad.title = ui::Text(panel, "", ui::kTitle.Sized(80.0f), ui::Across(ui::kTop, 248.0f, 96.0f, ui::kEdge));

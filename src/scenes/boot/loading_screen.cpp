@@ -15,6 +15,7 @@ public:
     Ref<SceneObject> loadingScreen;
     Ref<UiGroup> picture;
     Ref<Image> veil;
+    Ref<UI_ProgressBarVisualizer> bar;
     float fadeTime = 0.2f;  ///< Real seconds.
 
 private:
@@ -24,7 +25,10 @@ private:
         };
         fade(veil->color.a, logo->IsActiveSelf());
         fade(picture->alpha, loadingScreen->IsActiveSelf());
-        picture->Owner().SetActive(picture->alpha > 0.0f);
+        const bool shown = picture->alpha > 0.0f;
+        // The next load may begin too late in its frame for the bar to be updated before it is drawn.
+        if (!shown && picture->Owner().IsActiveSelf()) bar->Show(0.0f);
+        picture->Owner().SetActive(shown);
     }
 };
 
@@ -70,7 +74,8 @@ void BuildLoadingScreen(SceneObject& logo) {
     UiGroup& group = ui::Group(root, "Picture");
     group.blocksPointer = false;
     SceneObject& picture = group.Owner();
-    ui::Picture(picture, "Harbour", [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
+    ui::Picture(picture, "Harbour",
+                [](const Painter& painter, const Rect& rect) { brand::PaintHarbour(painter, rect, Time::RealNow()); });
     ui::Picture(picture, "WordMark", brand::PaintWordMark, ui::At(ui::kMiddle, {0.0f, 320.0f}, {1040.0f, 272.0f}));
     const RoadBar loading = AddRoadBar(picture, "LOADING");
     const RoadBar download = AddRoadBar(picture, "DOWNLOADING");
@@ -100,6 +105,7 @@ void BuildLoadingScreen(SceneObject& logo) {
     curtain.logo = logo;
     curtain.loadingScreen = screen;
     curtain.picture = group;
+    curtain.bar = visualizer;
     curtain.veil = ui::Shape(picture, "Veil", brand::kNight, 0.0f);
 }
 

@@ -55,7 +55,8 @@ TEST_F(GameStateTest, ALevelIsPlayedPausedLostAndReplayed) {
 
 TEST_F(GameStateTest, PhysicsRunsAgainHoweverTimeComesBackAfterASlowDown) {
     StartLevel();
-    const std::function<void()> waysBack[] = {PlayerManager::Replay, PlayerManager::ResetCommands, [] { Time::SetScale(1.0f); }};
+    const std::function<void()> waysBack[] = {PlayerManager::Replay, PlayerManager::ResetCommands,
+                                              [] { Time::SetScale(1.0f); }};
     for (const auto& wayBack : waysBack) {
         GameManager::AnimateTimeScale(0.0f, 1.0f);
         Run(1.1f);
@@ -74,7 +75,8 @@ TEST_F(GameStateTest, PhysicsRunsAgainHoweverTimeComesBackAfterASlowDown) {
 }
 
 TEST_F(GameStateTest, TheStartBringsTheSaveWithinItsBounds) {
-    StartLevel(R"({"sfxVolume": 0.8, "musicVolume": 0.3, "reputationLevel": 50, "reputationScore": 70, "levelIndex": 99})");
+    StartLevel(
+        R"({"sfxVolume": 0.8, "musicVolume": 0.3, "reputationLevel": 50, "reputationScore": 70, "levelIndex": 99})");
     EXPECT_EQ(Record().sfxVolume, 0.5f);
     EXPECT_EQ(Record().musicVolume, 0.3f);
     EXPECT_EQ(Record().reputationScore, 0.0f);

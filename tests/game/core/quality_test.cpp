@@ -1,5 +1,6 @@
-#include "engine/canvas/controls/button.hpp"
 #include "engine/render/quality.hpp"
+
+#include "engine/canvas/controls/button.hpp"
 #include "game/core/quality/quality_controls.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "kits/car/car_settings.hpp"

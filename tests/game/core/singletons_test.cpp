@@ -87,7 +87,8 @@ TEST_F(SingletonsTest, DelayedCallsWaitOnTheirOwnClocks) {
     IEnumeratorTools::StopDeleyeCall(tools.DelayedCall([&] { calls += "stopped "; }));
     tools.NumberOfFrames([&] { calls += "now "; }, 0);
     tools.NumberOfFrames([&] { calls += "second "; }, 2);
-    tools.Timer(0.45f, [&](float value) { progress.push_back(value); }, NextFrame(), [&] { calls += "timer "; });
+    tools.Timer(
+        0.45f, [&](float value) { progress.push_back(value); }, NextFrame(), [&] { calls += "timer "; });
     EXPECT_EQ(calls, "now ");
 
     Run(2.0f);

@@ -50,7 +50,8 @@ TEST_F(ServicesTest, TheQueueWaitsForEachStepOnceAndPassesThoseThatFail) {
 }
 
 TEST_F(ServicesTest, RemoteValuesArriveLaterAndBadOnesReadAsZeroOrFalse) {
-    WriteOnlineSettings(dataFolder, R"({"remoteConfig": {"g_l_t": "three", "ad_show": "TRUE", "gp_t": "yes", "ad_ftc": 7}})");
+    WriteOnlineSettings(dataFolder,
+                        R"({"remoteConfig": {"g_l_t": "three", "ad_show": "TRUE", "gp_t": "yes", "ad_ftc": 7}})");
     const auto& config = Spawn<RemoteConfigManager>();
     auto& game = Spawn<GameStatesticsManager>();
     online::analytics::Start();
@@ -83,8 +84,12 @@ TEST_F(ServicesTest, ThePlayerIsFiledUnderTheFirstRangeThatHoldsThem) {
 }
 
 TEST_F(ServicesTest, FileSizesReadInTheLargestUnitThatFits) {
-    for (const auto& [bytes, text] : std::map<int64_t, std::string>{
-             {-5, "-5 B"}, {1023, "1023 B"}, {1024, "1.00 KB"}, {1536, "1.50 KB"}, {1 << 20, "1.00 MB"}, {INT64_MAX, "8.00 EB"}}) {
+    for (const auto& [bytes, text] : std::map<int64_t, std::string>{{-5, "-5 B"},
+                                                                    {1023, "1023 B"},
+                                                                    {1024, "1.00 KB"},
+                                                                    {1536, "1.50 KB"},
+                                                                    {1 << 20, "1.00 MB"},
+                                                                    {INT64_MAX, "8.00 EB"}}) {
         EXPECT_EQ(PreLoadAddressableProgress::FormatFileSize(bytes), text);
     }
 }
@@ -96,14 +101,17 @@ TEST_F(ServicesTest, EachEntryOfThePlayersCarAddsItsRunningCountToTheHeatMap) {
     manager.mapName = "Quay";
     auto& cell = Spawn<HeatMapGrid>([](HeatMapGrid& made) { made.Owner().Add<BoxCollider>().SetTrigger(true); });
     Spawn<HeatMapGridController>([&](HeatMapGridController& grid) { grid.listOfGridCell = {cell}; });
-    SceneObject& car = Spawn<RigidBody>([](RigidBody& body) { body.Owner().AddChild("Shell").Add<BoxCollider>(); }).Owner();
+    SceneObject& car =
+        Spawn<RigidBody>([](RigidBody& body) { body.Owner().AddChild("Shell").Add<BoxCollider>(); }).Owner();
     const auto driveThrough = [&] {
         for (const float z : {0.0f, 20.0f}) {
             car.GetTransform().SetPosition({0.0f, 0.0f, z});
             Step(3);
         }
     };
-    const auto stored = [&] { return QueryOnline(dataFolder, "SELECT node || '/' || key || '=' || value FROM realtime"); };
+    const auto stored = [&] {
+        return QueryOnline(dataFolder, "SELECT node || '/' || key || '=' || value FROM realtime");
+    };
 
     car.tag = tags::kPlayer;
     driveThrough();
