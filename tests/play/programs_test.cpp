@@ -45,4 +45,16 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
     EXPECT_THAT(Shell("quaystride --version").output, testing::StartsWith("Quaystride 0."));
 }
 
+TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOrNot) {
+    const auto play = [this](int seed, const char* halfWay) {
+        const char* const script = "printf 'run 1\\ntap Drop\\n{}\\nkey Space down\\nrun 3\\nfind RigidBody\\n'";
+        const std::string commands = fmt::format(fmt::runtime(script), halfWay);
+        return Shell(fmt::format("cd $DATA; {} | playtest --sandbox --data . --seed {}", commands, seed)).output;
+    };
+    const std::string first = play(7, "run 0");
+    EXPECT_THAT(first, testing::HasSubstr("Crate 14"));
+    EXPECT_EQ(play(7, "shot half-way.png"), first);
+    EXPECT_NE(play(8, "run 0"), first);
+}
+
 }  // namespace

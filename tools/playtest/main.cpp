@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "driver/protocol.hpp"
+#include "driver/sandbox.hpp"
 #include "engine/platform/desktop.hpp"
 #include "engine/scene/application.hpp"
 #include "scenes/catalogue.hpp"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{0}, Driver::kLatestClock).description(""));
     int frameRate = RoundToInt(settings.frameRate);
     app.add_option("--frame-rate", frameRate, "Frames a second")->check(CLI::Range(5, 1000))->capture_default_str();
+    app.add_flag_callback(
+        "--sandbox", [&] { settings.start = StartSandbox; }, "Play the engine's test scene instead");
 
     return RunProgram(app, argc, argv, [&] {
         settings.frameRate = static_cast<float>(frameRate);
