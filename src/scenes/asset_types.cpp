@@ -10,6 +10,7 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/modes/levels/level_data.hpp"
 #include "game/progression/achievements/achievement.hpp"
 #include "game/progression/daily/daily_reward_data_holder.hpp"
 #include "game/progression/reputation/level_up_reward.hpp"
@@ -23,6 +24,7 @@
 #include "game/services/startup/service_settings.hpp"
 #include "game/ui/framework/effects/popups.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
+#include "game/vehicle/tyres/friction_curves.hpp"
 #include "kits/car/car_tuning.hpp"
 
 using assets::RegisterTypes;
@@ -33,10 +35,12 @@ void RegisterAssetTypes() {
     RegisterTypes<CityPlan>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
-                  NitroDataScriptable, CarPaintDataHolder, CarTuningAsset>();
+                  NitroDataScriptable, CarPaintDataHolder, CarTuningAsset, WheelsFrictionCurveData>();
     RegisterTypes<CarBodyCustomizeDataHolder, FrontBumperCarBodyCustomizeDataHolder,
                   RearBumperCarBodyCustomizeDataHolder, RocketBunnyCarBodyCustomizeDataHolder,
                   SideSkirtsCarBodyCustomizeDataHolder, SpoilerCarBodyCustomizeDataHolder>();
+
+    RegisterTypes<LevelsScriptableObjects, LevelsContainerScriptableObject>();
 
     RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
     RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,

@@ -5,6 +5,9 @@
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/car/enter_exit.hpp"
+#include "kits/car/vehicle_registry.hpp"
 
 namespace game_view {
 
@@ -21,9 +24,24 @@ std::optional<std::string> State() {
     return std::nullopt;
 }
 
-std::optional<Player> FindPlayer() { return std::nullopt; }
+std::optional<Player> FindPlayer() {
+    if (const auto car = VehicleRegistry::Get().activePlayerVehicle) {
+        return Player{car->GetTransform().Position(), car->GetTransform().Yaw(), car->speed, true};
+    }
+    const auto walker = DriverSeat::Get().activePlayer;
+    if (!walker) return std::nullopt;
+    return Player{walker->GetTransform().Position(), walker->GetTransform().Yaw(), 0.0f, false};
+}
 
-void Place(const Vec3&, float) { throw DriverError("there is no player"); }
+void Place(const Vec3& position, float yaw) {
+    if (const auto car = VehicleRegistry::Get().activePlayerVehicle) {
+        car->PlaceAtRest({position.x, std::max(position.y, Chassis::kRootHeight), position.z}, FromYaw(yaw));
+        return;
+    }
+    const auto walker = DriverSeat::Get().activePlayer;
+    if (!walker) throw DriverError("there is no player");
+    walker->GetTransform().SetPose(position, FromYaw(yaw));
+}
 
 std::string SaveJson() { return SaveDataManager::GetSerilizedSaveData(); }
 

@@ -17,7 +17,8 @@ std::optional<std::string> Mode();
 std::optional<std::string> State();
 std::optional<Player> FindPlayer();
 
-/// Puts the player there at rest, in or out of the car. Throws a DriverError when there is no player.
+/// Puts the player there at rest, in or out of the car; a car is lifted on to its wheels.
+/// Throws a DriverError when there is no player.
 void Place(const Vec3& position, float yaw);
 
 /// The record in memory, as it would be stored.

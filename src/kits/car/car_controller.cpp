@@ -44,6 +44,13 @@ void CarController::InitGears() { dynamics->drivetrain.InitGears(); }
 
 void CarController::ChangeGear(int gear) { dynamics->drivetrain.ChangeGear(gear); }
 
+void CarController::PlaceAtRest(const Vec3& position, const Quat& rotation) {
+    GetTransform().SetPose(position, rotation);
+    rigid->Stop();
+    for (const Ref<CarWheel>& wheel : allWheelColliders) wheel->wheelCollider.rpm = 0.0f;
+    dynamics->Reset();
+}
+
 void CarController::OnCollisionEnter(const Collision& collision) {
     const float impact = std::abs(Dot(collision.relativeVelocity, collision.normal));
     if (!startTheCrushingSound || impact < kQuietestCrash || Time::Now() < nextCrashSoundTime) return;

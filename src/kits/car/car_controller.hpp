@@ -110,6 +110,9 @@ public:
     /// -1 is reverse. Asking for the gear that it is in does nothing.
     void ChangeGear(int gear);
 
+    /// Teleports it, and leaves nothing of its motion in the body, the wheels or the gearbox.
+    void PlaceAtRest(const Vec3& position, const Quat& rotation);
+
     /// For brake lamps.
     bool IsBraking() const { return brakeInput > 0.1f; }
     bool IsBoosting() const { return useNOS && NoS > 0.0f && boostInput > 0.0f && direction > 0; }

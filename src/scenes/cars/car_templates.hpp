@@ -1,5 +1,5 @@
 #pragma once
 
-/// Registers three templates for each car of the catalogue: "Skerry" to drive, "Skerry Garage" for the showroom, and
-/// "Skerry Reward" for a reveal.
+/// Registers four templates for each car of the catalogue: "Skerry" to drive, "Skerry Guest" to park in a level,
+/// "Skerry Garage" for the showroom, and "Skerry Reward" for a reveal.
 void RegisterCarTemplates();

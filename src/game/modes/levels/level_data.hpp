@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/data_asset.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/template.hpp"
+#include "game/core/state/game_state.hpp"
+#include "game/modes/missions/commands.hpp"
+
+/// In front of the hotel the start is the scene's own; the other two are given by the level's LevelController.
+enum class PlayerPostions { frontOfHotel, backOfHotel, wayOfHotel };
+enum class CarPostions { frontOfHotel, backOfHotel, wayOfHotel };
+
+/// One valet or parking level.
+class LevelsScriptableObjects final : public DataAsset {
+public:
+    List<CommandType> CommandTypes;  ///< The mission's steps.
+    Template parkingTemplate;        ///< The set piece, with its spots and a LevelController.
+    /// The guests' cars in their order, as places in the catalogue. Where it runs out they change with the level.
+    List<int> indexOfCars;
+    float levelTimer = 120.0f;  ///< Seconds.
+    PlayerPostions playerPostion = PlayerPostions::frontOfHotel;
+    CarPostions carPostion = CarPostions::frontOfHotel;
+    GameModeEnum gameMode = GameModeEnum::ValetParking;
+    bool startBlending = false;  ///< It opens with the cut-scene camera.
+    std::string videoClip;       ///< The name of its tutorial clip, if it has one.
+
+    FIELDS(CommandTypes, parkingTemplate, indexOfCars, AtLeast(levelTimer, 0), playerPostion, carPostion, gameMode,
+           startBlending, videoClip)
+};
+
+/// The levels, in the order of the save's records.
+class LevelsContainerScriptableObject final : public DataAsset {
+public:
+    List<Ref<LevelsScriptableObjects>> levelsTemplates;
+
+    FIELDS(Required(levelsTemplates))
+};
+
+/// On the root of a set piece: where its driver and its cars start, on the ground. They are read from the template,
+/// so they must be authored where they are in the world.
+class LevelController final : public Component {
+public:
+    Ref<Transform> playerPos;
+    List<Ref<Transform>> carPositon;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+class Label;
+
+/// Two buttons, of which only the one for the other way of steering shows. It starts on the arrows and saves nothing.
+class SwitcherBetweenControllers final : public Component {
+public:
+    Ref<SceneObject> streeingSwitchButton;
+    Ref<SceneObject> arrowSwitchButton;
+
+    void SwitchToSteering() { Choose(true); }
+    void SwitchToArrows() { Choose(false); }
+
+private:
+    void Start() override { SwitchToArrows(); }
+    void Choose(bool wheel);
+};
+
+/// Shows the gear of the player's car. The label should start as "1".
+class GearTextChanger final : public Component {
+public:
+    Ref<Label> gearTextValue;
+
+private:
+    void Update() override;
+
+    int currentGrear = 0;
+};

@@ -1,0 +1,60 @@
+#include "game/core/state/player_manager.hpp"
+#include "game/core/state/ui_manager.hpp"
+#include "scenes/city/city.hpp"
+#include "scenes/gameplay/player_setup.hpp"
+#include "scenes/scenes.hpp"
+#include "scenes/sound/scene_sound.hpp"
+
+namespace {
+
+enum class Setting { City, Highway, Hotel };
+
+/// The open city, with what lives in it.
+void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
+    const CityScene city = BuildCity(time);
+    player.StartAt(city.layout.plan.playerStart);
+}
+
+/// The endless road.
+void BuildHighway(const PlayerSetup& player) { BuildOpenCity(TimeOfDay::Day, player); }
+
+/// The hotel in its city, with the missions of the valet and parking levels.
+void BuildHotel(const PlayerSetup& player) {
+    const CityScene city = BuildCity(TimeOfDay::Day);
+    player.StartLevelsAt(city.layout.hotel);
+    AddLevelSound();
+}
+
+/// PlayerManager raises Init as it is created, and play begins once everything else has started: both come last.
+void BuildPlayerManager(Setting setting) {
+    SceneObject& object = SceneObject::Create("PlayerManager");
+    object.Add<PlayerManager>().infinitHelath = setting != Setting::Hotel;
+    object.Add<PlayOnStart>();
+}
+
+/// The order here is the order in which the scene's parts hear the mode's events.
+void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    const PlayerSetup player = BuildModesAndSpawners();
+
+    // The world, with the systems that only this setting has.
+    if (setting == Setting::City) BuildOpenCity(time, player);
+    if (setting == Setting::Highway) BuildHighway(player);
+    if (setting == Setting::Hotel) BuildHotel(player);
+
+    // What every setting has.
+    BuildDrivingCamera();
+    AddSoundHub();
+
+    BuildPlayerManager(setting);
+}
+
+}  // namespace
+
+void BuildNightCityScene() { BuildGameplayScene(Setting::City, TimeOfDay::Night); }
+
+void BuildDayCityScene() {
+    const bool isHighway = PlayerManager::GetGameMode() == GameModeEnum::HighWay;
+    BuildGameplayScene(isHighway ? Setting::Highway : Setting::City, TimeOfDay::Day);
+}
+
+void BuildHotelScene() { BuildGameplayScene(Setting::Hotel, TimeOfDay::Day); }
