@@ -1,29 +1,64 @@
 #include "art/city/city_model.hpp"
 
-#include "art/city/streets.hpp"
+#include "art/city/buildings/buildings.hpp"
+#include "art/city/districts/districts.hpp"
 
 namespace city {
+namespace {
+
+// Metres of street front.
+constexpr float kTownHouseWidth = 9.0f;
+constexpr float kApartmentsWidth = 15.0f;
+constexpr float kShedWidth = 15.0f;
+
+void DrawBlock(Site& site, const Block& block) {
+    switch (block.district) {
+        case District::OldTown: return DrawTerraces(site, block, kTownHouseWidth, DrawTownHouse);
+        case District::Midtown: return DrawTerraces(site, block, kApartmentsWidth, DrawApartments);
+        case District::Warehouses: return DrawTerraces(site, block, kShedWidth, DrawWarehouse);
+        case District::Towers: return DrawTowers(site, block);
+        case District::Square: return DrawSquare(site, block);
+        case District::Park: return DrawPark(site, block);
+        case District::Hotel: return DrawHotel(site, block);
+        case District::Containers: return DrawContainerYard(site, block);
+        case District::DriftLot: return DrawDriftLot(site, block);
+        case District::Hill: return;  // Drawn whole, with its tunnel.
+    }
+}
+
+}  // namespace
 
 Model DrawCity(const CityLayout& layout, SceneObject& parent) {
     Site site(layout);
     DrawStreets(site);
     for (const Block& block : layout.blocks) {
-        if (block.district == District::Hotel || block.district == District::DriftLot) continue;
-        const auto [low, high] = block.Plot();
-        const MeshBuilder::Outline outline{{low.x + kCornerCut, low.y},   {high.x - kCornerCut, low.y},
-                                           {high.x, low.y + kCornerCut},  {high.x, high.y - kCornerCut},
-                                           {high.x - kCornerCut, high.y}, {low.x + kCornerCut, high.y},
-                                           {low.x, high.y - kCornerCut},  {low.x, low.y + kCornerCut}};
-        Brush(site.buildings.Near(OnGround(low)), Surface::Plain, kPavement).Extrude(outline, 0.0f, 12.0f);
-        site.Occupy(outline, 12.0f);
+        // A stream of its own, so that changing one block leaves the others as they are.
+        site.rng = Rng(Rng(layout.plan.seed + RoundToInt(Dot(block.bounds.min, {1.0f, 1000.0f}))).Next());
+        DrawBlock(site, block);
     }
+    if (!layout.tunnelEnds.IsEmpty()) DrawHill(site);
+    DrawFestoons(site);
+    DrawWaterfront(site);
+    DrawOutskirts(site);
     return site.Finish(parent);
 }
 
 art::LightingLook LookAt(TimeOfDay time, const LightMap& lightMap) {
     art::LightingLook look = time == TimeOfDay::Day ? art::LateAfternoon() : art::ClearNight();
-    look.environment.lightMap = lightMap;
-    look.environment.lightMap.lampIntensity = time == TimeOfDay::Day ? 0.0f : 3.0f;
+    Environment& air = look.environment;
+    air.lightMap = lightMap;
+    if (time == TimeOfDay::Day) {
+        // From over the sea and nearly along the avenues, so that its light gets down into them.
+        look.sunRotation = FromEuler(31.0f, 66.0f, 0.0f);
+        air.ambientAbove = Color::Hex(0xA9BCE6);
+        air.ambientBelow = Color::Hex(0xB0A4A8);
+        air.fogEnd = 1500.0f;
+    } else {
+        // The moon stands over the harbour, ahead of a player who has just started.
+        look.sunRotation = FromEuler(17.0f, 296.0f, 0.0f);
+        air.lightMap.lampIntensity = 3.0f;
+        air.fogEnd = 1300.0f;
+    }
     return look;
 }
 

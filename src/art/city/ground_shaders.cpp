@@ -23,7 +23,7 @@ void surface(inout Surface s) {
     float worn = saturate(1.0 - abs(abs(side - 2.45) - 0.8) * 1.7) * s.data.z * saturate(fromJunction * 0.1 - 0.6);
     s.albedo *= (0.72 + 0.3 * grain.r + 0.26 * grain.g) * (1.0 - 0.14 * worn);
     s.albedo = mix(s.albedo, vec3(0.8, 0.79, 0.74), paint);
-    s.emission = s.albedo * vec3(1.0, 0.62, 0.28) * s.data.w;
+    s.emission = s.albedo * vec3(1.0, 0.62, 0.28) * (s.data.w * saturate(fromJunction * 0.1 - 1.4) * (0.7 - 0.5 * uNight));
 
     float damp = uNight * (0.55 + 0.45 * saturate(grain.g * 4.0 - 1.5 + worn * 0.4));
     s.gloss = 0.3 + 0.1 * grain.r + 0.36 * damp;
@@ -52,6 +52,22 @@ void surface(inout Surface s) {
     vec2 grain = texture(_Grain, s.position.xz * 0.04).rg;
     float mown = stripes((s.position.x + s.position.z) * 0.16, 0.5);
     s.albedo *= mix(vec3(0.62, 0.74, 0.8), vec3(1.3, 1.2, 0.9), grain.g) * (0.8 + 0.28 * grain.r + 0.12 * mown);
+}
+)";
+
+const char* const kGravel = R"(
+uniform sampler2D _Grain;
+void surface(inout Surface s) {
+    vec2 grain = texture(_Grain, s.position.xz * 0.1).rg;
+    s.albedo *= 0.7 + 0.35 * grain.r + 0.25 * grain.g;
+}
+)";
+
+const char* const kSpray = R"(
+void surface(inout Surface s) {
+    float drops = noise(vec2(s.uv.x * 7.0, s.uv.y * 1.2 + uTime * 3.0));
+    s.alpha = 0.1 + 0.6 * drops * drops;
+    s.albedo *= mix(vec3(1.0), vec3(0.55, 0.9, 1.0), uNight);
 }
 )";
 

@@ -19,6 +19,8 @@ extern const char* const kAsphalt;
 extern const char* const kPaving;
 extern const char* const kPaint;
 extern const char* const kLawn;
+extern const char* const kGravel;
+extern const char* const kSpray;
 extern const char* const kFoliage;
 extern const char* const kWater;
 

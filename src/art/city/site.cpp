@@ -8,6 +8,7 @@ constexpr float kLightMapTexelsPerMetre = 1.25f;
 constexpr float kDetailDistance = 135.0f;
 constexpr float kFarTreeDistance = 70.0f;
 constexpr float kTreeDistance = 380.0f;
+constexpr int kTreesOfAKind = 4;
 constexpr float kBackdropCell = 4000.0f;
 constexpr float kFootShade = 0.5f;
 constexpr float kFootShadeReach = 2.6f;
@@ -29,6 +30,18 @@ Site::Site(const CityLayout& cityLayout)
     details.visibleDistance = kDetailDistance;
     trees.farDistance = kFarTreeDistance;
     trees.visibleDistance = kTreeDistance;
+    for (int kind = 0; kind < kTreeKinds; ++kind) {
+        for (int i = 0; i < kTreesOfAKind; ++i) nursery[kind].push_back(GrowTree(static_cast<TreeKind>(kind), rng));
+    }
+}
+
+void Site::Plant(TreeKind kind, const Vec3& foot, float scale) {
+    const TreeShape& tree = Pick(nursery[static_cast<size_t>(kind)]);
+    const float yaw = rng.Range(0.0f, 360.0f);
+    trees.Place(tree.near, foot, yaw, scale * rng.Range(0.9f, 1.1f), &tree.far);
+    if (foot.y != 0.0f) return;
+    light.Darken(GroundPoint(foot), GroundPoint(foot), 3.5f * scale, 0.35f);
+    if (kind != TreeKind::Bush) solids.posts.Add({foot, 0.22f * scale});
 }
 
 void Site::Occupy(const Rect& footprint, float height) {

@@ -4,6 +4,7 @@
 #include "art/city/lettering.hpp"
 #include "art/city/plan/city_layout.hpp"
 #include "art/city/surfaces.hpp"
+#include "art/city/trees.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/static_batch.hpp"
 
@@ -34,6 +35,8 @@ public:
     void Occupy(const Rect& footprint, float height);
     /// The same for a convex outline.
     void Occupy(const MeshBuilder::Outline& footprint, float height);
+    /// On level ground a tree is solid, and a bush is not.
+    void Plant(TreeKind kind, const Vec3& foot, float scale = 1.0f);
     /// The glow around a light, by night.
     void Halo(const Vec3& position, float radius, const Color& color);
 
@@ -50,6 +53,9 @@ public:
     StaticBatch backdrop;   ///< The sea and what lies beyond the limits. Casts no shadow.
     LightMapPainter light;
     Solids solids;
+
+private:
+    std::array<std::vector<TreeShape>, kTreeKinds> nursery;
 };
 
 }  // namespace city

@@ -120,7 +120,7 @@ void DrawRoad(Site& site, const Street& street) {
     const auto placed = mesh.At(from.position + kUp * kAsphaltLevel, YawOf(to.position - from.position));
     const float start = from.isCorner ? kHalfRoad : 0.0f;
     const float end = kJunctionSpacing - (to.isCorner ? kHalfRoad : 0.0f);
-    Brush(mesh, Surface::Asphalt, kAsphalt, {from.isCorner, to.isCorner, 1.0f, 0.0f});
+    Brush(mesh, Surface::Asphalt, kAsphalt, {from.isCorner, to.isCorner, 1.0f, street.inTunnel});
     mesh.Quad({-kHalfRoad, 0, start}, {-kHalfRoad, 0, end}, {kHalfRoad, 0, end}, {kHalfRoad, 0, start},
               {-kHalfRoad, start}, {kHalfRoad, end});
 }
@@ -155,7 +155,7 @@ void LightLamps(Site& site) {
 }
 
 void Pave(Site& site) {
-    const Rect land = Grown(site.layout.limits, 1.0f);
+    const Rect land = Grown(site.layout.limits, 0.5f);
     for (float x = -kJunctionSpacing; x < land.max.x; x += kJunctionSpacing) {
         for (float z = -kJunctionSpacing; z < land.max.y; z += kJunctionSpacing) {
             const Rect square{glm::max(Vec2(x, z), land.min), Vec2(x, z) + kJunctionSpacing};
@@ -195,6 +195,12 @@ void DrawStreets(Site& site) {
         DrawArrow(site, signal);
     }
     LightLamps(site);
+    for (const Vec3& foot : layout.streetTrees) {
+        const Block* block = layout.BlockAt(foot);
+        const bool seaside = foot.x < kBuildingLine || foot.z < kBuildingLine || (block && block->district == District::Hotel);
+        site.Plant(seaside ? TreeKind::Palm : TreeKind::Plane, foot);
+        Brush(site.details.Near(foot), Surface::Plain, Color::Hex(0x54463A)).Plane(foot + kUp * kLawnLevel, Vec2(1.25f));
+    }
 }
 
 }  // namespace city

@@ -70,6 +70,8 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     add("Asphalt", Shading::Glossy, shaders::kAsphalt, kRoad);
     add("Paving", Shading::Matte, shaders::kPaving, kPaving);
     add("Lawn", Shading::Matte, shaders::kLawn, kLawn);
+    add("Gravel", Shading::Matte, shaders::kGravel, kRoad);
+    add("Spray", Shading::Unlit, shaders::kSpray).blend = BlendMode::Alpha;
     add("Paint", Shading::Matte, shaders::kPaint, -2).blend = BlendMode::Alpha;
     add("Water", Shading::Unlit, shaders::kWater, kBeyond);
 

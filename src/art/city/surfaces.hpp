@@ -18,6 +18,8 @@ enum class Surface {
     Asphalt,  ///< u runs across and v along a street. x, y: a crossing at its start, its end; z: lines; w: glow.
     Paving,   ///< Laid by the world's x and z.
     Lawn,
+    Gravel,
+    Spray,  ///< Falling water.
     Paint,  ///< Flat on the ground, and as clear as the vertex's alpha.
     Water,
     Halo,     ///< For billboards. y: by night only; z: 1 to appear only where the lamps' own models have faded.

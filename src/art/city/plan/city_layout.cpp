@@ -17,7 +17,6 @@ constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr float kQuayWidth = 17.0f;      // From the seafront's centre line to the railing.
 constexpr float kSignalSetBack = 14.6f;  // From the junction: just outside its clear space.
 constexpr float kSignalOffset = 5.9f;
-constexpr float kTunnelSetBack = 20.0f;
 constexpr float kHalfGate = 6.0f;
 
 Vec2 PointOf(Cell cell) { return Vec2(cell) * kJunctionSpacing; }
@@ -93,7 +92,7 @@ void LaySignalsAndTunnel(CityLayout& layout) {
             const Junction& junction = layout.junctions[end];
             const Vec3 inwards = Normalize(layout.junctions[inner].position - junction.position);
             if (junction.isCorner) {
-                layout.tunnelEnds.Add({"Tunnel mouth", junction.position + inwards * kTunnelSetBack, YawOf(inwards)});
+                layout.tunnelEnds.Add({"Tunnel mouth", junction.position + inwards * kSetBack, YawOf(inwards)});
             }
         }
     }

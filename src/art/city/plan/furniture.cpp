@@ -87,7 +87,7 @@ private:
 void MarkDriftLot(CityLayout& layout) {
     constexpr int kCones = 6;
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 center = OnGround(layout.driftLot.Center() + Vec2(side * 24.0f, 0.0f));
+        const Vec3 center = OnGround(layout.driftLot.Center() + Vec2(side * kDriftPivotOffset, 0.0f));
         for (int i = 0; i < kCones; ++i) {
             const float yaw = 360.0f * static_cast<float>(i) / kCones;
             layout.props.Add({PropKind::Cone, center + FromYaw(yaw) * kForward * 3.0f, yaw});
