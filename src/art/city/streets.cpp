@@ -197,9 +197,11 @@ void DrawStreets(Site& site) {
     LightLamps(site);
     for (const Vec3& foot : layout.streetTrees) {
         const Block* block = layout.BlockAt(foot);
-        const bool seaside = foot.x < kBuildingLine || foot.z < kBuildingLine || (block && block->district == District::Hotel);
+        const bool seaside =
+            foot.x < kBuildingLine || foot.z < kBuildingLine || (block && block->district == District::Hotel);
         site.Plant(seaside ? TreeKind::Palm : TreeKind::Plane, foot);
-        Brush(site.details.Near(foot), Surface::Plain, Color::Hex(0x54463A)).Plane(foot + kUp * kLawnLevel, Vec2(1.25f));
+        Brush(site.details.Near(foot), Surface::Plain, Color::Hex(0x54463A))
+            .Plane(foot + kUp * kLawnLevel, Vec2(1.25f));
     }
 }
 

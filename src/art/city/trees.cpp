@@ -17,13 +17,15 @@ constexpr Leaves kPink{Color::Hex(0xB85A7E), Color::Hex(0xF7B6C6)};
 constexpr Leaves kDark{Color::Hex(0x1F4A36), Color::Hex(0x4E8446)};
 
 /// A lumpy ball of leaves, darker underneath. Its facets show, but softly.
-void Clump(MeshBuilder& tree, const Vec3& center, const Vec3& radii, int sides, int rings, const Leaves& leaves, Rng& rng) {
+void Clump(MeshBuilder& tree, const Vec3& center, const Vec3& radii, int sides, int rings, const Leaves& leaves,
+           Rng& rng) {
     MeshBuilder ball;
     Brush(ball, Surface::Foliage, kWhite).Ellipsoid({}, Vec3(1.0f), sides, rings);
     const Vec3 phase = rng.OnUnitSphere() * 10.0f;
     for (MeshBuilder::Vertex& vertex : ball.vertices) {
         vertex.color = Lerp(leaves.shaded, leaves.lit, 0.5f + 0.55f * vertex.position.y);
-        vertex.position += 0.13f * glm::sin(Vec3(vertex.position.y, vertex.position.z, vertex.position.x) * 5.0f + phase);
+        vertex.position +=
+            0.13f * glm::sin(Vec3(vertex.position.y, vertex.position.z, vertex.position.x) * 5.0f + phase);
         vertex.uv = {};
     }
     ball.Smooth(180.0f);
@@ -41,7 +43,8 @@ void Broadleaf(TreeShape& tree, const Leaves& leaves, Rng& rng) {
     Clump(tree.near, {0, 5.7f, 0}, {1.9f, 1.75f, 1.9f}, 7, 4, leaves, rng);
     for (int i = 0; i < kBoughs; ++i) {
         const Vec3 out = FromYaw(360.0f * i / kBoughs + rng.Range(-20.0f, 20.0f)) * kForward;
-        Clump(tree.near, out * 1.25f + kUp * rng.Range(4.0f, 4.8f), Vec3(1.45f, 1.2f, 1.45f) * rng.Range(0.9f, 1.1f), 6, 3, leaves, rng);
+        Clump(tree.near, out * 1.25f + kUp * rng.Range(4.0f, 4.8f), Vec3(1.45f, 1.2f, 1.45f) * rng.Range(0.9f, 1.1f), 6,
+              3, leaves, rng);
     }
     Trunk(tree.far, 4.0f, 3);
     Clump(tree.far, {0, 5.2f, 0}, {2.6f, 2.3f, 2.6f}, 5, 3, leaves, rng);
@@ -55,7 +58,8 @@ void Frond(MeshBuilder& tree, float length, float lift, int segments) {
     };
     for (int i = 0; i < segments; ++i) {
         const Vec3 from = spine(i), to = spine(i + 1);
-        const float reach = 0.72f * std::sin(kPi * (static_cast<float>(i) + 0.8f) / (static_cast<float>(segments) + 0.9f));
+        const float reach =
+            0.72f * std::sin(kPi * (static_cast<float>(i) + 0.8f) / (static_cast<float>(segments) + 0.9f));
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 tip = Lerp(from, to, 0.8f) + Vec3(side * reach, -0.55f * reach, 0.0f);
             tree.Triangle(from, to, tip);
@@ -86,8 +90,10 @@ TreeShape GrowTree(TreeKind kind, Rng& rng) {
         case TreeKind::Blossom: Broadleaf(tree, kPink, rng); break;
         case TreeKind::Cypress:
             for (const auto& [mesh, sides] : {std::pair(&tree.near, 7), std::pair(&tree.far, 4)}) {
-                Brush(*mesh, Surface::Foliage, kDark.lit).Lathe({{0.3f, 0}, {1.15f, 1.8f}, {0.85f, 5.0f}, {0, 8.5f}}, sides, 180.0f);
-                for (MeshBuilder::Vertex& vertex : mesh->vertices) vertex.color = Lerp(kDark.shaded, kDark.lit, vertex.position.y / 6.0f);
+                Brush(*mesh, Surface::Foliage, kDark.lit)
+                    .Lathe({{0.3f, 0}, {1.15f, 1.8f}, {0.85f, 5.0f}, {0, 8.5f}}, sides, 180.0f);
+                for (MeshBuilder::Vertex& vertex : mesh->vertices)
+                    vertex.color = Lerp(kDark.shaded, kDark.lit, vertex.position.y / 6.0f);
             }
             break;
         case TreeKind::Palm: {

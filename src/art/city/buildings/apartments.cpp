@@ -34,7 +34,8 @@ void DrawBalconies(Front& front, const Style& style, int storeys) {
     const float bay = front.width / static_cast<float>(bays);
     MeshBuilder& mesh = Brush(front.detail, Surface::Plain, front.site.Pick(kBalconyPanels));
     for (int storey = 1; storey < storeys; ++storey) {
-        mesh.Box({front.width / 2.0f, FloorOf(storey) + 0.4f, -0.5f}, {bay * (bays - 2), 1.0f, 1.0f}, kLeft | kRight | kBack | kBottom);
+        mesh.Box({front.width / 2.0f, FloorOf(storey) + 0.4f, -0.5f}, {bay * (bays - 2), 1.0f, 1.0f},
+                 kProjecting | kBottom);
     }
 }
 
@@ -42,7 +43,7 @@ void DrawPilasters(Front& front, const Style& style, int storeys) {
     const float height = FloorOf(storeys) - kGroundFloor;
     MeshBuilder& mesh = Brush(front.detail, Surface::Plain, Lerp(style.wall, kTrim, 0.25f));
     for (const float along : {0.25f, front.width - 0.25f}) {
-        mesh.Box({along, kGroundFloor + height / 2.0f, -0.09f}, {0.5f, height, 0.18f}, kLeft | kRight | kBack);
+        mesh.Box({along, kGroundFloor + height / 2.0f, -0.09f}, {0.5f, height, 0.18f}, kProjecting);
     }
     mesh.color = kTrim;
     mesh.Box({front.width / 2.0f, FloorOf(storeys - 1), -0.12f}, {front.width, 0.25f, 0.24f}, kBack | kBottom);
@@ -55,7 +56,8 @@ void DrawRoofSign(Front& front, float roof) {
     mesh.Box(center, {front.width - 1.0f, 2.6f, 0.3f});
     for (const float side : {-3.0f, 3.0f}) mesh.Box({center.x + side, roof + 0.5f, 0.6f}, {0.2f, 1.0f, 0.2f}, kWalls);
     Brush(mesh, Surface::Letters, site.Pick(kNeons), {0.4f, 4.0f, 0.0f, 0.0f});
-    site.lettering.Write(mesh, site.Pick(site.layout.plan.firmNames), center - kForward * 0.25f, 1.5f, front.width - 2.2f);
+    site.lettering.Write(mesh, site.Pick(site.layout.plan.firmNames), center - kForward * 0.25f, 1.5f,
+                         front.width - 2.2f);
 }
 
 void DrawRoof(Site& site, const Lot& lot, const Style& style, float roof) {

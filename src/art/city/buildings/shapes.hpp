@@ -7,6 +7,10 @@ namespace city {
 /// A convex footprint, anticlockwise on the map: each side runs from left to right as seen from outside.
 using Outline = MeshBuilder::Outline;
 
+inline constexpr int kFlanks = box_faces::kLeft | box_faces::kRight;
+/// The upright faces that show on a box that stands out from a front.
+inline constexpr int kProjecting = kFlanks | box_faces::kBack;
+
 /// With its corners cut back by that many metres.
 Outline OutlineOf(const Rect& area, float cut = 0.0f);
 /// With every side moved outwards by that many metres.

@@ -38,7 +38,8 @@ void DrawShop(Front& front, float from, float to, float awningChance) {
     const float middle = (from + to) / 2.0f;
     const bool neon = site.rng.Chance(0.55f);
     const Color ink = neon ? site.Pick(kNeons) : Color::Hex(0xFFEFCF);
-    front.Sign(site.Pick(site.layout.plan.shopNames), {middle, 3.7f, 0.0f}, 0.52f, to - from - 1.4f, ink, neon ? 4.0f : 2.0f);
+    front.Sign(site.Pick(site.layout.plan.shopNames), {middle, 3.7f, 0.0f}, 0.52f, to - from - 1.4f, ink,
+               neon ? 4.0f : 2.0f);
     front.Spill(middle - 2.0f, middle + 2.0f, neon ? Lerp(ink, kWarmLight, 0.35f) : kWarmLight, 0.2f);
     if (site.rng.Chance(awningChance)) DrawAwning(front, from + kPier + 0.1f, to - kPier - 0.1f);
 }
@@ -53,9 +54,9 @@ void DrawShops(Front& front, float awningChance) {
     MeshBuilder& mesh = Brush(front.detail, Surface::Plain, kTrim.Scaled(0.92f));
     for (int i = 0; i <= shops; ++i) {
         const float along = Clamp(width * static_cast<float>(i), kPier / 2.0f, front.width - kPier / 2.0f);
-        mesh.Box({along, kGroundFloor / 2.0f, -0.06f}, {kPier, kGroundFloor, 0.12f}, kLeft | kRight | kBack);
+        mesh.Box({along, kGroundFloor / 2.0f, -0.06f}, {kPier, kGroundFloor, 0.12f}, kProjecting);
     }
-    mesh.Box({front.width / 2.0f, kGroundFloor, -0.14f}, {front.width, 0.26f, 0.28f}, kBack | kBottom | kLeft | kRight);
+    mesh.Box({front.width / 2.0f, kGroundFloor, -0.14f}, {front.width, 0.26f, 0.28f}, kProjecting | kBottom);
 }
 
 void DrawBladeSign(Front& front, float along, float bottom) {
@@ -67,7 +68,7 @@ void DrawBladeSign(Front& front, float along, float bottom) {
     const Vec3 center(along, bottom + height / 2.0f, -kGap - kDepth / 2.0f);
 
     MeshBuilder& mesh = front.detail;
-    Brush(mesh, Surface::Plain, Color::Hex(0x1B2030)).Box(center, {kThickness, height, kDepth}, kLeft | kRight);
+    Brush(mesh, Surface::Plain, Color::Hex(0x1B2030)).Box(center, {kThickness, height, kDepth}, kFlanks);
     Brush(mesh, Surface::Plain, neon, NightGlow(3.0f))
         .Box(center, {kThickness - 0.04f, height + 0.14f, kDepth + 0.14f});
     Brush(mesh, Surface::Letters, neon, {0.3f, 4.0f, 0.0f, 0.0f});

@@ -15,8 +15,8 @@ struct Glazing {
 };
 
 constexpr Glazing kGlazings[] = {
-    {Color::Hex(0x7FB4D8), {0.93f, 0.9f}, 0.05f},         {Color::Hex(0x74C2BE), {0.95f, 0.68f}, 0.62f},
-    {Color::Hex(0x6C8FC4), {0.72f, 0.94f}, 0.55f, 2.4f},  {Color::Hex(0xC9AE8A), {0.88f, 0.8f}, 0.04f},
+    {Color::Hex(0x7FB4D8), {0.93f, 0.9f}, 0.05f},        {Color::Hex(0x74C2BE), {0.95f, 0.68f}, 0.62f},
+    {Color::Hex(0x6C8FC4), {0.72f, 0.94f}, 0.55f, 2.4f}, {Color::Hex(0xC9AE8A), {0.88f, 0.8f}, 0.04f},
     {Color::Hex(0x5F7F9E), {0.92f, 0.76f}, 0.02f, 1.7f},
 };
 constexpr Color kPodiums[] = {Color::Hex(0xD9D4C8), Color::Hex(0x8793A1), Color::Hex(0xC4B49C), Color::Hex(0x4A5563)};
@@ -42,7 +42,8 @@ void DrawCrown(Site& site, MeshBuilder& mesh, const Outline& outline, float roof
     Outline tip = outline;
     for (Vec2& corner : tip) corner = Lerp(corner, Middle(outline), kind < 0.7f ? 0.92f : 0.35f);
     const float rise = kind < 0.7f ? 16.0f : 5.0f;
-    Taper(Brush(mesh, Surface::Plain, glazing.tint.Scaled(0.85f), {0.0f, 0.5f, 0.5f, -0.4f}), outline, roof, tip, roof + rise);
+    Taper(Brush(mesh, Surface::Plain, glazing.tint.Scaled(0.85f), {0.0f, 0.5f, 0.5f, -0.4f}), outline, roof, tip,
+          roof + rise);
     const Vec3 top = middle + kUp * (rise + 15.0f);
     Brush(mesh, Surface::Plain, kTrim).Cylinder(middle + kUp * rise, top, 0.6f, 0.15f, 4, false);
     site.Halo(top, 5.0f, kBeacon);
@@ -77,15 +78,16 @@ float DrawPodium(Site& site, const Outline& outline) {
         const int fins = front.Bays(4.8f);
         Brush(front.detail, Surface::Plain, stone);
         for (int i = 0; i <= fins; ++i) {
-            front.detail.Box({front.width * i / fins, (roof + kGroundFloor) / 2.0f, -0.2f}, {0.4f, roof - kGroundFloor, 0.5f},
-                             box_faces::kLeft | box_faces::kRight | box_faces::kBack);
+            front.detail.Box({front.width * i / fins, (roof + kGroundFloor) / 2.0f, -0.2f},
+                             {0.4f, roof - kGroundFloor, 0.5f}, kProjecting);
         }
     }
     MeshBuilder& mesh = site.buildings.Near(OnGround(Middle(outline)));
     Storeys(Glaze(site, mesh, glazing), outline, kGroundFloor + 0.6f, storeys, kStorey, 2.4f);
     Ledge(Brush(mesh, Surface::Plain, stone), outline, kGroundFloor + 0.1f, 0.5f, 1.2f);
     Ledge(mesh, outline, roof, 1.2f, 0.6f);
-    Brush(mesh, Surface::Plain, site.Pick(kNeons), NightGlow(3.0f)).Extrude(Offset(outline, 1.23f), kGroundFloor + 0.28f, kGroundFloor + 0.4f, false);
+    Brush(mesh, Surface::Plain, site.Pick(kNeons), NightGlow(3.0f))
+        .Extrude(Offset(outline, 1.23f), kGroundFloor + 0.28f, kGroundFloor + 0.4f, false);
     return roof + 1.2f;
 }
 

@@ -27,7 +27,7 @@ void DrawBalcony(Front& front, float along, float floor) {
     MeshBuilder& mesh = front.detail;
     Brush(mesh, Surface::Plain, kTrim).Box({along, floor + 0.3f, -0.35f}, {2.2f, 0.16f, 0.7f}, kWalls | kBottom);
     Brush(mesh, Surface::Plain, kIronwork, {0.0f, 0.0f, 5.0f, 0.16f})
-        .Box({along, floor + 0.72f, -0.33f}, {2.1f, 0.68f, 0.66f}, kLeft | kRight | kBack);
+        .Box({along, floor + 0.72f, -0.33f}, {2.1f, 0.68f, 0.66f}, kProjecting);
     Brush(mesh, Surface::Foliage, front.site.Pick(kBlossoms))
         .Box({along, floor + 1.1f, -0.68f}, {1.7f, 0.26f, 0.26f}, kWalls | kBottom);
 }
@@ -69,10 +69,13 @@ void DrawGable(Front& front, const House& house, float depth) {
     for (const float side : {-1.0f, 1.0f}) {
         const auto slope = mesh.At({half, 0, 0}, {}, {side, 1.0f, 1.0f});
         Brush(mesh, Surface::Masonry, house.roof, kTiles);
-        mesh.Quad({half, eaves + 0.2f, -kOverhang}, {0, ridge + 0.2f, -kOverhang}, {0, ridge + 0.2f, depth}, {half, eaves + 0.2f, depth});
+        mesh.Quad({half, eaves + 0.2f, -kOverhang}, {0, ridge + 0.2f, -kOverhang}, {0, ridge + 0.2f, depth},
+                  {half, eaves + 0.2f, depth});
         Brush(mesh, Surface::Plain, kTrim);
-        mesh.Quad({0, ridge - 0.25f, -kOverhang}, {0, ridge + 0.2f, -kOverhang}, {half, eaves + 0.2f, -kOverhang}, {half, eaves - 0.25f, -kOverhang});
-        mesh.Quad({0, ridge - 0.25f, 0}, {0, ridge - 0.25f, -kOverhang}, {half, eaves - 0.25f, -kOverhang}, {half, eaves - 0.25f, 0});
+        mesh.Quad({0, ridge - 0.25f, -kOverhang}, {0, ridge + 0.2f, -kOverhang}, {half, eaves + 0.2f, -kOverhang},
+                  {half, eaves - 0.25f, -kOverhang});
+        mesh.Quad({0, ridge - 0.25f, 0}, {0, ridge - 0.25f, -kOverhang}, {half, eaves - 0.25f, -kOverhang},
+                  {half, eaves - 0.25f, 0});
     }
     DrawChimney(front, {half * 0.5f, ridge + 0.3f, 4.0f});
 }
@@ -84,7 +87,7 @@ void DrawDormers(Front& front, const House& house) {
         const auto placed = mesh.At({front.width * (i + 0.5f) / count, house.Eaves() + 0.5f, 0.3f});
         Brush(mesh, Surface::Stucco, kTrim, {0.0f, 0.0f, front.site.rng.Range(0, 200), 0.0f});
         mesh.Quad({-0.7f, 0, 0}, {-0.7f, 1.5f, 0}, {0.7f, 1.5f, 0}, {0.7f, 0, 0}, {0.22f, 0.15f}, {0.78f, 0.88f});
-        Brush(mesh, Surface::Plain, kTrim).Box({0, 0.75f, 1.0f}, {1.4f, 1.5f, 2.0f}, kLeft | kRight);
+        Brush(mesh, Surface::Plain, kTrim).Box({0, 0.75f, 1.0f}, {1.4f, 1.5f, 2.0f}, kFlanks);
         mesh.Triangle({-0.85f, 1.5f, 0}, {0, 2.15f, 0}, {0.85f, 1.5f, 0});
         mesh.color = house.roof;
         mesh.Triangle({-0.85f, 1.5f, 0}, {0, 2.15f, 2.6f}, {0, 2.15f, 0});

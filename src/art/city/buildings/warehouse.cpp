@@ -17,17 +17,19 @@ void DrawRollerDoor(Front& front) {
     constexpr Vec2 kSize{4.6f, 3.8f};
     const Vec3 center(front.width / 2.0f, kSize.y / 2.0f, 0.0f);
     MeshBuilder& mesh = front.detail;
-    Brush(mesh, Surface::Plain, kIronwork).Box(center, {kSize + 0.5f, 0.16f}, kLeft | kRight | kBack);
+    Brush(mesh, Surface::Plain, kIronwork).Box(center, {kSize + 0.5f, 0.16f}, kProjecting);
     // Rolled a quarter turn, so that its ribs lie level.
     const auto rolled = mesh.At(center - kForward * 0.1f, FromEuler(0.0f, 0.0f, 90.0f));
-    Brush(mesh, Surface::Plain, front.site.Pick(kDoors), {0.0f, 0.0f, 3.0f, -0.25f}).Box({}, {kSize.y, kSize.x, 0.0f}, kBack);
+    Brush(mesh, Surface::Plain, front.site.Pick(kDoors), {0.0f, 0.0f, 3.0f, -0.25f})
+        .Box({}, {kSize.y, kSize.x, 0.0f}, kBack);
 }
 
 void DrawShed(Site& site, const Lot& lot) {
     constexpr float kPlinth = 1.2f, kRise = 2.6f;
     const Color sheet = site.Pick(kSheets);
     const float eaves = site.rng.Range(7.0f, 8.5f);
-    Brush(site.buildings.Near(OnGround(Middle(lot.outline))), Surface::Plain, sheet, kRibs).Extrude(lot.outline, 0.0f, eaves, false);
+    Brush(site.buildings.Near(OnGround(Middle(lot.outline))), Surface::Plain, sheet, kRibs)
+        .Extrude(lot.outline, 0.0f, eaves, false);
 
     Front front(site, lot.outline, 0);
     const float half = front.width / 2.0f;
@@ -45,7 +47,8 @@ void DrawShed(Site& site, const Lot& lot) {
         .Box({half, kPlinth / 2.0f, 0.0f}, {front.width, kPlinth, 0.1f}, kBack);
     DrawRollerDoor(front);
     DrawWallLamp(front, half, 4.7f, kWorkLight);
-    front.Sign(site.Pick(site.layout.plan.firmNames), {half, eaves - 1.0f, 0.0f}, 1.2f, front.width - 3.0f, kTrim, 0.5f);
+    front.Sign(site.Pick(site.layout.plan.firmNames), {half, eaves - 1.0f, 0.0f}, 1.2f, front.width - 3.0f, kTrim,
+               0.5f);
 }
 
 void DrawStore(Site& site, const Lot& lot) {
@@ -55,7 +58,8 @@ void DrawStore(Site& site, const Lot& lot) {
     const float roof = kGroundFloor + kStorey * static_cast<float>(storeys);
     MeshBuilder& mesh = site.buildings.Near(OnGround(Middle(lot.outline)));
     Brush(mesh, Surface::Masonry, brick.Scaled(0.9f), kBrickwork).Extrude(lot.outline, 0.0f, kGroundFloor, false);
-    Storeys(Brush(mesh, Surface::Windows, brick, {0.6f, 0.55f, site.rng.Range(0, 200), 0.0f}), lot.outline, kGroundFloor, storeys, kStorey, 3.6f);
+    Storeys(Brush(mesh, Surface::Windows, brick, {0.6f, 0.55f, site.rng.Range(0, 200), 0.0f}), lot.outline,
+            kGroundFloor, storeys, kStorey, 3.6f);
     Ledge(Brush(mesh, Surface::Plain, Lerp(brick, kTrim, 0.5f)), lot.outline, roof, 0.7f, 0.3f);
 
     Front front(site, lot.outline, 1);

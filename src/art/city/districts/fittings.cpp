@@ -3,15 +3,17 @@
 namespace city {
 namespace {
 
-constexpr Color kContainerPaints[] = {Color::Hex(0xC4503A), Color::Hex(0x2F6FA8), Color::Hex(0xE0A030), Color::Hex(0x2E8B7E),
-                                      Color::Hex(0xD9D6CC), Color::Hex(0x8C3F36), Color::Hex(0x27456E)};
+constexpr Color kContainerPaints[] = {Color::Hex(0xC4503A), Color::Hex(0x2F6FA8), Color::Hex(0xE0A030),
+                                      Color::Hex(0x2E8B7E), Color::Hex(0xD9D6CC), Color::Hex(0x8C3F36),
+                                      Color::Hex(0x27456E)};
 
 }  // namespace
 
 void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, bool named) {
     const Vec3 center = foot + kUp * kContainerSize.y / 2.0f;
     const Color paint = site.Pick(kContainerPaints);
-    Brush(mesh, Surface::Plain, paint, {0.0f, 0.0f, 2.6f, -0.3f}).Box(center, kContainerSize - kUp * 0.06f, box_faces::kNoBottom);
+    Brush(mesh, Surface::Plain, paint, {0.0f, 0.0f, 2.6f, -0.3f})
+        .Box(center, kContainerSize - kUp * 0.06f, box_faces::kNoBottom);
     if (!named) return;
     Brush(mesh, Surface::Letters, paint.g > 0.6f ? Color::Hex(0x27354E) : kTrim);
     const std::string& name = site.Pick(site.layout.plan.firmNames);
@@ -36,7 +38,8 @@ void DrawFountain(Site& site, const Vec3& foot, float radius) {
         mesh.Lathe({{1.6f, 2.4f}, {1.3f, 3.8f}, {0.7f, 5.2f}, {0.1f, 5.5f}}, kSides, 90.0f);
     }
     Outline rim;
-    for (int i = 0; i < kSides; ++i) rim.push_back(GroundPoint(foot + FromYaw(-360.0f * i / kSides) * kForward * radius));
+    for (int i = 0; i < kSides; ++i)
+        rim.push_back(GroundPoint(foot + FromYaw(-360.0f * i / kSides) * kForward * radius));
     site.Occupy(rim, 1.5f);
     site.light.AddPool(GroundPoint(foot), radius * 2.6f, kWater, 0.6f);
 }
@@ -49,7 +52,8 @@ void DrawFloodlight(Site& site, const Vec3& foot, Vec2 target, float radius, con
         Brush(mesh, Surface::Plain, Color::Hex(0x77828E)).Lathe({{0.26f, 0}, {0.12f, kHeight}}, 5, 80.0f);
         const auto tilted = mesh.At(kUp * kHeight, FromEuler(25.0f, 0.0f, 0.0f));
         Brush(mesh, Surface::Plain, kIronwork).Box({}, {2.6f, 0.9f, 0.35f});
-        Brush(mesh, Surface::Plain, color, {0.0f, 7.0f, 1.25f, -0.8f}).Box({0, 0, 0.19f}, {2.4f, 0.7f, 0.0f}, box_faces::kFront);
+        Brush(mesh, Surface::Plain, color, {0.0f, 7.0f, 1.25f, -0.8f})
+            .Box({0, 0, 0.19f}, {2.4f, 0.7f, 0.0f}, box_faces::kFront);
     }
     site.Halo(foot + kUp * kHeight, 5.0f, color);
     site.solids.posts.Add({foot, 0.26f});
@@ -75,11 +79,14 @@ void DrawLighthouse(Site& site, const Vec3& foot) {
     const auto placed = mesh.At(foot);
     const auto ring = [](int band) { return Vec2(3.2f - 0.25f * band, kBand * band); };
     for (int band = 0; band < kBands; ++band) {
-        Brush(mesh, Surface::Plain, band % 2 == 0 ? kTrim : kRed, NightGlow(0.2f)).Lathe({ring(band), ring(band + 1)}, kSides);
+        Brush(mesh, Surface::Plain, band % 2 == 0 ? kTrim : kRed, NightGlow(0.2f))
+            .Lathe({ring(band), ring(band + 1)}, kSides);
     }
-    Brush(mesh, Surface::Plain, kIronwork).Lathe({ring(kBands), {3.0f, kGallery + 0.5f}, {3.0f, kGallery + 1.1f}}, kSides);
+    Brush(mesh, Surface::Plain, kIronwork)
+        .Lathe({ring(kBands), {3.0f, kGallery + 0.5f}, {3.0f, kGallery + 1.1f}}, kSides);
     Brush(mesh, Surface::Plain, kBeam, NightGlow(8.0f)).Lathe({{1.4f, kGallery}, {1.4f, kGallery + 3.2f}}, kSides);
-    Brush(mesh, Surface::Plain, kRed).Lathe({{0, kGallery + 3.2f}, {2.0f, kGallery + 3.2f}, {0, kGallery + 5.2f}}, kSides);
+    Brush(mesh, Surface::Plain, kRed)
+        .Lathe({{0, kGallery + 3.2f}, {2.0f, kGallery + 3.2f}, {0, kGallery + 5.2f}}, kSides);
 }
 
 void DrawLawn(Site& site, const Rect& area) {
@@ -90,7 +97,8 @@ void DrawHedge(Site& site, const Rect& area) {
     constexpr float kBase = 0.35f, kHeight = 1.15f;
     MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
     Stand(Brush(mesh, Surface::Masonry, kTrim, kAshlar), area, kPavingLevel, kBase);
-    Taper(Brush(mesh, Surface::Foliage, Color::Hex(0x46793B)), OutlineOf(Grown(area, -0.08f)), kBase, OutlineOf(Grown(area, -0.2f)), kHeight);
+    Taper(Brush(mesh, Surface::Foliage, Color::Hex(0x46793B)), OutlineOf(Grown(area, -0.08f)), kBase,
+          OutlineOf(Grown(area, -0.2f)), kHeight);
     site.Occupy(area, kHeight);
 }
 

@@ -5,10 +5,10 @@ namespace {
 
 using namespace box_faces;
 
-constexpr float kTerrace = 3.2f;    // The height of the wall at the hill's foot.
+constexpr float kTerrace = 3.2f;  // The height of the wall at the hill's foot.
 constexpr float kPortalTop = 9.0f;
 constexpr float kSummit = 24.0f;
-constexpr float kRib = 10.0f;       // Metres between the tunnel's ribs.
+constexpr float kRib = 10.0f;  // Metres between the tunnel's ribs.
 constexpr Color kSodium = Color::Hex(0xFFC070);
 
 /// The tunnel in its own frame, which runs along z from the first mouth.
@@ -19,7 +19,9 @@ struct Bore {
           half(layout.tunnelSection.x / 2.0f),
           height(layout.tunnelSection.y) {}
 
-    Vec3 At(float across, float up, float along) const { return mouth.position + FromYaw(mouth.yaw) * Vec3(across, up, along); }
+    Vec3 At(float across, float up, float along) const {
+        return mouth.position + FromYaw(mouth.yaw) * Vec3(across, up, along);
+    }
     Rect Area(float fromAcross, float toAcross, float margin = 0.0f) const {
         const Vec2 one = GroundPoint(At(fromAcross, 0.0f, -margin));
         const Vec2 other = GroundPoint(At(toAcross, 0.0f, length + margin));
@@ -61,9 +63,15 @@ void DrawPortal(Site& site, const CityPlace& end, const Bore& bore) {
         MeshBuilder& mesh = front.body;
         const auto mirrored = mesh.At({kSetBack, 0.0f, 0.0f}, {}, {side, 1.0f, 1.0f});
         Brush(mesh, Surface::Masonry, kStone, kAshlar);
-        mesh.Polygon({{0, bore.height, 0}, {0, kPortalTop, 0}, {kSetBack, kPortalTop, 0}, {kSetBack, 0, 0},
-                      {bore.half, 0, 0}, {bore.half, shoulder, 0}, {bore.half - 2.2f, bore.height, 0}});
-        Brush(mesh, Surface::Plain, kTrim).Box({bore.half + 0.9f, kPortalTop / 2.0f, -0.1f}, {1.6f, kPortalTop, 0.4f}, kWalls);
+        mesh.Polygon({{0, bore.height, 0},
+                      {0, kPortalTop, 0},
+                      {kSetBack, kPortalTop, 0},
+                      {kSetBack, 0, 0},
+                      {bore.half, 0, 0},
+                      {bore.half, shoulder, 0},
+                      {bore.half - 2.2f, bore.height, 0}});
+        Brush(mesh, Surface::Plain, kTrim)
+            .Box({bore.half + 0.9f, kPortalTop / 2.0f, -0.1f}, {1.6f, kPortalTop, 0.4f}, kWalls);
         mesh.Box({kSetBack / 2.0f, kPortalTop + 0.3f, 0.2f}, {kSetBack, 0.7f, 1.4f});
     }
     for (const float side : {-1.0f, 1.0f}) DrawWallLamp(front, kSetBack + side * (bore.half + 3.5f), 5.5f);
@@ -75,7 +83,8 @@ void DrawPortal(Site& site, const CityPlace& end, const Bore& bore) {
 Rect HillArea(const CityLayout& layout) {
     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Block& block : layout.blocks) {
-        if (block.district == District::Hill) area = {glm::min(area.min, block.Plot().min), glm::max(area.max, block.Plot().max)};
+        if (block.district == District::Hill)
+            area = {glm::min(area.min, block.Plot().min), glm::max(area.max, block.Plot().max)};
     }
     return area;
 }
@@ -84,7 +93,8 @@ float HeightAt(const Rect& hill, const Bore& bore, Vec2 point) {
     const Vec2 fromEdge = 1.0f - glm::abs(point - hill.Center()) / (hill.Size() / 2.0f);
     const Vec2 rise = glm::sin(glm::clamp(fromEdge, 0.0f, 1.0f) * (kPi / 2.0f));
     const float lumps = 1.0f + 0.12f * std::sin(point.x * 0.11f) * std::cos(point.y * 0.09f);
-    const float aside = std::abs(Dot(OnGround(point) - bore.mouth.position, RightOf(FromYaw(bore.mouth.yaw) * kForward)));
+    const float aside =
+        std::abs(Dot(OnGround(point) - bore.mouth.position, RightOf(FromYaw(bore.mouth.yaw) * kForward)));
     const float cover = Lerp(kPortalTop, kTerrace, SmoothStep(kSetBack, kSetBack * 2.5f, aside));
     return cover + (kSummit - cover) * rise.x * rise.y * lumps;
 }

@@ -21,7 +21,8 @@ void DrawFacingRow(Site& site, Vec2 left, Vec2 right) {
 
 void DrawEdge(Site& site, Vec2 left, Vec2 right) {
     const int rows = RoundToInt(Distance(left, right) / kJunctionSpacing);
-    for (int i = 0; i < rows; ++i) DrawFacingRow(site, Lerp(left, right, static_cast<float>(i) / rows), Lerp(left, right, (i + 1.0f) / rows));
+    for (int i = 0; i < rows; ++i)
+        DrawFacingRow(site, Lerp(left, right, static_cast<float>(i) / rows), Lerp(left, right, (i + 1.0f) / rows));
     site.light.Darken(glm::min(left, right), glm::max(left, right), 2.6f, 0.5f);
 }
 
@@ -43,12 +44,14 @@ void DrawHills(Site& site, Vec2 left, Vec2 right, float height, float shown) {
     constexpr int kPeaks = 22;
     const Vec2 along = Normalize(right - left);
     const Vec2 towardsCity(along.y, -along.x);
-    MeshBuilder& mesh = Brush(site.backdrop.Near({}), Surface::Skyline, Color::Hex(0x7C9A8C), {shown, 0.0f, 0.0f, 0.0f});
+    MeshBuilder& mesh =
+        Brush(site.backdrop.Near({}), Surface::Skyline, Color::Hex(0x7C9A8C), {shown, 0.0f, 0.0f, 0.0f});
     const float phase = site.rng.Range(0.0f, 10.0f);
     Vec3 previousRidge = OnGround(left, kSeaLevel), previousFoot = previousRidge;
     for (int i = 1; i <= kPeaks; ++i) {
         const float t = static_cast<float>(i) / kPeaks;
-        const float rise = height * std::sqrt(std::max(std::sin(kPi * t), 0.0f)) * (0.7f + 0.2f * std::sin(t * 13.0f + phase) + 0.14f * site.rng.Value());
+        const float rise = height * std::sqrt(std::max(std::sin(kPi * t), 0.0f)) *
+                           (0.7f + 0.2f * std::sin(t * 13.0f + phase) + 0.14f * site.rng.Value());
         const Vec3 ridge = OnGround(Lerp(left, right, t), kSeaLevel + rise);
         const Vec3 foot = OnGround(Lerp(left, right, t) + towardsCity * rise * site.rng.Range(1.2f, 1.8f), kSeaLevel);
         mesh.Triangle(previousFoot, previousRidge, foot);

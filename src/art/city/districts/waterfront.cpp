@@ -15,13 +15,16 @@ void DrawRailing(Site& site, Vec2 left, Vec2 right) {
     constexpr float kStretch = 20.0f, kPostSpacing = 2.5f;
     const int stretches = CeilToInt(Distance(left, right) / kStretch);
     for (int i = 0; i < stretches; ++i) {
-        Front front(site, Lerp(left, right, static_cast<float>(i) / stretches), Lerp(left, right, (i + 1.0f) / stretches));
+        Front front(site, Lerp(left, right, static_cast<float>(i) / stretches),
+                    Lerp(left, right, (i + 1.0f) / stretches));
         const float half = front.width / 2.0f;
-        Brush(front.body, Surface::Masonry, kStone, kAshlar).Box({half, (kSeaLevel + 0.3f) / 2.0f, 0.3f}, {front.width, 0.3f - kSeaLevel, 0.6f}, kBack | kTop | kFront);
+        Brush(front.body, Surface::Masonry, kStone, kAshlar)
+            .Box({half, (kSeaLevel + 0.3f) / 2.0f, 0.3f}, {front.width, 0.3f - kSeaLevel, 0.6f}, kBack | kTop | kFront);
         MeshBuilder& mesh = Brush(front.detail, Surface::Plain, kWhitePaint);
-        for (const float height : {0.68f, 1.1f}) mesh.Box({half, height, 0.15f}, {front.width, 0.06f, 0.06f}, kBack | kTop);
+        for (const float height : {0.68f, 1.1f})
+            mesh.Box({half, height, 0.15f}, {front.width, 0.06f, 0.06f}, kBack | kTop);
         for (float along = kPostSpacing; along < front.width - 1.0f; along += kPostSpacing) {
-            mesh.Box({along, 0.7f, 0.15f}, {0.07f, 0.8f, 0.07f}, kBack | kLeft | kRight);
+            mesh.Box({along, 0.7f, 0.15f}, {0.07f, 0.8f, 0.07f}, kProjecting);
         }
         Brush(mesh, Surface::Plain, kStone).Box({0.0f, 0.65f, 0.3f}, {0.6f, 1.4f, 0.66f}, kNoBottom);
         const Vec3 lamp(0.0f, 1.5f, 0.3f);
@@ -34,8 +37,9 @@ void DrawRailing(Site& site, Vec2 left, Vec2 right) {
 /// Its bow points along +z, and its waterline is at height 0.
 void DrawHull(MeshBuilder& mesh, const Vec3& size, const Color& side, const Color& deck) {
     const Vec2 half = GroundPoint(size) / 2.0f;
-    const Outline gunwale{{-half.x * 0.8f, -half.y}, {half.x * 0.8f, -half.y}, {half.x, -half.y * 0.5f}, {half.x, half.y - size.x * 1.1f},
-                          {0.0f, half.y},            {-half.x, half.y - size.x * 1.1f}, {-half.x, -half.y * 0.5f}};
+    const Outline gunwale{{-half.x * 0.8f, -half.y},        {half.x * 0.8f, -half.y}, {half.x, -half.y * 0.5f},
+                          {half.x, half.y - size.x * 1.1f}, {0.0f, half.y},           {-half.x, half.y - size.x * 1.1f},
+                          {-half.x, -half.y * 0.5f}};
     Outline waterline = gunwale;
     for (Vec2& point : waterline) point *= Vec2(0.8f, 0.9f);
     Taper(Brush(mesh, Surface::Plain, side), waterline, 0.0f, gunwale, size.y * 0.9f);
@@ -71,13 +75,16 @@ void DrawMarina(Site& site, Vec2 left, Vec2 right) {
     for (float passed = 0.0f; passed < Distance(left, right); passed += kPontoonSpacing) {
         const Vec2 root = left + along * passed;
         Brush(site.buildings.Near(OnGround(root)), Surface::Plain, Color::Hex(0xA98258))
-            .Beam(OnGround(root + out, kSeaLevel + 0.4f), OnGround(root + out * kPontoonLength, kSeaLevel + 0.4f), {2.2f, 0.5f});
+            .Beam(OnGround(root + out, kSeaLevel + 0.4f), OnGround(root + out * kPontoonLength, kSeaLevel + 0.4f),
+                  {2.2f, 0.5f});
         for (float berth = 9.0f; berth < kPontoonLength; berth += 8.0f) {
             for (const float side : {-1.0f, 1.0f}) {
-                if (site.rng.Chance(0.6f)) DrawYacht(site, root + out * berth + along * (side * 8.5f), YawOf(OnGround(along * side)), false);
+                if (site.rng.Chance(0.6f))
+                    DrawYacht(site, root + out * berth + along * (side * 8.5f), YawOf(OnGround(along * side)), false);
             }
         }
-        if (site.rng.Chance(0.6f)) DrawYacht(site, root + out * site.rng.Range(70.0f, 220.0f), site.rng.Range(0.0f, 360.0f), true);
+        if (site.rng.Chance(0.6f))
+            DrawYacht(site, root + out * site.rng.Range(70.0f, 220.0f), site.rng.Range(0.0f, 360.0f), true);
     }
 }
 
@@ -106,7 +113,8 @@ void DrawCrane(Site& site, const Vec3& foot, bool raised) {
     Brush(mesh, Surface::Plain, kCranePaint, {0.0f, 0.3f, 0.08f, 1.0f}).Beam(hinge, tip, {3.0f, 1.8f});
     Brush(mesh, Surface::Plain, kWhitePaint, NightGlow(0.2f)).Beam(hinge, tail, {3.0f, 1.8f});
     mesh.Box({0.0f, kDeck + 3.0f, 11.0f}, {7.0f, 4.2f, 10.0f});
-    for (const Vec3& end : {Lerp(hinge, tip, 0.5f), Lerp(hinge, tip, 0.92f), tail}) mesh.Beam(apex, end, Vec2(0.3f), false);
+    for (const Vec3& end : {Lerp(hinge, tip, 0.5f), Lerp(hinge, tip, 0.92f), tail})
+        mesh.Beam(apex, end, Vec2(0.3f), false);
     Brush(mesh, Surface::Halo, Color::Hex(0xFF3B30), NightGlow(1.0f));
     for (const Vec3& beacon : {apex, tip}) mesh.Billboard(beacon + kUp, 3.5f);
     mesh.color = Color::Hex(0xD6ECFF);
@@ -122,11 +130,13 @@ void DrawShip(Site& site, Vec2 place, float yaw) {
     const Outline bridge = OutlineOf({{-8.0f, -64.0f}, {8.0f, -52.0f}});
     Storeys(Brush(mesh, Surface::Windows, kWhitePaint, {0.6f, 0.35f, 4.0f, 0.4f}), bridge, kSize.y, 5, 3.0f, 2.4f);
     Ledge(Brush(mesh, Surface::Plain, kWhitePaint), bridge, kSize.y + 15.0f, 0.6f, 1.5f);
-    Brush(mesh, Surface::Plain, Color::Hex(0xC4503A)).Box({0.0f, kSize.y + 9.0f, -68.0f}, {4.0f, 18.0f, 5.0f}, kNoBottom);
+    Brush(mesh, Surface::Plain, Color::Hex(0xC4503A))
+        .Box({0.0f, kSize.y + 9.0f, -68.0f}, {4.0f, 18.0f, 5.0f}, kNoBottom);
     for (float z = -42.0f; z < 48.0f; z += kContainerSize.x + 0.8f) {
         for (const float x : {-6.0f, 0.0f, 6.0f}) {
             const auto bay = mesh.At({x, kSize.y, z}, FromYaw(90.0f), {1.0f, 1.0f, 2.3f});
-            for (int level = site.rng.Range(1, 4); level >= 0; --level) DrawContainer(site, mesh, kUp * (kContainerSize.y * level), false);
+            for (int level = site.rng.Range(1, 4); level >= 0; --level)
+                DrawContainer(site, mesh, kUp * (kContainerSize.y * level), false);
         }
         Brush(mesh, Surface::Halo, kWarmLight, NightGlow(1.0f));
         for (const float x : {-10.0f, 10.0f}) mesh.Billboard({x, kSize.y + 0.5f, z}, 2.2f);
@@ -137,19 +147,23 @@ void DrawShip(Site& site, Vec2 place, float yaw) {
 void DrawBerth(Site& site, float west) {
     const Rect& limits = site.layout.limits;
     const Rect pier{{west, limits.min.y - kPierWidth}, {limits.max.x + kJunctionSpacing, limits.min.y - 0.6f}};
-    Stand(Brush(site.ground.Near(OnGround(pier.Center())), Surface::Masonry, Color::Hex(0x9E9C98), {0.0f, 0.0f, 5.0f, 5.0f}), pier, kSeaLevel, 0.0f);
+    Stand(Brush(site.ground.Near(OnGround(pier.Center())), Surface::Masonry, Color::Hex(0x9E9C98),
+                {0.0f, 0.0f, 5.0f, 5.0f}),
+          pier, kSeaLevel, 0.0f);
     int crane = 0;
     for (float x = west + 45.0f; x < limits.max.x; x += 56.0f) {
         DrawCrane(site, {x, 0.0f, pier.Center().y - 2.0f}, ++crane % 3 == 1);
         const Vec3 foot(x + 27.0f, 0.0f, pier.max.y - 4.0f);
-        for (int level = site.rng.Range(0, 2); level >= 0; --level) DrawContainer(site, site.buildings.Near(foot), foot + kUp * (kContainerSize.y * level), true);
+        for (int level = site.rng.Range(0, 2); level >= 0; --level)
+            DrawContainer(site, site.buildings.Near(foot), foot + kUp * (kContainerSize.y * level), true);
     }
     DrawShip(site, {west + 135.0f, pier.min.y - 12.0f}, 270.0f);
 }
 
 void DrawMole(Site& site, Vec2 root, Vec2 head) {
     Brush(site.buildings.Near(OnGround(head)), Surface::Masonry, kStone.Scaled(0.85f), kAshlar)
-        .Beam(OnGround(root, kSeaLevel + 0.7f), OnGround(head + Normalize(head - root) * 6.0f, kSeaLevel + 0.7f), {9.0f, 1.6f});
+        .Beam(OnGround(root, kSeaLevel + 0.7f), OnGround(head + Normalize(head - root) * 6.0f, kSeaLevel + 0.7f),
+              {9.0f, 1.6f});
     DrawLighthouse(site, OnGround(head, -0.2f));
 }
 

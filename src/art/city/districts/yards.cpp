@@ -6,7 +6,8 @@ namespace {
 void DrawBarrier(Site& site, const Rect& area, const Color& stripe) {
     constexpr float kHeight = 1.0f;
     MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
-    Taper(Brush(mesh, Surface::Plain, stripe, {0.0f, 0.06f, 0.25f, 1.0f}), OutlineOf(area), kPavingLevel, OutlineOf(Grown(area, -0.22f)), kHeight);
+    Taper(Brush(mesh, Surface::Plain, stripe, {0.0f, 0.06f, 0.25f, 1.0f}), OutlineOf(area), kPavingLevel,
+          OutlineOf(Grown(area, -0.22f)), kHeight);
     site.Occupy(area, kHeight + 0.4f);
 }
 
@@ -22,7 +23,8 @@ void DrawSkid(MeshBuilder& mesh, const Vec3& center, Rng& rng) {
             const float t = static_cast<float>(i) / kSegments;
             mesh.color = Color::Hex(0x101014, 0.5f * std::sin(kPi * t));
             const Vec3 out = FromYaw(start + sweep * t) * kForward;
-            for (const float edge : {-kHalfTyre, kHalfTyre}) mesh.AddVertex(center + out * (radius + widening * t + wheel + edge), kUp, {});
+            for (const float edge : {-kHalfTyre, kHalfTyre})
+                mesh.AddVertex(center + out * (radius + widening * t + wheel + edge), kUp, {});
         }
         for (uint32_t i = first; i + 2 < mesh.vertices.size(); i += 2) mesh.AddFace(i, i + 1, i + 3, i + 2);
     }
@@ -46,12 +48,14 @@ void DrawContainerYard(Site& site, const Block& block) {
             MeshBuilder& mesh = site.buildings.Near(foot);
             const auto placed = mesh.At(foot, {}, {std::min((pitch.x - 0.4f) / kContainerSize.x, 1.0f), 1.0f, 1.0f});
             for (int level = site.rng.Range(0, fromEdge == 0.0f ? 2 : 4); level >= 0; --level) {
-                DrawContainer(site, mesh, kUp * (kContainerSize.y * static_cast<float>(level)), fromEdge < 2.0f && site.rng.Chance(0.5f));
+                DrawContainer(site, mesh, kUp * (kContainerSize.y * static_cast<float>(level)),
+                              fromEdge < 2.0f && site.rng.Chance(0.5f));
             }
         }
     }
     site.light.Darken(stacks.min, stacks.max, 2.5f, 0.5f);
-    for (const Vec2 corner : OutlineOf(Grown(yard, -0.5f))) DrawFloodlight(site, OnGround(corner), corner + Normalize(corner - yard.Center()), 20.0f, Color::Hex(0xD6ECFF));
+    for (const Vec2 corner : OutlineOf(Grown(yard, -0.5f)))
+        DrawFloodlight(site, OnGround(corner), corner + Normalize(corner - yard.Center()), 20.0f, Color::Hex(0xD6ECFF));
 }
 
 void DrawDriftLot(Site& site, const Block& block) {
@@ -61,7 +65,8 @@ void DrawDriftLot(Site& site, const Block& block) {
     const Vec2 half = lot.Size() / 2.0f - 0.35f;
     for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
         const Vec2 side = glm::round(GroundPoint(FromYaw(yaw) * kForward));
-        DrawFloodlight(site, OnGround(lot.Center() + side * half), lot.Center() + side * half * 0.66f, 40.0f, Color::Hex(0xCFE2FF));
+        DrawFloodlight(site, OnGround(lot.Center() + side * half), lot.Center() + side * half * 0.66f, 40.0f,
+                       Color::Hex(0xCFE2FF));
     }
 
     MeshBuilder& mesh = site.ground.Near(center);

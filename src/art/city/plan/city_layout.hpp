@@ -17,7 +17,7 @@ inline constexpr float kCornerCut = 8.5f;
 /// From the centre line to a merged block, which has side streets running up against it and so keeps further back.
 inline constexpr float kSetBack = 15.0f;
 inline constexpr float kDriftPivotOffset = 24.0f;  ///< From the middle of the drift lot to each ring of cones.
-inline constexpr float kTileSize = 20.0f;  ///< Of the road grid. Tiles are centred on its multiples.
+inline constexpr float kTileSize = 20.0f;          ///< Of the road grid. Tiles are centred on its multiples.
 
 inline Vec3 OnGround(Vec2 point, float height = 0.0f) { return {point.x, height, point.y}; }
 inline Vec2 GroundPoint(const Vec3& point) { return {point.x, point.z}; }
