@@ -33,6 +33,8 @@ struct Scenario {
     void (*run)(DriverSettings settings, Report& report);
 };
 
+/// The real night and day cities along the plan's benchmark route. The frame rates are the lower of the two.
+void MeasureCity(DriverSettings settings, Report& report);
 void MeasureSave(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();

@@ -115,7 +115,7 @@ void LayHotel(CityLayout& layout, Vec2 origin) {
     hotel.forecourt = area({34, 32}, {126, 48});
     hotel.drive = area({114, 48}, {126, 84});
     hotel.carPark = area({50, 84}, {142, 142});
-    hotel.serviceYard = area({15, 84}, {50, 112});
+    hotel.serviceYard = area({16, 84}, {50, 112});
     hotel.entrance = {"Entrance", point(80, 51), 180.0f};
     hotel.guestCar = {"Guest's car", point(80, 42), 90.0f};
     hotel.backDoor = {"Back door", point(96, 78), 0.0f};
@@ -128,7 +128,7 @@ void LayHotel(CityLayout& layout, Vec2 origin) {
     }
 
     for (const Rect& yard : {hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard, area({34, 15}, {46, 32}),
-                             area({114, 15}, {126, 32}), area({142, 114}, {145, 126})}) {
+                             area({114, 15}, {126, 32}), area({15, 94}, {16, 106}), area({142, 114}, {145, 126})}) {
         layout.yards.Add(yard);
     }
     for (const float x : {40.0f, 120.0f}) layout.gates.Add(GateAt(origin + Vec2(x, 0), {0, 1}));
