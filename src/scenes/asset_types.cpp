@@ -11,6 +11,8 @@
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/modes/levels/level_data.hpp"
+#include "game/modes/onfoot/body/player_skin_controller.hpp"
+#include "game/modes/onfoot/player_shared_settings.hpp"
 #include "game/progression/achievements/achievement.hpp"
 #include "game/progression/daily/daily_reward_data_holder.hpp"
 #include "game/progression/reputation/level_up_reward.hpp"
@@ -33,6 +35,7 @@ void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
     RegisterTypes<CityPlan>();
+    RegisterTypes<onfoot::PlayerSharedSettings, onfoot::PlayerSkinsContainer>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
                   NitroDataScriptable, CarPaintDataHolder, CarTuningAsset, WheelsFrictionCurveData>();

@@ -6,6 +6,7 @@
 #include "game/core/threading/main_thread.hpp"
 #include "scenes/asset_types.hpp"
 #include "scenes/cars/car_templates.hpp"
+#include "scenes/driver/driver_templates.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
@@ -13,6 +14,7 @@ void RegisterGame() {
     bank::Register();
     // Content names templates and types, so those come first.
     RegisterCarTemplates();
+    RegisterDriverTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
     RegisterScenes();
