@@ -1,0 +1,186 @@
+#include "driver/pilot.hpp"
+
+#include "kits/car/car_controller.hpp"
+#include "kits/car/vehicle_registry.hpp"
+
+namespace {
+
+constexpr float kSpacing = 0.25f;     ///< Metres between stations.
+constexpr float kSearchReach = 4.0f;  ///< Metres to either side of a guess.
+constexpr float kArcStep = 3.0f;      ///< Degrees.
+constexpr float kHeadway = 0.1f;      ///< Metres.
+
+// Metres a second, squared: well within what every car can do.
+constexpr float kCornering = 5.0f;
+constexpr float kBraking = 5.0f;
+constexpr float kHandbraking = 4.0f;
+
+// Metres a second.
+constexpr float kCreepSpeed = 0.8f;
+constexpr float kBrakeMargin = 0.4f;
+constexpr float kHandbrakeSpeed = 1.5f;  ///< Below this it stops on the handbrake, which never changes gear.
+
+constexpr float kCreepDistance = 0.7f;  ///< Metres before a stop.
+constexpr float kReactionTime = 0.2f;   ///< Seconds.
+constexpr float kLeastLookAhead = 2.0f;  ///< Metres.
+constexpr float kLookAheadTime = 0.45f;
+
+Ref<CarController> PlayersCar() { return VehicleRegistry::Get().activePlayerVehicle; }
+
+float SpeedOf(const CarController& car) { return car.speed / kKmhPerMetreASecond; }
+
+float WheelbaseOf(const CarController& car) {
+    return 2.0f * car.FrontLeftWheelCollider->GetTransform().LocalPosition().z;
+}
+
+}  // namespace
+
+bool Pilot::Drive(const Leg& next) {
+    Begin(next);
+    Status status = Steer();
+    for (; status == Status::Driving; status = Steer()) game.Step();
+    ReleaseKeys();
+    return status == Status::Arrived;
+}
+
+bool Pilot::Stop() {
+    ReleaseKeys();
+    const bool stands = game.RunUntil([this] {
+        const Ref<CarController> car = PlayersCar();
+        if (!car) return true;
+        leg.reverse = car->direction < 0;
+        WorkPedals(*car, 0.0f);
+        return car->speed == 0.0f;
+    });
+    ReleaseKeys();
+    return stands;
+}
+
+void Pilot::Begin(const Leg& next) {
+    leg = next;
+    progress = furthest = secondsStuck = 0.0f;
+    isStopping = false;
+    route.Clear();
+    if (const auto car = PlayersCar()) LayRoute(Flatten(car->GetTransform().Position()));
+}
+
+Pilot::Status Pilot::Steer() {
+    const Ref<CarController> car = PlayersCar();
+    if (!car || route.IsEmpty()) return Status::Stuck;
+    if (route.Count() == 1) return Status::Arrived;
+
+    progress = Locate(Flatten(car->GetTransform().Position()), progress);
+    const float left = RouteLength() - progress;
+    if (!leg.stops && left <= 0.0f) return Status::Arrived;
+    if (isStopping && car->speed == 0.0f) return Status::Arrived;
+
+    secondsStuck += game.FrameSeconds();
+    if (progress > furthest + kHeadway) {
+        furthest = progress;
+        secondsStuck = 0.0f;
+    }
+    if (secondsStuck > leg.patience) return Status::Stuck;
+
+    const float speed = SpeedOf(*car);
+    if (leg.stops && speed < kHandbrakeSpeed && left <= Square(speed) / (2.0f * kHandbraking)) isStopping = true;
+    const int ahead = Clamp(RoundToInt((progress + speed * kReactionTime) / kSpacing), 0, route.Count() - 1);
+    WorkPedals(*car, isStopping ? 0.0f : route[ahead].speedLimit);
+    WorkWheel(*car);
+    return Status::Driving;
+}
+
+void Pilot::ReleaseKeys() {
+    for (const char* key : {"W", "A", "S", "D", "Space"}) game.SetKey(key, false);
+}
+
+void Pilot::LayRoute(const Vec3& start) {
+    List<Vec3> corners{start};
+    for (const Vec3& point : leg.points) {
+        if (Distance(Flatten(point), corners.Last()) > kSpacing) corners.Add(Flatten(point));
+    }
+
+    const float cruise = leg.speed / kKmhPerMetreASecond;
+    route.Add({start, cruise});
+    for (int i = 1; i + 1 < corners.Count(); ++i) {
+        const Vec3 in = corners[i] - corners[i - 1];
+        const Vec3 out = corners[i + 1] - corners[i];
+        const float turn = SignedAngle(in, out);
+        const float cutPerRadius = std::tan(std::abs(turn) * kDegToRad / 2.0f);
+        // A stretch between two corners is shared by their arcs.
+        const float room = std::min(Length(in) * (i == 1 ? 1.0f : 0.5f), Length(out) * (i + 2 == corners.Count() ? 1.0f : 0.5f));
+        const float radius = std::min(leg.cornerRadius, room / cutPerRadius);
+        const Vec3 entry = corners[i] - Normalize(in) * (radius * cutPerRadius);
+        const Vec3 center = entry + FromYaw(90.0f * Sign(turn)) * Normalize(in) * radius;
+
+        // A slight kink is cut by the look-ahead, whatever arc is drawn into it.
+        const float drivenRadius = std::max(radius, kLeastLookAhead / cutPerRadius);
+        const float bendSpeed = std::min(cruise, std::sqrt(kCornering * drivenRadius));
+        AddStationsTo(entry, cruise);
+        const int steps = CeilToInt(std::abs(turn) / kArcStep);
+        for (int step = 1; step <= steps; ++step) {
+            const float angle = turn * static_cast<float>(step) / static_cast<float>(steps);
+            AddStationsTo(center + FromYaw(angle) * (entry - center), cruise);
+            for (Station& station : route.Span().last(std::min(route.Count(), 2))) station.speedLimit = bendSpeed;
+        }
+    }
+    AddStationsTo(corners.Last(), cruise);
+    if (Distance(route.Last().position, corners.Last()) > kSpacing / 10.0f) route.Add({corners.Last(), cruise});
+
+    for (int i = route.Count() - 1; i >= 0; --i) {
+        const bool creeps = leg.stops && RouteLength() - static_cast<float>(i) * kSpacing <= kCreepDistance;
+        float& limit = route[i].speedLimit;
+        if (creeps) limit = std::min(limit, kCreepSpeed);
+        if (i + 1 < route.Count()) {
+            limit = std::min(limit, std::sqrt(Square(route[i + 1].speedLimit) + 2.0f * kBraking * kSpacing));
+        }
+    }
+}
+
+void Pilot::AddStationsTo(const Vec3& end, float speedLimit) {
+    while (Distance(route.Last().position, end) >= kSpacing) {
+        route.Add({MoveTowards(route.Last().position, end, kSpacing), speedLimit});
+    }
+}
+
+float Pilot::Locate(const Vec3& position, float guess) const {
+    float nearest = guess;
+    for (float along = guess - kSearchReach; along <= guess + kSearchReach; along += kSpacing) {
+        if (Distance(PointAt(along), position) < Distance(PointAt(nearest), position)) nearest = along;
+    }
+    const Vec3 tangent = Normalize(PointAt(nearest + kSpacing) - PointAt(nearest - kSpacing));
+    return nearest + Dot(position - PointAt(nearest), tangent);
+}
+
+Vec3 Pilot::PointAt(float distance) const {
+    const int index = Clamp(FloorToInt(distance / kSpacing), 0, route.Count() - 2);
+    const Vec3 from = route[index].position;
+    return from + Normalize(route[index + 1].position - from) * (distance - static_cast<float>(index) * kSpacing);
+}
+
+float Pilot::RouteLength() const {
+    if (route.Count() < 2) return 0.0f;
+    const int last = route.Count() - 1;
+    return static_cast<float>(last - 1) * kSpacing + Distance(route[last - 1].position, route[last].position);
+}
+
+// Pure pursuit: the wheels are turned so that the rear axle's circle passes through a point further along the route.
+void Pilot::WorkWheel(const CarController& car) {
+    const Transform& body = car.GetTransform();
+    const float wheelbase = WheelbaseOf(car);
+    const Vec3 axle = Flatten(body.TransformPoint(-kForward * wheelbase / 2.0f));
+    const float lookAhead = std::max(kLeastLookAhead, SpeedOf(car) * kLookAheadTime);
+    const Vec3 aim = body.InverseTransformDirection(PointAt(Locate(axle, progress) + lookAhead) - axle);
+
+    const bool isBehind = leg.reverse ? aim.z > 0.0f : aim.z < 0.0f;
+    const float wanted = isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
+    game.SetKey("D", wanted > 0.0f && car.steerAngle < wanted);
+    game.SetKey("A", wanted < 0.0f && car.steerAngle > wanted);
+}
+
+void Pilot::WorkPedals(const CarController& car, float wanted) {
+    const float speed = car.SpeedLocalVector.z / kKmhPerMetreASecond * (leg.reverse ? -1.0f : 1.0f);
+    const bool holds = wanted == 0.0f && speed < kHandbrakeSpeed;
+    game.SetKey(leg.reverse ? "S" : "W", !holds && speed < wanted);
+    game.SetKey(leg.reverse ? "W" : "S", !holds && speed > wanted + kBrakeMargin);
+    game.SetKey("Space", holds);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "driver/driver.hpp"
+
+class CarController;
+
+/// A drive in one gear, from wherever the car stands through some points on the ground.
+struct Leg {
+    List<Vec3> points;
+    float speed = 30.0f;  ///< km/h. It goes slower where a bend or the stop needs it.
+    bool reverse = false;
+    /// With the car's middle on the last point, in line with the last stretch if that is some 5 m long.
+    /// Otherwise it passes the point at speed.
+    bool stops = true;
+    float cornerRadius = 6.0f;  ///< Metres, of the rear axle's path; no car turns tighter than about 4.
+    float patience = 8.0f;      ///< Seconds without headway after which it gives up.
+};
+
+/// Drives the player's car with the keys alone. It sees no obstacles: the route must be clear.
+///
+///     Pilot pilot(*game);
+///     ASSERT_TRUE(pilot.Drive({.points = {corner, pastTheBay}, .speed = 40}));
+///     ASSERT_TRUE(pilot.Drive({.points = {bayMouth, bay}, .speed = 6, .reverse = true, .cornerRadius = 4.5f}));
+class Pilot {
+public:
+    enum class Status { Driving, Arrived, Stuck };
+
+    explicit Pilot(Driver& driver) : game(driver) {}
+
+    /// Runs the game until the leg is done, and lets go of the keys. False when it got stuck or has no car.
+    [[nodiscard]] bool Drive(const Leg& next);
+    /// Runs the game until the car stands.
+    [[nodiscard]] bool Stop();
+
+    /// For a caller that runs the frames itself: Begin once, then Steer before each frame.
+    void Begin(const Leg& next);
+    Status Steer();
+    void ReleaseKeys();
+
+private:
+    struct Station {
+        Vec3 position;
+        float speedLimit = 0.0f;  ///< Metres a second.
+    };
+
+    void LayRoute(const Vec3& start);
+    void AddStationsTo(const Vec3& end, float speedLimit);
+    /// Metres along the route of its nearest point to `position`, searching around `guess`.
+    float Locate(const Vec3& position, float guess) const;
+    /// Beyond its ends the route runs straight on.
+    Vec3 PointAt(float distance) const;
+    float RouteLength() const;
+
+    void WorkWheel(const CarController& car);
+    void WorkPedals(const CarController& car, float wanted);
+
+    Driver& game;
+    Leg leg;
+    List<Station> route;  ///< Evenly spaced, but for the last.
+    float progress = 0.0f;
+    float furthest = 0.0f;
+    float secondsStuck = 0.0f;
+    bool isStopping = false;
+};
