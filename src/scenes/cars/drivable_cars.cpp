@@ -1,7 +1,5 @@
 #include "scenes/cars/drivable_cars.hpp"
 
-#include "engine/render/mesh_builder.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
@@ -19,12 +17,24 @@
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/tyre_effects.hpp"
+#include "scenes/cars/car_effects.hpp"
+#include "scenes/cars/car_model.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
 
+const CarDataScriptableObject& DataOf(const SceneObject& root) { return *root.Get<CarInfo>()->carData; }
+
+RES2SoundVersion EngineOf(CarBodyType type) {
+    using enum RES2SoundVersion;
+    const List<RES2SoundVersion> byBodyType{JapanV6,  GermanV6,         GermanV8Sport1, AmericanClassic1,
+                                            GermanV8, AmericanV8Modern, GermanV8Sport2, BritshV12};
+    return byBodyType[static_cast<int>(type)];
+}
+
 /// What the player can get into and drive.
-Chassis AddMechanics(SceneObject& root, const CarTuning& tuning) {
+Chassis AddMechanics(SceneObject& root) {
+    const CarTuning& tuning = TuningOf(ShapeOf(DataOf(root).bodyType));
     root.tag = tags::kPlayer;
     root.SetLayer(layers::kVehicle);
     const auto addWheel = [](SceneObject& object) -> CarWheel& { return object.Add<WheelColiderController>(); };
@@ -38,28 +48,35 @@ Chassis AddMechanics(SceneObject& root, const CarTuning& tuning) {
 }
 
 /// What is seen and heard of it. It comes after whatever writes over the car's inputs, and so shows the outcome.
-void AddLooks(const Chassis& chassis, const CarTuning& tuning, RES2SoundVersion engine) {
-    MeshBuilder body;
-    body.BevelBox(kUp * tuning.size.y / 2.0f, tuning.size - kUp * tuning.groundClearance, 0.2f);
-    chassis.model.Add<MeshRenderer>(body.Build(), Material::Paint(Color::Hex(0xFFB020)));
+CarModel AddLooks(const Chassis& chassis) {
+    SceneObject& root = chassis.car.Owner();
+    const CarBodyType type = DataOf(root).bodyType;
+    CarModel model = AddCarModel(chassis, ShapeOf(type));
+    for (const Ref<SceneObject>& pipe : model.exhausts) CarExhaust::AddTo(*pipe);
     TyreEffects::AddTo(chassis.car);
-    CarExhaust::AddTo(chassis.model.AddChild("Pipe", {0.5f, 0.3f, -tuning.size.z / 2.0f}, FromYaw(180.0f)));
-    AddCarSound(chassis.car.Owner(), engine);
+    AddHeadLamps(chassis, model);
+    AddCarSound(root, EngineOf(type));
+    return model;
 }
 
 }  // namespace
 
-void BuildOwnCar(SceneObject& root, const CarTuningAsset& tuning, RES2SoundVersion engine) {
-    const Chassis chassis = AddMechanics(root, tuning);
-    root.Add<CarsAttributesController>().carUpgrades = root.Get<CarInfo>()->carData->carUpgrades;
+void BuildOwnCar(SceneObject& root) {
+    const Chassis chassis = AddMechanics(root);
+    root.Add<CarsAttributesController>().carUpgrades = DataOf(root).carUpgrades;
     root.Add<SideWayHelper>();
     root.Add<Nitro>();
     root.Add<DamageIndicator>().tagsCanDamagePlayer = {tags::kCar};
-    AddLooks(chassis, tuning, engine);
+
+    const CarModel model = AddLooks(chassis);
+    AddDrivingShadow(chassis, model);
+    AddNitroTrails(model);
+    AddSideSparks(chassis, model);
+    AddEngineSmoke(chassis, model);
 }
 
-void BuildGuestCar(SceneObject& root, const CarTuningAsset& tuning, RES2SoundVersion engine) {
-    const Chassis chassis = AddMechanics(root, tuning);
+void BuildGuestCar(SceneObject& root) {
+    const Chassis chassis = AddMechanics(root);
     chassis.car.useNOS = false;
-    AddLooks(chassis, tuning, engine);
+    AddLooks(chassis);
 }

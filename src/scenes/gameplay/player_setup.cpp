@@ -15,6 +15,8 @@
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
+#include "game/vehicle/camera/car_camera_tweening.hpp"
+#include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/drivable_cars.hpp"
 
 namespace {
@@ -88,5 +90,7 @@ DrivingCamera& BuildDrivingCamera() {
     DrivingCamera& rig = DrivingCamera::AddTo(SceneObject::Create("DrivingCamera"));
     rig.obstacles = layers::kScenery;
     rig.camera->cullingMask = ~LayerMask{layers::kUI};
+    rig.camera->Owner().Add<CarCameraTweening>();
+    AddSpeedLines(rig);
     return rig;
 }

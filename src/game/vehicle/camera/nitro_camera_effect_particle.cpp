@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kFadeTime = 0.5f;  ///< Seconds.
+constexpr float kLinesPerDegree = 0.1f;  ///< A second, for each degree that the view has gained.
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void NitroCameraEffectParticle::Start() {
 }
 
 void NitroCameraEffectParticle::Update() {
-    if (started) SetRate((rCC_Camera->TPSMinimumFOV - normal) * linesPerDegree);
+    if (started) SetRate((rCC_Camera->TPSMinimumFOV - normal) * kLinesPerDegree);
 }
 
 void NitroCameraEffectParticle::HandleNitroStart() {

@@ -12,7 +12,6 @@ public:
     /// Each on an object of its own.
     Ref<ParticleSystem> _BlueparticleSystem;
     Ref<ParticleSystem> _WhiteparticleSystem;
-    float linesPerDegree = 0.1f;  ///< A second, for each degree that the view has gained.
 
 private:
     void OnEnable() override;

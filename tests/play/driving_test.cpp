@@ -1,0 +1,83 @@
+#include "play/driving_test.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/loading/scenes_loader_manager.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/core/state/game_manager.hpp"
+#include "game/core/state/player_manager.hpp"
+#include "game/core/tags.hpp"
+#include "game/garage/upgrades/car_upgrades.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/car/enter_exit.hpp"
+#include "kits/car/vehicle_registry.hpp"
+
+namespace {
+
+constexpr float kLoadingScreenTime = 2.5f;  ///< Seconds.
+
+}  // namespace
+
+void DrivingTest::StartDriving() {
+    Launch();
+    ASSERT_TRUE(game->RunUntil([] { return DriverSeat::Get().activePlayerInCar; }, 20.0f));
+    game->Run(kLoadingScreenTime);
+}
+
+void DrivingTest::LoadMode(GameModeEnum mode, int scene) {
+    GameManager::Instance()->SetGameMode(mode);
+    ScenesLoaderManager::Instance()->ReloadGamePlaySceneAddressable(scene);
+    game->Run(kLoadingScreenTime);
+}
+
+void DrivingTest::GoToProvingGround() {
+    if (!provingGround) {
+        provingGround = Block(-kUp, {40'000.0f, 2.0f, 40'000.0f});
+        provingGround->Owner().tag = tags::kDontCount;
+        provingGround->Owner().SetLayer(layers::kGround);
+    }
+    Hold({}, 0.4f);
+    game_view::Place(kProvingGround + kUp * Chassis::kRootHeight, 0.0f);
+    game->Run(0.5f);
+}
+
+void DrivingTest::TakeCar(std::string_view name, int partLevel) {
+    SaveData& save = SaveDataManager::SaveData();
+    save.currentSelectedCarIndex = save.cars.FindIndex([name](const auto& car) { return car->carName == name; });
+    CarData& record = *save.cars[save.currentSelectedCarIndex];
+    save.currentCarGUID = record.GUIDID;
+    for (const CarPartTable* part : record.carUpgrades->Tables()) {
+        while (record.GetCarPartValue(part->PartName()) < partLevel) record.IncreaseThisPart(part->PartName());
+    }
+    PlayerManager::Replay();
+    game->Run(0.2f);
+}
+
+void DrivingTest::Hold(std::initializer_list<const char*> keys, float seconds) {
+    for (const char* key : {"W", "A", "S", "D", "Space", "Left Shift"}) {
+        game->SetKey(key, std::ranges::any_of(keys, [key](std::string_view held) { return held == key; }));
+    }
+    if (seconds > 0.0f) game->Run(seconds);
+}
+
+float DrivingTest::AccelerateTo(float speed) {
+    const float start = Time::Now();
+    Hold({"W"});
+    EXPECT_TRUE(game->RunUntil([speed] { return Car().speed >= speed; }, 90.0f)) << "stuck at " << Car().speed;
+    return Time::Now() - start;
+}
+
+void DrivingTest::Watch(float seconds, FunctionRef<void()> watch) {
+    for (int frame = RoundToInt(seconds * settings.frameRate); frame > 0 && !HasFatalFailure(); --frame) {
+        game->Step();
+        watch();
+    }
+}
+
+BoxCollider& DrivingTest::Block(const Vec3& offset, const Vec3& size, const Quat& rotation) {
+    SceneObject& block = SceneObject::Create("Block");
+    block.GetTransform().SetPose(kProvingGround + offset, rotation);
+    return block.Add<BoxCollider>(size);
+}
+
+CarController& DrivingTest::Car() { return *VehicleRegistry::Get().activePlayerVehicle; }

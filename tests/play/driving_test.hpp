@@ -1,0 +1,36 @@
+#pragma once
+
+#include "driver/pilot.hpp"
+#include "game/core/state/game_state.hpp"
+#include "kits/car/car_controller.hpp"
+#include "play/play_test.hpp"
+
+/// The real game, with the player at the wheel.
+class DrivingTest : public PlayTest {
+protected:
+    /// A new player's first run, up to the moment that the car in the night city can be driven.
+    void StartDriving();
+    /// From there to a gameplay scene in that mode, as a menu's button would.
+    void LoadMode(GameModeEnum mode, int scene);
+    /// Lays 40 km of level ground high above the city, clear of all traffic, and puts the car in its middle.
+    void GoToProvingGround();
+    /// Replaces the car with that one of the catalogue, with all parts at that level, by way of a replay.
+    void TakeCar(std::string_view name, int partLevel = 0);
+
+    /// Holds exactly those keys from now on, and runs for that long.
+    void Hold(std::initializer_list<const char*> keys, float seconds = 0.0f);
+    /// With the throttle, which stays down. Returns the seconds that it took.
+    float AccelerateTo(float speed);
+    /// Calls `watch` after each frame of that time.
+    void Watch(float seconds, FunctionRef<void()> watch);
+
+    /// Solid scenery; `offset` is from the middle of the proving ground.
+    static BoxCollider& Block(const Vec3& offset, const Vec3& size, const Quat& rotation = {});
+    static CarController& Car();
+    static Vec3 Position() { return Car().GetTransform().Position(); }
+    /// Degrees a second.
+    static float YawRate() { return Car().rigid->AngularVelocity().y * kRadToDeg; }
+
+    static constexpr Vec3 kProvingGround{0.0f, 200.0f, 0.0f};
+    Ref<BoxCollider> provingGround;
+};

@@ -1,0 +1,270 @@
+#include "engine/physics/collider.hpp"
+#include "game/garage/cars/car_data.hpp"
+#include "kits/car/chassis.hpp"
+#include "play/driving_test.hpp"
+
+// The figures that the cars are held to, in the real game and by keys. QUAYSTRIDE_LOG=1 prints them.
+
+namespace {
+
+constexpr const char* kCars[] = {"Skerry",     "Halyard",   "Spindrift", "Ironwake",
+                                 "Breakwater", "Stevedore", "Kittiwake", "Stormglass"};
+
+class Handling : public DrivingTest {
+protected:
+    void Start(float frameRate = 60.0f) {
+        settings.frameRate = frameRate;
+        StartDriving();
+        GoToProvingGround();
+    }
+
+    float BrakingDistance() {
+        const Vec3 start = Position();
+        Hold({"S"});
+        EXPECT_TRUE(game->RunUntil([] { return Car().speed < 0.5f; }));
+        return Distance(start, Position());
+    }
+
+    /// Flicks the handbrake and keeps the throttle and the steering.
+    void BeginSlide(const char* side) {
+        Hold({"W", side, "Space"}, 0.35f);
+        Hold({"W", side}, 0.25f);
+    }
+
+    /// Each trial starts at rest in the middle of the proving ground.
+    void PutThroughItsPaces(const char* name, int partLevel) {
+        Start();
+        TakeCar(name, partLevel);
+        Log::Info("{} with parts at level {}:", name, partLevel);
+        for (const auto trial : {&Handling::HoldASlide, &Handling::SpinADonut, &Handling::TryToRollIt,
+                                 &Handling::CreepAtWalkingPace, &Handling::RunFlatOutIntoAWall}) {
+            GoToProvingGround();
+            (this->*trial)();
+        }
+    }
+
+    void CreepAtWalkingPace();
+    void RunFlatOutIntoAWall();
+    void HoldASlide();
+    void SpinADonut();
+    void TryToRollIt();
+};
+
+void Handling::CreepAtWalkingPace() {
+    const Vec3 start = Position();
+    Hold({"W"}, 0.15f);
+    Hold({}, 2.0f);
+    const float nudge = Distance(start, Position());
+    EXPECT_GT(nudge, 0.02f);
+    EXPECT_LT(nudge, 0.3f);
+    EXPECT_EQ(Car().speed, 0.0f);
+
+    // Backing at full lock, it turns by just what its geometry says, from frame to frame.
+    Car().handling.reverseSpeed = 3.0f;
+    Hold({"S", "D"}, 4.0f);
+    const float yawRate = YawRate();
+    float jitter = 0.0f;
+    Watch(3.0f, [&] { jitter = std::max(jitter, std::abs(YawRate() - yawRate)); });
+    Log::Info("  a tap moves it {:.2f} m; backing at {:.1f} km/h it turns {:.1f} +- {:.3f} degrees/s",
+              nudge, Car().speed, yawRate, jitter);
+    EXPECT_EQ(Car().direction, -1);
+    EXPECT_NEAR(Car().speed, 3.0f, 0.6f);
+    EXPECT_LT(yawRate, -8.0f);
+    EXPECT_LT(jitter, 0.2f);
+}
+
+void Handling::RunFlatOutIntoAWall() {
+    const float sprint = AccelerateTo(100.0f);
+    const float toTop = sprint + AccelerateTo(Car().maxspeed * 0.97f);
+    float fastest = 0.0f;
+    Watch(4.0f, [&] { fastest = std::max(fastest, Car().speed); });
+    const float settled = Car().speed;
+    EXPECT_NEAR(settled, Car().maxspeed, Car().maxspeed * 0.03f);
+    EXPECT_EQ(Car().currentGear, 5);
+    EXPECT_LT(Angle(Flatten(Position()), kForward), 0.3f);
+    EXPECT_EQ(Car().RearLeftWheelCollider->TireTemperature, 1.0f);
+    Hold({"W", "Left Shift"});
+    Watch(2.0f, [&] { fastest = std::max(fastest, Car().speed); });
+    EXPECT_LE(fastest, Car().maxspeed * 1.002f);
+
+    // A lane change, with the aids at the weakest that the highway sets.
+    Car().counterSteeringFactor = 0.0f;
+    Car().steerHelperLinearVelStrength = 0.0f;
+    Car().steerHelperAngularVelStrength = 0.05f;
+    Car().steerAngleCurve = Curve({{0.0f, 50.0f}, {1.0f, 25.0f}});
+    const float lane = Position().x;
+    float skid = 0.0f;
+    for (const char* key : {"D", "A", "no key", "no key", "no key"}) {
+        Hold({"W", key});
+        Watch(0.5f, [&] { skid = std::max(skid, std::abs(Car().driftAngle)); });
+    }
+    Log::Info(
+        "  0-100 in {:.1f} s; {:.1f} of {} km/h, 97 % after {:.0f} s; a swerve of {:.1f} m skids {:.1f} degrees",
+        sprint, settled, Car().maxspeed, toTop, Position().x - lane, skid);
+    EXPECT_LT(skid, 7.0f);
+    EXPECT_LT(std::abs(YawRate()), 0.5f);
+
+    const float wall = Position().z + 60.0f;
+    Block({0, 2, wall}, {2000, 4, 0.2f});
+    Watch(4.0f, [&] { ASSERT_LT(Position().z, wall - 1.0f); });
+    EXPECT_GT(Car().GetTransform().Up().y, 0.95f);
+}
+
+void Handling::HoldASlide() {
+        AccelerateTo(60.0f);
+        BeginSlide("D");
+        float turned = 0.0f;
+        Watch(3.0f, [&] {
+            turned += YawRate() / settings.frameRate;
+            ASSERT_TRUE(Car().driftingNow);
+            ASSERT_NEAR(Car().driftAngle, -38.0f, 22.0f);
+        });
+        const float speed = Car().speed;
+        const float angle = Car().driftAngle;
+        EXPECT_GT(speed, 40.0f);
+        EXPECT_GT(turned, 80.0f);
+
+        Hold({"W", "A"}, 0.3f);
+        Hold({"W"});
+        const float start = Time::Now();
+        EXPECT_TRUE(game->RunUntil([&] { return !Car().driftingNow; }, 1.0f));
+        const float recovery = 0.3f + Time::Now() - start;
+        Watch(1.2f, [&] { ASSERT_FALSE(Car().driftingNow); });
+        EXPECT_LT(std::abs(YawRate()), 3.0f);
+        Log::Info("  slid at {:.0f} degrees through {:.0f}, ending at {:.0f} km/h; recovered in {:.2f} s",
+                  angle, turned, speed, recovery);
+}
+
+void Handling::SpinADonut() {
+    AccelerateTo(25.0f);
+    BeginSlide("A");
+    float turned = 0.0f;
+    Bounds ring;
+    Watch(5.0f, [&] {
+        turned -= YawRate() / settings.frameRate;
+        ring.Include(Position());
+        ASSERT_TRUE(Car().driftingNow);
+        ASSERT_GT(Car().driftAngle, 0.0f);
+    });
+    Log::Info("  {:.0f} degrees in 5 s at {:.0f} km/h, {:.1f} m across, rear slip {:.2f}", turned,
+              Car().speed, ring.Size().x, Car().RearLeftWheelCollider->totalSlip);
+    EXPECT_GT(turned, 360.0f);
+    EXPECT_LT(ring.Size().x, 16.0f);
+
+    Hold({});
+    EXPECT_TRUE(game->RunUntil([&] { return !Car().driftingNow; }, 1.5f));
+}
+
+void Handling::TryToRollIt() {
+    float lean = 0.0f;
+    float skid = 0.0f;
+    const auto watch = [&] {
+        lean = std::max(lean, Angle(Car().GetTransform().Up(), kUp));
+        skid = std::max(skid, std::abs(Car().driftAngle));
+    };
+    std::string grip;
+    for (const float speed : {10.0f, 50.0f, 100.0f, 155.0f}) {
+        GoToProvingGround();
+        AccelerateTo(speed);
+        Hold({"W", "D"});
+        Watch(2.0f, watch);
+        grip += fmt::format(" {:.2f}", YawRate() * kDegToRad * Car().speed / kKmhPerMetreASecond / 9.81f);
+        for (const char* key : {"A", "D", "A"}) {
+            Hold({"W", key});
+            Watch(0.7f, watch);
+        }
+        Hold({"S", "A"});
+        Watch(Car().speed / 45.0f, watch);
+    }
+    const float gripSkid = skid;
+    EXPECT_LT(gripSkid, 14.0f);
+
+    GoToProvingGround();
+    AccelerateTo(150.0f);
+    for (const char* key : {"A", "D", "A", "D"}) {
+        Hold({"Space", key});
+        Watch(0.9f, watch);
+    }
+    Log::Info("  corners at{} g, skids {:.1f} and leans {:.1f} degrees at most", grip, gripSkid,
+              lean);
+    EXPECT_LT(lean, 8.0f);
+}
+
+class StockCar : public Handling, public testing::WithParamInterface<const char*> {};
+class LongUpgradedCar : public StockCar {};
+
+TEST_P(StockCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), 0); }
+TEST_P(LongUpgradedCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), kMaxPartLevel); }
+
+const auto kCarName = [](const auto& info) { return std::string(info.param); };
+INSTANTIATE_TEST_SUITE_P(Handling, StockCar, testing::ValuesIn(kCars), kCarName);
+INSTANTIATE_TEST_SUITE_P(LongHandling, LongUpgradedCar, testing::ValuesIn(kCars), kCarName);
+
+TEST_F(Handling, NoTwoCarsDriveAlike) {
+    Start();
+    List<Vec2> seen;
+    for (const char* name : kCars) {
+        TakeCar(name);
+        GoToProvingGround();
+        const Vec2 figures(AccelerateTo(100.0f), Car().maxspeed);
+        Log::Info("{}: 100-0 in {:.1f} m", name, BrakingDistance());
+        for (const Vec2 other : seen) {
+            EXPECT_TRUE(std::abs(figures.x - other.x) > 0.3f || std::abs(figures.y - other.y) >= 10.0f) << name;
+        }
+        seen.Add(figures);
+    }
+}
+
+TEST_F(Handling, TheStarterAcceleratesBrakesAndSlidesAlikeAtAnyFrameRate) {
+    List<Vec2> results;
+    for (const float rate : {60.0f, 30.0f, 120.0f}) {
+        // Each launch is a first run, which goes straight to the city.
+        settings.engine.dataFolder = fmt::format("{}/{}", dataFolder, rate);
+        Start(rate);
+        const float time = AccelerateTo(100.0f);
+        results.Add({time, BrakingDistance()});
+        Log::Info("{} frames/s: 0-100 in {:.2f} s, 100-0 in {:.1f} m", rate, time, results.Last().y);
+        EXPECT_NEAR(time, 7.5f, 1.5f);
+        EXPECT_LT(results.Last().y, 40.0f);
+        EXPECT_NEAR(time, results[0].x, 0.1f);
+        EXPECT_NEAR(results.Last().y, results[0].y, 1.2f);
+        GoToProvingGround();
+        HoldASlide();
+    }
+}
+
+TEST_F(Handling, TheStarterTurnsInATightCircle) {
+    Start();
+    Hold({"D"}, 0.5f);
+    Bounds swept;
+    Watch(25.0f, [&] {
+        Car().speed < 6.0f ? Hold({"D", "W"}) : Hold({"D"});
+        swept.Include(Car().bodyCollider->WorldBounds());
+        EXPECT_FALSE(Car().driftingNow);
+    });
+    Log::Info("turning circle from wall to wall {:.2f} m", swept.Size().x);
+    EXPECT_NEAR(swept.Size().x, swept.Size().z, 0.1f);
+    EXPECT_LT(swept.Size().x, 11.5f);
+}
+
+TEST_F(Handling, ACarHeldOnASlopeDoesNotCreep) {
+    Start();
+    Vec3 site = kUp * 30.0f;
+    for (const Vec3& tilt : {Vec3(10, 0, 0), Vec3(-10, 0, 0), Vec3(0, 0, 10)}) {
+        const Quat slope = FromEuler(tilt);
+        site += kRight * 100.0f;
+        Block(site - slope * kUp, {50, 2, 50}, slope);
+        for (const char* key : {"Space", "no key"}) {
+            Car().PlaceAtRest(kProvingGround + site + slope * kUp * Chassis::kRootHeight, slope);
+            Hold({key}, 1.0f);
+            const Vec3 start = Position();
+            game->Run(10.0f);
+            Log::Info("crept {:.4f} m holding {}", Distance(start, Position()), key);
+            EXPECT_LT(Distance(start, Position()), 0.01f);
+            EXPECT_LT(Length(Flatten(start - site)), 0.2f);
+            EXPECT_EQ(Car().speed, 0.0f);
+        }
+    }
+}
+
+}  // namespace
