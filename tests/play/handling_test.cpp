@@ -3,6 +3,8 @@
 #include "kits/car/chassis.hpp"
 #include "play/driving_test.hpp"
 
+#include <filesystem>
+
 // The figures that the cars are held to, in the real game and by keys. QUAYSTRIDE_LOG=1 prints them.
 
 namespace {
@@ -65,8 +67,8 @@ void Handling::CreepAtWalkingPace() {
     const float yawRate = YawRate();
     float jitter = 0.0f;
     Watch(3.0f, [&] { jitter = std::max(jitter, std::abs(YawRate() - yawRate)); });
-    Log::Info("  a tap moves it {:.2f} m; backing at {:.1f} km/h it turns {:.1f} +- {:.3f} degrees/s",
-              nudge, Car().speed, yawRate, jitter);
+    Log::Info("  a tap moves it {:.2f} m; backing at {:.1f} km/h it turns {:.1f} +- {:.3f} degrees/s", nudge,
+              Car().speed, yawRate, jitter);
     EXPECT_EQ(Car().direction, -1);
     EXPECT_NEAR(Car().speed, 3.0f, 0.6f);
     EXPECT_LT(yawRate, -8.0f);
@@ -98,9 +100,8 @@ void Handling::RunFlatOutIntoAWall() {
         Hold({"W", key});
         Watch(0.5f, [&] { skid = std::max(skid, std::abs(Car().driftAngle)); });
     }
-    Log::Info(
-        "  0-100 in {:.1f} s; {:.1f} of {} km/h, 97 % after {:.0f} s; a swerve of {:.1f} m skids {:.1f} degrees",
-        sprint, settled, Car().maxspeed, toTop, Position().x - lane, skid);
+    Log::Info("  0-100 in {:.1f} s; {:.1f} of {} km/h, 97 % after {:.0f} s; a swerve of {:.1f} m skids {:.1f} degrees",
+              sprint, settled, Car().maxspeed, toTop, Position().x - lane, skid);
     EXPECT_LT(skid, 7.0f);
     EXPECT_LT(std::abs(YawRate()), 0.5f);
 
@@ -111,28 +112,28 @@ void Handling::RunFlatOutIntoAWall() {
 }
 
 void Handling::HoldASlide() {
-        AccelerateTo(60.0f);
-        BeginSlide("D");
-        float turned = 0.0f;
-        Watch(3.0f, [&] {
-            turned += YawRate() / settings.frameRate;
-            ASSERT_TRUE(Car().driftingNow);
-            ASSERT_NEAR(Car().driftAngle, -38.0f, 22.0f);
-        });
-        const float speed = Car().speed;
-        const float angle = Car().driftAngle;
-        EXPECT_GT(speed, 40.0f);
-        EXPECT_GT(turned, 80.0f);
+    AccelerateTo(60.0f);
+    BeginSlide("D");
+    float turned = 0.0f;
+    Watch(3.0f, [&] {
+        turned += YawRate() / settings.frameRate;
+        ASSERT_TRUE(Car().driftingNow);
+        ASSERT_NEAR(Car().driftAngle, -38.0f, 22.0f);
+    });
+    const float speed = Car().speed;
+    const float angle = Car().driftAngle;
+    EXPECT_GT(speed, 40.0f);
+    EXPECT_GT(turned, 80.0f);
 
-        Hold({"W", "A"}, 0.3f);
-        Hold({"W"});
-        const float start = Time::Now();
-        EXPECT_TRUE(game->RunUntil([&] { return !Car().driftingNow; }, 1.0f));
-        const float recovery = 0.3f + Time::Now() - start;
-        Watch(1.2f, [&] { ASSERT_FALSE(Car().driftingNow); });
-        EXPECT_LT(std::abs(YawRate()), 3.0f);
-        Log::Info("  slid at {:.0f} degrees through {:.0f}, ending at {:.0f} km/h; recovered in {:.2f} s",
-                  angle, turned, speed, recovery);
+    Hold({"W", "A"}, 0.3f);
+    Hold({"W"});
+    const float start = Time::Now();
+    EXPECT_TRUE(game->RunUntil([&] { return !Car().driftingNow; }, 1.0f));
+    const float recovery = 0.3f + Time::Now() - start;
+    Watch(1.2f, [&] { ASSERT_FALSE(Car().driftingNow); });
+    EXPECT_LT(std::abs(YawRate()), 3.0f);
+    Log::Info("  slid at {:.0f} degrees through {:.0f}, ending at {:.0f} km/h; recovered in {:.2f} s", angle, turned,
+              speed, recovery);
 }
 
 void Handling::SpinADonut() {
@@ -146,8 +147,8 @@ void Handling::SpinADonut() {
         ASSERT_TRUE(Car().driftingNow);
         ASSERT_GT(Car().driftAngle, 0.0f);
     });
-    Log::Info("  {:.0f} degrees in 5 s at {:.0f} km/h, {:.1f} m across, rear slip {:.2f}", turned,
-              Car().speed, ring.Size().x, Car().RearLeftWheelCollider->totalSlip);
+    Log::Info("  {:.0f} degrees in 5 s at {:.0f} km/h, {:.1f} m across, rear slip {:.2f}", turned, Car().speed,
+              ring.Size().x, Car().RearLeftWheelCollider->totalSlip);
     EXPECT_GT(turned, 360.0f);
     EXPECT_LT(ring.Size().x, 16.0f);
 
@@ -185,8 +186,7 @@ void Handling::TryToRollIt() {
         Hold({"Space", key});
         Watch(0.9f, watch);
     }
-    Log::Info("  corners at{} g, skids {:.1f} and leans {:.1f} degrees at most", grip, gripSkid,
-              lean);
+    Log::Info("  corners at{} g, skids {:.1f} and leans {:.1f} degrees at most", grip, gripSkid, lean);
     EXPECT_LT(lean, 8.0f);
 }
 
@@ -220,6 +220,7 @@ TEST_F(Handling, TheStarterAcceleratesBrakesAndSlidesAlikeAtAnyFrameRate) {
     for (const float rate : {60.0f, 30.0f, 120.0f}) {
         // Each launch is a first run, which goes straight to the city.
         settings.engine.dataFolder = fmt::format("{}/{}", dataFolder, rate);
+        std::filesystem::create_directory(settings.engine.dataFolder);
         Start(rate);
         const float time = AccelerateTo(100.0f);
         results.Add({time, BrakingDistance()});

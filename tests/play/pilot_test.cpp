@@ -34,7 +34,8 @@ TEST_F(PilotTest, KeepsToItsLineAtSpeedAndStops) {
     StartDriving();
     GoToProvingGround();
     Pilot pilot(*game);
-    pilot.Begin({.points = {{0, 0, 400}, {3.5f, 0, 460}, {3.5f, 0, 700}}, .speed = 130, .stops = false, .cornerRadius = 500});
+    pilot.Begin(
+        {.points = {{0, 0, 400}, {3.5f, 0, 460}, {3.5f, 0, 700}}, .speed = 130, .stops = false, .cornerRadius = 500});
     while (pilot.Steer() == Pilot::Status::Driving) {
         game->Step();
         const float line = 3.5f * InverseLerp(400, 460, Position().z);

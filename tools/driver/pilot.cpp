@@ -20,8 +20,8 @@ constexpr float kCreepSpeed = 0.8f;
 constexpr float kBrakeMargin = 0.4f;
 constexpr float kHandbrakeSpeed = 1.5f;  ///< Below this it stops on the handbrake, which never changes gear.
 
-constexpr float kCreepDistance = 0.7f;  ///< Metres before a stop.
-constexpr float kReactionTime = 0.2f;   ///< Seconds.
+constexpr float kCreepDistance = 0.7f;   ///< Metres before a stop.
+constexpr float kReactionTime = 0.2f;    ///< Seconds.
 constexpr float kLeastLookAhead = 2.0f;  ///< Metres.
 constexpr float kLookAheadTime = 0.45f;
 
@@ -107,7 +107,8 @@ void Pilot::LayRoute(const Vec3& start) {
         const float turn = SignedAngle(in, out);
         const float cutPerRadius = std::tan(std::abs(turn) * kDegToRad / 2.0f);
         // A stretch between two corners is shared by their arcs.
-        const float room = std::min(Length(in) * (i == 1 ? 1.0f : 0.5f), Length(out) * (i + 2 == corners.Count() ? 1.0f : 0.5f));
+        const float room =
+            std::min(Length(in) * (i == 1 ? 1.0f : 0.5f), Length(out) * (i + 2 == corners.Count() ? 1.0f : 0.5f));
         const float radius = std::min(leg.cornerRadius, room / cutPerRadius);
         const Vec3 entry = corners[i] - Normalize(in) * (radius * cutPerRadius);
         const Vec3 center = entry + FromYaw(90.0f * Sign(turn)) * Normalize(in) * radius;
@@ -172,7 +173,8 @@ void Pilot::WorkWheel(const CarController& car) {
     const Vec3 aim = body.InverseTransformDirection(PointAt(Locate(axle, progress) + lookAhead) - axle);
 
     const bool isBehind = leg.reverse ? aim.z > 0.0f : aim.z < 0.0f;
-    const float wanted = isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
+    const float wanted =
+        isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
     game.SetKey("D", wanted > 0.0f && car.steerAngle < wanted);
     game.SetKey("A", wanted < 0.0f && car.steerAngle > wanted);
 }

@@ -29,7 +29,8 @@ ParticleSystem& AddGlow(SceneObject& object, const Color& color) {
 }
 
 ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& color, float speed) {
-    ParticleSystem& sparks = AddGlow(holder.AddChild("Sparks", {}, FromEuler(-18.0f, 180.0f - 14.0f * outwards, 0.0f)), color);
+    ParticleSystem& sparks =
+        AddGlow(holder.AddChild("Sparks", {}, FromEuler(-18.0f, 180.0f - 14.0f * outwards, 0.0f)), color);
     sparks.playOnEnable = false;
     sparks.emissionRate = 0.0f;
     sparks.facing = ParticleSystem::Facing::Velocity;

@@ -12,10 +12,10 @@
 #include "game/modes/spawning/car_spawner.hpp"
 #include "game/modes/spawning/player_spawner_template.hpp"
 #include "game/modes/spawning/postions_cars_players.hpp"
+#include "game/vehicle/camera/car_camera_tweening.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
-#include "game/vehicle/camera/car_camera_tweening.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/drivable_cars.hpp"
 

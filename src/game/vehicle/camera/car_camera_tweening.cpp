@@ -28,8 +28,9 @@ constexpr tween::ShakeSettings kQuake{.duration = 0.5f, .strength = Vec3(0.8f), 
 }  // namespace
 
 void CarCameraTweening::OnEnable() {
-    Listen(DamageCounter::onCarHits,
-           [this] { tween::ShakePosition(GetTransform(), {duration, Vec3(strength), vibrato, randomness}); });
+    Listen(DamageCounter::onCarHits, [this] {
+        tween::ShakePosition(GetTransform(), {duration, Vec3(strength), vibrato, randomness});
+    });
     Listen(NexTierUiController::OnCameraShake, [this] { tween::ShakePosition(GetTransform(), kQuake); });
     for (Event<>* arrival :
          {&EndResultWatchAdUIElement::OnAdsButtonFinishedMoving, &DriftWatchAdUIElement::OnAdsButtonFinishedMoving,

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kFadeTime = 0.5f;  ///< Seconds.
+constexpr float kFadeTime = 0.5f;        ///< Seconds.
 constexpr float kLinesPerDegree = 0.1f;  ///< A second, for each degree that the view has gained.
 
 }  // namespace
