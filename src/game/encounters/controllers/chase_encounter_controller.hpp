@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/traffic/roads/minimap_routes.hpp"
 
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
-class MinimapRoutes;
 
 /// Staying ahead of the police until the time is up.
 class ChaseEncounterController final : public EncounterControllerBase {

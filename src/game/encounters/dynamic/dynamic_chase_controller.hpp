@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/encounters/dynamic/dynamic_encounter_controller_base.hpp"
+#include "game/traffic/roads/minimap_routes.hpp"
 
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
-class MinimapRoutes;
 
 /// The police chase that heat sets off.
 class DynamicChaseController final : public DynamicEncounterControllerBase {

@@ -17,4 +17,9 @@ public:
     static inline Event<Ref<EncounterDataTypeBase>> OnDynamicEncounterResume;  ///< Empty when no chase ran.
     static inline Event<int> OnSetRep;
     static inline Event<int> OnSetCoins;
+
+    EncounterState GetCurrentPlayerEncounterState() const { return _EncounterState; }
+
+private:
+    EncounterState _EncounterState = EncounterState::OpenForEncounter;
 };

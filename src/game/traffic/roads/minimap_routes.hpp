@@ -157,3 +157,5 @@ private:
 };
 
 }  // namespace io::Tarnwick::WayPointSystem
+
+using io::Tarnwick::WayPointSystem::MinimapRoutes;

@@ -1,0 +1,168 @@
+#include "game/traffic/ai_manager.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_chase_controller.hpp"
+#include "game/encounters/points/interaction_points.hpp"
+#include "game/modes/modes.hpp"
+#include "game/traffic/police/police_state_maneger.hpp"
+#include "game/traffic/pools/ai_chasing_controller.hpp"
+#include "game/traffic/pools/ai_racing_controller.hpp"
+#include "game/traffic/pools/traffic_pools.hpp"
+#include "kits/car/car_controller.hpp"
+#include "kits/car/enter_exit.hpp"
+
+namespace {
+
+constexpr int kMostCandidates = 100;
+constexpr float kFreeSpotHeight = 2.0f;  ///< Metres.
+
+constexpr float kFreshHit = 1.0f;          ///< Seconds.
+constexpr float kPursuitRange = 10000.0f;  ///< Metres: no police car is taken back.
+constexpr int kCalmPoliceCap = 2;
+constexpr int kMostPoliceCap = 10;
+constexpr float kReinforcementGap = 30.0f;  ///< Seconds.
+
+}  // namespace
+
+void AIManager::InitiManager() {
+    FindPools();
+    for (const Ref<IAIController>& pool : Owner().GetAll<IAIController>()) pool->Init(*this);
+}
+
+void AIManager::StartChase(int numberOfCars, float policeStars, Ref<ChaseEncounterInteractionPoint> point) {
+    aIChasingController->maxPoolSize = numberOfCars;
+    aIChasingController->stars = policeStars;
+    if (!point) return;
+    aIChasingController->HandleRetarningCarsToThePool();
+    for (const Ref<WayPointCell>& cell : point->minimapRoutesPoints->currentExistingCellsItems) {
+        aIChasingController->CreatePathCars(cell->GetTransform());
+    }
+}
+
+void AIManager::StartRace(const RaceEncounterDataType& data, const RaceEncounterInteractionPoint& point,
+                          const List<RaceDifficultly>& difficulties) {
+    CopyPlayerFigures();
+    aIRacingController->HandleRetarningCarsToThePool();
+    for (int i = 0; i < std::min(point.raceCarsTransforms.Count(), difficulties.Count()); ++i) {
+        aIRacingController->CreatePathCars(*point.raceCarsTransforms[i], data.Course(),
+                                           static_cast<int>(difficulties[i]));
+    }
+}
+
+void AIManager::HardRest(ICarPathController& car) const {
+    if (aiTrafficController) aiTrafficController->ForcedRleased(car);
+}
+
+void AIManager::GiveUp(ICarPathController& car) {
+    if (Instance()) Instance()->HardRest(car);
+}
+
+template <class Mode>
+void AIManager::ListenToMode() {
+    Listen(Mode::OnModeInit, &AIManager::InitiManager);
+    Listen(Mode::OnModeStart, [this] { hasModeStarted = true; });
+}
+
+void AIManager::OnEnable() {
+    ListenToMode<FreeRoamingMode>();
+    ListenToMode<ParkingMode>();
+    ListenToMode<QuaystrideMode>();
+    Listen(EnterExitCharacter::OnVehicleEntered,
+           [this](EnterExitCharacter&, EnterableVehicle& vehicle) { m_PlayerTransform = vehicle.GetTransform(); });
+    Listen(EnterExitCharacter::OnVehicleExited, [this] { m_PlayerTransform = nullptr; });
+    Listen(DynamicChaseController::OnFinished, &AIManager::OnPoliceReturns);
+    Listen(DynamicChaseController::OnChaseStarted, [this](bool value) { dynamicEncounterStarted = value; });
+    Listen(DynamicChaseController::OnChaseCanStarts, [this](bool value) { dynamicEncounterCanStart = value; });
+}
+
+void AIManager::FindPools() {
+    aiTrafficController = Get<AITrafficController>();
+    aIPoliceTrafficController = Get<AIPoliceTrafficController>();
+    aIRaceTrafficController = Get<AIRaceTrafficController>();
+    aIChasingController = Get<AIChasingController>();
+    aIRacingController = Get<AIRacingController>();
+}
+
+void AIManager::OnPoliceReturns() {
+    aIPoliceTrafficController->maxPoolSize = kCalmPoliceCap;
+    halfMin = kReinforcementGap;
+}
+
+void AIManager::HandlePlayerPosition() {
+    if (!m_PlayerTransform || SaveDataManager::SaveData().lowQuality) return;
+    if (hasModeStarted) HandleCastingSphire();
+    CalculateTrafficPoliceHeat();
+}
+
+void AIManager::HandleCastingSphire() {
+    aiTrafficController->HandleRetarningCarsToThePool();
+    aIPoliceTrafficController->HandleRetarningCarsToThePool();
+    aIRaceTrafficController->HandleRetarningCarsToThePool();
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Frustum view = camera->GetFrustum();
+    const physics::Sphere ahead{m_PlayerTransform->TransformPoint(kForward * sphereDirection), sphereRadius};
+    // Only the first good place is tried, and it may be reserved: in a fixed order it would block all the others.
+    physics::OverlapSphere(ahead, tempCollider, {.layers = sphereLayerMask}, kMostCandidates, OverlapOrder::Shuffled);
+    const Ref<Collider>* chosen =
+        tempCollider.Find([&](const Ref<Collider>& candidate) { return IsGoodPlace(*candidate, view); });
+    if (chosen == nullptr) return;
+
+    Transform& place = (*chosen)->GetTransform();
+    aiTrafficController->CreatePathCars(place);
+    if (aiTrafficController->IsFull()) aIPoliceTrafficController->CreatePathCars(place);
+    if (aIPoliceTrafficController->IsFull()) aIRaceTrafficController->CreatePathCars(place);
+}
+
+bool AIManager::IsGoodPlace(const Collider& candidate, const Frustum& view) {
+    const Transform& place = candidate.GetTransform();
+    if (Distance(place.Position(), m_PlayerTransform->Position()) > TrafficPoolBase::kTrafficRange) return false;
+    if (view.Intersects(candidate.WorldBounds())) return false;
+    const physics::Sphere around{place.Position() + place.Up() * kFreeSpotHeight, trafficSaperation};
+    return physics::OverlapSphere(around, carsColider, {.layers = trafficMask}, 1) == 0;
+}
+
+void AIManager::CalculateTrafficPoliceHeat() {
+    nearestCop = kInfinity;
+    if (aIPoliceTrafficController->activeCars.IsEmpty()) return;
+    for (const Ref<ICarPathController>& car : aIPoliceTrafficController->activeCars) {
+        nearestCop = std::min(nearestCop, car->GetSceneObject().Get<PoliceStateManeger>()->myDest);
+    }
+    if (nearestCop < agroHeat) PoliceStateManeger::OnAgro.Raise();
+    if (nearestCop > agroHeat && nearestCop < coolingDownHeat) PoliceStateManeger::onSearching.Raise();
+    if (nearestCop > coolingDownHeat) timerToState += Time::Delta();
+
+    if (dynamicEncounterCanStart && timerToState < kFreshHit) {
+        if (dynamicEncounterStarted) return;
+        timerToState = 0.0f;
+        OnDyanimcChaseStart.Raise(nullptr);
+        aIPoliceTrafficController->maxDistnace = kPursuitRange;
+    }
+    if (dynamicEncounterStarted) HandleDynamicChase();
+    CopyPlayerFigures();
+    howLongChase += Time::Delta();
+}
+
+void AIManager::HandleDynamicChase() {
+    AIPoliceTrafficController& police = *aIPoliceTrafficController;
+    if (timerToState > *PoliceStateManeger::cooldown) {
+        OnDynamicChaseClose.Raise();
+        police.maxDistnace = TrafficPoolBase::kTrafficRange;
+        dynamicEncounterStarted = false;
+    } else if (police.maxPoolSize < kMostPoliceCap && howLongChase > halfMin) {
+        ++police.maxPoolSize;
+        halfMin += kReinforcementGap;
+    }
+}
+
+void AIManager::CopyPlayerFigures() {
+    if (!m_PlayerTransform) return;
+    const CarController& car = *m_PlayerTransform->Owner().Get<CarController>();
+    mySpeed = car.maxspeed;
+    myMaxTourq = car.maxEngineTorque;
+    myMaxToirqAtRpm = car.maxEngineTorqueAtRPM;
+}

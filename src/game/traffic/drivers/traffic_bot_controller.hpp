@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/traffic/drivers/bot_controller_base.hpp"
+#include "game/traffic/drivers/ray_fans.hpp"
+
+class ChaoticBotController;
+
+/// What the drivers of city and highway traffic share: they drive at a point and brake for what is in the way.
+class TrafficBotController : public BotControllerBase, public RayFans {
+public:
+    Ref<ChaoticBotController> frontTraffic;  ///< The city driver of the car that was last seen ahead.
+
+    TrafficBotController() : RayFans(this) {}
+
+protected:
+    void OnEnable() override;
+    void Start() override { carSpeed = normalCarSpeed = maximumSpeed; }
+
+    /// Sets all inputs.
+    void DriveTowards(const Vec3& point);
+    /// Sets the pedals to come to rest that many metres on.
+    void EaseToStop(float distance);
+
+private:
+    Fan OnFrontHit(const RaycastHit& hit) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/core/layers.hpp"
+#include "game/traffic/paths/car_path_controller.hpp"
+#include "game/traffic/paths/cell_lookup.hpp"
+
+/// A random walk over the city's waypoint graph. It never moves on from a red cell.
+class WayPointPathController final : public CarPathControllerBase {
+public:
+    LayerMask cellsMask{layers::kTrafficCell};
+
+    Ref<WayPointCell> startingCell;
+    Ref<WayPointCell> destantionCell;  ///< Empty before the start and after a dead end.
+
+    void CallculatePath() override { HandleCells(); }
+    std::optional<PointOnPathData> GetPoint() override;
+
+    void CleanPath();
+    void HandlePointsCalculation() { HandleCells(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void PhysicsUpdate() override { HandleCells(); }
+
+    void HandleStartingPoint();
+    /// Takes the start cell's first exit as the destination, or gives the car up when there is none.
+    bool AimAtFirstExit();
+    void HandleCells();
+    void HandleDestnation();
+
+    Ref<MinimapRoutes> routes;
+    List<Ref<WayPointCell>> freeCells;
+    List<Ref<Collider>> m_trafficNodesCol;
+};

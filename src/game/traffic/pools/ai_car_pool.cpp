@@ -1,0 +1,54 @@
+#include "game/traffic/pools/ai_car_pool.hpp"
+
+#include "engine/core/random.hpp"
+
+void AICarPool::ForcedRleased(Ref<ICarPathController> car) {
+    Reservations().Drop(car);
+    if (activeCars.Remove(car)) _pool.Release(car);
+}
+
+void AICarPool::OnCreate() {
+    _pool.create = [this] { return CreatCarForPool(); };
+    _pool.onGet = [](const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(true); };
+    _pool.onRelease = [](const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(false); };
+    _pool.onDestroy = [](const Ref<ICarPathController>& car) { Destroy(car->GetSceneObject()); };
+    _pool.maxKept = maxPoolSize;
+}
+
+Ref<ICarPathController> AICarPool::CreatCarForPool() {
+    const List<Template>& templates = Templates();
+    SceneObject& car = templates[Random().Range(0, templates.Count())].Instantiate(kUp, {});
+    car.SetActive(false);
+    return car.Get<ICarPathController>();
+}
+
+Ref<ICarPathController> AICarPool::callPool() {
+    if (_pool.CountOut() > maxPoolSize || Templates().IsEmpty()) return nullptr;
+    const Ref<ICarPathController> car = _pool.Get();
+    active = _pool.CountOut();
+    return car;
+}
+
+Ref<ICarPathController> AICarPool::TakeFor(Transform& place) {
+    const Ref<ICarPathController> car = callPool();
+    if (!car) return nullptr;
+    activeCars.Add(car);
+    if (Reservations().Holds(car)) {
+        ForcedRleased(car);
+        return nullptr;
+    }
+    Reservations().Reserve(car, place);
+    return car;
+}
+
+void AICarPool::ReturnWhere(FunctionRef<bool(const ICarPathController&)> isDue) {
+    for (const Ref<ICarPathController>& car : activeCars) {
+        if (isDue(*car)) disabledCars.Add(car);
+    }
+    for (const Ref<ICarPathController>& car : disabledCars) ForcedRleased(car);
+    disabledCars.Clear();
+}
+
+void AICarPool::ReturnAll() {
+    ReturnWhere([](const ICarPathController&) { return true; });
+}
