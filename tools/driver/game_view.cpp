@@ -8,6 +8,7 @@
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
+#include "kits/character/character_motor.hpp"
 
 namespace game_view {
 
@@ -30,7 +31,8 @@ std::optional<Player> FindPlayer() {
     }
     const auto walker = DriverSeat::Get().activePlayer;
     if (!walker) return std::nullopt;
-    return Player{walker->GetTransform().Position(), walker->GetTransform().Yaw(), 0.0f, false};
+    const float speed = Length(walker->Get<CharacterMotor>()->Velocity()) * kKmhPerMetreASecond;
+    return Player{walker->GetTransform().Position(), walker->GetTransform().Yaw(), speed, false};
 }
 
 void Place(const Vec3& position, float yaw) {
@@ -40,7 +42,9 @@ void Place(const Vec3& position, float yaw) {
     }
     const auto walker = DriverSeat::Get().activePlayer;
     if (!walker) throw DriverError("there is no player");
-    walker->GetTransform().SetPose(position, FromYaw(yaw));
+    CharacterMotor& motor = *walker->Get<CharacterMotor>();
+    motor.SetPosition(position);
+    motor.SetRotation(FromYaw(yaw));
 }
 
 std::string SaveJson() { return SaveDataManager::GetSerilizedSaveData(); }

@@ -8,6 +8,7 @@
 #include "game/modes/onfoot/controls/on_foot_bindings.hpp"
 #include "game/modes/onfoot/controls/player_input_controller.hpp"
 #include "game/modes/onfoot/player_controller.hpp"
+#include "game/vehicle/checkers/checker_for_cars.hpp"
 #include "kits/car/enter_exit.hpp"
 
 namespace {
@@ -52,6 +53,7 @@ void BuildDriver(SceneObject& root) {
     auto& seat = root.Add<EnterExitCharacter>();
     seat.hiddenWhileDriving = {player.MeshRoot->Owner()};
     seat.disabledWhileDriving = {motor, bindings};
+    root.Add<CheckerForCars>().enterExitPlayer = seat;
 }
 
 void BuildDriverCamera(SceneObject& root) {

@@ -2,6 +2,7 @@
 #include "game/core/state/ui_manager.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/gameplay/player_setup.hpp"
+#include "scenes/gameplay/staff_door.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -22,6 +23,7 @@ void BuildHighway(const PlayerSetup& player) { BuildOpenCity(TimeOfDay::Day, pla
 void BuildHotel(const PlayerSetup& player) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
+    BuildStaffDoor(city.layout.hotel);
     AddLevelSound();
 }
 

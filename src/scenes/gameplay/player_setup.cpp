@@ -15,7 +15,7 @@
 #include "game/vehicle/camera/car_camera_tweening.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
-#include "kits/car/enter_exit.hpp"
+#include "scenes/driver/driver_templates.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/drivable_cars.hpp"
 
@@ -60,7 +60,8 @@ PlayerSpawnerTemplate& BuildDriverSpawner() {
     auto& spawner = SceneObject::Create("PlayerSpawnerTemplate").Add<PlayerSpawnerTemplate>();
     spawner.m_SpawnContainer = spawner.GetTransform();
     spawner.m_SpawnPoint = CreatePlace("DriverStart");
-    spawner.m_PlayerTemplate = Template("Driver", [](SceneObject& root) { root.Add<EnterExitCharacter>(); });
+    spawner.m_PlayerTemplate = DriverTemplate();
+    spawner.m_PlayerCameraTemplate = DriverCameraTemplate();
     return spawner;
 }
 
