@@ -1,3 +1,5 @@
+#include "game/modes/modes.hpp"
+
 #include "art/city/plan/city_layout.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
@@ -8,7 +10,6 @@
 #include "game/modes/levels/levels_manager.hpp"
 #include "game/modes/mode_handler.hpp"
 #include "game/modes/mode_managers.hpp"
-#include "game/modes/modes.hpp"
 #include "game/modes/parking/car_id.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
 #include "game/vehicle/checkers/checker_for_cars.hpp"
@@ -27,7 +28,8 @@ protected:
         auto& levels = assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates;
         const Template setPiece("SetPiece", [](SceneObject& root) {
             auto& starts = root.Add<LevelController>();
-            for (const float x : {0.0f, 8.0f}) starts.carPositon.Add(root.AddChild("Start", CarPark() + kRight * x).GetTransform());
+            for (const float x : {0.0f, 8.0f})
+                starts.carPositon.Add(root.AddChild("Start", CarPark() + kRight * x).GetTransform());
         });
         levels = {assets::Create<LevelsScriptableObjects>(), assets::Create<LevelsScriptableObjects>()};
         for (const auto& level : levels) level->parkingTemplate = setPiece;
@@ -53,7 +55,9 @@ TEST_F(Modes, AFirstRunSeatsThePlayerAndAReplayStartsAfreshInOrder) {
 
     std::vector<std::string> heard;
     const auto note = [&](const char* what) {
-        return [&heard, what] { heard.push_back(fmt::format("{} {}", what, GameManager::Instance()->GetGameState() == GameState::Playing)); };
+        return [&heard, what] {
+            heard.push_back(fmt::format("{} {}", what, GameManager::Instance()->GetGameState() == GameState::Playing));
+        };
     };
     FreeRoamingMode::OnModeReset.Subscribe(note("reset"));
     FreeRoamingMode::OnModeStart.Subscribe(note("start"));
@@ -75,8 +79,10 @@ TEST_F(Modes, AValetFetchesCarsGoesThroughTheStaffDoorAndIsPutBackByAReplay) {
     LoadBareLevel(GameModeEnum::ValetParking);
     EXPECT_THAT(PlayerPosition(), IsNear(Hotel().entrance.position, 0.2f));
     std::vector<std::string> heard;
-    CarSpawner::NameOfTheCar.Subscribe([&](const std::string& name, int id) { heard.push_back(fmt::format("new {} {}", name, id)); });
-    CarSpawner::OldInfoOfTheCar.Subscribe([&](const std::string& name, int id) { heard.push_back(fmt::format("old {} {}", name, id)); });
+    CarSpawner::NameOfTheCar.Subscribe(
+        [&](const std::string& name, int id) { heard.push_back(fmt::format("new {} {}", name, id)); });
+    CarSpawner::OldInfoOfTheCar.Subscribe(
+        [&](const std::string& name, int id) { heard.push_back(fmt::format("old {} {}", name, id)); });
     bool mayEnter = false;
     CheckerForCars::ShowEnterButton.Subscribe([&](bool shown) { mayEnter = shown; });
 

@@ -159,7 +159,9 @@ TEST_F(PlayerCar, SparksFlyOnlyAlongAnotherCarAndAtSpeed) {
     int scrapes = 0;
     CarSideSidesCollision::OnSideCollisionHapend.Subscribe([&] { ++scrapes; });
     const CarSideSidesCollision& sides = *Car().Get<CarSideSidesCollision>();
-    const auto sparksOn = [](const CarSideSidesCollision::Side& side) { return side.sparks[0].light->particles.size(); };
+    const auto sparksOn = [](const CarSideSidesCollision::Side& side) {
+        return side.sparks[0].light->particles.size();
+    };
     const float gap = Car().bodyCollider->size.x / 2.0f + 0.12f;
     Block({gap + 1.0f, 1, 20}, {2, 2, 40}).Owner().SetLayer(layers::kVehicle);
     Block({-gap - 1.0f, 1, 50}, {2, 2, 100});

@@ -5,6 +5,8 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/modes/parking/car_id.hpp"
+#include "game/vehicle/checkers/cops_checker.hpp"
+#include "game/vehicle/checkers/encounter_checker.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
 #include "game/vehicle/hits/damage_indicator.hpp"
 #include "game/vehicle/nitro/nitro.hpp"
@@ -62,11 +64,14 @@ CarModel AddLooks(const Chassis& chassis) {
 }  // namespace
 
 void BuildOwnCar(SceneObject& root) {
+    // Ahead of PlayerCarHandler, which must have the last word on a paused car's velocity.
+    root.Add<SideWayHelper>();
     const Chassis chassis = AddMechanics(root);
     root.Add<CarsAttributesController>().carUpgrades = DataOf(root).carUpgrades;
-    root.Add<SideWayHelper>();
     root.Add<Nitro>();
     root.Add<DamageIndicator>().tagsCanDamagePlayer = {tags::kCar};
+    root.Add<CopsChecker>();
+    root.Add<EncounterChecker>();
 
     const CarModel model = AddLooks(chassis);
     AddDrivingShadow(chassis, model);

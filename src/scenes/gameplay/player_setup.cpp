@@ -15,9 +15,9 @@
 #include "game/vehicle/camera/car_camera_tweening.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
-#include "scenes/driver/driver_templates.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/drivable_cars.hpp"
+#include "scenes/driver/driver_templates.hpp"
 
 namespace {
 

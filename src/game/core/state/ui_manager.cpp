@@ -21,3 +21,9 @@ void UIManager::ShowOnly(SceneObject& screen) {
     for (const Ref<SceneObject>& other : {mainMenu, gamePlayMenu, endScreen}) other->SetActive(false);
     screen.SetActive(true);
 }
+
+void PlayOnStart::Start() {
+    // Straight after another gameplay scene the state is still Playing, and this scene would never hear it begin.
+    GameManager::Instance()->Prepare();
+    UIManager::StartButton();
+}

@@ -33,5 +33,5 @@ public:
 
 /// Starts play as its scene starts. Build it after PlayerManager and whatever else listens to the game's state.
 class PlayOnStart final : public Component {
-    void Start() override { UIManager::StartButton(); }
+    void Start() override;
 };
