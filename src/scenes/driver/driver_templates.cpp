@@ -1,5 +1,7 @@
 #include "scenes/driver/driver_templates.hpp"
 
+#include "art/driver/figure_animation.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
 #include "game/modes/onfoot/body/player_animator_controller.hpp"
@@ -10,6 +12,7 @@
 #include "game/modes/onfoot/player_controller.hpp"
 #include "game/vehicle/checkers/checker_for_cars.hpp"
 #include "kits/car/enter_exit.hpp"
+#include "scenes/sound/scene_sound.hpp"
 
 namespace {
 
@@ -22,7 +25,13 @@ constexpr float kShoulderHeight = 1.5f;
 
 void BuildValetSkin(SceneObject& root) {
     root.SetLayer(layers::kCharacter);
-    root.Add<onfoot::PlayerSkinAttributes>();
+    const art::Figure figure = art::BuildValet(root);
+    auto& animator = root.Add<Animator>();
+    art::Animate(figure, animator);
+    root.Add<onfoot::PlayerSkinAttributes>().Animator = animator;
+    for (const art::Figure::Side& side : figure.sides) {
+        AddFootSteps(side.foot->Owner()).setpDistance = art::Figure::kAnkleHeight * 2.2f;
+    }
 }
 
 void BuildDriver(SceneObject& root) {
