@@ -26,13 +26,13 @@ constexpr float kParkingHold = 3.0f;
 void DollyCameraMover::PrepareFromCar() const {
     currentCamera->pathPosition = kPathEnd;
     currentCamera->fieldOfView = kNearFieldOfView;
-    GetTransform().SetEulerAngles(kToCarAngles);
+    GetTransform().SetEulerAngles(startAngles);
 }
 
 void DollyCameraMover::PrepareToCar() const {
     currentCamera->pathPosition = 0.0f;
     currentCamera->fieldOfView = kFarFieldOfView;
-    GetTransform().SetEulerAngles(kFromCarAngles);
+    GetTransform().SetEulerAngles(startAngles);
 }
 
 void DollyCameraMover::MoveFromCar() const {
@@ -53,7 +53,7 @@ void DollyCameraMover::EaseTowards(const Vec3& angles, float fieldOfView) const 
 
 void CameraBlender::StartBlending() {
     Cut();
-    isArmed = LevelsManager::Instance()->GetCurrentLevel().startBlending && !SAVE.firstLevelTimeExp;
+    isArmed = LevelsManager::Instance()->GetCurrentLevel().startBlending && !SaveDataManager::SaveData().firstLevelTimeExp;
     startTheBlending = isArmed;
     if (!isArmed) return;
 
@@ -72,7 +72,7 @@ void CameraBlender::OnEnable() {
 }
 
 void CameraBlender::Update() {
-    if (startTheBlending && !SAVE.firstLevelTimeExp) {
+    if (startTheBlending && !SaveDataManager::SaveData().firstLevelTimeExp) {
         Show(Sequence::Opening);
         ShowPlayerUI.Raise(false);
         PlayList(*onStart, *onStartCamera);
@@ -85,7 +85,7 @@ void CameraBlender::Update() {
 }
 
 void CameraBlender::HandleGettingInCar() {
-    if (!isArmed || onGetInCarFinished || SAVE.firstLevelTimeExp) return;
+    if (!isArmed || onGetInCarFinished || SaveDataManager::SaveData().firstLevelTimeExp) return;
     Show(Sequence::GetInCar);
 
     const bool isLeaving = timerToSwitch > 0.0f;
@@ -103,7 +103,7 @@ void CameraBlender::HandleGettingInCar() {
 }
 
 void CameraBlender::HandleGoingBack() {
-    if (!isArmed || OnParkingFinished || SAVE.firstTimeTwoCars) return;
+    if (!isArmed || OnParkingFinished || SaveDataManager::SaveData().firstTimeTwoCars) return;
     Show(Sequence::Parking);
     PlayList(*onParking, *onParkingCamera);
 }
@@ -138,12 +138,12 @@ void CameraBlender::Finish() {
         case Sequence::GetInCar:
             timerToSwitch = kParkingHold;
             onGetInCarFinished = true;
-            SAVE.firstLevelTimeExp = true;
+            SaveDataManager::SaveData().firstLevelTimeExp = true;
             break;
         case Sequence::Parking:
             timerToSwitch = kOpeningHold;
             OnParkingFinished = true;
-            SAVE.firstTimeTwoCars = true;
+            SaveDataManager::SaveData().firstTimeTwoCars = true;
             break;
     }
     startTheBlending = false;

@@ -10,6 +10,7 @@ class VirtualCamera;
 class DollyCameraMover final : public Component {
 public:
     Ref<VirtualCamera> currentCamera;
+    Vec3 startAngles;  ///< From these it turns to face east when leaving the car, and south when coming to it.
 
     /// The car is at the path's last point. Each of these puts the camera where the move of that name begins,
     void PrepareFromCar() const;
