@@ -68,7 +68,8 @@ void BothSides(MeshBuilder& mesh, Draw draw) {
 }
 
 void DrawHips(MeshBuilder& mesh) {
-    Stack(mesh, {{-0.085f, 0.09f, 0.06f, kTrousers}, {-0.02f, 0.162f, 0.105f, kTrousers}, {0.13f, 0.14f, 0.095f, kTrousers}});
+    Stack(mesh,
+          {{-0.085f, 0.09f, 0.06f, kTrousers}, {-0.02f, 0.162f, 0.105f, kTrousers}, {0.13f, 0.14f, 0.095f, kTrousers}});
 }
 
 void DrawChest(MeshBuilder& mesh) {
@@ -121,7 +122,7 @@ void DrawCap(MeshBuilder& mesh) {
                  {0.038f, 0.118f, 0.129f, kJacket},
                  {0.082f, 0.143f, 0.155f, kJacket, 0.008f},
                  {0.1f, 0.125f, 0.137f, kJacket, 0.008f},
-                 {0.11f, 0.05f, 0.055f, kJacket}});
+                 {0.112f, 0.001f, 0.001f, kJacket}});
     Blob(mesh, kBraid, {0.0f, 0.06f, 0.146f}, {0.021f, 0.021f, 0.01f});
     const auto peak = mesh.At({0.0f, 0.002f, 0.098f}, FromEuler(18.0f, 0.0f, 0.0f));
     Blob(mesh, kLeather, {}, {0.1f, 0.01f, 0.095f});
@@ -136,7 +137,9 @@ void DrawHead(MeshBuilder& mesh) {
                  {0.24f, 0.1f, 0.11f, kSkin}});
     Blob(mesh, kHair, {0.0f, 0.175f, -0.028f}, {0.114f, 0.112f, 0.105f});
     Blob(mesh, kSkin, {0.0f, 0.128f, 0.116f}, {0.018f, 0.024f, 0.022f});
-    Strip(mesh, kLips, {{-0.036f, 0.092f, 0.105f}, {-0.015f, 0.08f, 0.109f}, {0.015f, 0.08f, 0.109f}, {0.036f, 0.092f, 0.105f}}, 0.005f);
+    Strip(mesh, kLips,
+          {{-0.036f, 0.092f, 0.105f}, {-0.015f, 0.08f, 0.109f}, {0.015f, 0.08f, 0.109f}, {0.036f, 0.092f, 0.105f}},
+          0.005f);
     BothSides(mesh, [&mesh] {
         Blob(mesh, kSkin, {0.108f, 0.14f, 0.008f}, {0.014f, 0.03f, 0.02f});
         Blob(mesh, kLeather, {0.042f, 0.158f, 0.103f}, {0.012f, 0.018f, 0.009f});
@@ -224,6 +227,8 @@ Figure BuildValet(SceneObject& root) {
     figure.hips = AddPart(root.GetTransform(), "Hips", kUp * Figure::kLegHeight, cloth, DrawHips);
     figure.chest = AddPart(*figure.hips, "Chest", kUp * 0.09f, cloth, DrawChest);
     figure.head = AddPart(*figure.chest, "Head", kUp * 0.46f, cloth, DrawHead);
+    // A little larger than life, to keep a face at the size of a phone.
+    figure.head->SetLocalScale(Vec3(1.1f));
     figure.sides = {AddLimbs(figure, "Left", -1.0f, cloth), AddLimbs(figure, "Right", 1.0f, cloth)};
     AddContactShadow(root);
     return figure;

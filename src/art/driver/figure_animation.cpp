@@ -25,22 +25,52 @@ struct Gait {
     float Stride(float speed) const { return baseStride + stridePerSpeed * speed; }
 };
 
-constexpr Gait kWalk{.baseStride = 0.45f, .stridePerSpeed = 0.55f, .longestContact = 0.86f, .contactAhead = 0.42f,
-                     .lift = 0.075f, .heelStrike = 16.0f, .toeOff = 42.0f, .crouch = 0.018f, .bounce = -0.012f,
-                     .lean = 3.0f, .armSwing = 24.0f, .elbow = 22.0f, .twist = 6.0f};
-constexpr Gait kRun{.baseStride = 1.2f, .stridePerSpeed = 0.36f, .longestContact = 0.8f, .contactAhead = 0.36f,
-                    .lift = 0.27f, .heelStrike = 8.0f, .toeOff = 55.0f, .crouch = 0.05f, .bounce = 0.03f,
-                    .lean = 11.0f, .armSwing = 40.0f, .elbow = 85.0f, .twist = 10.0f};
-constexpr Gait kDash{.baseStride = 1.4f, .stridePerSpeed = 0.29f, .longestContact = 0.85f, .contactAhead = 0.28f,
-                     .lift = 0.4f, .heelStrike = -8.0f, .toeOff = 62.0f, .crouch = 0.09f, .bounce = 0.022f,
-                     .lean = 28.0f, .armSwing = 68.0f, .elbow = 88.0f, .twist = 13.0f};
+constexpr Gait kWalk{.baseStride = 0.45f,
+                     .stridePerSpeed = 0.55f,
+                     .longestContact = 0.86f,
+                     .contactAhead = 0.42f,
+                     .lift = 0.075f,
+                     .heelStrike = 16.0f,
+                     .toeOff = 42.0f,
+                     .crouch = 0.016f,
+                     .bounce = -0.013f,
+                     .lean = 3.0f,
+                     .armSwing = 24.0f,
+                     .elbow = 22.0f,
+                     .twist = 6.0f};
+constexpr Gait kRun{.baseStride = 1.2f,
+                    .stridePerSpeed = 0.36f,
+                    .longestContact = 0.8f,
+                    .contactAhead = 0.36f,
+                    .lift = 0.27f,
+                    .heelStrike = 8.0f,
+                    .toeOff = 55.0f,
+                    .crouch = 0.05f,
+                    .bounce = 0.03f,
+                    .lean = 11.0f,
+                    .armSwing = 40.0f,
+                    .elbow = 85.0f,
+                    .twist = 10.0f};
+constexpr Gait kDash{.baseStride = 1.4f,
+                     .stridePerSpeed = 0.29f,
+                     .longestContact = 0.85f,
+                     .contactAhead = 0.28f,
+                     .lift = 0.4f,
+                     .heelStrike = -8.0f,
+                     .toeOff = 62.0f,
+                     .crouch = 0.09f,
+                     .bounce = 0.022f,
+                     .lean = 28.0f,
+                     .armSwing = 68.0f,
+                     .elbow = 88.0f,
+                     .twist = 13.0f};
 
 constexpr float kTurn = 2.0f * kPi;
 constexpr float kLongestStance = 0.58f;  ///< Of a cycle.
 constexpr float kReach = (Figure::kThigh + Figure::kShin) * 0.998f;
-constexpr float kTrack = 0.075f;     ///< From the middle to each footprint.
-constexpr float kArmSpread = 8.0f;   ///< Keeps the hands clear of the hips.
-constexpr float kDashSpeed = 5.0f;   ///< Metres a second below which a dash is over.
+constexpr float kTrack = 0.075f;    ///< From the middle to each footprint.
+constexpr float kArmSpread = 8.0f;  ///< Keeps the hands clear of the hips.
+constexpr float kDashSpeed = 5.0f;  ///< Metres a second below which a dash is over.
 
 /// In the figure's space.
 struct FootPose {
@@ -84,7 +114,8 @@ void PoseLeg(const Figure& figure, const Figure::Side& side, const FootPose& foo
     const Vec3 down = Normalize(foot.ankle - hip);
     const float span = std::min(Distance(hip, foot.ankle), kReach);
     const float along = (Square(Figure::kThigh) - Square(Figure::kShin) + Square(span)) / (2.0f * span);
-    const Vec3 knee = hip + down * along + Normalize(Cross(down, kRight)) * std::sqrt(Square(Figure::kThigh) - Square(along));
+    const Vec3 knee =
+        hip + down * along + Normalize(Cross(down, kRight)) * std::sqrt(Square(Figure::kThigh) - Square(along));
 
     const auto hanging = [](const Vec3& bone) { return LookRotation(Cross(bone, kRight), -bone); };
     const Quat thigh = hanging(knee - hip);
@@ -139,7 +170,7 @@ void PoseIdle(const Figure& figure, float phase) {
     const auto glance = [phase](float from, float to) {
         return SmoothStep(from, from + 0.05f, phase) - SmoothStep(to, to + 0.05f, phase);
     };
-    figure.hips->SetLocalPose({0.02f * sway, Figure::kLegHeight - 0.008f, 0.0f}, FromEuler(0.0f, 0.0f, 1.5f * sway));
+    figure.hips->SetLocalPose({0.02f * sway, Figure::kLegHeight - 0.005f, 0.0f}, FromEuler(0.0f, 0.0f, 1.5f * sway));
     figure.chest->SetLocalRotation(FromEuler(-1.5f + breath, 0.0f, -1.0f * sway));
     figure.head->SetLocalRotation(FromEuler(-breath, 32.0f * (glance(0.3f, 0.45f) - glance(0.7f, 0.85f)), 0.0f));
     for (const Figure::Side& side : figure.sides) {
@@ -187,12 +218,11 @@ AnimationClip Standing(std::string name, float length, std::function<void(float)
 void Animate(const Figure& figure, Animator& animator) {
     animator.joints = {figure.hips, figure.chest, figure.head};
     for (const Figure::Side& side : figure.sides) {
-        for (const auto& joint : {side.thigh, side.shin, side.foot, side.upperArm, side.forearm}) animator.joints.Add(joint);
+        for (const auto& joint : {side.thigh, side.shin, side.foot, side.upperArm, side.forearm})
+            animator.joints.Add(joint);
     }
-    animator.clips = {Standing("Idle", 10.0f, std::bind_front(PoseIdle, figure)),
-                      Striding("Walk", figure, kWalk),
-                      Striding("Run", figure, kRun),
-                      Striding("Dash", figure, kDash),
+    animator.clips = {Standing("Idle", 10.0f, std::bind_front(PoseIdle, figure)), Striding("Walk", figure, kWalk),
+                      Striding("Run", figure, kRun), Striding("Dash", figure, kDash),
                       Standing("Fallen", 1.0f, [figure](float) { PoseFallen(figure); })};
 
     const auto when = [&animator](std::string clip, AnimatorParameter flag, float blendTime) {

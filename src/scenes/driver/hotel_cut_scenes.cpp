@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kDepth = 10.0f;   ///< Over the walking and the driving camera.
-constexpr int kPanelOrder = -1;   ///< Under the HUD, which stays in use.
+constexpr float kDepth = 10.0f;  ///< Over the walking and the driving camera.
+constexpr int kPanelOrder = -1;  ///< Under the HUD, which stays in use.
 constexpr float kBarHeight = 72.0f;
 constexpr float kCaptionInset = 320.0f;  ///< Above the dial.
 
@@ -32,7 +32,8 @@ Camera& BuildCinema(SceneObject& root) {
 SceneObject& BuildExplainPanel() {
     SceneObject& panel = ui::Area(ui::NewCanvas("CutSceneCanvas", kPanelOrder), "CamerasExplainPanel");
     panel.SetActive(false);
-    for (const Vec2 edge : {ui::kTop, ui::kBottom}) ui::Shape(panel, "Bar", ui::kInk, 0.0f, ui::Across(edge, 0.0f, kBarHeight));
+    for (const Vec2 edge : {ui::kTop, ui::kBottom})
+        ui::Shape(panel, "Bar", ui::kInk, 0.0f, ui::Across(edge, 0.0f, kBarHeight));
     SceneObject& caption =
         ui::Shape(panel, "Caption", ui::kPanel, ui::kRound, ui::At(ui::kBottom, {0.0f, kCaptionInset})).Owner();
     ui::Arrange(caption, Layout::Flow::Row, ui::kGap, {ui::kPadding, ui::kGap});
@@ -48,7 +49,8 @@ BlendListCamera& AddList(SceneObject& root, std::string name) {
 }
 
 /// A hand-held shot, which the list reaches `blendTime` seconds after the one before.
-VirtualCamera& AddShot(BlendListCamera& list, std::string name, const Vec3& from, const Vec3& subject, float blendTime) {
+VirtualCamera& AddShot(BlendListCamera& list, std::string name, const Vec3& from, const Vec3& subject,
+                       float blendTime) {
     SceneObject& object = list.Owner().AddChild(std::move(name), from, LookRotation(subject - from));
     auto& camera = object.Add<VirtualCamera>();
     camera.fieldOfView = 50.0f;
@@ -58,7 +60,8 @@ VirtualCamera& AddShot(BlendListCamera& list, std::string name, const Vec3& from
 }
 
 /// The path ends at the car.
-DollyCameraMover& AddDolly(SceneObject& root, const std::string& name, const List<Vec3>& path, const Vec3& startAngles) {
+DollyCameraMover& AddDolly(SceneObject& root, const std::string& name, const List<Vec3>& path,
+                           const Vec3& startAngles) {
     auto& track = root.AddChild(name + "Track").Add<Spline>();
     track.SetPoints(path);
 
@@ -90,9 +93,10 @@ CameraBlender& BuildHotelCutScenes(const HotelLayout& hotel) {
     blender.onStartCamera = AddShot(opening, "GuestCar", car + Vec3(5, 1.7f, -7), car + Vec3(0, 1.2f, 3), 1.0f);
     blender.onStart = opening;
 
-    blender.dollyCameraFromCar = AddDolly(
-        root, "FromCar", {lotSide + Vec3(-8, 17, 0), car + Vec3(-40, 13, 30), car + Vec3(-30, 4, 1), car + Vec3(-9, 2.2f, 0)},
-        {8.0f, 90.0f, 0.0f});
+    blender.dollyCameraFromCar =
+        AddDolly(root, "FromCar",
+                 {lotSide + Vec3(-8, 17, 0), car + Vec3(-40, 13, 30), car + Vec3(-30, 4, 1), car + Vec3(-9, 2.2f, 0)},
+                 {8.0f, 90.0f, 0.0f});
     blender.dollyCameraToCar = AddDolly(
         root, "ToCar", {car + Vec3(26, 3, 2), car + Vec3(15, 2.7f, 3), car + Vec3(7, 2.5f, 6), car + Vec3(0, 2.4f, 11)},
         {6.0f, 290.0f, 0.0f});

@@ -53,7 +53,8 @@ void DollyCameraMover::EaseTowards(const Vec3& angles, float fieldOfView) const 
 
 void CameraBlender::StartBlending() {
     Cut();
-    isArmed = LevelsManager::Instance()->GetCurrentLevel().startBlending && !SaveDataManager::SaveData().firstLevelTimeExp;
+    isArmed =
+        LevelsManager::Instance()->GetCurrentLevel().startBlending && !SaveDataManager::SaveData().firstLevelTimeExp;
     startTheBlending = isArmed;
     if (!isArmed) return;
 
@@ -130,11 +131,8 @@ void CameraBlender::PlayList(BlendListCamera& list, const VirtualCamera& lastCam
 
 void CameraBlender::Finish() {
     switch (running) {
-        case Sequence::None:
-            return;
-        case Sequence::Opening:
-            timerToSwitch = kDollyTime;
-            break;
+        case Sequence::None: return;
+        case Sequence::Opening: timerToSwitch = kDollyTime; break;
         case Sequence::GetInCar:
             timerToSwitch = kParkingHold;
             onGetInCarFinished = true;

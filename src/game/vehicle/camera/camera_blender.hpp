@@ -24,7 +24,8 @@ private:
 };
 
 /// Plays the three cut-scenes that explain a valet's job, each until it has been seen once: a look around as the level
-/// opens, the way to the car park, and the way back to the hotel. The last two end with their mission step at the latest.
+/// opens, the way to the car park, and the way back to the hotel. The last two end with their mission step at the
+/// latest.
 class CameraBlender final : public ComponentSingleton<CameraBlender> {
 public:
     /// True in every frame of a sequence, and false once at its end.

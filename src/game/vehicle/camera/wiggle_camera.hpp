@@ -5,8 +5,8 @@
 /// Keeps its object drifting gently, like a camera that is held by hand.
 class WiggleCamera final : public Component {
 public:
-    float duration = 2.0f;   ///< Game seconds of each shake.
-    float strangth = 0.1f;   ///< Metres, at the most.
+    float duration = 2.0f;  ///< Game seconds of each shake.
+    float strangth = 0.1f;  ///< Metres, at the most.
     float randomness = 90.0f;
     int vibrato = 1;
     bool snapping = false;
