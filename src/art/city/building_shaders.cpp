@@ -137,27 +137,32 @@ void surface(inout Surface s) {
     float surround = withinBox(fromMiddle, pane + vec2(0.025, 0.018), sharp);
     glass *= 1.0 - max(door * within(p.x, 0.012, sharp.x), within(p.y - s.data.x * 0.8, 0.007, sharp.y));
 
-    // The look goes on to the floor, the ceiling or the shelves of the back wall, whichever comes first.
+    // The look goes on into a box of a room, as far as the first of its walls, its floor and its ceiling.
     vec3 view = viewOnWall(s);
-    vec2 slope = view.xy / view.z;
-    float toLevel = (p.y - step(slope.y, 0.0) * s.data.x) / (slope.y + 1e-5);
-    float depth = min(abs(toLevel), 0.7);
-    vec2 hit = s.uv - slope * depth;
-    vec2 shelf = hit * vec2(5.0, 7.0);
+    vec2 ray = -view.xy / view.z * vec2(1.0, 0.7) + 1e-4;
+    vec2 toSides = (step(0.0, ray) * vec2(s.data.y, s.data.x) - s.uv) / ray;
+    float toWall = min(toSides.x, 1.3);
+    float depth = min(toWall, toSides.y);
+    vec2 hit = s.uv + ray * depth;
+    float onSide = step(toSides.x, 1.3);
+
+    vec2 shelf = vec2(mix(hit.x, depth, onSide) * 11.0, hit.y * 8.5);
     float item = hash(floor(shelf) + seed);
     vec2 inItem = fract(shelf);
-    float goods = step(inItem.y, 0.3 + 0.5 * item) * step(0.18, inItem.x) * step(hit.y, 0.56) * step(0.14, hit.y) *
-                  step(0.3, fract(hit.x * 0.6)) * saturate(sharp.x * 0.06);
-    vec3 wall = mix(vec3(1.0, 0.56, 0.22), vec3(0.55, 0.85, 0.9), s.data.w);
-    vec3 wares = 0.06 + 0.6 * fract(item * vec3(7.0, 13.0, 29.0)) * wall;
-    vec3 room = mix(wall * (0.3 + hit.y), wares, goods);
-    vec2 fromLamp = vec2(fract(hit.x * 2.0), fract(depth * 3.0)) - 0.5;
-    vec3 level = wall * mix(0.22 + 0.3 * depth, 0.45 + 5.0 * saturate(1.0 - 30.0 * dot(fromLamp, fromLamp)), step(slope.y, 0.0));
-    room = mix(level, room, step(0.7, depth));
+    float fine = saturate(sharp.x * 0.035);
+    float rack = step(0.22, fract(shelf.x * 0.09 + seed * 0.3)) * step(shelf.y, 5.0);
+    float goods = step(inItem.y, 0.25 + 0.55 * item) * step(0.25, inItem.x);
+    vec3 lamp = mix(vec3(1.0, 0.52, 0.18), vec3(0.42, 0.8, 0.85), s.data.w);
+    vec3 wares = mix(lamp, fract(seed * vec3(0.37, 0.61, 0.83)), step(0.5, fract(item * 9.0))) * (0.15 + 0.7 * fract(item * 5.0));
+    vec3 stocked = mix(lamp * (0.04 + 0.4 * inItem.y * inItem.y), wares, mix(0.4, goods, fine));
+    vec3 room = mix(lamp * (0.2 + 1.1 * hit.y), stocked, rack) * (0.3 + 0.7 * step(2.0, shelf.y)) * (1.0 - 0.25 * onSide);
+    vec2 fromSpot = fract(vec2(hit.x * 1.5, depth * 2.3)) - 0.5;
+    float spot = saturate(1.0 - 22.0 * dot(fromSpot, fromSpot));
+    room = mix(room, lamp * mix(0.3 - 0.14 * depth, 0.3 + 9.0 * spot, step(0.0, ray.y)), step(toSides.y, toWall));
 
-    vec3 sky = mirroredSky(0.5 + p.y * 0.4) * (0.05 + 0.3 * squared(1.0 - view.z));
-    s.emission = (room * mix(0.13, 1.15, uNight) + sky) * glass;
-    s.albedo = mix(s.albedo, vec3(0.03), surround) * (0.75 + 0.25 * saturate(p.y * 30.0 - 2.0));
+    float sheen = 0.035 + 0.22 * squared(1.0 - view.z) + 0.04 * step(0.62, fract(s.uv.x * 0.8 - p.y * 0.55 + view.x));
+    s.emission = (room * mix(0.3, 1.5, uNight) + mirroredSky(0.85) * sheen) * glass;
+    s.albedo = mix(s.albedo, vec3(0.012), surround) * (0.75 + 0.25 * saturate(p.y * 30.0 - 2.0));
 }
 )";
 
@@ -165,9 +170,9 @@ const char* const kLetters = R"(
 uniform sampler2D _Letters;
 void surface(inout Surface s) {
     float field = texture(_Letters, s.uv).r;
-    float cover = saturate((field - 0.5) / (fwidth(field) + 1e-4) + 0.5);
+    float cover = saturate((field - 0.5) / (min(fwidth(field), 0.3) + 1e-4) + 0.6);
     float glow = s.data.x + s.data.y * uNight;
-    s.emission = (s.albedo + 0.06 * cover) * glow * (0.3 + 0.7 * cover);
+    s.emission = (s.albedo + 0.02 * cover) * glow * (0.3 + 0.7 * cover);
     s.alpha *= max(cover, field * field * 2.0 * saturate(glow - 1.0));
 }
 )";
@@ -185,13 +190,15 @@ void surface(inout Surface s) {
 
 const char* const kSkyline = R"(
 void surface(inout Surface s) {
-    vec2 cell = s.uv * vec2(0.2, 0.22);
-    float window = stripes(cell.x, 0.6) * stripes(cell.y, 0.5) * s.data.y;
-    float chance = hash(floor(cell) + floor(s.data.z + 0.5));
-    vec3 light = uAmbientMiddle + uSunColor * (0.45 * saturate(dot(s.normal, uSunDirection)));
-    float shown = s.data.x * (0.45 + 0.55 * saturate(s.position.y * 0.014));
-    s.albedo = mix(skyGradient(vec3(-s.view.x, 0.0, -s.view.z)), s.albedo * light * (1.0 - 0.4 * window), shown);
-    s.emission = roomLight(chance) * (window * step(0.66, chance) * uNight * s.data.x * 0.6);
+    vec2 cell = s.uv * vec2(0.3, 0.26);
+    float kind = fract(s.data.z * 0.37);
+    float window = stripes(cell.x, 0.55 + 0.45 * step(0.6, kind)) * stripes(cell.y, 0.5 + 0.4 * step(kind, 0.3)) * s.data.y;
+    float chance = hash(floor(cell * vec2(0.5, 1.0)) + s.data.z);
+    vec3 light = uAmbientMiddle * 0.8 + uSunColor * (0.26 * saturate(dot(s.normal, uSunDirection)));
+    float shown = s.data.x + 0.3 * saturate(s.position.y * 0.012);
+    vec3 air = mix(skyGradient(vec3(-s.view.x, 0.0, -s.view.z)), uZenithColor, 0.3 * saturate(s.position.y * 0.03));
+    s.albedo = mix(air, s.albedo * light * (1.0 - window * vec3(0.62, 0.5, 0.35)), shown);
+    s.emission = roomLight(chance) * (window * step(0.62, chance) * uNight * s.data.x * 0.7);
     s.haze = 0.0;
 }
 )";

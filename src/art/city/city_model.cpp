@@ -29,18 +29,21 @@ void DrawBlock(Site& site, const Block& block) {
 }  // namespace
 
 Model DrawCity(const CityLayout& layout, SceneObject& parent) {
-    Site site(layout);
+    Site site(layout, parent);
     DrawStreets(site);
+    site.Flush();
     for (const Block& block : layout.blocks) {
         // A stream of its own, so that changing one block leaves the others as they are.
         site.rng = Rng(Rng(layout.plan.seed + RoundToInt(Dot(block.bounds.min, {1.0f, 1000.0f}))).Next());
         DrawBlock(site, block);
+        site.Flush();
     }
     if (!layout.tunnelEnds.IsEmpty()) DrawHill(site);
     DrawFestoons(site);
     DrawWaterfront(site);
+    site.Flush();
     DrawOutskirts(site);
-    return site.Finish(parent);
+    return site.Finish();
 }
 
 art::LightingLook LookAt(TimeOfDay time, const LightMap& lightMap) {
@@ -49,14 +52,24 @@ art::LightingLook LookAt(TimeOfDay time, const LightMap& lightMap) {
     air.lightMap = lightMap;
     if (time == TimeOfDay::Day) {
         // From over the sea and nearly along the avenues, so that its light gets down into them.
-        look.sunRotation = FromEuler(31.0f, 66.0f, 0.0f);
-        air.ambientAbove = Color::Hex(0xA9BCE6);
-        air.ambientBelow = Color::Hex(0xB0A4A8);
-        air.fogEnd = 1500.0f;
+        look.sunRotation = FromEuler(26.0f, 70.0f, 0.0f);
+        look.sunColor = Color::Hex(0xFFD7A0);
+        look.sunIntensity = 2.35f;
+        air.sky.zenith = Color::Hex(0x2C74C8);
+        air.sky.horizon = Color::Hex(0xEADFD2);
+        air.sky.glow = Color::Hex(0xFFD596);
+        air.sky.cloudLit = Color::Hex(0xFFEBD0);
+        air.sky.cloudShade = Color::Hex(0xB4B2D0);
+        air.ambientAbove = Color::Hex(0x9DB4E4);
+        air.ambientBelow = Color::Hex(0xB4A09E);
+        air.fogEnd = 1700.0f;
     } else {
         // The moon stands over the harbour, ahead of a player who has just started.
         look.sunRotation = FromEuler(17.0f, 296.0f, 0.0f);
         air.lightMap.lampIntensity = 3.0f;
+        air.lightMap.lampReach = 10.0f;
+        air.sky.horizon = Color::Hex(0x35396F);
+        air.ambientAbove = Color::Hex(0x4F63A2);
         air.fogEnd = 1300.0f;
     }
     return look;

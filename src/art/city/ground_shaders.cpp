@@ -23,11 +23,36 @@ void surface(inout Surface s) {
     float worn = saturate(1.0 - abs(abs(side - 2.45) - 0.8) * 1.7) * s.data.z * saturate(fromJunction * 0.1 - 0.6);
     s.albedo *= (0.72 + 0.3 * grain.r + 0.26 * grain.g) * (1.0 - 0.14 * worn);
     s.albedo = mix(s.albedo, vec3(0.8, 0.79, 0.74), paint);
-    s.emission = s.albedo * vec3(1.0, 0.62, 0.28) * (s.data.w * saturate(fromJunction * 0.1 - 1.4) * (0.7 - 0.5 * uNight));
+    float underLamp = abs(fract(s.uv.y * 0.1) - 0.5);
+    s.emission = s.albedo * vec3(1.0, 0.6, 0.26) * (s.data.w * saturate(fromJunction * 0.1 - 1.4) * (0.6 + 3.0 * underLamp * underLamp));
 
-    float damp = uNight * (0.55 + 0.45 * saturate(grain.g * 4.0 - 1.5 + worn * 0.4));
-    s.gloss = 0.3 + 0.1 * grain.r + 0.36 * damp;
-    s.reflectivity = 0.015;
+    // The sky's sheen at a grazing look, stronger where the night has left it damp.
+    float grazing = squared(squared(1.0 - s.view.y));
+    float damp = uNight * saturate(grain.g * 3.0 - 0.8 + worn * 0.3);
+    s.albedo *= 1.0 - 0.38 * damp;
+    s.emission += uHorizonColor * (grazing * grazing * (0.035 + 0.45 * damp) * (1.0 - s.data.w));
+}
+)";
+
+// The streak narrows towards the eye just as perspective widens it, so that it hangs straight down the screen.
+const char* const kGleamVertex = R"(
+void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
+    float span = length(fromEye.xz) + 0.01;
+    vec2 away = fromEye.xz / span;
+    float reach = min(span * 0.84, 26.0 + 9.0 * data.x) * (1.0 - uv.y);
+    color = vec4(color.rgb * data.y * saturate(span * 0.12 - 0.4), 1.0 - reach / span);
+    uv.x = (uv.x * 2.0 - 1.0) * color.a;
+    fromEye.xz += (vec2(away.y, -away.x) * (uv.x * data.x) - away * reach) * step(0.01, uNight);
+}
+)";
+
+const char* const kGleam = R"(
+uniform sampler2D _Grain;
+void surface(inout Surface s) {
+    vec2 grain = texture(_Grain, s.position.xz * 0.075 + uTime * 0.03 * step(s.position.y, -0.5)).rb;
+    float across = s.uv.x / s.alpha + (grain.y - 0.5) * 0.5;
+    float along = saturate(s.uv.y * 3.5) * saturate((1.0 - s.uv.y) * 1.6);
+    s.alpha = squared(saturate(1.0 - 1.6 * across * across)) * along * along * (grain.x * 0.5 + grain.y * 0.2) * 0.42;
 }
 )";
 
@@ -73,11 +98,14 @@ void surface(inout Surface s) {
 
 const char* const kFoliage = R"(
 void surface(inout Surface s) {
-    float leaves = noise(s.position.xz * 2.6 + s.position.y * vec2(2.1, -1.7)) - 0.5;
-    leaves *= saturate(1.4 - s.distance * 0.014);
-    s.albedo *= 1.0 + vec3(0.6, 0.48, 0.2) * clamp(leaves * 3.0, -0.5, 0.5);
+    // Bent cells in space, which are leaf-sized patches on a surface that faces any way.
+    vec3 p = s.position * 4.0;
+    vec3 cell = floor(p + abs(fract(p.yzx * 0.61 + p.zxy * 0.37) - 0.5) * 2.2);
+    float leaves = (hash(cell.xz + cell.y * vec2(7.0, 13.0)) - 0.5) * saturate(1.2 - s.distance * 0.016) * (1.0 - s.data.x);
+    s.albedo *= 1.0 + vec3(0.62, 0.48, 0.2) * leaves;
+    s.albedo *= 1.0 - 0.3 * s.data.y * stripes(s.position.y * 3.0, 0.3);
     // Light that has come through the leaves.
-    s.emission = s.albedo * (uSunColor * 0.1 + 0.03 * uNight);
+    s.emission = s.albedo * uSunColor * 0.06;
 }
 )";
 

@@ -23,7 +23,7 @@ Lettering::Lettering() {
     for (size_t i = 0; i < used.pixels.size(); ++i) used.pixels[i].fill(atlas.Texels()[i]);
     const Vec2 stretch(1.0f, static_cast<float>(GlyphAtlas::kSize) / static_cast<float>(used.height));
     for (auto& [character, letter] : letters) letter.uv = {letter.uv.min * stretch, letter.uv.max * stretch};
-    field = Texture::Create(std::move(used));
+    field = Texture::Create(std::move(used), {.mipmaps = true});
 }
 
 Lettering::Letter Lettering::LetterOf(char character) const {

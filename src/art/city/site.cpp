@@ -6,7 +6,8 @@ namespace {
 constexpr float kLightMapMargin = 48.0f;  // Metres beyond the outermost streets.
 constexpr float kLightMapTexelsPerMetre = 1.25f;
 constexpr float kDetailDistance = 135.0f;
-constexpr float kFarTreeDistance = 70.0f;
+constexpr float kGleamDistance = 200.0f;
+constexpr float kGleamLevel = 0.012f;
 constexpr float kTreeDistance = 380.0f;
 constexpr int kTreesOfAKind = 4;
 constexpr float kBackdropCell = 4000.0f;
@@ -15,30 +16,33 @@ constexpr float kFootShadeReach = 2.6f;
 
 }  // namespace
 
-Site::Site(const CityLayout& cityLayout)
+Site::Site(const CityLayout& cityLayout, SceneObject& cityRoot)
     : layout(cityLayout),
       rng(layout.plan.seed),
       materials(MakeSurfaces(lettering.Field())),
       ground(materials, kJunctionSpacing),
       buildings(materials, kJunctionSpacing),
       details(materials, kJunctionSpacing / 2.0f),
-      trees(materials, kJunctionSpacing / 2.0f),
       backdrop(materials, kBackdropCell),
-      light(layout.grid.min - kLightMapMargin, layout.grid.Size() + 2.0f * kLightMapMargin, kLightMapTexelsPerMetre) {
+      light(layout.grid.min - kLightMapMargin, layout.grid.Size() + 2.0f * kLightMapMargin, kLightMapTexelsPerMetre), root(cityRoot), gleams(materials, kJunctionSpacing / 2.0f) {
     ground.castShadows = false;
     backdrop.castShadows = false;
     details.visibleDistance = kDetailDistance;
-    trees.farDistance = kFarTreeDistance;
-    trees.visibleDistance = kTreeDistance;
+    gleams.castShadows = false;
+    gleams.visibleDistance = kGleamDistance;
     for (int kind = 0; kind < kTreeKinds; ++kind) {
         for (int i = 0; i < kTreesOfAKind; ++i) nursery[kind].push_back(GrowTree(static_cast<TreeKind>(kind), rng));
     }
 }
 
 void Site::Plant(TreeKind kind, const Vec3& foot, float scale) {
-    const TreeShape& tree = Pick(nursery[static_cast<size_t>(kind)]);
-    const float yaw = rng.Range(0.0f, 360.0f);
-    trees.Place(tree.near, foot, yaw, scale * rng.Range(0.9f, 1.1f), &tree.far);
+    const TreeModel& model = Pick(nursery[static_cast<size_t>(kind)]);
+    SceneObject& tree = root.AddChild("Tree", foot, FromYaw(rng.Range(0.0f, 360.0f)));
+    tree.GetTransform().SetLocalScale(Vec3(scale * rng.Range(0.9f, 1.1f)));
+    auto& renderer = tree.Add<MeshRenderer>(model.mesh, materials[static_cast<size_t>(Surface::Foliage)]);
+    renderer.lods = model.lods;
+    renderer.isStatic = true;
+    renderer.visibleDistance = kind == TreeKind::Bush ? kDetailDistance : kTreeDistance;
     if (foot.y != 0.0f) return;
     light.Darken(GroundPoint(foot), GroundPoint(foot), 3.5f * scale, 0.35f);
     if (kind != TreeKind::Bush) solids.posts.Add({foot, 0.22f * scale});
@@ -71,12 +75,21 @@ void Site::Halo(const Vec3& position, float radius, const Color& color) {
     Brush(buildings.Near(position), Surface::Halo, color, NightGlow(1.0f)).Billboard(position, radius);
 }
 
-Model Site::Finish(SceneObject& parent) {
-    ground.Finish(parent, "Ground");
-    buildings.Finish(parent, "Buildings");
-    details.Finish(parent, "Details");
-    trees.Finish(parent, "Trees");
-    backdrop.Finish(parent, "Backdrop");
+void Site::Gleam(const Vec3& foot, float width, const Color& color, float strength) {
+    const Vec3 place = foot + kUp * kGleamLevel;
+    Brush(gleams.Near(place), Surface::Gleam, color, NightGlow(strength)).Billboard(place, width / 2.0f);
+}
+
+void Site::Flush() {
+    ground.Finish(root, "Ground");
+    buildings.Finish(root, "Buildings");
+    details.Finish(root, "Details");
+    gleams.Finish(root, "Gleams");
+    backdrop.Finish(root, "Backdrop");
+}
+
+Model Site::Finish() {
+    Flush();
     return {std::move(solids), light.Build(0.0f)};
 }
 

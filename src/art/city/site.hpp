@@ -24,7 +24,7 @@ constexpr Vec4 NightGlow(float strength) { return {0.0f, strength, 0.0f, 0.0f}; 
 /// The city while it is being drawn: what all its makers draw into.
 class Site {
 public:
-    explicit Site(const CityLayout& cityLayout);
+    Site(const CityLayout& cityLayout, SceneObject& cityRoot);
 
     template <class Items>
     const auto& Pick(const Items& items) {
@@ -40,7 +40,12 @@ public:
     /// The glow around a light, by night.
     void Halo(const Vec3& position, float radius, const Color& color);
 
-    Model Finish(SceneObject& parent);
+    /// A light's mirror image on damp ground or on water, by night: a streak from `foot` towards the eye.
+    void Gleam(const Vec3& foot, float width, const Color& color, float strength = 1.0f);
+
+    /// Turns what has been drawn so far into renderers. Builders are bulky, so it pays to do that often.
+    void Flush();
+    Model Finish();
 
     const CityLayout& layout;
     Rng rng;
@@ -49,13 +54,14 @@ public:
     StaticBatch ground;     ///< Casts no shadow.
     StaticBatch buildings;  ///< Seen from anywhere.
     StaticBatch details;    ///< Seen from a street or two away.
-    StaticBatch trees;      ///< With a distant version.
     StaticBatch backdrop;   ///< The sea and what lies beyond the limits. Casts no shadow.
     LightMapPainter light;
     Solids solids;
 
 private:
-    std::array<std::vector<TreeShape>, kTreeKinds> nursery;
+    SceneObject& root;
+    StaticBatch gleams;
+    std::array<std::vector<TreeModel>, kTreeKinds> nursery;
 };
 
 }  // namespace city

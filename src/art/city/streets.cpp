@@ -149,8 +149,9 @@ void LightLamps(Site& site) {
         if (!tall && prop.kind != PropKind::Lantern) continue;
         const Vec3 bulb = prop.position + FromYaw(prop.yaw) * (tall ? art::kStreetLampBulb : art::kLanternBulb);
         const Color color = tall ? art::kStreetLampLight : art::kLanternLight;
-        site.light.AddPool(GroundPoint(bulb), tall ? 13.0f : 12.0f, color, tall ? 0.8f : 0.7f);
+        site.light.AddPool(GroundPoint(bulb), tall ? 12.0f : 10.5f, color, tall ? 0.9f : 0.75f);
         Brush(site.buildings.Near(bulb), Surface::Halo, color, {0.0f, 1.0f, 1.0f, 0.0f}).Billboard(bulb, 2.6f);
+        site.Gleam(Flatten(bulb), 2.2f, color);
     }
 }
 
@@ -181,7 +182,7 @@ void DrawStreets(Site& site) {
         const Vec2 center = GroundPoint(junction.position);
         if (junction.isCorner) {
             asphalt(Grown({center, center}, kHalfRoad));
-            site.light.AddPool(center, 16.0f, Color::Hex(0xD8DCF0), 0.16f);
+            site.light.AddPool(center, 16.0f, Color::Hex(0xD8DCF0), 0.1f);
         }
         for (const int neighbour : junction.neighbours) DrawKerbBeside(site, junction, layout.junctions[neighbour]);
     }

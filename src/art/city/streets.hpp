@@ -10,9 +10,9 @@ inline constexpr float kLawnLevel = -0.02f;
 inline constexpr float kAsphaltLevel = -0.01f;
 inline constexpr float kPaintLevel = -0.002f;
 
-inline constexpr Color kAsphalt = Color::Hex(0x585A62);
-inline constexpr Color kPavement = Color::Hex(0xB3ABA0);
-inline constexpr Color kGrass = Color::Hex(0x64923F);
+inline constexpr Color kAsphalt = Color::Hex(0x52555E);
+inline constexpr Color kPavement = Color::Hex(0xA59E96);
+inline constexpr Color kGrass = Color::Hex(0x5C8840);
 inline constexpr Color kRoadPaint = Color::Hex(0xE6E4DC, 0.85f);
 
 /// Draws a level rectangle with the builder's brush; its uv is in metres.

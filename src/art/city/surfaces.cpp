@@ -67,7 +67,7 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     lettering.blend = BlendMode::Alpha;
     lettering.decalLayer = 1;
 
-    add("Asphalt", Shading::Glossy, shaders::kAsphalt, kRoad);
+    add("Asphalt", Shading::Matte, shaders::kAsphalt, kRoad);
     add("Paving", Shading::Matte, shaders::kPaving, kPaving);
     add("Lawn", Shading::Matte, shaders::kLawn, kLawn);
     add("Gravel", Shading::Matte, shaders::kGravel, kRoad);
@@ -78,6 +78,11 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     Material& halo = *materials.emplace_back(Material::Halo());
     halo.shader = MakeShader({"City halo", Shading::Unlit, shaders::kHalo, true});
     halo.SetFloat("_LampDistance", art::kLampVisibleDistance);
+
+    Material& gleam = *materials.emplace_back(Material::Halo());
+    gleam.shader = MakeShader({"Gleam", Shading::Unlit, shaders::kGleam, false, shaders::kGleamVertex});
+    gleam.SetTexture("_Grain", grain);
+    gleam.order = -1;
 
     add("Skyline", Shading::Unlit, shaders::kSkyline, kBeyond);
     return materials;

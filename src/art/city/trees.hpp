@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh_builder.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 class Rng;
 
@@ -10,13 +10,13 @@ enum class TreeKind { Plane, Blossom, Cypress, Palm, Bush };
 
 inline constexpr int kTreeKinds = static_cast<int>(TreeKind::Bush) + 1;
 
-/// Its slots are `Surface`s, and it stands on its origin.
-struct TreeShape {
-    MeshBuilder near;
-    MeshBuilder far;
+/// For the foliage material. It stands on its origin.
+struct TreeModel {
+    MeshPtr mesh;
+    std::vector<MeshRenderer::Lod> lods;
 };
 
 /// Each call gives another tree of that kind.
-TreeShape GrowTree(TreeKind kind, Rng& rng);
+TreeModel GrowTree(TreeKind kind, Rng& rng);
 
 }  // namespace city

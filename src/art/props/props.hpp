@@ -17,7 +17,7 @@ struct PropModel {
 /// Where a lamp's light comes from, in its own space.
 inline constexpr Vec3 kStreetLampBulb{0.0f, 7.3f, 2.3f};
 inline constexpr Vec3 kLanternBulb{0.0f, 4.35f, 0.0f};
-inline constexpr Color kStreetLampLight = Color::Hex(0xFFDDB0);
+inline constexpr Color kStreetLampLight = Color::Hex(0xFFCF94);
 inline constexpr Color kLanternLight = Color::Hex(0xFFC078);
 inline constexpr float kLampVisibleDistance = 150.0f;  ///< Metres.
 

@@ -77,6 +77,9 @@ void main() {
     vColor = vec4(toLinear(aColor.rgb), aColor.a) * uTint;
     vUv = aUv;
     vData = aData;
+#ifdef PLACED
+    place(vFromEye, vColor, vUv, aData);
+#endif
     gl_Position = uViewProjection * vec4(vFromEye, 1.0);
 }
 )";

@@ -2,12 +2,18 @@
 
 #include "engine/render/environment.hpp"
 
+namespace {
+
+constexpr float kFull = 65535.0f;
+
+}  // namespace
+
 LightMapPainter::LightMapPainter(const Vec2& origin, const Vec2& size, float texelsPerMetre, bool repeat)
     : origin(origin),
       size(size),
       count(glm::max(glm::ivec2(glm::ceil(size * texelsPerMetre)), 1)),
       repeat(repeat),
-      texels(static_cast<std::size_t>(count.x) * count.y, Vec4(0.0f, 0.0f, 0.0f, 1.0f)) {}
+      texels(static_cast<std::size_t>(count.x) * count.y, glm::u16vec4(0, 0, 0, kFull)) {}
 
 /// Calls `paint(texel, away)` within `reach` of the rectangle; `away` is 0 inside it and 1 at that reach.
 template <class Paint>
@@ -25,7 +31,10 @@ void LightMapPainter::PaintAround(const Vec2& low, const Vec2& high, float reach
             const float distance = glm::distance(point, glm::clamp(point, low, high));
             if (distance >= reach) continue;
             const glm::ivec2 wrapped = (glm::ivec2(x, y) % count + count) % count;
-            paint(texels[static_cast<std::size_t>(wrapped.y) * count.x + wrapped.x], distance / reach);
+            glm::u16vec4& stored = texels[static_cast<std::size_t>(wrapped.y) * count.x + wrapped.x];
+            Vec4 texel = Vec4(stored) / kFull;
+            paint(texel, distance / reach);
+            stored = glm::u16vec4(glm::clamp(texel, 0.0f, 1.0f) * kFull + 0.5f);
         }
     }
 }
@@ -51,8 +60,8 @@ void LightMapPainter::Darken(const Vec2& low, const Vec2& high, float reach, flo
 LightMap LightMapPainter::Build(float lampIntensity) const {
     Bitmap bitmap(count.x, count.y);
     for (std::size_t i = 0; i < texels.size(); ++i) {
-        const Vec3 stored = glm::sqrt(Vec3(texels[i]));
-        bitmap.pixels[i] = ToRgba8({stored.x, stored.y, stored.z, texels[i].w});
+        const Vec3 stored = glm::sqrt(Vec3(texels[i]) / kFull);
+        bitmap.pixels[i] = ToRgba8({stored.x, stored.y, stored.z, texels[i].w / kFull});
     }
     return {Texture::Create(std::move(bitmap), {.repeat = repeat}), origin, size, lampIntensity};
 }

@@ -41,5 +41,5 @@ private:
     Vec2 size;
     glm::ivec2 count;
     bool repeat;
-    std::vector<Vec4> texels;
+    std::vector<glm::u16vec4> texels;  ///< Fixed point: a city's worth of floats would be the largest thing in memory.
 };

@@ -6,7 +6,7 @@ ShaderPtr MakeShader(Shader shader) {
     static std::vector<ShaderPtr> known;
     for (const ShaderPtr& other : known) {
         const bool sameKind = other->shading == shader.shading && other->billboard == shader.billboard;
-        if (sameKind && other->surface == shader.surface) return other;
+        if (sameKind && other->surface == shader.surface && other->vertex == shader.vertex) return other;
     }
     return known.emplace_back(std::make_shared<const Shader>(std::move(shader)));
 }

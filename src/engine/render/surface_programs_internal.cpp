@@ -12,6 +12,11 @@
 namespace render {
 namespace {
 
+std::string VertexSource(const Shader& shader, const std::string& defines) {
+    const char* const placed = shader.vertex.empty() ? "" : "#define PLACED\n";
+    return defines + placed + glsl::kCommon + shader.vertex + glsl::kSurfaceVertex;
+}
+
 std::string FragmentSource(const Shader& shader, const std::string& defines) {
     // The compiler's line numbers then count from the start of the snippet.
     return defines + glsl::kCommon + glsl::kSurfaceHead + "#line 1\n" + shader.surface + "\n#line 1000\n" +
@@ -34,7 +39,7 @@ void BindOrClear(int unit, const TexturePtr& texture) {
 }  // namespace
 
 SurfaceProgram::SurfaceProgram(const Shader& shader, const std::string& defines)
-    : program(shader.name, defines + glsl::kCommon + glsl::kSurfaceVertex, FragmentSource(shader, defines)),
+    : program(shader.name, VertexSource(shader, defines), FragmentSource(shader, defines)),
       model(program.Uniform("uModel")),
       normalMatrix(program.Uniform("uNormalMatrix")),
       lights(program.Uniform("uLights")),

@@ -40,7 +40,8 @@ unsigned Texture::GlName() {
     glBindTexture(GL_TEXTURE_2D, gpu->picture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, waiting.pixels.data());
     const GLenum plainFilter = options.smooth ? GL_LINEAR : GL_NEAREST;
-    gl::SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : plainFilter,
+    // Blending between two levels would double the price of a read in software.
+    gl::SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : plainFilter,
                     options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     waiting = {};

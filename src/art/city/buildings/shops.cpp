@@ -32,15 +32,16 @@ void DrawShop(Front& front, float from, float to, float awningChance) {
     const Color paint = site.Pick(kShopPaints);
     const float hue = site.rng.Chance(0.3f) ? site.rng.Range(0.5f, 1.0f) : site.rng.Range(0.0f, 0.2f);
     const float bays = std::max(std::round((to - from) / kShopBay), 1.0f);
-    Brush(front.body, Surface::Shop, paint, {kGlassTop, 0.0f, site.rng.Range(0, 200), hue});
+    Brush(front.body, Surface::Shop, paint, {kGlassTop, bays, site.rng.Range(0, 200), hue});
     front.body.Quad({from, 0, 0}, {from, kGroundFloor, 0}, {to, kGroundFloor, 0}, {to, 0, 0}, {}, {bays, 1.0f});
 
     const float middle = (from + to) / 2.0f;
     const bool neon = site.rng.Chance(0.55f);
     const Color ink = neon ? site.Pick(kNeons) : Color::Hex(0xFFEFCF);
     front.Sign(site.Pick(site.layout.plan.shopNames), {middle, 3.7f, 0.0f}, 0.52f, to - from - 1.4f, ink,
-               neon ? 4.0f : 2.0f);
-    front.Spill(middle - 2.0f, middle + 2.0f, neon ? Lerp(ink, kWarmLight, 0.35f) : kWarmLight, 0.2f);
+               neon ? 3.5f : 1.6f);
+    front.Spill(middle - 2.0f, middle + 2.0f, neon ? Lerp(ink, kWarmLight, 0.35f) : kWarmLight, 0.15f);
+    if (neon) site.Gleam(front.ToWorld({middle, 0.0f, -1.0f}), 3.5f, ink, 0.6f);
     if (site.rng.Chance(awningChance)) DrawAwning(front, from + kPier + 0.1f, to - kPier - 0.1f);
 }
 
@@ -80,6 +81,7 @@ void DrawBladeSign(Front& front, float along, float bottom) {
         }
     }
     Brush(front.body, Surface::Halo, neon.WithAlpha(0.4f), NightGlow(1.0f)).Billboard(center, height * 1.1f);
+    site.Gleam(Flatten(front.ToWorld(center)), 2.6f, neon, 1.2f);
     site.light.AddPool(GroundPoint(front.ToWorld(center)), 9.0f, neon, 0.45f);
 }
 

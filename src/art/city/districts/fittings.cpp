@@ -56,6 +56,7 @@ void DrawFloodlight(Site& site, const Vec3& foot, Vec2 target, float radius, con
             .Box({0, 0, 0.19f}, {2.4f, 0.7f, 0.0f}, box_faces::kFront);
     }
     site.Halo(foot + kUp * kHeight, 5.0f, color);
+    site.Gleam(foot, 4.0f, color, 0.8f);
     site.solids.posts.Add({foot, 0.26f});
     site.light.AddPool(target, radius, color, 0.6f);
 }
@@ -66,6 +67,7 @@ void DrawGlobeLamp(Site& site, const Vec3& foot) {
     Brush(mesh, Surface::Plain, kIronwork).Cylinder(foot, globe, 0.09f, 0.05f, 4, false);
     Brush(mesh, Surface::Plain, Color::Hex(0xFFEED2), NightGlow(5.0f)).Ellipsoid(globe, Vec3(0.26f), 6, 4);
     site.Halo(globe, 1.7f, kWarmLight);
+    site.Gleam(foot, 1.2f, kWarmLight, 0.7f);
     site.solids.posts.Add({foot, 0.1f});
     site.light.AddPool(GroundPoint(foot), 11.0f, kWarmLight, 0.55f);
 }

@@ -35,15 +35,23 @@ struct Bore {
 /// The right half of the lining between two ribs. It glows by day too, since the light map is off then.
 void DrawLining(MeshBuilder& mesh, const Bore& bore) {
     const float shoulder = bore.height - 1.6f;
-    const auto strip = [&](Vec2 low, Vec2 high) { mesh.Quad({low, kRib}, {high, kRib}, {high, 0.0f}, {low, 0.0f}); };
-    Brush(mesh, Surface::Masonry, Color::Hex(0x1F7F80), {0.16f, 0.0f, 0.8f, 0.4f});
+    const auto strip = [&](Vec2 low, Vec2 high) {
+        // In two halves, so that it can be brightest level with the lamp.
+        constexpr float kMiddle = kRib / 2.0f;
+        const size_t first = mesh.vertices.size();
+        for (const float start : {0.0f, kMiddle}) {
+            mesh.Quad({low, start + kMiddle}, {high, start + kMiddle}, {high, start}, {low, start}, {-start - kMiddle, low.y}, {-start, high.y});
+        }
+        for (const size_t byRib : {2, 3, 4, 5}) mesh.vertices[first + byRib].color = mesh.color.Scaled(0.62f);
+    };
+    Brush(mesh, Surface::Masonry, Color::Hex(0x1F7F80), {0.5f, 0.0f, 0.8f, 0.4f});
     strip({bore.half, kPavingLevel}, {bore.half, 1.2f});
-    Brush(mesh, Surface::Masonry, Color::Hex(0xF0D2A0), {0.3f, 0.0f, 0.8f, 0.4f});
+    Brush(mesh, Surface::Masonry, Color::Hex(0xFFD08E), {0.8f, 0.0f, 0.6f, 0.3f});
     strip({bore.half, 1.2f}, {bore.half, shoulder});
-    Brush(mesh, Surface::Plain, Color::Hex(0x9A7F60), {0.3f, 0.0f, 0.0f, 0.0f});
+    Brush(mesh, Surface::Plain, Color::Hex(0xB88E5C), {0.6f, 0.0f, 0.0f, 0.0f});
     strip({bore.half, shoulder}, {bore.half - 2.2f, bore.height});
     strip({kHalfRoad + 0.3f, 0.11f}, {bore.half, 0.11f});
-    mesh.color = Color::Hex(0x54483E);
+    mesh.color = Color::Hex(0x3E352E);
     strip({bore.half - 2.2f, bore.height}, {0.0f, bore.height});
 
     mesh.color = Color::Hex(0x6A5C4E);
@@ -52,7 +60,7 @@ void DrawLining(MeshBuilder& mesh, const Bore& bore) {
     mesh.Box({bore.half / 2.0f, bore.height, 0.0f}, {bore.half, 0.4f, 0.6f}, kBottom | kBack | kFront);
     const Vec3 lamp(bore.half - 2.8f, bore.height - 0.12f, kRib / 2.0f);
     Brush(mesh, Surface::Plain, kSodium, {7.0f, 0.0f, 0.0f, 0.0f}).Box(lamp, {0.3f, 0.2f, 3.6f});
-    Brush(mesh, Surface::Halo, kSodium.WithAlpha(0.6f)).Billboard(lamp, 1.6f);
+    Brush(mesh, Surface::Plain, kNeons[1], {3.0f, 0.0f, 0.0f, 0.0f}).Box({bore.half - 0.03f, 1.22f, kRib / 2.0f}, {0.0f, 0.06f, kRib}, kLeft);
 }
 
 void DrawPortal(Site& site, const CityPlace& end, const Bore& bore) {
@@ -76,7 +84,7 @@ void DrawPortal(Site& site, const CityPlace& end, const Bore& bore) {
     }
     for (const float side : {-1.0f, 1.0f}) DrawWallLamp(front, kSetBack + side * (bore.half + 3.5f), 5.5f);
     Brush(front.detail, Surface::Plain, Color::Hex(0x14484C)).Box({kSetBack, 7.5f, -0.1f}, {12.5f, 1.6f, 0.2f});
-    front.Sign("BEACON HILL TUNNEL", {kSetBack, 7.5f, -0.2f}, 0.8f, 11.5f, kTrim, 2.5f);
+    front.Sign("LANTERN HILL TUNNEL", {kSetBack, 7.5f, -0.2f}, 0.8f, 11.5f, kTrim, 2.5f);
 }
 
 /// All the hill's blocks together.

@@ -40,7 +40,7 @@ void DrawBuilding(Site& site, const Rect& building) {
     for (size_t side = 0; side < outline.size(); ++side) {
         Front front(site, outline, side);
         Brush(front.body, Surface::Windows, kStone, {0.62f, 0.68f, 0.0f, 0.35f});
-        if (side == 0) Brush(front.body, Surface::Shop, kFacade, {0.8f, 1.0f, 1.0f, 0.0f});
+        if (side == 0) Brush(front.body, Surface::Shop, kFacade, {0.8f, front.Bays(4.0f), 1.0f, 0.0f});
         front.Face(0.0f, kLobby, {front.Bays(4.0f), 1.0f});
         front.Spill(0.0f, front.width, kWarmLight, 0.25f);
     }

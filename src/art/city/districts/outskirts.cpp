@@ -45,7 +45,7 @@ void DrawHills(Site& site, Vec2 left, Vec2 right, float height, float shown) {
     const Vec2 along = Normalize(right - left);
     const Vec2 towardsCity(along.y, -along.x);
     MeshBuilder& mesh =
-        Brush(site.backdrop.Near({}), Surface::Skyline, Color::Hex(0x7C9A8C), {shown, 0.0f, 0.0f, 0.0f});
+        Brush(site.backdrop.Near({}), Surface::Skyline, Color::Hex(0x5C8A70), {shown, 0.0f, 0.0f, 0.0f});
     const float phase = site.rng.Range(0.0f, 10.0f);
     Vec3 previousRidge = OnGround(left, kSeaLevel), previousFoot = previousRidge;
     for (int i = 1; i <= kPeaks; ++i) {
@@ -68,14 +68,14 @@ void DrawOutskirts(Site& site) {
     DrawEdge(site, {low.x, high.y}, high);
     DrawEdge(site, high, {high.x, low.y});
 
-    DrawSkyline(site, {{low.x + 40.0f, high.y + 60.0f}, high + 260.0f}, 60, 150.0f, 0.62f);
-    DrawSkyline(site, {{high.x + 60.0f, low.y + 40.0f}, {high.x + 300.0f, high.y}}, 50, 120.0f, 0.62f);
-    DrawHills(site, {low.x - 400.0f, high.y + 450.0f}, high + Vec2(500.0f, 450.0f), 200.0f, 0.42f);
-    DrawHills(site, high + 520.0f, {high.x + 520.0f, low.y - 650.0f}, 170.0f, 0.42f);
+    DrawSkyline(site, {{low.x + 40.0f, high.y + 60.0f}, high + 260.0f}, 60, 150.0f, 0.5f);
+    DrawSkyline(site, {{high.x + 60.0f, low.y + 40.0f}, {high.x + 300.0f, high.y}}, 50, 120.0f, 0.5f);
+    DrawHills(site, {low.x - 400.0f, high.y + 450.0f}, high + Vec2(500.0f, 450.0f), 200.0f, 0.3f);
+    DrawHills(site, high + 520.0f, {high.x + 520.0f, low.y - 650.0f}, 170.0f, 0.3f);
     // The far side of the bay.
-    DrawSkyline(site, {{high.x + 150.0f, low.y - 520.0f}, {high.x + 300.0f, low.y - 120.0f}}, 34, 110.0f, 0.6f);
-    DrawHills(site, {high.x - 100.0f, low.y - 900.0f}, low - Vec2(100.0f, 800.0f), 70.0f, 0.45f);
-    DrawHills(site, {low.x - 800.0f, low.y + 350.0f}, {low.x - 500.0f, high.y + 450.0f}, 110.0f, 0.45f);
+    DrawSkyline(site, {{high.x + 150.0f, low.y - 520.0f}, {high.x + 300.0f, low.y - 120.0f}}, 34, 110.0f, 0.5f);
+    DrawHills(site, {high.x - 100.0f, low.y - 900.0f}, low - Vec2(100.0f, 800.0f), 70.0f, 0.32f);
+    DrawHills(site, {low.x - 800.0f, low.y + 350.0f}, {low.x - 500.0f, high.y + 450.0f}, 110.0f, 0.32f);
 }
 
 }  // namespace city

@@ -47,6 +47,7 @@ void DrawHull(MeshBuilder& mesh, const Vec3& size, const Color& side, const Colo
 }
 
 void DrawYacht(Site& site, Vec2 place, float yaw, bool underSail) {
+    site.Gleam(OnGround(place, kSeaLevel), 2.5f, kWarmLight);
     MeshBuilder& mesh = site.buildings.Near(OnGround(place));
     const auto placed = mesh.At(OnGround(place, kSeaLevel), FromYaw(yaw), Vec3(site.rng.Range(0.9f, 1.3f)));
     DrawHull(mesh, {3.2f, 1.3f, 10.5f}, site.Pick(kHulls), Color::Hex(0xE3D2B0));
