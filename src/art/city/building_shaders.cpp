@@ -36,7 +36,7 @@ void glaze(inout Surface s, vec2 p, vec2 pane, vec2 sharp, float bars) {
     float up = deep.y / pane.y;
     float blind = step(1.3 - 1.5 * fract(chance * 11.0), up);
     vec3 sky = mirroredSky(0.55 - view.y + 0.3 * up) * (0.07 + 0.14 * chance + 0.3 * squared(1.0 - view.z));
-    vec3 room = roomLight(chance) * (uNight * step(0.56, chance) * (0.85 + 0.3 * up - 0.55 * blind));
+    vec3 room = roomLight(chance) * (uNight * step(0.48, chance) * (0.85 + 0.3 * up - 0.55 * blind));
     s.albedo = mix(s.albedo * (1.0 - 0.4 * opening), vec3(0.02, 0.03, 0.04) + blind * vec3(0.2, 0.18, 0.14), glass);
     s.emission += (sky + room) * glass;
 }
@@ -150,9 +150,9 @@ void surface(inout Surface s) {
     float item = hash(floor(shelf) + seed);
     vec2 inItem = fract(shelf);
     float fine = saturate(sharp.x * 0.035);
-    float rack = step(0.22, fract(shelf.x * 0.09 + seed * 0.3)) * step(shelf.y, 5.0);
+    float rack = step(0.2 + 0.6 * step(0.6, fract(seed * 0.71)), fract(shelf.x * 0.09 + seed * 0.3)) * step(shelf.y, 5.0);
     float goods = step(inItem.y, 0.25 + 0.55 * item) * step(0.25, inItem.x);
-    vec3 lamp = mix(vec3(1.0, 0.52, 0.18), vec3(0.42, 0.8, 0.85), s.data.w);
+    vec3 lamp = mix(mix(vec3(1.0, 0.52, 0.18), vec3(0.3, 0.75, 0.85), saturate(s.data.w)), vec3(0.95, 0.2, 0.5), saturate(-s.data.w));
     vec3 wares = mix(lamp, fract(seed * vec3(0.37, 0.61, 0.83)), step(0.5, fract(item * 9.0))) * (0.15 + 0.7 * fract(item * 5.0));
     vec3 stocked = mix(lamp * (0.04 + 0.4 * inItem.y * inItem.y), wares, mix(0.4, goods, fine));
     vec3 room = mix(lamp * (0.2 + 1.1 * hit.y), stocked, rack) * (0.3 + 0.7 * step(2.0, shelf.y)) * (1.0 - 0.25 * onSide);

@@ -55,12 +55,12 @@ art::LightingLook LookAt(TimeOfDay time, const LightMap& lightMap) {
         look.sunRotation = FromEuler(26.0f, 70.0f, 0.0f);
         look.sunColor = Color::Hex(0xFFD7A0);
         look.sunIntensity = 2.35f;
-        air.sky.zenith = Color::Hex(0x2C74C8);
-        air.sky.horizon = Color::Hex(0xEADFD2);
-        air.sky.glow = Color::Hex(0xFFD596);
+        air.sky.zenith = Color::Hex(0x1C7CD6);
+        air.sky.horizon = Color::Hex(0xDDE9E6);
+        air.sky.glow = Color::Hex(0xFFDE9C);
         air.sky.cloudLit = Color::Hex(0xFFEBD0);
         air.sky.cloudShade = Color::Hex(0xB4B2D0);
-        air.ambientAbove = Color::Hex(0x9DB4E4);
+        air.ambientAbove = Color::Hex(0xACBFE4);
         air.ambientBelow = Color::Hex(0xB4A09E);
         air.fogEnd = 1700.0f;
     } else {

@@ -52,7 +52,7 @@ void surface(inout Surface s) {
     vec2 grain = texture(_Grain, s.position.xz * 0.075 + uTime * 0.03 * step(s.position.y, -0.5)).rb;
     float across = s.uv.x / s.alpha + (grain.y - 0.5) * 0.5;
     float along = saturate(s.uv.y * 3.5) * saturate((1.0 - s.uv.y) * 1.6);
-    s.alpha = squared(saturate(1.0 - 1.6 * across * across)) * along * along * (grain.x * 0.5 + grain.y * 0.2) * 0.42;
+    s.alpha = squared(saturate(1.0 - 1.6 * across * across)) * along * along * (grain.x * 0.5 + grain.y * 0.2) * 0.95;
 }
 )";
 

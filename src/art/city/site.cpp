@@ -24,7 +24,9 @@ Site::Site(const CityLayout& cityLayout, SceneObject& cityRoot)
       buildings(materials, kJunctionSpacing),
       details(materials, kJunctionSpacing / 2.0f),
       backdrop(materials, kBackdropCell),
-      light(layout.grid.min - kLightMapMargin, layout.grid.Size() + 2.0f * kLightMapMargin, kLightMapTexelsPerMetre), root(cityRoot), gleams(materials, kJunctionSpacing / 2.0f) {
+      light(layout.grid.min - kLightMapMargin, layout.grid.Size() + 2.0f * kLightMapMargin, kLightMapTexelsPerMetre),
+      root(cityRoot),
+      gleams(materials, kJunctionSpacing / 2.0f) {
     ground.castShadows = false;
     backdrop.castShadows = false;
     details.visibleDistance = kDetailDistance;

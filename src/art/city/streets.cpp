@@ -125,6 +125,20 @@ void DrawRoad(Site& site, const Street& street) {
               {-kHalfRoad, start}, {kHalfRoad, end});
 }
 
+/// A manhole, and now and then a mended patch.
+void DrawWear(Site& site, const Street& street) {
+    const Vec3 from = site.layout.junctions[street.from].position;
+    const Vec3 to = site.layout.junctions[street.to].position;
+    MeshBuilder& mesh = site.details.Near((from + to) / 2.0f);
+    const auto placed = mesh.At(from + kUp * kPaintLevel, YawOf(to - from));
+    const Vec3 manhole(site.rng.Chance(0.5f) ? kLaneOffset : -kLaneOffset, 0.0f, site.rng.Range(26.0f, 54.0f));
+    Brush(mesh, Surface::Paint, Color::Hex(0x1E2026, 0.55f)).Disc(manhole, 0.48f, 10);
+    mesh.Disc(manhole, 0.48f, 10, 0.4f);
+    mesh.color.a = 0.2f;
+    const Vec2 corner(site.rng.Range(-4.2f, 2.0f), site.rng.Range(22.0f, 50.0f));
+    if (site.rng.Chance(0.6f)) Cover(mesh, {corner, corner + Vec2(1.8f, site.rng.Range(2.5f, 7.0f))}, 0.0f);
+}
+
 /// An arrow in the lane, with a head for each way on.
 void DrawArrow(Site& site, const SignalPost& signal) {
     const Junction& junction = site.layout.junctions[signal.junction];
@@ -177,7 +191,10 @@ void DrawStreets(Site& site) {
         Cover(Brush(site.ground.Near(OnGround(area.Center())), Surface::Asphalt, kAsphalt), area, kAsphaltLevel);
     };
     Pave(site);
-    for (const Street& street : layout.streets) DrawRoad(site, street);
+    for (const Street& street : layout.streets) {
+        DrawRoad(site, street);
+        if (!street.inTunnel) DrawWear(site, street);
+    }
     for (const Junction& junction : layout.junctions) {
         const Vec2 center = GroundPoint(junction.position);
         if (junction.isCorner) {

@@ -12,7 +12,8 @@ enum class Surface {
     Stucco,   ///< Shuttered windows. uv counts bays and storeys. z: a seed; w: the shutters' colour, 0..1.
     Windows,  ///< uv counts bays and storeys. x, y: the share of them that is glass; z: a seed; w: floodlighting.
     Curtain,  ///< A glass wall. uv counts panes and storeys. x, y: the share that is glass; z: a seed; w: frame shade.
-    Shop,     ///< A window with a room behind it. uv counts bays and heights. x: the glass's top; y: bays; z: a seed; w: hue.
+    Shop,  ///< A window with a room behind it. uv counts bays and heights. x: the glass's top; y: bays; z: a seed; w:
+           ///< hue.
     Foliage,  ///< x: 1 for no leaves; y: 1 for the rings of a palm's trunk.
     Letters,  ///< See `Lettering`. x: glow; y: glow by night.
     Asphalt,  ///< u runs across and v along a street. x, y: a crossing at its start, its end; z: lines; w: glow.

@@ -83,7 +83,8 @@ void Frond(MeshBuilder& tree, float length, float lift, int leaflets) {
         const uint32_t to = tree.AddVertex(spine(t + 2.0f * step), up, {});
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 droop(side * reach, -0.7f * reach, 0.0f);
-            const uint32_t tip = tree.AddVertex(spine(t + step + 0.1f) + droop, Normalize(up + kRight * side * 0.6f), {});
+            const uint32_t tip =
+                tree.AddVertex(spine(t + step + 0.1f) + droop, Normalize(up + kRight * side * 0.6f), {});
             tree.AddFace(from, to, tip);
             tree.AddFace(to, from, tip);
         }
@@ -109,7 +110,8 @@ void Palm(MeshBuilder& tree, int detail, Rng rng) {
 void Cypress(MeshBuilder& tree, int detail) {
     Brush(tree, Surface::Foliage, kDark.lit);
     tree.Lathe({{0.3f, -0.1f}, {1.15f, 1.8f}, {0.85f, 5.0f}, {0, 8.5f}}, 4 + 2 * detail, 180.0f);
-    for (MeshBuilder::Vertex& vertex : tree.vertices) vertex.color = Lerp(kDark.shaded, kDark.lit, vertex.position.y / 6.0f);
+    for (MeshBuilder::Vertex& vertex : tree.vertices)
+        vertex.color = Lerp(kDark.shaded, kDark.lit, vertex.position.y / 6.0f);
 }
 
 void Bush(MeshBuilder& tree, int detail, Rng rng) {

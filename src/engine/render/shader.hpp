@@ -31,8 +31,8 @@ struct Shader {
     Shading shading = Shading::Matte;
     std::string surface = "void surface(inout Surface s) {}";
     bool billboard = false;  ///< For meshes of `MeshBuilder::Billboard` squares.
-    /// Optional: defines `void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data)`, which may move a vertex
-    /// (given in the world's axes, from the eye). Culling and shadows still go by where the mesh has it.
+    /// Optional: defines `void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data)`, which may move a
+    /// vertex (given in the world's axes, from the eye). Culling and shadows still go by where the mesh has it.
     std::string vertex = {};
 };
 

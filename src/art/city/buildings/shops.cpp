@@ -11,14 +11,15 @@ constexpr float kGlassTop = 0.72f;  // Of the ground floor.
 constexpr float kPier = 0.35f;
 constexpr Color kShopPaints[] = {Color::Hex(0x1F5A55), Color::Hex(0x243B66), Color::Hex(0x7D2B32), Color::Hex(0x30343C),
                                  Color::Hex(0x2F6B8A), Color::Hex(0x5A3A58), Color::Hex(0x8A5A2B)};
-constexpr Color kAwnings[] = {Color::Hex(0xC93F3A), Color::Hex(0x1E8A7E), Color::Hex(0xE8A02A), Color::Hex(0x2F5FA5)};
+/// Warm at 0, cold at 1 and pink at -1.
+constexpr float kShopLights[] = {0.0f, 0.0f, 0.0f, 0.15f, 0.3f, 0.6f, 1.0f, -0.8f};
 constexpr std::string_view kBladeWords[] = {"BAR", "CAFE", "CLUB", "INN", "EAT", "JAZZ", "OPEN", "GYM", "DINER"};
 
 void DrawAwning(Front& front, float from, float to) {
     constexpr float kTop = 3.25f, kEdge = 2.75f, kHem = 2.52f, kOut = -1.5f;
     Rng& rng = front.site.rng;
     const Vec4 stripes(0.04f, 0.35f, 1.3f, rng.Chance(0.65f) ? 1.0f : 0.0f);
-    MeshBuilder& mesh = Brush(front.detail, Surface::Plain, front.site.Pick(kAwnings), stripes);
+    MeshBuilder& mesh = Brush(front.detail, Surface::Plain, front.site.Pick(kCloths), stripes);
     mesh.Quad({from, kEdge, kOut}, {from, kTop, 0}, {to, kTop, 0}, {to, kEdge, kOut});
     mesh.Quad({from, kHem, kOut}, {from, kEdge, kOut}, {to, kEdge, kOut}, {to, kHem, kOut});
     mesh.Quad({from, kTop, 0}, {from, kHem, kOut}, {to, kHem, kOut}, {to, kTop, 0});
@@ -30,7 +31,7 @@ void DrawAwning(Front& front, float from, float to) {
 void DrawShop(Front& front, float from, float to, float awningChance) {
     Site& site = front.site;
     const Color paint = site.Pick(kShopPaints);
-    const float hue = site.rng.Chance(0.3f) ? site.rng.Range(0.5f, 1.0f) : site.rng.Range(0.0f, 0.2f);
+    const float hue = site.Pick(kShopLights);
     const float bays = std::max(std::round((to - from) / kShopBay), 1.0f);
     Brush(front.body, Surface::Shop, paint, {kGlassTop, bays, site.rng.Range(0, 200), hue});
     front.body.Quad({from, 0, 0}, {from, kGroundFloor, 0}, {to, kGroundFloor, 0}, {to, 0, 0}, {}, {bays, 1.0f});

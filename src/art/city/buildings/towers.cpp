@@ -67,14 +67,30 @@ void DrawTower(Site& site, const Rect& area, float bottom, int storeys) {
     DrawCrown(site, mesh, outline, bottom, glazing);
 }
 
+void DrawLobby(Front& front, const std::string& firm) {
+    constexpr float kBareRoom = 1.0f;  // A seed that leaves the walls nearly empty.
+    const int bays = front.Bays(4.4f);
+    Brush(front.body, Surface::Shop, Color::Hex(0x232A35), {0.78f, bays, kBareRoom, front.site.rng.Range(0.2f, 0.9f)});
+    front.Face(0.0f, kGroundFloor + 0.1f, {bays, 1.0f});
+    front.Sign(firm, {front.width / 2.0f, 3.9f, 0.0f}, 0.55f, front.width, kWhite, 2.5f);
+    front.Spill(front.width * 0.3f, front.width * 0.7f, Color::Hex(0xCFE6FF), 0.16f);
+    if (front.width > 2.0f * kCornerCut)
+        DrawBladeSign(front, front.width * front.site.rng.Range(0.1f, 0.9f), kGroundFloor + 1.2f);
+}
+
 float DrawPodium(Site& site, const Outline& outline) {
     const Color stone = site.Pick(kPodiums);
     const Glazing& glazing = site.Pick(kGlazings);
+    const std::string& firm = site.Pick(site.layout.plan.firmNames);
     const int storeys = site.rng.Range(1, 3);
     const float roof = kGroundFloor + 0.6f + kStorey * static_cast<float>(storeys);
     for (size_t side = 0; side < outline.size(); ++side) {
         Front front(site, outline, side);
-        DrawShops(front, 0.0f);
+        if (side % 2 == 0 && site.rng.Chance(0.4f)) {
+            DrawShops(front, 0.0f);
+        } else {
+            DrawLobby(front, firm);
+        }
         const int fins = front.Bays(4.8f);
         Brush(front.detail, Surface::Plain, stone);
         for (int i = 0; i <= fins; ++i) {

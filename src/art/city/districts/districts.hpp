@@ -22,6 +22,10 @@ void DrawHill(Site& site);
 void DrawFestoons(Site& site);
 /// The quay wall, the sea, and the boats, piers and cranes in it.
 void DrawWaterfront(Site& site);
+/// A boardwalk with kiosks and tables along a stretch of the railing, from left to right as seen from the land.
+void DrawPromenade(Site& site, Vec2 left, Vec2 right);
+/// A pier with a big wheel, running south from that point of the quay.
+void DrawPleasurePier(Site& site, Vec2 root);
 /// The rows of buildings that close the north and the east, and the skyline and hills behind them.
 void DrawOutskirts(Site& site);
 

@@ -40,7 +40,8 @@ void DrawLining(MeshBuilder& mesh, const Bore& bore) {
         constexpr float kMiddle = kRib / 2.0f;
         const size_t first = mesh.vertices.size();
         for (const float start : {0.0f, kMiddle}) {
-            mesh.Quad({low, start + kMiddle}, {high, start + kMiddle}, {high, start}, {low, start}, {-start - kMiddle, low.y}, {-start, high.y});
+            mesh.Quad({low, start + kMiddle}, {high, start + kMiddle}, {high, start}, {low, start},
+                      {-start - kMiddle, low.y}, {-start, high.y});
         }
         for (const size_t byRib : {2, 3, 4, 5}) mesh.vertices[first + byRib].color = mesh.color.Scaled(0.62f);
     };
@@ -60,7 +61,8 @@ void DrawLining(MeshBuilder& mesh, const Bore& bore) {
     mesh.Box({bore.half / 2.0f, bore.height, 0.0f}, {bore.half, 0.4f, 0.6f}, kBottom | kBack | kFront);
     const Vec3 lamp(bore.half - 2.8f, bore.height - 0.12f, kRib / 2.0f);
     Brush(mesh, Surface::Plain, kSodium, {7.0f, 0.0f, 0.0f, 0.0f}).Box(lamp, {0.3f, 0.2f, 3.6f});
-    Brush(mesh, Surface::Plain, kNeons[1], {3.0f, 0.0f, 0.0f, 0.0f}).Box({bore.half - 0.03f, 1.22f, kRib / 2.0f}, {0.0f, 0.06f, kRib}, kLeft);
+    Brush(mesh, Surface::Plain, kNeons[1], {3.0f, 0.0f, 0.0f, 0.0f})
+        .Box({bore.half - 0.03f, 1.22f, kRib / 2.0f}, {0.0f, 0.06f, kRib}, kLeft);
 }
 
 void DrawPortal(Site& site, const CityPlace& end, const Bore& bore) {

@@ -112,8 +112,6 @@ void DrawPark(Site& site, const Block& block) {
 }
 
 void DrawSquare(Site& site, const Block& block) {
-    constexpr Color kCloths[] = {Color::Hex(0xC93F3A), Color::Hex(0x1E8A7E), Color::Hex(0xE8A02A),
-                                 Color::Hex(0x2F5FA5)};
     const Vec3 center = OnGround(block.bounds.Center());
     MeshBuilder& floor =
         Brush(site.ground.Near(center), Surface::Masonry, Color::Hex(0xC4987A), {0.0f, 0.0f, 0.7f, 0.45f});

@@ -182,7 +182,10 @@ void DrawWaterfront(Site& site) {
     const Block* docks = layout.blocks.Find([](const Block& block) { return block.district == District::Warehouses; });
     const float berth = docks ? docks->bounds.min.x : high.x;
     DrawBerth(site, berth);
-    DrawMarina(site, {berth - 70.0f, low.y}, {berth - 220.0f, low.y});
+    DrawPromenade(site, {berth, low.y}, low);
+    DrawPromenade(site, low, {low.x, high.y});
+    DrawPleasurePier(site, {layout.hotel.building.Center().x, low.y});
+    DrawMarina(site, {berth - 220.0f, low.y}, {berth - 370.0f, low.y});
     DrawMarina(site, {low.x, low.y + 70.0f}, {low.x, low.y + 330.0f});
     DrawMole(site, low - 4.0f, low - Vec2(50.0f, 90.0f));
     DrawShip(site, low + Vec2(-330.0f, 380.0f), 160.0f);
