@@ -37,4 +37,9 @@ public:
     static inline Event<> OnClosePlayerDataInfo;  ///< Also at a retry.
     static inline Event<> OnShowEncounterItemsMap;
     static inline Event<Ref<EncounterDataTypeBase>> OnEncounterResume;
+
+    EncounterState GetCurrentPlayerEncounterState() const { return _EncounterState; }
+
+private:
+    EncounterState _EncounterState = EncounterState::OpenForEncounter;
 };

@@ -95,6 +95,10 @@ void KillAll(Ref<Object> target) {
     ForEachOf(target, [](const Tween& each) { each.Kill(); });
 }
 
+void Clear() {
+    runner->ForEach([](const std::shared_ptr<Node>& node) { Tween(node).Kill(); });
+}
+
 int Count() {
     int count = 0;
     runner->ForEach([&count](const std::shared_ptr<Node>&) { ++count; });

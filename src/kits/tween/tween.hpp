@@ -151,6 +151,9 @@ TweenSequence Sequence(Ref<Object> owner);
 void CompleteAll(Ref<Object> target, Callbacks callbacks = Callbacks::Run);
 void KillAll(Ref<Object> target);
 
+/// Kills every tween there is.
+void Clear();
+
 /// How many are alive, for leak checks.
 int Count();
 

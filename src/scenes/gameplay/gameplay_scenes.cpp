@@ -3,12 +3,11 @@
 #include "scenes/city/city.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
+#include "scenes/hud/hud.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
-
-enum class Setting { City, Highway, Hotel };
 
 /// The open city, with what lives in it.
 void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
@@ -37,6 +36,7 @@ void BuildPlayerManager(Setting setting) {
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
     const PlayerSetup player = BuildModesAndSpawners();
+    BuildHud(setting);
 
     // The world, with the systems that only this setting has.
     if (setting == Setting::City) BuildOpenCity(time, player);

@@ -9,4 +9,6 @@ public:
     static inline Event<> OnShowRetryPanel;
     static inline Event<> OnLose;          ///< The run is over.
     static inline Event<> OnPlayerReplay;  ///< Play goes on after a loss.
+
+    bool playerLose = false;  ///< From a loss until the next replay.
 };

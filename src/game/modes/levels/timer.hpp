@@ -6,4 +6,6 @@
 class Timer final : public ComponentSingleton<Timer> {
 public:
     static inline Event<float> OnFinishTime;  ///< The clock has stopped, at that many seconds.
+
+    bool stopTimer = false;
 };

@@ -11,6 +11,12 @@ enum class CommandType {
     ParkTheCarCommand
 };
 
+/// One step of a mission.
+class Command {
+public:
+    std::string nameOfTheMission;  ///< Shown when the step starts.
+};
+
 /// The mission step of walking to a guest's car and getting in.
 class GetInTheCarCommand final {
 public:

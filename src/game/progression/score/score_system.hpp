@@ -33,4 +33,7 @@ public:
     static inline Event<float> OnFinishCollectablesScore;
     static inline Event<float> OnFinishKissScore;
     static inline Event<float> OnFinishNearHitScore;
+
+    float startedLevelScore = 0.0f;  ///< The coins that the player had when scoring began.
+    float reputationScoreOnLevel = 0.0f;
 };

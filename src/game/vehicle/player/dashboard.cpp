@@ -14,7 +14,8 @@ void SwitcherBetweenControllers::Choose(bool wheel) {
 
 void GearTextChanger::Update() {
     const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
-    if (!car || car->currentGear == currentGrear) return;
-    currentGrear = car->currentGear;
-    gearTextValue->text = PlayerManager::Instance()->numberTextArray[currentGrear + 1];
+    if (!car) return;
+    const int gear = car->direction < 0 ? -1 : car->currentGear;
+    if (std::exchange(currentGrear, gear) == gear) return;
+    gearTextValue->text = gear < 0 ? "R" : PlayerManager::Instance()->numberTextArray[gear + 1];
 }

@@ -169,7 +169,11 @@ void FModManager::StopSoundsMainMenu() {
 }
 
 void FModManager::StopSoundsPause() { GameManager::MuteAll(true); }
-void FModManager::ResumeSounds() { GameManager::MuteAll(false); }
+void FModManager::ResumeSounds() {
+    GameManager::MuteAll(false);
+    // The level-up screen stops the sounds as leaving does, and then play goes on after all.
+    if (std::exchange(leaving, false)) ambainceSoundEventInstance.Start();
+}
 
 void FModManager::PlayFirstPartTierPanel() {
     playBackgroundMusic = false;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Where a gameplay scene takes place.
+enum class Setting { City, Highway, Hotel };

@@ -1,0 +1,71 @@
+#include "scenes/hud/encounter_widgets.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "game/ui/framework/panels/encounter_panels.hpp"
+#include "game/ui/hud/widgets/gauges.hpp"
+#include "game/ui/hud/widgets/race_count_down.hpp"
+#include "kits/sound/sound.hpp"
+#include "scenes/sound/sound_bank.hpp"
+#include "scenes/ui/widgets.hpp"
+
+namespace hud {
+namespace {
+
+using namespace ui;
+
+constexpr Color kPoliceBlue = Color::Hex(0x4D8DFF);
+constexpr std::array kCountTexts{"3", "2", "1", "GO!"};  ///< One a second.
+constexpr int kGoBeat = 3;
+/// Seconds from "GO!" showing to the start. The race hides the count-down as it starts, and the word should be seen.
+constexpr float kReactionTime = 0.4f;
+constexpr float kCountLength = 4.0f;  ///< Seconds.
+
+Image& HeatBar(SceneObject& widget, std::string name, Color color, float from, float to, FillMode fillMode) {
+    const Place place{.anchorMin = {from, 0.5f}, .anchorMax = {to, 0.5f}, .size = {0.0f, 20.0f}};
+    Image& fill = Bar(widget, std::move(name), color, place);
+    fill.fillMode = fillMode;
+    return fill;
+}
+
+/// Each figure lands large, and settles.
+void PoseCount(Label& figure, float seconds) {
+    const int beat = std::min(FloorToInt(seconds), kGoBeat);
+    const float landed = SmoothStep(0.0f, 0.2f, seconds - static_cast<float>(beat));
+    figure.text = kCountTexts.at(static_cast<size_t>(beat));
+    figure.color = (beat == kGoBeat ? kGood : kPrimary).WithAlpha(landed);
+    figure.GetTransform().SetLocalScale(Vec3(Lerp(1.6f, 1.0f, landed)));
+}
+
+}  // namespace
+
+SceneObject& AddHeatBars(SceneObject& parent, EncounterInGamePanel& panel, const Place& place) {
+    SceneObject& widget = Panel(parent, "Heat", place.Or({640.0f, 72.0f}), kRound);
+    Symbol(widget, "local_police");
+    auto& heat = widget.Add<UiHeatController>();
+    heat.heatBarLeft = HeatBar(widget, "Left", kBad, 0.05f, 0.43f, FillMode::FromLeft);
+    heat.heatBarRight = HeatBar(widget, "Right", kPoliceBlue, 0.57f, 0.95f, FillMode::FromRight);
+    heat.policeHeatPanel = panel;
+    return widget;
+}
+
+RaceCountDown& AddRaceCountDown(SceneObject& parent) {
+    Label& figure = Text(parent, "", kDisplay.Sized(240.0f).OverScene(), At(kMiddle, {0.0f, 160.0f}, {640.0f, 280.0f}));
+    SceneObject& object = figure.Owner();
+    object.name = "RaceCountDown";
+    auto& countDown = object.Add<RaceCountDown>();
+
+    AnimationClip clip{.name = "Count", .length = kCountLength};
+    clip.pose = [&figure](float phase, const Animator&) { PoseCount(figure, phase * kCountLength); };
+    for (int beat = 0; beat <= kGoBeat; ++beat) {
+        const sound::EventReference beep = beat == kGoBeat ? bank::kCountdownGo : bank::kCountdownBeep;
+        clip.cues.Add({static_cast<float>(beat), [beep] { sound::PlayOneShot(beep); }});
+    }
+    clip.cues.Add({kGoBeat + kReactionTime, RaceCountDown::Go});
+    clip.cues.Add({kCountLength, [&countDown] { countDown.Stop(); }});
+    object.Add<Animator>().clips.Add(std::move(clip));
+
+    object.SetActive(false);
+    return countDown;
+}
+
+}  // namespace hud
