@@ -131,4 +131,14 @@ CardParts Card(SceneObject& parent, const ButtonInfo& info, std::string subtitle
     return {MakeButton(face, info), art, title, line};
 }
 
+CardParts PictureCard(SceneObject& parent, const ButtonInfo& info, std::string subtitle, Drawing::Function picture,
+                      const Place& place) {
+    constexpr float kShadeHeight = 168.0f;
+    const CardParts card = Card(parent, info, std::move(subtitle), place);
+    card.art.Get<Drawing>()->paint = std::move(picture);
+    Shape(card.art, "Shade", kInk, 0.0f, Across(kBottom, 0.0f, kShadeHeight)).gradient = {kWhite.WithAlpha(0.0f), kWhite};
+    card.subtitle.color = Lerp(kMuted, kText, 0.5f);
+    return card;
+}
+
 }  // namespace ui

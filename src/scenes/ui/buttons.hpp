@@ -43,5 +43,8 @@ struct CardParts {
 
 /// A large picture to tap, with the label as its title.
 CardParts Card(SceneObject& parent, const ButtonInfo& info, std::string subtitle, const Place& place = {});
+/// A card whose art is a whole picture, darkened behind the words.
+CardParts PictureCard(SceneObject& parent, const ButtonInfo& info, std::string subtitle, Drawing::Function picture,
+                      const Place& place = {});
 
 }  // namespace ui

@@ -17,4 +17,7 @@ public:
     static inline Event<> OnUpgradeButton;
     static inline Event<> OnCarUnlockSound;
     static inline Event<const std::string&> OnCarUnlock;  ///< The name of a car, at its first unlock.
+
+    /// Starts a free drive in that gameplay scene, if the player owns the selected car.
+    static void EnterFreeRoaming(int gameplaySceneIndex);
 };

@@ -86,7 +86,7 @@ void UIMenusManager::ShowHint() const {
     SaveData& save = SaveDataManager::SaveData();
     if (save.timesEnteredMainMenu == 0 && save.reputationLevel >= kGarageHintLevel) {
         save.timesEnteredMainMenu = 1;
-        garageButton->Glow();
+        if (garageButton) garageButton->Glow();
     } else if (save.timesEnteredMainMenu == 0) {
         openWorldButton->Glow();
     } else if (save.timesEnteredMainMenu == 1 && save.reputationLevel > kGarageHintLevel) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "game/ui/framework/navigation/main_menu_buttons.hpp"
+
+class MainMenu_PanelBase;
 
 /// Opens and closes the daily and weekly panels of the home screen.
 class MainMenu_HomeMenuHandler final : public Component {
@@ -10,4 +12,11 @@ public:
     static inline Event<> onFirstDay;  ///< The daily panel is opened for the first time in this save.
     static inline Event<> onFirstWeek;
     static inline Event<> OnClose;
+
+    List<Ref<MainMenu_PanelBase>> listOfPanels;
+
+    void HandlePanel(MainMenuPanels panelName) const;
+
+private:
+    void OnEnable() override;
 };
