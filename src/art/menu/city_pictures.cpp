@@ -117,7 +117,8 @@ void PaintBuilding(const Easel& easel, const Hour& hour, const Rect& wall, Color
     for (float y = kShopHeight + 4.0f; y + kPitch.y < size.y; y += kPitch.y) {
         for (float x = kPitch.x; x + kPane.x + 2.0f < size.x; x += kPitch.x) {
             const float strength = rng.Range(0.5f, 1.0f);
-            if (rng.Value() < hour.litWindows) easel.Block(wall.min + Vec2(x, y), kPane, hour.window.WithAlpha(strength));
+            if (rng.Value() < hour.litWindows)
+                easel.Block(wall.min + Vec2(x, y), kPane, hour.window.WithAlpha(strength));
         }
     }
 
@@ -136,8 +137,8 @@ void PaintStreetLamp(const Easel& easel, const Hour& hour, float x) {
     const Vec2 head(x - 14.0f, kStreetLevel + 62.0f);
     easel.Shape({head + Vec2(-4, 0), head + Vec2(4, 0), head + Vec2(26, -66), head + Vec2(-26, -66)},
                 kLampLight.WithAlpha(0.3f * hour.darkness), kFadeDown);
-    easel.painter.Polyline(std::array{Vec2(x, kStreetLevel - 2.0f), Vec2(x, head.y - 3.0f), head + Vec2(9, 2), head}, 2.0f,
-                           Color::Hex(0x121A30));
+    easel.painter.Polyline(std::array{Vec2(x, kStreetLevel - 2.0f), Vec2(x, head.y - 3.0f), head + Vec2(9, 2), head},
+                           2.0f, Color::Hex(0x121A30));
     easel.painter.Line(head + Vec2(-4, -1), head + Vec2(3, -1), 2.2f, kLampLight);
 }
 

@@ -95,7 +95,8 @@ LightingLook ShowroomLight() {
 SetPiece ShowroomFloor() {
     MeshBuilder mesh;
     mesh.Disc({}, kShowroomRadius + 0.1f, kSides);
-    const MaterialPtr stone = Material::Create("ShowroomFloor", MakeShader({"ShowroomFloor", Shading::Unlit, kFloorShader}));
+    const MaterialPtr stone =
+        Material::Create("ShowroomFloor", MakeShader({"ShowroomFloor", Shading::Unlit, kFloorShader}));
     stone->SetFloat("_Turntable", kTurntableRadius);
     stone->SetColor("_RingColor", kTeal);
     return {mesh.Build(), {stone}};

@@ -39,16 +39,15 @@ void BuildCityPicker(const Frame& frame) {
     Choose(AddSheetHeader(column, "FREE ROAM", "Back"), FreeRoamButtonLevels::back);
 
     SceneObject& cities = ui::Row(column, "Cities", {}, ui::kEdge);
-    Choose(AddCity(cities, {.name = "DayCity", .label = "DAY CITY", .color = ui::kPrimary},
-                   "Late sun on the harbour", art::PaintCityByDay),
+    Choose(AddCity(cities, {.name = "DayCity", .label = "DAY CITY", .color = ui::kPrimary}, "Late sun on the harbour",
+                   art::PaintCityByDay),
            FreeRoamButtonLevels::DayCityLevel);
     Choose(AddCity(cities, {.name = "NightCity", .label = "NIGHT CITY"}, "Neon signs and wet streets",
                    art::PaintCityByNight),
            FreeRoamButtonLevels::NightCityLevel);
 
-    FreeRoamLevelSelectHandler::OnFreeRoamLevelSelected.Subscribe(&frame.navigation, [](int sceneIndex) {
-        MainMenu_UIGaragePanelHandler::EnterFreeRoaming(sceneIndex);
-    });
+    FreeRoamLevelSelectHandler::OnFreeRoamLevelSelected.Subscribe(
+        &frame.navigation, [](int sceneIndex) { MainMenu_UIGaragePanelHandler::EnterFreeRoaming(sceneIndex); });
 }
 
 }  // namespace menu

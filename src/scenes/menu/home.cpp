@@ -26,17 +26,18 @@ template <class Element>
 Button& AddCard(const Home& home, const ModeCard& card) {
     const float delay = kStagger * static_cast<float>(home.cards.GetTransform().ChildCount());
     Button& button =
-        ui::PictureCard(home.cards, card.button, card.subtitle, card.picture, ui::Sized(card.width, kCardHeight)).button;
+        ui::PictureCard(home.cards, card.button, card.subtitle, card.picture, ui::Sized(card.width, kCardHeight))
+            .button;
     Slide<Element>(home.modePanel, button.Owner(), kUnderEdge, kSlideTime + delay);
     return button;
 }
 
 void AddDrivingCards(const Frame& frame, const Home& home) {
-    Button& freeRoam = AddCard<OpenWorldUIElement>(
-        home, {{.name = "FreeRoam", .label = "FREE ROAM", .color = ui::kPrimary},
-               "Races, chases and stunts in the city",
-               art::PaintCityAtDusk,
-               528.0f});
+    Button& freeRoam =
+        AddCard<OpenWorldUIElement>(home, {{.name = "FreeRoam", .label = "FREE ROAM", .color = ui::kPrimary},
+                                           "Races, chases and stunts in the city",
+                                           art::PaintCityAtDusk,
+                                           528.0f});
     Announce<MainMenuButton>(freeRoam, MainMenuUIAction::StartFreeRoam);
     frame.navigation.openWorldButton = freeRoam.Get<ButtonFeedBack>();
 
@@ -67,8 +68,8 @@ Home BuildHome(const Frame& frame) {
     };
     const Vec2 railInset{ui::kEdge, kTopBarHeight};
 
-    SceneObject& rail =
-        ui::Column(addZone("Left", kPastLeftEdge), "Rewards", ui::At(ui::kTopLeft, railInset, {kRailWidth, 0.0f}), 24.0f);
+    SceneObject& rail = ui::Column(addZone("Left", kPastLeftEdge), "Rewards",
+                                   ui::At(ui::kTopLeft, railInset, {kRailWidth, 0.0f}), 24.0f);
     Slide<HomeMenuUIELement>(modePanel, rail, kPastLeftEdge);
 
     Button& settings =
@@ -77,13 +78,15 @@ Home BuildHome(const Frame& frame) {
     Slide<SettingsButtonUiELement>(modePanel, settings.Owner(), -kPastLeftEdge);
     Announce<MainMenuButton>(settings, MainMenuUIAction::ShowSettings);
 
-    const Home home{ui::Row(addZone("Bottom", kUnderEdge), "Cards", ui::AtEdge(ui::kBottom), kCardGap), rail, modePanel};
+    const Home home{ui::Row(addZone("Bottom", kUnderEdge), "Cards", ui::AtEdge(ui::kBottom), kCardGap), rail,
+                    modePanel};
     AddDrivingCards(frame, home);
     return home;
 }
 
 void AddValetCard(const Frame& frame, const Home& home) {
-    const ModeCard card{{.name = "Valet", .label = "VALET", .color = ui::kBad}, "Park it for three stars", art::PaintHotel};
+    const ModeCard card{
+        {.name = "Valet", .label = "VALET", .color = ui::kBad}, "Park it for three stars", art::PaintHotel};
     AddCard<ParkingUIElement>(home, card).Wire(frame.navigation, &UIMenusManager::ShowValetLevels);
 }
 

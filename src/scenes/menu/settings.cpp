@@ -29,7 +29,9 @@ SceneObject& AddSectionRow(SceneObject& sheet) {
     return row;
 }
 
-void AddNote(SceneObject& section, std::string text) { ui::Text(section, std::move(text), ui::kBody.Left().Sized(26.0f)); }
+void AddNote(SceneObject& section, std::string text) {
+    ui::Text(section, std::move(text), ui::kBody.Left().Sized(26.0f));
+}
 
 void AddSound(const Frame& frame, SceneObject& section) {
     Slider& music = ui::SliderBar(ui::NamedRow(section, "Music"), "Music");
@@ -38,8 +40,8 @@ void AddSound(const Frame& frame, SceneObject& section) {
 }
 
 void AddSteering(const Frame& frame, SceneObject& section) {
-    const ui::SegmentedChoice& schemes = ui::Segments(
-        section, "Steering", {{"Arrows", "Arrows", "code"}, {"SteeringWheel", "Wheel", "trip_origin"}});
+    const ui::SegmentedChoice& schemes =
+        ui::Segments(section, "Steering", {{"Arrows", "Arrows", "code"}, {"SteeringWheel", "Wheel", "trip_origin"}});
     auto& choice = frame.logic.Add<MainMenuControllerChoice>();
     choice.driftMarkArrows = schemes.marks[0];
     choice.driftMarkSteeringWheels = schemes.marks[1];
@@ -50,8 +52,8 @@ void AddSteering(const Frame& frame, SceneObject& section) {
 
 void AddGraphics(SceneObject& section) {
     using Quality = PerformanceManager::QualityLevel;
-    const ui::SegmentedChoice& levels = ui::Segments(
-        section, "Quality", {{"QualityLow", "Low"}, {"QualityHigh", "High"}, {"QualityUltra", "Ultra"}});
+    const ui::SegmentedChoice& levels =
+        ui::Segments(section, "Quality", {{"QualityLow", "Low"}, {"QualityHigh", "High"}, {"QualityUltra", "Ultra"}});
     const auto wire = [&levels](Quality quality) -> ButtonUiHandler& {
         Button& button = *levels.buttons[static_cast<int>(quality)];
         // The present level's button cannot be pressed, but it is the one to stand out.

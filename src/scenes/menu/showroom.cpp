@@ -64,7 +64,8 @@ Camera& AddCamera(SceneObject& object) {
     return camera;
 }
 
-VirtualCamera& AddShot(std::string name, const SceneObject& subject, Vec3 position, float aimHeight, float fieldOfView) {
+VirtualCamera& AddShot(std::string name, const SceneObject& subject, Vec3 position, float aimHeight,
+                       float fieldOfView) {
     SceneObject& object = SceneObject::Create(std::move(name));
     object.GetTransform().SetPosition(position);
     auto& shot = object.Add<VirtualCamera>();

@@ -34,8 +34,8 @@ void BuildPlayerPlate(MenuBase& bar) {
     ui::Picture(plate, "Portrait", art::PaintPortrait, ui::At(ui::kMiddleLeft, {}, Vec2(kPlate.y)));
     DropIn<MainMenu_PlayerImageElement>(panel, plate);
 
-    Image& badge = ui::Shape(root, "Level", ui::kPrimary, ui::kRound,
-                             ui::At(ui::kBottomLeft, {64.0f, -6.0f}, {60.0f, 48.0f}));
+    Image& badge =
+        ui::Shape(root, "Level", ui::kPrimary, ui::kRound, ui::At(ui::kBottomLeft, {64.0f, -6.0f}, {60.0f, 48.0f}));
     badge.borderWidth = 4.0f;
     badge.borderColor = ui::kInk;
     DropIn<MainMenu_LevelRepElement>(panel, badge.Owner()).repLevelTextValue =
@@ -44,11 +44,12 @@ void BuildPlayerPlate(MenuBase& bar) {
     Label& name = ui::Text(root, "", ui::kLabel.Left(), ui::At(ui::kTopLeft, {kTextLeft, 12.0f}, {kTextWidth, 44.0f}));
     DropIn<MainMenu_PlayerNameElement>(panel, name.Owner()).playerName = name;
 
-    Label& caption = ui::Text(root, "REP", ui::kCaption.Left(), ui::At(ui::kBottomLeft, {kTextLeft, 14.0f}, {56.0f, 32.0f}));
+    Label& caption =
+        ui::Text(root, "REP", ui::kCaption.Left(), ui::At(ui::kBottomLeft, {kTextLeft, 14.0f}, {56.0f, 32.0f}));
     DropIn<MainMenu_RepNameElement>(panel, caption.Owner());
 
-    SceneObject& progress =
-        ui::Row(root, "Reputation", ui::At(ui::kBottomLeft, {kTextLeft + 64.0f, 14.0f}, {kTextWidth - 64.0f, 32.0f}), 8.0f);
+    SceneObject& progress = ui::Row(
+        root, "Reputation", ui::At(ui::kBottomLeft, {kTextLeft + 64.0f, 14.0f}, {kTextWidth - 64.0f, 32.0f}), 8.0f);
     auto& reputation = DropIn<MainMenu_ReputationBarElement>(panel, progress);
     reputation.reputationFillBar = ui::Bar(progress, "Bar", ui::kAccent, ui::Grow(1.0f, {0.0f, 12.0f}));
     reputation.repValueText = ui::Text(progress, "0", ui::kFigure.Sized(24.0f).Right(), ui::Sized(88.0f, 32.0f));

@@ -136,7 +136,8 @@ CardParts PictureCard(SceneObject& parent, const ButtonInfo& info, std::string s
     constexpr float kShadeHeight = 168.0f;
     const CardParts card = Card(parent, info, std::move(subtitle), place);
     card.art.Get<Drawing>()->paint = std::move(picture);
-    Shape(card.art, "Shade", kInk, 0.0f, Across(kBottom, 0.0f, kShadeHeight)).gradient = {kWhite.WithAlpha(0.0f), kWhite};
+    Shape(card.art, "Shade", kInk, 0.0f, Across(kBottom, 0.0f, kShadeHeight)).gradient = {kWhite.WithAlpha(0.0f),
+                                                                                          kWhite};
     card.subtitle.color = Lerp(kMuted, kText, 0.5f);
     return card;
 }
