@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "game/core/layers.hpp"
+#include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
@@ -115,12 +116,14 @@ Showroom BuildShowroom() {
 void AddDisplayCar(const Showroom& showroom) {
     constexpr float kTurnTime = 36.0f;  ///< Seconds.
 
-    const CarData& record = GameManager::GetCurrentCar();
-    for (const Template& car : GameManager::Instance()->carContainer->garageCarsCollection) {
-        const CarDataScriptableObject& data = CarInfo::DataOf(car);
-        if (data.carIDgUID != record.GUIDID) continue;
-        AddCarModel(showroom.turntable, ShapeOf(data.bodyType), {.paint = data.carPaintData->DefaultColor()});
+    const CarContainerScriptableObject& catalogue = *GameManager::Instance()->carContainer;
+    Template car = catalogue.firstPlayerCar;
+    for (const Template& other : catalogue.garageCarsCollection) {
+        if (CarInfo::DataOf(other).carIDgUID == SaveDataManager::SaveData().currentCarGUID) car = other;
     }
+    const CarDataScriptableObject& data = CarInfo::DataOf(car);
+    AddCarModel(showroom.turntable, ShapeOf(data.bodyType), {.paint = data.carPaintData->DefaultColor()});
+
     Transform& turntable = showroom.turntable.GetTransform();
     turntable.SetRotation(FromYaw(kRestingYaw));
     tween::Spin(turntable, kUp * -360.0f, kTurnTime).SetEase(Ease::Linear).SetLoops(tween::kForever);
