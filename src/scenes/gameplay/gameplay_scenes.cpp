@@ -1,6 +1,7 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/state/ui_manager.hpp"
 #include "scenes/city/city.hpp"
+#include "scenes/driver/hotel_cut_scenes.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/hud/hud.hpp"
@@ -23,6 +24,7 @@ void BuildHotel(const PlayerSetup& player) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
     BuildStaffDoor(city.layout.hotel);
+    BuildHotelCutScenes(city.layout.hotel);
     AddLevelSound();
 }
 
