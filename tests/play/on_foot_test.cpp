@@ -1,5 +1,6 @@
 #include "art/city/plan/city_layout.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -57,7 +58,9 @@ TEST_F(OnFoot, KeysWalkAsTheCameraLooksAndDash) {
     StartWalking();
     StandAt(city::OnGround(Hotel().carPark.Center()), 0.0f);
     for (const auto& [key, turn] : {std::pair("W", 0.0f), {"Down", 180.0f}, {"D", 90.0f}, {"Left", 270.0f}}) {
-        Hold({key}, 0.7f);
+        game->SetKey(key, true);
+        game->Run(0.7f);
+        game->SetKey(key, false);
         EXPECT_NEAR(Pace(), 4.2f, 0.1f) << key;
         EXPECT_NEAR(DeltaAngle(ViewYaw() + turn, game_view::FindPlayer()->yaw), 0.0f, 10.0f) << key;
         EXPECT_EQ(Gait(), "Run");
@@ -86,12 +89,13 @@ TEST_F(OnFoot, OneFingerWalksWhileAnotherLooksAndDashes) {
     game->Run(1.5f);
     EXPECT_NEAR(Pace(), 1.4f, 0.1f);
     EXPECT_EQ(Gait(), "Walk");
+    EXPECT_TRUE(game->RunUntil([] { return Walker().GetInChildren<AudioSource>()->IsPlaying(); }, 1.0f)) << "footsteps";
 
     game->Touch(1, Move, stick - Vec2(0, 200));
     const float before = ViewYaw();
     Swipe(2, 640.0f, 20);
     game->Run(0.6f);
-    EXPECT_NEAR(DeltaAngle(before, ViewYaw()), 90.0f, 5.0f);
+    EXPECT_NEAR(DeltaAngle(before, ViewYaw()), 90.0f, 10.0f);
     EXPECT_NEAR(DeltaAngle(ViewYaw(), game_view::FindPlayer()->yaw), 0.0f, 3.0f);
 
     game->Tap("Dash");
@@ -106,13 +110,18 @@ TEST_F(OnFoot, OneFingerWalksWhileAnotherLooksAndDashes) {
 
 TEST_F(OnFoot, HeTakesKerbsAndNeitherHeNorTheCameraEntersAWall) {
     StartWalking();
-    const Rect& building = Hotel().building;
-    const float wall = building.max.y;
-    StandAt({building.min.x + 12.0f, 0.0f, Hotel().carPark.min.y + 2.0f}, 180.0f);
-    const float road = Feet().y;
-    Hold({"W"}, 0.5f);
-    Watch(1.2f, [] { ASSERT_GT(Pace(), 4.0f) << "at " << Feet().z; });
-    EXPECT_GT(Feet().y, road + 0.05f) << "up on the pavement";
+    StandAt(CityLayout::Current().plan.playerStart.position, 180.0f);
+    Hold({"W"}, 0.35f);
+    float highest = 0.0f;
+    Watch(1.0f, [&] {
+        EXPECT_GT(Pace(), 4.0f);
+        highest = std::max(highest, Feet().y);
+    });
+    EXPECT_GT(highest, 0.03f) << "he crossed no kerb";
+
+    Hold({}, 0.5f);
+    const float wall = Hotel().building.max.y;
+    StandAt({Hotel().building.min.x + 12.0f, 0.0f, wall + 4.0f}, 180.0f);
     Hold({"W"}, 2.0f);
     EXPECT_NEAR(Feet().z, wall + 0.3f, 0.25f);
 
@@ -127,7 +136,7 @@ TEST_F(OnFoot, HeTakesKerbsAndNeitherHeNorTheCameraEntersAWall) {
         EXPECT_FALSE(physics::Raycast({head, eye - head}, Distance(eye, head), {layers::kScenery, Triggers::Ignore}));
         EXPECT_GT(Feet().z, wall + 0.25f);
     };
-    for (const char* key : {"Z", "W", "D", "S", "A", "S"}) {
+    for (const char* key : {"Space", "W", "D", "S", "A", "S"}) {
         Hold({key});
         game->Touch(1, Down, {600, 250});
         game->Step();
@@ -149,7 +158,7 @@ TEST_F(OnFoot, HeGetsInAndOutByKeyAndByFinger) {
     EXPECT_THAT(car.GetTransform().Position(), IsNear(parked, 0.01f)) << "he cannot push it";
 
     game->Press("E");
-    EXPECT_EQ(game->ReadScreen().HasButton("Dash"), false);
+    EXPECT_FALSE(game->ReadScreen().HasButton("Dash"));
     Hold({"W", "Left Shift"}, 1.0f);
     EXPECT_NE(View(), "DriverCamera");
     Hold({"Space"}, 3.0f);

@@ -74,7 +74,7 @@ void BuildDriverCamera(SceneObject& root) {
 
     auto& follow = root.Add<CameraController>();
     follow.Distance = 4.2f;
-    follow.Height = 0.9f;
+    follow.Height = 1.25f;
     follow.CollisionLayers = layers::kScenery | LayerMask{layers::kVehicle};
     follow.clearance = 0.25f;
     // A drag across the whole screen adds up to a look input of 1 for one frame in sixty, and turns half a circle.

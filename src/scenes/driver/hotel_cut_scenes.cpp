@@ -15,7 +15,7 @@ namespace {
 constexpr float kDepth = 10.0f;  ///< Over the walking and the driving camera.
 constexpr int kPanelOrder = -1;  ///< Under the HUD, which stays in use.
 constexpr float kBarHeight = 72.0f;
-constexpr float kCaptionInset = 320.0f;  ///< Above the dial.
+constexpr float kCaptionInset = 160.0f;  ///< Under the mission's line.
 
 Camera& BuildCinema(SceneObject& root) {
     SceneObject& object = root.AddChild("CutSceneCamera");
@@ -35,10 +35,10 @@ SceneObject& BuildExplainPanel() {
     for (const Vec2 edge : {ui::kTop, ui::kBottom})
         ui::Shape(panel, "Bar", ui::kInk, 0.0f, ui::Across(edge, 0.0f, kBarHeight));
     SceneObject& caption =
-        ui::Shape(panel, "Caption", ui::kPanel, ui::kRound, ui::At(ui::kBottom, {0.0f, kCaptionInset})).Owner();
+        ui::Shape(panel, "Caption", ui::kPanel, ui::kRound, ui::At(ui::kTop, {0.0f, kCaptionInset})).Owner();
     ui::Arrange(caption, Layout::Flow::Row, ui::kGap, {ui::kPadding, ui::kGap});
     ui::Symbol(caption, "videocam", ui::kAccent);
-    ui::Text(caption, "Take the car, park it behind the hotel, then walk to the staff door");
+    ui::Text(caption, "Park behind the hotel, then walk to the staff door");
     return panel;
 }
 
@@ -88,18 +88,19 @@ CameraBlender& BuildHotelCutScenes(const HotelLayout& hotel) {
     const Vec3 lotMiddle{hotel.carPark.Center().x, 0.0f, lotSide.z};
 
     BlendListCamera& opening = AddList(root, "Opening");
-    AddShot(opening, "Facade", car + Vec3(22, 5, -34), car + Vec3(0, 10, 14), 0.0f);
-    AddShot(opening, "Canopy", car + Vec3(6, 2, -9), car + Vec3(0, 1.5f, 3), 2.6f);
-    blender.onStartCamera = AddShot(opening, "GuestCar", car + Vec3(5, 1.7f, -7), car + Vec3(0, 1.2f, 3), 1.0f);
+    AddShot(opening, "Facade", car + Vec3(7, 6, -36), car + Vec3(0, 11, 14), 0.0f);
+    AddShot(opening, "Canopy", car + Vec3(4, 2, -10), car + Vec3(0, 1.5f, 3), 2.6f);
+    blender.onStartCamera = AddShot(opening, "GuestCar", car + Vec3(4, 1.7f, -7), car + Vec3(0, 1.2f, 3), 1.0f);
     blender.onStart = opening;
 
     blender.dollyCameraFromCar =
         AddDolly(root, "FromCar",
-                 {lotSide + Vec3(-8, 17, 0), car + Vec3(-40, 13, 30), car + Vec3(-30, 4, 1), car + Vec3(-9, 2.2f, 0)},
+                 {lotSide + Vec3(-8, 17, 0), car + Vec3(-52, 16, 30), car + Vec3(-30, 4, 1), car + Vec3(-9, 2.2f, 0)},
                  {8.0f, 90.0f, 0.0f});
     blender.dollyCameraToCar = AddDolly(
-        root, "ToCar", {car + Vec3(26, 3, 2), car + Vec3(15, 2.7f, 3), car + Vec3(7, 2.5f, 6), car + Vec3(0, 2.4f, 11)},
-        {6.0f, 290.0f, 0.0f});
+        root, "ToCar",
+        {car + Vec3(13, 2.6f, 1), car + Vec3(5, 2.5f, 6.5f), car + Vec3(2.6f, 2.4f, 9), car + Vec3(0.5f, 2.4f, 10.5f)},
+        {6.0f, 265.0f, 0.0f});
 
     BlendListCamera& wayBack = AddList(root, "WayBack");
     AddShot(wayBack, "CarPark", lotMiddle + Vec3(-14, 16, 26), door, 0.0f);

@@ -1,5 +1,6 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/state/ui_manager.hpp"
+#include "game/modes/spawning/player_spawner_template.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/driver/hotel_cut_scenes.hpp"
 #include "scenes/gameplay/player_setup.hpp"
@@ -38,7 +39,8 @@ void BuildPlayerManager(Setting setting) {
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
     const PlayerSetup player = BuildModesAndSpawners();
-    BuildHud(setting);
+    const Hud hud = BuildHud(setting);
+    player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
     if (setting == Setting::City) BuildOpenCity(time, player);

@@ -143,10 +143,10 @@ Hud BuildHud(Setting setting) {
                      hub.scoreUIManagerCanvasGroup->Owner(),
                      hub.encounterManagerCanvasGroup->Owner(),
                      results,
-                     ui::Area(root, "Overlay")};
+                     ui::Area(root, "Overlay"),
+                     BuildOnFootControls(*hub.characterUI)};
 
     layers.onFoot.SetActive(setting == Setting::Hotel);
-    BuildOnFootControls(layers.onFoot);
     hud::BuildDrivingControls(layers);
     hud::BuildDoorButtons(layers);
     hud::BuildBalances(layers, setting);

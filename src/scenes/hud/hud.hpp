@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/onfoot/on_foot.hpp"
 #include "game/ui/hud/game_play_button.hpp"
 #include "scenes/gameplay/setting.hpp"
 #include "scenes/ui/place.hpp"
@@ -22,6 +23,8 @@ struct Hud {
     // The blur lies here.
     SceneObject& results;  ///< Always active. The player's bar lies over it, and the pause screen over that.
     SceneObject& overlay;  ///< Always active, and over everything: the fullscreen map, reveals.
+
+    Ref<onfoot::UIMobileControlsManager> onFootControls;
 };
 
 /// Builds the controls, the dial, the balances, the mission line of the hotel, the pause and level-up screens, the

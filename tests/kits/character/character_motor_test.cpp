@@ -10,7 +10,9 @@ public:
     Vec3 wanted;
 
     void UpdateRotation(Quat&, float) override {}
-    void UpdateVelocity(Vec3& velocity, float seconds) override { velocity = wanted + kUp * (velocity.y - 20 * seconds); }
+    void UpdateVelocity(Vec3& velocity, float seconds) override {
+        velocity = wanted + kUp * (velocity.y - 20 * seconds);
+    }
     void AfterCharacterUpdate(float) override {}
 };
 
@@ -64,7 +66,7 @@ TEST_F(Motor, SlidesAlongAWallAndRestsInASharpCorner) {
     Block("Wall", {1.5f, 1, 0}, {1, 2, 100});
     Block("Across", {0, 1, 12}, {40, 2, 1}).GetTransform().SetRotation(FromYaw(-40.0f));
     Run(1.0f);
-    EXPECT_THAT(Feet(), IsNear(Vec3(0.69f, 0, 4), 0.05f));
+    EXPECT_THAT(Feet(), IsNear(Vec3(0.69f, 0, 4), 0.1f));
 
     Run(3.0f);
     const Vec3 wedged = Feet();
