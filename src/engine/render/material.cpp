@@ -41,8 +41,8 @@ const char* SpriteStatement(SpriteShape shape) {
         case SpriteShape::Dot: return "s.alpha *= squared(saturate(1.0 - dot(p, p)));";
         case SpriteShape::Puff:
             return "float lump = noise(p * 2.2 + s.data.z * 37.0);"
-                   "s.alpha *= squared(saturate(1.0 - dot(p, p))) * (0.55 + 0.75 * lump);"
-                   "s.albedo *= (0.85 + 0.15 * lump) * mix(vec3(1.0), vec3(0.2, 0.23, 0.32), uNight);";
+                   "s.alpha *= smoothstep(0.0, 0.8, 1.0 - dot(p, p) - 0.55 * (1.0 - lump));"
+                   "s.albedo *= (0.72 + 0.28 * lump) * mix(vec3(1.0), vec3(0.48, 0.51, 0.62), uNight);";
         case SpriteShape::Ring: return "s.alpha *= squared(saturate(1.0 - abs(length(p) - 0.8) * 5.0));";
         case SpriteShape::Streak: return "s.alpha *= squared(1.0 - p.y * p.y);";
         case SpriteShape::Chevron: return "s.alpha *= band(p.y + abs(p.x), 0.15, 0.85) * band(p.x, -0.9, 0.9);";

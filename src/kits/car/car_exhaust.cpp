@@ -27,6 +27,8 @@ SceneObject& AddFlame(SceneObject& pipe, const char* name, const Color& tip, flo
     auto& flame = object.Add<ParticleSystem>();
     flame.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
     flame.space = ParticleSystem::Space::Local;
+    flame.facing = ParticleSystem::Facing::Velocity;
+    flame.stretch = 0.03f;
     flame.emissionRate = 240.0f;
     flame.radius = 0.02f;
     flame.coneAngle = 4.0f;

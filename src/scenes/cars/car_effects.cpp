@@ -31,6 +31,8 @@ ParticleSystem& AddGlow(SceneObject& object, const Color& color) {
 ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& color, float speed) {
     ParticleSystem& sparks =
         AddGlow(holder.AddChild("Sparks", {}, FromEuler(-18.0f, 180.0f - 14.0f * outwards, 0.0f)), color);
+    // Added light would turn white by day.
+    sparks.SetMaterial(Material::Sprite(SpriteShape::Dot));
     sparks.playOnEnable = false;
     sparks.emissionRate = 0.0f;
     sparks.facing = ParticleSystem::Facing::Velocity;
@@ -39,7 +41,7 @@ ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& colo
     sparks.coneAngle = 26.0f;
     sparks.startLifetime = {0.25f, 0.55f};
     sparks.startSpeed = {speed * 0.5f, speed};
-    sparks.startSize = {0.05f, 0.09f};
+    sparks.startSize = {0.06f, 0.11f};
     sparks.acceleration = physics::kGravity;
     return sparks;
 }
@@ -51,7 +53,7 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
     SceneObject& holder = root.AddChild("SparkHolder", flank);
 
     // The main sparks take a second to swell, so the lights carry the first touch.
-    ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFFD98A).Scaled(2.5f), 10.0f);
+    ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFFC040).Scaled(1.6f), 10.0f);
     spray.emissionRate = 70.0f;
     ParticleSystem& flash = AddGlow(holder.AddChild("Flash"), Color::Hex(0xFF9A3C).Scaled(1.5f));
     flash.playOnEnable = false;
@@ -61,8 +63,8 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
 
     return {root.AddChild("Side", flank).GetTransform(),
             holder.GetTransform(),
-            {{AddSparks(holder, outwards, Color::Hex(0xFFB040).Scaled(2.5f), 13.0f), spray},
-             {AddSparks(holder, outwards, Color::Hex(0xFF6A1E).Scaled(2.5f), 7.0f), flash}}};
+            {{AddSparks(holder, outwards, Color::Hex(0xFF9A20).Scaled(1.6f), 13.0f), spray},
+             {AddSparks(holder, outwards, Color::Hex(0xFF5A10).Scaled(1.6f), 7.0f), flash}}};
 }
 
 /// Its object starts hidden.
@@ -72,8 +74,8 @@ ParticleSystem& AddPlume(SceneObject& object) {
     // In the world it would be strewn too thinly to be seen at highway speed.
     plume.space = ParticleSystem::Space::Local;
     plume.shape = ParticleSystem::Shape::Sphere;
-    plume.radius = 0.25f;
-    plume.startSpeed = 0.3f;
+    plume.radius = 0.35f;
+    plume.startSpeed = {0.3f, 1.2f};
     plume.startRoll = {0.0f, 360.0f};
     plume.spin = {-60.0f, 60.0f};
     return plume;
@@ -96,7 +98,7 @@ ParticleSystem& AddStreaks(SceneObject& object, const Color& color, float width)
 /// A few bold streaks at the rate that the effect sets, over a steady shower of fine ones.
 ParticleSystem& AddStreakShower(SceneObject& lens, const Color& color) {
     SceneObject& object = lens.AddChild("SpeedLines", kForward * 6.5f, kBackwards);
-    AddStreaks(object.AddChild("Fine"), color.WithAlpha(0.55f), 0.04f).emissionRate = 45.0f;
+    AddStreaks(object.AddChild("Fine"), color.WithAlpha(0.55f), 0.04f).emissionRate = 70.0f;
     return AddStreaks(object, color, 0.09f);
 }
 
@@ -108,7 +110,7 @@ void AddHeadLamps(const Chassis& chassis, const CarModel& model) {
     auto& beam = model.body.AddChild("Beam", place, FromEuler(9.0f, 0.0f, 0.0f)).Add<Light>();
     beam.type = Light::Type::Spot;
     beam.color = Color::Hex(0xFFF3DC);
-    beam.intensity = 7.0f;
+    beam.intensity = 5.5f;
     beam.range = 42.0f;
     beam.spotAngle = 64.0f;
 
@@ -131,10 +133,10 @@ void AddNitroTrails(const CarModel& model) {
         auto& trail = lamp.Add<TrailRenderer>();
         trail.SetMaterial(Material::Sprite(SpriteShape::Streak, BlendMode::Additive));
         trail.emitting = false;
-        trail.lifetime = 0.1f;
+        trail.lifetime = 0.07f;
         trail.width = 0.14f;
         trail.widthAlong = Curve::Linear({{0.0f, 1.0f}, {1.0f, 0.2f}});
-        trail.colorAlong = ColorGradient::Between(Color::Hex(0xFF3040).Scaled(1.6f), Color::Hex(0xFF3040, 0.0f));
+        trail.colorAlong = ColorGradient::Between(Color::Hex(0xFF2A14).Scaled(1.8f), Color::Hex(0xFF1408, 0.0f));
         lamp.Add<NitroTrails>();
     }
 }
@@ -153,21 +155,22 @@ void AddEngineSmoke(const Chassis& chassis, const CarModel& model) {
 
     ParticleSystem& smoke = AddPlume(model.body.AddChild("EngineSmoke", bonnet));
     smoke.SetMaterial(Material::Sprite(SpriteShape::Puff));
-    smoke.startLifetime = {0.4f, 0.6f};
+    smoke.startLifetime = {0.5f, 0.75f};
     smoke.startSize = {0.6f, 0.9f};
-    smoke.startColor = Color::Hex(0x55585F, 0.3f);
+    smoke.startColor = Color::Hex(0x4A4C52, 0.34f);
     smoke.velocityOverLifetime = -kForward * 4.0f;
     smoke.sizeOverLifetime = Curve::Smooth({{0.0f, 0.7f}, {1.0f, 1.9f}});
     smoke.colorOverLifetime = ColorGradient::FadeInOut();
 
     ParticleSystem& fire = AddPlume(model.body.AddChild("EngineFire", bonnet));
-    fire.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
+    fire.SetMaterial(Material::Sprite(SpriteShape::Dot));
+    fire.materials[0]->order = 1;
     fire.emissionRate = 70.0f;
-    fire.startLifetime = {0.25f, 0.45f};
+    fire.startLifetime = {0.3f, 0.55f};
     fire.startSize = {0.5f, 0.9f};
     fire.velocityOverLifetime = -kForward * 2.0f;
     fire.sizeOverLifetime = Curve::Smooth({{0.0f, 0.8f}, {0.3f, 1.0f}, {1.0f, 0.3f}});
-    fire.colorOverLifetime = ColorGradient::Between(Color::Hex(0xFFA030).Scaled(1.6f), Color::Hex(0xFF3008, 0.0f));
+    fire.colorOverLifetime = ColorGradient::Between(Color::Hex(0xFFC040).Scaled(1.6f), Color::Hex(0xFF3008, 0.4f).Scaled(1.4f));
 
     auto& handler = chassis.car.Owner().Add<CarSmokeHandler>();
     handler.smoke = smoke;

@@ -89,6 +89,7 @@ PlayerSetup BuildModesAndSpawners() {
 
 DrivingCamera& BuildDrivingCamera() {
     DrivingCamera& rig = DrivingCamera::AddTo(SceneObject::Create("DrivingCamera"));
+    rig.TPSHeight = 2.3f;
     rig.obstacles = layers::kScenery;
     rig.camera->cullingMask = ~LayerMask{layers::kUI};
     rig.camera->Owner().Add<CarCameraTweening>();
