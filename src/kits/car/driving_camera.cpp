@@ -26,7 +26,7 @@ constexpr float kTeleportSlack = 6.0f;  ///< Metres.
 constexpr Vec3 kOrdinaryCar{1.8f, 1.15f, 4.2f};  ///< The size of its collider.
 constexpr float kPivotHeight = 0.7f;             ///< Metres above the root.
 constexpr float kAimHeight = 0.3f;
-constexpr float kAimAhead = 3.0f;
+constexpr float kAimAhead = 1.3f;
 
 // Backing into a space needs a view from above; backing far needs a view down the road.
 constexpr float kReverseRise = 2.6f;  ///< Metres.

@@ -53,7 +53,7 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
     SceneObject& holder = root.AddChild("SparkHolder", flank);
 
     // The main sparks take a second to swell, so the lights carry the first touch.
-    ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFFC040).Scaled(1.6f), 10.0f);
+    ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFF9A48).Scaled(1.6f), 10.0f);
     spray.emissionRate = 70.0f;
     ParticleSystem& flash = AddGlow(holder.AddChild("Flash"), Color::Hex(0xFF9A3C).Scaled(1.5f));
     flash.playOnEnable = false;
@@ -63,8 +63,8 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
 
     return {root.AddChild("Side", flank).GetTransform(),
             holder.GetTransform(),
-            {{AddSparks(holder, outwards, Color::Hex(0xFF9A20).Scaled(1.6f), 13.0f), spray},
-             {AddSparks(holder, outwards, Color::Hex(0xFF5A10).Scaled(1.6f), 7.0f), flash}}};
+            {{AddSparks(holder, outwards, Color::Hex(0xFF7A28).Scaled(1.6f), 13.0f), spray},
+             {AddSparks(holder, outwards, Color::Hex(0xFF4A14).Scaled(1.6f), 7.0f), flash}}};
 }
 
 /// Its object starts hidden.
@@ -167,10 +167,10 @@ void AddEngineSmoke(const Chassis& chassis, const CarModel& model) {
     fire.materials[0]->order = 1;
     fire.emissionRate = 70.0f;
     fire.startLifetime = {0.3f, 0.55f};
-    fire.startSize = {0.5f, 0.9f};
+    fire.startSize = {0.35f, 0.7f};
     fire.velocityOverLifetime = -kForward * 2.0f;
     fire.sizeOverLifetime = Curve::Smooth({{0.0f, 0.8f}, {0.3f, 1.0f}, {1.0f, 0.3f}});
-    fire.colorOverLifetime = ColorGradient::Between(Color::Hex(0xFFC040).Scaled(1.6f), Color::Hex(0xFF3008, 0.4f).Scaled(1.4f));
+    fire.colorOverLifetime = ColorGradient::Between(Color::Hex(0xFF9030).Scaled(1.6f), Color::Hex(0xFF3008, 0.15f).Scaled(1.3f));
 
     auto& handler = chassis.car.Owner().Add<CarSmokeHandler>();
     handler.smoke = smoke;

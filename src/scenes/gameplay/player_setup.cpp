@@ -89,7 +89,8 @@ PlayerSetup BuildModesAndSpawners() {
 
 DrivingCamera& BuildDrivingCamera() {
     DrivingCamera& rig = DrivingCamera::AddTo(SceneObject::Create("DrivingCamera"));
-    rig.TPSHeight = 2.3f;
+    // Far enough back for the car to stand clear above the dial.
+    rig.TPSDistance = 7.0f;
     rig.obstacles = layers::kScenery;
     rig.camera->cullingMask = ~LayerMask{layers::kUI};
     rig.camera->Owner().Add<CarCameraTweening>();

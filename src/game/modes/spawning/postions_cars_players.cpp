@@ -3,6 +3,7 @@
 #include "game/modes/levels/levels_manager.hpp"
 #include "game/modes/modes.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/vehicle/camera/camera_blender.hpp"
 
 void PostionsCarsPlayers::OnEnable() {
     Listen(QuaystrideMode::OnModeStart, &PostionsCarsPlayers::OnStart);
@@ -24,7 +25,8 @@ void PostionsCarsPlayers::OnReset() {
 
 void PostionsCarsPlayers::AnnouncePlayer() {
     switch (curruntLevelData->playerPostion) {
-        case PlayerPostions::frontOfHotel: playerPostion.Raise(*playerFrontOfHotel); break;
+        case PlayerPostions::frontOfHotel: if (const auto cutScenes = CameraBlender::Instance()) cutScenes->StartBlending();
+ playerPostion.Raise(*playerFrontOfHotel); break;
         case PlayerPostions::backOfHotel:
             playerBackOfHotel = SetPiece().playerPos;
             playerPostion.Raise(*playerBackOfHotel);

@@ -20,8 +20,8 @@ public:
     // What a boost takes the driving camera's fields towards.
     float minNitroFov = 80.0f;  ///< Degrees. The shake begins when it has passed 70.
     float maxNitroFov = 88.0f;
-    float maxDest = 5.0f;  ///< Metres; nearer than usual, or the wide view would shrink the car.
-    float maxHieght = 1.95f;
+    float maxDest = 5.7f;  ///< Metres; nearer than usual, or the wide view would shrink the car.
+    float maxHieght = 1.9f;
 
 private:
     void OnEnable() override;
