@@ -1,13 +1,19 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/scene/template.hpp"
 #include "game/core/pause/pause_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
+#include "game/encounters/controllers/chase_encounter_controller.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/traffic/drivers/police_bot_controller.hpp"
+#include "game/traffic/paths/car_path_controller.hpp"
+#include "game/traffic/pools/ai_chasing_controller.hpp"
 #include "game/ui/hud/popups/ui_log_score_manager.hpp"
 #include "game/vehicle/camera/car_camera_tweening.hpp"
+#include "game/vehicle/checkers/cops_checker.hpp"
 #include "game/vehicle/effects/car_smoke_handler.hpp"
 #include "game/vehicle/hits/car_side_sides_collision.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
@@ -15,9 +21,14 @@
 #include "game/vehicle/nitro/nitro.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
 #include "game/vehicle/player/cars_attributes_controller.hpp"
+#include "game/vehicle/sound/sound_names.hpp"
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/vehicle_registry.hpp"
+#include "kits/sound/sound.hpp"
 #include "play/driving_test.hpp"
+#include "support/listening.hpp"
+
+#include <ranges>
 
 namespace {
 
@@ -175,6 +186,48 @@ TEST_F(PlayerCar, SparksFlyOnlyAlongAnotherCarAndAtSpeed) {
     game->Run(4.0f);
     EXPECT_EQ(sparksOn(sides.rightSide), 0U);
     EXPECT_LT(sides.rightSide.sparks[0].spark->emissionRate, 0.1f);
+}
+
+TEST_F(PlayerCar, ThePoliceOfAChaseAreNearOnlyWhileItIsSlow) {
+    SceneObject& patrol = Template::Named("Halyard Guest").Instantiate(kProvingGround + Vec3(4, 0.5f, 30), {});
+    CopsChecker::Cars chasers;
+    Build([&] {
+        patrol.Add<PoliceBotController>().SetEnabled(false);
+        chasers.Add(patrol.Add<CarPathControllerBase>());
+    });
+    bool wasNear = false;
+    const auto isNearInPassing = [&](float speed) {
+        GoToProvingGround();
+        wasNear = false;
+        EXPECT_TRUE(Pilot(*game).Drive({.points = {kForward * 100.0f}, .speed = speed}));
+        return wasNear;
+    };
+    TakeCar("Stormglass");
+    Car().Get<CopsChecker>()->OnNearCops.Subscribe([&](bool near) { wasNear |= near; });
+    AIChasingController::OnStartChasingListOfChasingCars.Raise(chasers);
+    EXPECT_TRUE(isNearInPassing(45.0f));
+    EXPECT_FALSE(isNearInPassing(58.0f));
+    ChaseEncounterController::OnChaseEncounterEnd.Raise();
+    EXPECT_FALSE(isNearInPassing(45.0f));
+}
+
+TEST_F(PlayerCar, TheEnginesPitchFollowsTheRevsThroughTheGears) {
+    constexpr float kFiringsPerRpm = 2.0f / 60.0f;  // Four cylinders.
+    sound::Bus(buses::kMusic).SetVolume(0.0f);
+    Hold({"W"}, 1.0f);
+    for (const int gear : {0, 1, 2, 3}) {
+        ASSERT_TRUE(game->RunUntil([gear] { return Car().currentGear == gear; }));
+        game->Run(0.4f);
+        for (int sample = 0; sample < 2; ++sample) {
+            const float before = Car().engineRPM;
+            const std::vector<float> mix = Hear([&] { game->Run(0.2f); }).left;
+            const float expected = (before + Car().engineRPM) / 2.0f * kFiringsPerRpm;
+            const auto candidates = std::views::iota(RoundToInt(expected * 0.7f), RoundToInt(expected * 1.4f));
+            const int loudest = std::ranges::max(candidates, {}, [&](int hz) { return StrengthAt(mix, hz); });
+            Log::Info("gear {} at {:.0f} rpm: {} Hz for {:.0f}", gear + 1, Car().engineRPM, loudest, expected);
+            EXPECT_NEAR(loudest, expected, expected * 0.07f);
+        }
+    }
 }
 
 TEST_F(PlayerCar, TheEngineSmokesAndBurnsWithItsDamage) {

@@ -12,7 +12,7 @@ constexpr float kFullSmokeSlip = 0.6f;
 constexpr float kFullSmokeRate = 34.0f;  ///< Particles a second.
 /// Of the car's velocity. Smoke that stood still would be behind the camera before it had spread.
 constexpr float kSmokeWake = 0.55f;
-constexpr float kMarkLift = 0.02f;       ///< Metres above the road.
+constexpr float kMarkLift = 0.02f;  ///< Metres above the road.
 
 /// The z axis of both effects' objects points up.
 const Quat kFacingUp = FromEuler(-90.0f, 0.0f, 0.0f);

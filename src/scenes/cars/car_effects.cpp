@@ -36,9 +36,9 @@ ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& colo
     sparks.playOnEnable = false;
     sparks.emissionRate = 0.0f;
     sparks.facing = ParticleSystem::Facing::Velocity;
-    sparks.stretch = 0.045f;
+    sparks.stretch = 0.06f;
     sparks.radius = 0.08f;
-    sparks.coneAngle = 26.0f;
+    sparks.coneAngle = 32.0f;
     sparks.startLifetime = {0.25f, 0.55f};
     sparks.startSpeed = {speed * 0.5f, speed};
     sparks.startSize = {0.06f, 0.11f};
@@ -54,7 +54,7 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
 
     // The main sparks take a second to swell, so the lights carry the first touch.
     ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFF9A48).Scaled(1.6f), 10.0f);
-    spray.emissionRate = 70.0f;
+    spray.emissionRate = 170.0f;
     ParticleSystem& flash = AddGlow(holder.AddChild("Flash"), Color::Hex(0xFF9A3C).Scaled(1.5f));
     flash.playOnEnable = false;
     flash.emissionRate = 30.0f;
@@ -170,7 +170,8 @@ void AddEngineSmoke(const Chassis& chassis, const CarModel& model) {
     fire.startSize = {0.35f, 0.7f};
     fire.velocityOverLifetime = -kForward * 2.0f;
     fire.sizeOverLifetime = Curve::Smooth({{0.0f, 0.8f}, {0.3f, 1.0f}, {1.0f, 0.3f}});
-    fire.colorOverLifetime = ColorGradient::Between(Color::Hex(0xFF9030).Scaled(1.6f), Color::Hex(0xFF3008, 0.15f).Scaled(1.3f));
+    fire.colorOverLifetime =
+        ColorGradient::Between(Color::Hex(0xFF9030).Scaled(1.6f), Color::Hex(0xFF3008, 0.15f).Scaled(1.3f));
 
     auto& handler = chassis.car.Owner().Add<CarSmokeHandler>();
     handler.smoke = smoke;

@@ -25,8 +25,10 @@ void PostionsCarsPlayers::OnReset() {
 
 void PostionsCarsPlayers::AnnouncePlayer() {
     switch (curruntLevelData->playerPostion) {
-        case PlayerPostions::frontOfHotel: if (const auto cutScenes = CameraBlender::Instance()) cutScenes->StartBlending();
- playerPostion.Raise(*playerFrontOfHotel); break;
+        case PlayerPostions::frontOfHotel:
+            if (const auto cutScenes = CameraBlender::Instance()) cutScenes->StartBlending();
+            playerPostion.Raise(*playerFrontOfHotel);
+            break;
         case PlayerPostions::backOfHotel:
             playerBackOfHotel = SetPiece().playerPos;
             playerPostion.Raise(*playerBackOfHotel);
