@@ -215,6 +215,8 @@ TEST_F(CutScenes, EachPlaysOnceForItsTimeAndHoldsTheDash) {
 TEST_F(CutScenes, TheyEndWithTheirStepAndStandStillInAPause) {
     StartWalking(true);
     ASSERT_TRUE(IsLocked());
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    ASSERT_TRUE(IsLocked()) << "an opening that was left half-way plays again";
     EXPECT_NEAR(RunStep(drive, 2.0f), 2.0f, 0.1f);
     Time::SetScale(0.0f);
     game->Run(20.0f);
