@@ -28,9 +28,8 @@ ParticleSystem& AddGlow(SceneObject& object, const Color& color) {
     return glow;
 }
 
-ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& color, float speed) {
-    ParticleSystem& sparks =
-        AddGlow(holder.AddChild("Sparks", {}, FromEuler(-18.0f, 180.0f - 14.0f * outwards, 0.0f)), color);
+ParticleSystem& AddSparks(SceneObject& holder, const Color& color, float speed) {
+    ParticleSystem& sparks = AddGlow(holder.AddChild("Sparks", {}, FromEuler(-22.0f, 180.0f, 0.0f)), color);
     // Added light would turn white by day.
     sparks.SetMaterial(Material::Sprite(SpriteShape::Dot));
     sparks.playOnEnable = false;
@@ -38,10 +37,11 @@ ParticleSystem& AddSparks(SceneObject& holder, float outwards, const Color& colo
     sparks.facing = ParticleSystem::Facing::Velocity;
     sparks.stretch = 0.06f;
     sparks.radius = 0.08f;
-    sparks.coneAngle = 32.0f;
+    sparks.coneAngle = 24.0f;
     sparks.startLifetime = {0.25f, 0.55f};
     sparks.startSpeed = {speed * 0.5f, speed};
     sparks.startSize = {0.06f, 0.11f};
+    sparks.colorOverLifetime = ColorGradient::Between(kWhite, Color::Hex(0xFF8060, 0.7f));
     sparks.acceleration = physics::kGravity;
     return sparks;
 }
@@ -53,7 +53,7 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
     SceneObject& holder = root.AddChild("SparkHolder", flank);
 
     // The main sparks take a second to swell, so the lights carry the first touch.
-    ParticleSystem& spray = AddSparks(holder, outwards, Color::Hex(0xFF9A48).Scaled(1.6f), 10.0f);
+    ParticleSystem& spray = AddSparks(holder, Color::Hex(0xFF9A48).Scaled(1.6f), 10.0f);
     spray.emissionRate = 170.0f;
     ParticleSystem& flash = AddGlow(holder.AddChild("Flash"), Color::Hex(0xFF9A3C).Scaled(1.5f));
     flash.playOnEnable = false;
@@ -63,8 +63,8 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
 
     return {root.AddChild("Side", flank).GetTransform(),
             holder.GetTransform(),
-            {{AddSparks(holder, outwards, Color::Hex(0xFF7A28).Scaled(1.6f), 13.0f), spray},
-             {AddSparks(holder, outwards, Color::Hex(0xFF4A14).Scaled(1.6f), 7.0f), flash}}};
+            {{AddSparks(holder, Color::Hex(0xFF7A28).Scaled(1.6f), 13.0f), spray},
+             {AddSparks(holder, Color::Hex(0xFF4A14).Scaled(1.6f), 7.0f), flash}}};
 }
 
 /// Its object starts hidden.
