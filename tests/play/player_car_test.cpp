@@ -202,6 +202,43 @@ TEST_F(PlayerCar, AnAcceptedEncounterForgivesTwoSecondsOfHitsAndItsResultHoldsTh
     EXPECT_GT(Car().speed, 10.0f);
 }
 
+TEST_F(PlayerCar, TwoFingersSteerAndAccelerateAtOnceWithTheArrowsAndWithTheWheel) {
+    using enum Driver::TouchPhase;
+    const auto at = [&](std::string_view name) {
+        const Driver::Screen screen = game->ReadScreen();
+        const auto control = screen.buttons.Find([name](const Driver::Control& shown) { return shown.name == name; });
+        EXPECT_TRUE(control) << name;
+        return control ? control->position : Vec2();
+    };
+    // A right turn under way, then let go of both.
+    const auto drive = [&](int steeringFinger, Vec2 from, Vec2 to) {
+        GoToProvingGround();
+        game->Touch(0, Down, at("Gas"));
+        game->Touch(steeringFinger, Down, from);
+        game->Touch(steeringFinger, Move, to);
+        game->Run(2.0f);
+        const float speed = Car().speed;
+        const float turn = YawRate();
+        game->Touch(steeringFinger, Up, to);
+        game->Touch(0, Up, at("Gas"));
+        game->Run(0.5f);
+        EXPECT_EQ(Car().steerInput, 0.0f);
+        EXPECT_EQ(Car().throttleInput, 0.0f);
+        Log::Info("two fingers: {:.0f} km/h turning {:.0f} degrees/s", speed, turn);
+        EXPECT_GT(speed, 15.0f);
+        EXPECT_GT(turn, 10.0f);
+    };
+    game->Tap("ChooseArrows");
+    drive(1, at("SteerRight"), at("SteerRight"));
+
+    game->Tap("Pause");
+    game->Tap("ChooseWheel");
+    game->Tap("Resume");
+    game->Run(0.5f);
+    const Vec2 hub = at("SteeringWheel");
+    drive(2, hub + Vec2(-60, -60), hub + Vec2(60, -60));
+}
+
 TEST_F(PlayerCar, SparksFlyOnlyAlongAnotherCarAndAtSpeed) {
     int scrapes = 0;
     CarSideSidesCollision::OnSideCollisionHapend.Subscribe([&] { ++scrapes; });
