@@ -1,6 +1,12 @@
 #include "game/core/save/save_data_manager.hpp"
 #include "play/play_test.hpp"
 
+#include <fmt/ranges.h>
+
+#include <map>
+#include <random>
+#include <set>
+
 using testing::ElementsAre;
 
 // The menus, the pause and the HUD, played by taps alone.
@@ -83,6 +89,49 @@ TEST_F(MenuTest, RoundsOfSettingsDriveAndPauseLeaveNoErrorAndTheSettingsSurviveA
     EXPECT_TRUE(Save().isUsingSteeringWheel);
     EXPECT_EQ(Save().qualityLevel, 0);
     EXPECT_EQ(Save().sfxVolume, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class LongMenuTest : public MenuTest {};
+
+/// Taps anywhere and on anything, at any moment, from a seed: every screen offers a way on within a few seconds.
+TEST_F(LongMenuTest, SeededRandomTapsNeverFindAScreenWithoutAWayOut) {
+    constexpr int kTaps = 3000;
+    constexpr float kLongestWait = 8.0f;  ///< Seconds: a loading screen and a slide-in.
+    std::mt19937 random(20261228);
+    const auto chance = [&](float p) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random) < p; };
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+
+    Launch();
+    AwaitLoaded("NightCity");
+    std::map<std::string, int> tapped;
+    std::set<std::string> scenes;
+    for (int tap = 0; tap < kTaps && !HasFailure(); ++tap) {
+        game->Run(std::uniform_real_distribution<float>(0.0f, 0.6f)(random));
+        scenes.insert(game->LoadedScenes().Last());
+        Driver::Screen screen = game->ReadScreen();
+        if (screen.buttons.IsEmpty()) {
+            const bool cameBack = game->RunUntil([&] { return !game->ReadScreen().buttons.IsEmpty(); }, kLongestWait);
+            ASSERT_TRUE(cameBack) << "stuck after " << tap << " taps on a screen that shows: "
+                                  << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | "));
+            screen = game->ReadScreen();
+        }
+        if (chance(0.05f)) {
+            game->Press("Escape");
+        } else if (chance(0.2f)) {
+            game->Tap(Vec2(pick(settings.width), pick(settings.height)));
+        } else {
+            const Driver::Control& button = screen.buttons[pick(screen.buttons.Count())];
+            ++tapped[button.name];
+            game->Tap(button.position);
+        }
+    }
+    Log::Info("scenes seen: {}", fmt::join(scenes, " "));
+    for (const auto& [name, count] : tapped) Log::Info("  {} x{}", name, count);
+    EXPECT_GE(scenes.size(), 3U);
 }
 
 }  // namespace
