@@ -51,8 +51,13 @@ TEST_F(MenuTest, RoundsOfSettingsDriveAndPauseLeaveNoErrorAndTheSettingsSurviveA
         TapWhenReady("EditProfile", 4.0f);
         TapWhenReady("NameField");
         game->Type(name);
-        game->Run(1.0f);
-        game->Tap("SaveName");
+        if (name == "Brunel") {
+            game->Run(1.0f);
+            game->Tap("SaveName");
+        } else {
+            // While the panel still slides in; the field holds the keyboard.
+            game->Press("Return");
+        }
         game->Run(1.0f);
         EXPECT_EQ(Save().playerName, name);
         TapWhenReady("Home");
