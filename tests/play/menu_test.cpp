@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -100,9 +101,35 @@ TEST_F(MenuTest, RoundsOfSettingsDriveAndPauseLeaveNoErrorAndTheSettingsSurviveA
 
 namespace {
 
-class LongMenuTest : public MenuTest {};
+class LongMenuTest : public MenuTest {
+protected:
+    /// From wherever the taps have led, by the ways back that the screens show, or by Escape where none does.
+    void FindTheWayHome(int afterTaps) {
+        static constexpr std::string_view kWaysBack[] = {"CloseAd", "ClosePrivacy", "CloseProfile", "MainMenu",
+                                                         "Pause",   "Back",         "Home",         "Start"};
+        std::string route;
+        for (int step = 0; step < 12; ++step) {
+            std::ignore = game->RunUntil([&] { return !game->ReadScreen().buttons.IsEmpty(); }, 8.0f);
+            const Driver::Screen screen = game->ReadScreen();
+            if (screen.HasButton("FreeRoam") && screen.HasButton("Settings")) return;
+            const auto way =
+                std::ranges::find_if(kWaysBack, [&](std::string_view name) { return screen.HasButton(name); });
+            if (way == std::end(kWaysBack)) {
+                route += "Escape ";
+                game->Press("Escape");
+            } else {
+                route += fmt::format("{} ", *way);
+                game->Tap(*way);
+            }
+            game->Run(1.0f);
+        }
+        ADD_FAILURE() << "no way home after " << afterTaps << " taps, by " << route
+                      << "to a screen that shows: " << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | "));
+    }
+};
 
-/// Taps anywhere and on anything, at any moment, from a seed: every screen offers a way on within a few seconds.
+/// Taps anywhere and on anything, at any moment, from a seed: every screen offers a way on within a few seconds, and
+/// now and then the way home is looked for and found.
 TEST_F(LongMenuTest, SeededRandomTapsNeverFindAScreenWithoutAWayOut) {
     constexpr int kTaps = 3000;
     constexpr float kLongestWait = 8.0f;  ///< Seconds: a loading screen and a slide-in.
@@ -124,7 +151,10 @@ TEST_F(LongMenuTest, SeededRandomTapsNeverFindAScreenWithoutAWayOut) {
                                   << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | "));
             screen = game->ReadScreen();
         }
-        if (chance(0.05f)) {
+        if (chance(0.005f)) {
+            ++tapped["(the way home)"];
+            FindTheWayHome(tap);
+        } else if (chance(0.05f)) {
             game->Press("Escape");
         } else if (chance(0.2f)) {
             game->Tap(Vec2(pick(settings.width), pick(settings.height)));
@@ -134,6 +164,7 @@ TEST_F(LongMenuTest, SeededRandomTapsNeverFindAScreenWithoutAWayOut) {
             game->Tap(button.position);
         }
     }
+    FindTheWayHome(kTaps);
     Log::Info("scenes seen: {}", fmt::join(scenes, " "));
     for (const auto& [name, count] : tapped) Log::Info("  {} x{}", name, count);
     EXPECT_GE(scenes.size(), 3U);
