@@ -8,6 +8,7 @@
 #include "scenes/hud/hud.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/scene_sound.hpp"
+#include "scenes/traffic/city_traffic.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    BuildCityTraffic(city.layout);
 }
 
 /// The endless road.
