@@ -164,15 +164,16 @@ void BuildScorePopups(const Hud& hud) {
 }
 
 void BuildDriveResult(const Hud& hud) {
-    SceneObject& root = Area(hud.results, "DriveResult");
+    // Under the player's bar, which comes down over the result.
+    SceneObject& root = Area(hud.results, "DriveResult", Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
     const ModalParts modal = Modal(root, {.name = "DriveResultSheet",
                                           .title = "DRIVE COMPLETE",
                                           .icon = "sports_score",
                                           .width = 1280.0f,
                                           .dims = false});
     SceneObject& columns = Row(modal.body, "Columns", {}, 48.0f);
-    SceneObject& stunts = Column(columns, "Stunts", Sized(560.0f));
-    SceneObject& totals = Column(columns, "Totals", Sized(560.0f));
+    SceneObject& stunts = Column(columns, "Stunts", Sized(560.0f), 0.0f);
+    SceneObject& totals = Column(columns, "Totals", Sized(560.0f), 0.0f);
 
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
     Text(stunts, "STUNTS", kCaption.Left());
