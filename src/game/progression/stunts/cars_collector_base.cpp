@@ -2,11 +2,14 @@
 
 #include "engine/physics/rigid_body.hpp"
 #include "kits/car/car_controller.hpp"
+#include "kits/car/vehicle_registry.hpp"
 
 bool CarsCollectorBase::IsDrifting() const { return m_Car->driftingNow; }
 float CarsCollectorBase::DriftingAngle() const { return m_Car->driftAngle; }
 
 void CarsCollectorBase::Start() { m_Car = Get<CarController>(); }
+
+bool CarsCollectorBase::IsDriven() const { return m_Car && VehicleRegistry::Get().activePlayerVehicle == m_Car; }
 
 void CarsCollectorBase::CountDriftSide(float deltaTime) {
     const float angle = DriftingAngle();

@@ -14,6 +14,8 @@ public:
 
 protected:
     void Start() override;
+    /// The player sits in this car. A car that stands empty scores nothing, as traffic goes by.
+    bool IsDriven() const;
     /// Counts the step into the side that the car slides to, and clears the other side.
     void CountDriftSide(float deltaTime);
     /// Seconds on the side that the car slides to now.

@@ -14,14 +14,14 @@ constexpr float kZigZagScore = 100.0f;
 }  // namespace
 
 void DreftCarCollector::Update() {
-    if (!IsDrifting()) return;
+    if (!IsDriven() || !IsDrifting()) return;
     timeStayed = TimeOnSide();
     OnPlayerDrifting.Raise(
         timeStayed < kFullDriftSeconds ? scorePerDrift : Clamp(scorePerDrift / timeStayed, 1.0f, kMostPerDriftFrame));
 }
 
 void DonutCarScoreCollector::PhysicsUpdate() {
-    if (!IsDrifting()) {
+    if (!IsDriven() || !IsDrifting()) {
         totalDonutAmount = 0.0f;
         return;
     }
@@ -50,7 +50,7 @@ void DonutCarScoreCollector::AddDonut() {
 }
 
 void ZigZagCarCollector::Update() {
-    if (IsDrifting()) {
+    if (IsDriven() && IsDrifting()) {
         timeStartDrifting = Time::Now();
         const float yaw = GetTransform().Yaw();
         const float change = WrapYawChange(yaw - lastDreftAngle);

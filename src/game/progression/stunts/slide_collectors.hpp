@@ -10,7 +10,9 @@ public:
     float scorePerDrift = 5.0f;
 
 private:
-    void PhysicsUpdate() override { CountDriftSide(Time::PhysicsStep()); }
+    void PhysicsUpdate() override {
+        if (IsDriven()) CountDriftSide(Time::PhysicsStep());
+    }
     void Update() override;
 
     float timeStayed = 0.0f;
@@ -57,6 +59,6 @@ public:
 
 private:
     void Update() override {
-        if (IsDrifting()) OnCollectables.Raise(scorePerDrift);
+        if (IsDriven() && IsDrifting()) OnCollectables.Raise(scorePerDrift);
     }
 };

@@ -24,6 +24,7 @@ void KissCarCollector::Start() {
 }
 
 void KissCarCollector::Update() {
+    if (!IsDriven()) return;
     if (sweep.Cast(*frontOftheCar, OwnBody(*this), raycastHits, kKissHits, Triggers::Ignore) == 0) {
         lastKiss = nullptr;
         return;
@@ -40,6 +41,7 @@ void NearHitCarCollector::Start() {
 }
 
 void NearHitCarCollector::Update() {
+    if (!IsDriven()) return;
     const int found = sweep.Cast(GetTransform(), OwnBody(*this), hits, kNearHitHits, Triggers::Hit);
     for (int i = 0; i < found; ++i) {
         const RaycastHit& hit = hits[i];
@@ -71,6 +73,7 @@ void NearHitCarCollector::Update() {
 void OvertakeCarCollector::Start() { CarsCollectorBase::Start(); }
 
 void OvertakeCarCollector::Update() {
+    if (!IsDriven()) return;
     const Transform& own = GetTransform();
     const int found = sweep.Cast(own, OwnBody(*this), hits, kOvertakeHits, Triggers::Hit);
     bool paidCarInReach = false;
@@ -104,6 +107,7 @@ void PaintExchangeCarCollector::OnEnable() {
 }
 
 void PaintExchangeCarCollector::HandlePaintExchange() {
+    if (!IsDriven()) return;
     if (timer > 0.0f) {
         timer -= Time::Delta();
         return;

@@ -1,6 +1,7 @@
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
@@ -157,4 +158,14 @@ void RaceEncounterLIstOfFinishedNames::OnReset() {
 void RaceEncounterLIstOfFinishedNames::EmptyRows() {
     for (const Ref<Label>& label : names) label->text.clear();
     for (const Ref<Label>& label : times) label->text.clear();
+}
+
+void EncounterResultButton::OnEnable() {
+    SetAnswering(menu->menuState == MenuState::Open);
+    Listen(menu->OnOpen, [this] { SetAnswering(true); });
+    Listen(menu->OnClose, [this] { SetAnswering(false); });
+}
+
+void EncounterResultButton::SetAnswering(bool answering) const {
+    if (const Ref<Button> button = Get<Button>()) button->interactable = answering;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/elements/slide_element.hpp"
+#include "game/ui/framework/menu_base.hpp"
 #include "game/ui/hud/results/count_up_element.hpp"
 #include "game/ui/hud/results/watch_ad_elements.hpp"
 
@@ -100,6 +101,16 @@ private:
     void EmptyRows();
 };
 
-/// Marks the buttons of an encounter's result.
-class EncounterReplayElement final : public Component {};
-class EncounterResumeElement final : public Component {};
+/// On a button of an encounter's result: it answers only once the menu has opened. A tap during the count-up would
+/// ask a menu that is still opening to close, and leave it up for good.
+class EncounterResultButton : public Component {
+public:
+    Ref<MenuBase> menu;  ///< The menu of the result.
+
+private:
+    void OnEnable() override;
+    void SetAnswering(bool answering) const;
+};
+
+class EncounterReplayElement final : public EncounterResultButton {};
+class EncounterResumeElement final : public EncounterResultButton {};
