@@ -1,3 +1,6 @@
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/canvas/label.hpp"
 #include "game/modes/modes.hpp"
 #include "game/player_data_test.hpp"
 #include "game/progression/reputation/level_element.hpp"
@@ -8,7 +11,12 @@
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/popups/score_log_element_base.hpp"
+#include "game/ui/hud/popups/ui_log_score_manager.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
+#include "game/ui/hud/results/free_mode_reputation_elements.hpp"
+#include "game/ui/hud/results/free_mode_result_elements.hpp"
+#include "game/ui/hud/results/score_lines.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
 
 namespace {
@@ -170,6 +178,139 @@ TEST_F(RewardCatchUpTest, EachNewLevelPaysOnceAndShowsOnePanelInOrderAlsoAfterAK
     StartScoring();
     EXPECT_TRUE(OpenMenu().IsEmpty());
     EXPECT_EQ(Balance("Coins"), coins + 900);
+}
+
+/// A result's element on a canvas, with its label, and with a bar where it has one.
+template <class Element>
+Element& MakeFigure() {
+    Element* made = nullptr;
+    Build([&] {
+        SceneObject& object = SceneObject::Create("Canvas").Add<Canvas>().Owner().AddChild("Figure");
+        object.Add<UiRect>();
+        Label& label = object.AddChild("Value").Add<Label>();
+        made = &object.Add<Element>();
+        if constexpr (std::is_base_of_v<CountUpElement, Element>) made->scoreValueText = label;
+        if constexpr (std::is_base_of_v<LevelReplayBar, Element>) {
+            made->repValueText = label;
+            made->reputationFillBar = object.AddChild("Fill").Add<Image>();
+            made->SetPlaces({}, {});
+        }
+    });
+    return *made;
+}
+
+std::string TextOf(const CountUpElement& element) { return element.scoreValueText->text; }
+
+TEST_F(ScoringTest, TheDrivesDoublingPaysItsCoinsOnceForEachOpening) {
+    StartScoring();
+    Score().coinLevelScore = 350.5f;
+    const int coins = Balance("Coins");
+    auto& earned = MakeFigure<FreeModeCoinsUIElement>();
+    earned.Open();
+    earned.HandleOnOpen();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(earned), "350");
+
+    List<int> announced;
+    FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    EndResultWatchAdUIElement::OnGiveRewards.Raise();
+    EndResultWatchAdUIElement::OnGiveRewards.Raise();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(earned), "700");
+    EXPECT_EQ(Balance("Coins"), coins + 350);
+    EXPECT_EQ(announced, (List<int>{350}));
+}
+
+TEST_F(ScoringTest, AnEncountersDoublingPaysTheRewardOnceMore) {
+    StartScoring();
+    Score().currentCoinsReward = 120;
+    const int coins = Balance("Coins");
+    List<int> announced;
+    EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    auto& reward = MakeFigure<RaceEncounterCoinsElement>();
+    reward.Open();
+    reward.HandleOnOpen();
+    Run(1.5f);
+    RaceWatchAdUIElement::OnGiveRewards.Raise();
+    RaceWatchAdUIElement::OnGiveRewards.Raise();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(reward), "240");
+    EXPECT_EQ(announced, (List<int>{120, 240}));
+    EXPECT_EQ(Balance("Coins"), coins + 120);
+    EXPECT_EQ(Score().coinsEarnedFromEncounters, 240);
+}
+
+TEST_F(ScoringTest, ALevelsLineOutsideTheRecordsShowsNothingAndTheTopLevelIsMaxed) {
+    StartScoring();
+    Record().levelIndex = 30;
+    auto& best = MakeFigure<HighestScoreUIElement>();
+    best.Open();
+    best.HandleOnOpen();
+    Run(1.0f);
+    EXPECT_EQ(TextOf(best), "0");
+
+    Record().reputationLevel = 50.0f;
+    SaveDataManager::Save();
+    StartScoring();
+    auto& bar = MakeFigure<FreeModeRepBarUIElement>();
+    bar.Open();
+    Run(0.5f);
+    bar.HandleOnOpen();
+    bar.HandleAddToBarAndValue(120.0f);
+    Step();
+    EXPECT_EQ(bar.repValueText->text, "MAXED");
+    EXPECT_EQ(bar.reputationFillBar->fillAmount, 1.0f);
+}
+
+/// The popups of near misses and of overtakes, as small labels.
+class PopupTest : public ScoringTest {
+protected:
+    template <class Element>
+    static Template Popup() {
+        return Template("Popup", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            root.Add<Element>().text = root.AddChild("Amount").Add<Label>();
+        });
+    }
+
+    UILogScoreManager& MakeManager() {
+        UILogScoreManager* made = nullptr;
+        Build([&] {
+            SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
+            made = &canvas.AddChild("Log").Add<UILogScoreManager>();
+            made->logParent = made->currentLogParent = canvas.GetTransform();
+            made->nearhitPoolObject = Popup<NearHitScoreLogElement>();
+            made->overtakePoolObject = Popup<OverTakeScoreLogElement>();
+            for (Template* other : {&made->dountPoolObject, &made->driftPoolObject, &made->kissPoolObject,
+                                    &made->paintPoolObject, &made->zigzagPoolObject, &made->collectablesPoolObject}) {
+                *other = Popup<KissScoreLogElement>();
+            }
+            made->currentScorePoolObject = Popup<NearHitScoreLogElement>();
+        });
+        Step();
+        return *made;
+    }
+};
+
+TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
+    StartScoring();
+    UILogScoreManager& log = MakeManager();
+    int shown = 0;
+    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
+    const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
+    EXPECT_EQ(first->text->text, "+1,234");
+    EXPECT_TRUE(first->Owner().IsActive());
+    EXPECT_FALSE(second->Owner().IsActive());
+    EXPECT_EQ(log.LogScore(0.0f, log.nearhitPoolObject), nullptr);
+
+    // The first is hidden before it has left: the second comes on all the same.
+    log.OnReset();
+    EXPECT_TRUE(second->Owner().IsActive());
+    Run(1.5f);
+    EXPECT_FALSE(second->Owner().IsActive());
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace
