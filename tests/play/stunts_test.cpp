@@ -13,10 +13,10 @@ protected:
     void SetUp() override {
         StartDriving();
         GoToProvingGround();
-        for (Event<float>* stunt :
-             {&DreftCarCollector::OnPlayerDrifting, &DonutCarScoreCollector::OnDonutAdded, &ZigZagCarCollector::OnZigZag,
-              &NearHitCarCollector::OnNearHitCar, &OvertakeCarCollector::OnPlayerTakeOver, &KissCarCollector::OnKiss,
-              &PaintExchangeCarCollector::OnPaintExchange}) {
+        for (Event<float>* stunt : {&DreftCarCollector::OnPlayerDrifting, &DonutCarScoreCollector::OnDonutAdded,
+                                    &ZigZagCarCollector::OnZigZag, &NearHitCarCollector::OnNearHitCar,
+                                    &OvertakeCarCollector::OnPlayerTakeOver, &KissCarCollector::OnKiss,
+                                    &PaintExchangeCarCollector::OnPaintExchange}) {
             stunt->Subscribe([this, stunt](float) { ++counts[stunt]; });
         }
     }
@@ -45,7 +45,8 @@ TEST_F(Stunts, PassingBesideOvertakingAndTouchingOtherCarsScoreOnceEach) {
 
     // Nose to the third, slowly, and staying there.
     // It stops at the other car's bumper, short of the point.
-    static_cast<void>(pilot.Drive({.points = {kProvingGround + Vec3(0.0f, 0.0f, 150.0f)}, .speed = 8.0f, .patience = 2.0f}));
+    static_cast<void>(
+        pilot.Drive({.points = {kProvingGround + Vec3(0.0f, 0.0f, 150.0f)}, .speed = 8.0f, .patience = 2.0f}));
     Hold({"W"}, 1.0f);
     Hold({}, 0.5f);
     EXPECT_EQ(Count(KissCarCollector::OnKiss), 1);
@@ -55,10 +56,10 @@ TEST_F(Stunts, PassingBesideOvertakingAndTouchingOtherCarsScoreOnceEach) {
 TEST_F(Stunts, ALongScrapeScoresForEachInterval) {
     ParkedCar({1.95f, 0.0f, 60.0f}, 40.0f);
     Pilot pilot(*game);
-    ASSERT_TRUE(pilot.Drive({.points = {kProvingGround + Vec3(0.0f, 0.0f, 30.0f),
-                                        kProvingGround + Vec3(0.1f, 0.0f, 100.0f)},
-                             .speed = 25.0f,
-                             .stops = false}));
+    ASSERT_TRUE(
+        pilot.Drive({.points = {kProvingGround + Vec3(0.0f, 0.0f, 30.0f), kProvingGround + Vec3(0.1f, 0.0f, 100.0f)},
+                     .speed = 25.0f,
+                     .stops = false}));
     EXPECT_GE(Count(PaintExchangeCarCollector::OnPaintExchange), 2);
 }
 

@@ -24,6 +24,7 @@
 #include "game/ui/hud/results/watch_ad_elements.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/tween/canvas_tweens.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/ui/widgets.hpp"
 
@@ -212,9 +213,16 @@ void BuildDriveResult(const Hud& hud) {
     cash.cashValueText = balance;
     lines.openUIElementsList.Add(cash);
 
-    // The buttons come last, once every figure has counted.
+    // The buttons come last, once every figure has counted: a doubling in the middle of the count would be lost.
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
+    UiGroup& face = footer.Add<UiGroup>();
+    face.alpha = 0.0f;
+    face.interactable = false;
+    buttons.OnOpenFinished.Subscribe(&face, [&face] {
+        face.interactable = true;
+        tween::Fade(face, 1.0f, 0.2f);
+    });
     Button& menu = SecondaryButton(footer, {"MainMenu", "MAIN MENU", "home"}, Grow());
     hud::Bind(menu, GamePlayUIAction::MainMenu);
     buttons.openUIElementsList.Add(InPlace<SlideElement>(menu.Owner(), 0.2f));
