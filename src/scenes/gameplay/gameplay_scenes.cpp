@@ -3,6 +3,7 @@
 #include "game/modes/spawning/player_spawner_template.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/driver/hotel_cut_scenes.hpp"
+#include "scenes/encounters/encounters.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/hud/hud.hpp"
@@ -14,10 +15,11 @@
 namespace {
 
 /// The open city, with what lives in it.
-void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
-    const CityScene city = BuildCity(time);
+CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
+    CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
     BuildCityTraffic(city.layout);
+    return city;
 }
 
 /// The endless road.
@@ -49,7 +51,7 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
-    if (setting == Setting::City) BuildOpenCity(time, player);
+    if (setting == Setting::City) BuildEncounters(BuildOpenCity(time, player), hud);
     if (setting == Setting::Highway) BuildHighway(player);
     if (setting == Setting::Hotel) BuildHotel(player);
 
