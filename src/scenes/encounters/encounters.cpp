@@ -30,7 +30,7 @@ using namespace encounters;
 
 constexpr Vec3 kTriggerSize{10.0f, 4.0f, 10.0f};  ///< A street's width; a car cannot slip past.
 constexpr float kLabelHeight = 5.0f;              ///< Metres over the ground, before the label rises with distance.
-constexpr float kCanvasScale = 0.01f;             ///< Metres to a unit of the floating labels.
+constexpr float kCanvasScale = 0.03f;             ///< Metres to a unit of the floating labels.
 
 const EncounterLook kCameraLook{.kind = "SPEED TRAP",
                                 .icon = "speed",
@@ -66,9 +66,26 @@ ParticleSystem& RisingRing(SceneObject& parent, const std::string& name, const C
     ring.emissionRate = 70.0f;
     ring.startLifetime = {1.2f, 1.8f};
     ring.startSpeed = {1.5f, 3.0f};
-    ring.startSize = {0.35f, 0.6f};
+    ring.startSize = {0.6f, 1.0f};
     ring.maxParticles = 200;
     return ring;
+}
+
+/// Rings that swell on the ground around the point.
+ParticleSystem& Halo(SceneObject& parent, const Color& color) {
+    ParticleSystem& halo = Glow(parent.AddChild("Halo", {0.0f, 0.05f, 0.0f}), color);
+    halo.SetMaterial(Material::Sprite(SpriteShape::Ring, BlendMode::Additive));
+    halo.facing = ParticleSystem::Facing::Flat;
+    halo.space = ParticleSystem::Space::Local;
+    halo.shape = ParticleSystem::Shape::Sphere;
+    halo.radius = 0.0f;
+    halo.startSpeed = 0.0f;
+    halo.emissionRate = 1.2f;
+    halo.startLifetime = 2.5f;
+    halo.startSize = 9.0f;
+    halo.sizeOverLifetime = Curve::Linear({{0.0f, 0.6f}, {1.0f, 1.3f}});
+    halo.playOnEnable = true;
+    return halo;
 }
 
 /// A tall column of light, seen from far away.
@@ -81,7 +98,7 @@ ParticleSystem& Beacon(SceneObject& parent, const std::string& name, const Color
     beam.emissionRate = 40.0f;
     beam.startLifetime = 2.0f;
     beam.startSpeed = {6.0f, 8.0f};
-    beam.startSize = {1.2f, 1.8f};
+    beam.startSize = {2.0f, 3.0f};
     return beam;
 }
 
@@ -133,6 +150,7 @@ Point& AddPoint(SceneObject& handler, const EncounterDataTypeBase& definition, c
 template <class Point>
 void AddFadingEffects(Point& point, const Color& color) {
     SceneObject& root = point.Owner();
+    Halo(root, color);
     point.preEffect = RisingRing(root, "Waiting", color, 4.5f);
     point.afterEffect = Beacon(root, "Greeting", color);
     point.afterXEffect = RisingRing(root, "GreetingX", kWhite, 2.0f);
@@ -165,6 +183,7 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
             trigger.isTrigger = true;
             auto& pointer = gate.Add<CheckPointEncounterPointers>();
             pointer.guid = guid + "." + std::to_string(i);
+            course.checkPointEncounterPointers.Add(pointer);
             SceneObject& right = gate.AddChild("Right", {city::kHalfRoad + 0.5f, 0.0f, 0.0f});
             SceneObject& left = gate.AddChild("Left", {-city::kHalfRoad - 0.5f, 0.0f, 0.0f});
             pointer.rightEffect = Beacon(right, "Post", ui::kAccent);
@@ -200,6 +219,7 @@ void BuildCameras(const Hud& hud, const Overlays& overlays, SceneObject& particl
         point.cameraEncounterData = data;
         point.preEffect1 = Beacon(point.Owner(), "FlashLeft", ui::kBad);
         point.preEffect2 = RisingRing(point.Owner(), "FlashRight", kWhite, 4.0f);
+        Halo(point.Owner(), ui::kBad);
     }
     const EncounterScreens screens =
         BuildScreens<CameraEncounterCoinsElement, CameraWatchAdUIElement>(hud, kCameraLook);

@@ -1,0 +1,130 @@
+#include "art/city/plan/city_layout.hpp"
+#include "engine/assets/data_asset.hpp"
+#include "game/core/resources/player_data_manager.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "play/driving_test.hpp"
+#include "scenes/encounters/course_path.hpp"
+
+namespace {
+
+int Balance(PlayerResourcesName name) { return PlayerDataManager::GetResourcesValueByID(name); }
+
+struct Balances {
+    int coins = Balance(PlayerResourcesName::Coins);
+    int credits = Balance(PlayerResourcesName::StreetCredits);
+    int tickets = Balance(PlayerResourcesName::Tickets);
+};
+
+template <class Kind>
+Kind& Definition(std::string_view path) {
+    const Ref<DataAsset> asset = assets::Find(path);
+    return dynamic_cast<Kind&>(*asset);
+}
+
+bool IsFinishedInSave(const EncounterDataTypeBase& definition) {
+    const Shared<EncounterData> record = SaveDataManager::SaveData().LoadEncounterData(definition.guid);
+    return record->guid == definition.guid && record->isItFinished;
+}
+
+EncounterState PlannedState() { return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState(); }
+
+class Encounters : public DrivingTest {
+protected:
+    void SetUp() override {
+        DrivingTest::SetUp();
+        StartDriving();
+        TapWhenReady("ChooseArrows");
+    }
+
+    /// Rolls the car into a point from a few metres before it, along its heading.
+    void RollInto(const Vec3& point, float yaw) {
+        const Vec3 heading = FromYaw(yaw) * kForward;
+        game_view::Place(point - heading * 12.0f, yaw);
+        game->Run(0.5f);
+        Pilot pilot(*game);
+        ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
+    }
+
+    /// Drives a course's line through all its gates.
+    void DriveCourse(const CheckPointEncounterDataType& data, float speed) {
+        List<Vec3> points;
+        for (int i = 1; i < data.course.corners.Count(); ++i) {
+            points.Add(city::OnGround(data.course.corners[i] * city::kJunctionSpacing));
+        }
+        Pilot pilot(*game);
+        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        Pilot::Status status = Pilot::Status::Driving;
+        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
+        for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
+            status = pilot.Steer();
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+        ASSERT_NE(status, Pilot::Status::Stuck);
+    }
+
+    /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
+    void SeeResult(std::string_view title, float limit = 6.0f) {
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
+        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
+    }
+};
+
+TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Balances before;
+    // From the start, along the seafront, flat out.
+    Hold({"W"}, 0.0f);
+    SeeResult("TRAP BEATEN", 12.0f);
+    Hold({});
+    game->Shot(testing::TempDir() + "camera_result.png");
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    game->Run(2.5f);
+    const Balances after;
+    EXPECT_EQ(after.coins - before.coins, TruncateToInt(camera.rewardCoins));
+    EXPECT_EQ(after.credits - before.credits, camera.rewardStreetCredits);
+    EXPECT_EQ(after.tickets, before.tickets) << "a speed camera costs no ticket";
+    EXPECT_TRUE(IsFinishedInSave(camera));
+    TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
+}
+
+TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const List<Vec3> path = encounters::CoursePath(run.course.corners);
+    const Vec3 heading = glm::normalize(path[1] - path[0]);
+    const Vec3 start = path[0] + city::RightOf(heading) * city::kLaneOffset;
+    const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+
+    // Lost first: accepted, and left standing.
+    RollInto(start, yaw);
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Balances before;
+    game->Press("E");
+    game->Run(1.0f);
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    SeeResult("OUT OF TIME", run.time + 3.0f);
+    game->Shot(testing::TempDir() + "checkpoint_lost.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+
+    // Retried, and won.
+    TapWhenReady("Retry");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
+    DriveCourse(run, 70.0f);
+    SeeResult("RUN COMPLETE");
+    game->Shot(testing::TempDir() + "checkpoint_won.png");
+    game->Run(2.5f);
+    const Balances after;
+    EXPECT_EQ(after.coins - before.coins, TruncateToInt(run.rewardCoins));
+    EXPECT_EQ(after.credits - before.credits, run.rewardStreetCredits);
+    EXPECT_TRUE(IsFinishedInSave(run));
+    TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+}
+
+}  // namespace
