@@ -1,4 +1,5 @@
 #include "art/city/plan/city_layout.hpp"
+#include "driver/cruise.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
@@ -8,7 +9,6 @@
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
-#include "kits/car/chassis.hpp"
 #include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
 
@@ -18,21 +18,6 @@
 namespace {
 
 using namespace city;
-
-/// The plan's benchmark drive, closed into a loop, in the right-hand lane.
-List<Vec3> LaneLoop(const CityLayout& layout) {
-    List<Vec3> corners = layout.benchmarkRoute;
-    corners.Add(corners.First());
-    List<Vec3> lane;
-    for (int i = 0; i + 1 < corners.Count(); ++i) {
-        const Vec3 in = Normalize(corners[i] - corners[i == 0 ? corners.Count() - 2 : i - 1]);
-        const Vec3 out = Normalize(corners[i + 1] - corners[i]);
-        // Where the two lanes meet: a mitre of the two offsets.
-        lane.Add(corners[i] + (RightOf(in) + RightOf(out)) * (kLaneOffset / (1.0f + Dot(RightOf(in), RightOf(out)))));
-    }
-    lane.Add(lane.First());
-    return lane;
-}
 
 /// What a player would call a fault in the city's cruising traffic, measured over a drive.
 class TrafficWatch {
@@ -217,49 +202,12 @@ private:
 
 class TrafficTest : public DrivingTest {
 protected:
-    /// Round and round the benchmark loop in the right-hand lane at a townish pace, for that long. The car is led
-    /// along the lane, as a careful player would drive it: it waits at red lights and behind other cars.
-    void Cruise(float seconds, TrafficWatch& watch) {
-        const List<Vec3> loop = LaneLoop(CityLayout::Current());
-        const float length = LengthOf(loop);
-        const float delta = game->FrameSeconds();
-        float along = 0.0f, speed = 0.0f;
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += delta) {
-            // The city shows an advert now and then, and stands still under it.
-            if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-            const bool waits = watch.MustWait(Car().GetTransform());
-            speed = waits ? std::max(speed - kBraking * delta, 0.0f) : std::min(speed + kAcceleration * delta, kSpeed);
-            along = std::fmod(along + speed * delta, length);
-            const Vec3 position = PointAt(loop, along);
-            const Vec3 heading = Normalize(PointAt(loop, along + kTurning) - PointAt(loop, along - kTurning));
-            Car().GetTransform().SetPose(position + kUp * Chassis::kRootHeight, LookRotation(heading));
-            Car().rigid->SetVelocity(heading * speed);
-            game->Step();
-            watch.Sample(delta);
-        }
+    /// The player's car led round the benchmark loop, waiting where a careful driver would.
+    void CruiseFor(float seconds, TrafficWatch& watch) {
+        Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+        cruise.Run(
+            seconds, [&] { return watch.MustWait(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
     }
-
-    static float LengthOf(const List<Vec3>& points) {
-        float length = 0.0f;
-        for (int i = 1; i < points.Count(); ++i) length += Distance(points[i - 1], points[i]);
-        return length;
-    }
-
-    /// On a closed polyline, that many metres from its start.
-    static Vec3 PointAt(const List<Vec3>& loop, float along) {
-        along = std::fmod(along + LengthOf(loop), LengthOf(loop));
-        for (int i = 1; i < loop.Count(); ++i) {
-            const float leg = Distance(loop[i - 1], loop[i]);
-            if (along <= leg) return Lerp(loop[i - 1], loop[i], along / leg);
-            along -= leg;
-        }
-        return loop.Last();
-    }
-
-    static constexpr float kSpeed = 40.0f / 3.6f;  ///< Metres a second.
-    static constexpr float kAcceleration = 3.0f;   ///< Metres a second squared.
-    static constexpr float kBraking = 8.0f;
-    static constexpr float kTurning = 4.0f;  ///< Metres over which it turns at a corner.
 };
 
 class LongTrafficTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
@@ -268,7 +216,7 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     settings.engine.seed = GetParam();
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
-    Cruise(600.0f, watch);
+    CruiseFor(600.0f, watch);
 
     const TrafficWatch::Figures& figures = watch.Result();
     fmt::print(
