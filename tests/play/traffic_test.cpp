@@ -1,6 +1,12 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "driver/game_view.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
+#include "game/encounters/courses/race_encounter_cont.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/points/interaction_points.hpp"
 #include "game/traffic/ai_manager.hpp"
+#include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
@@ -9,6 +15,7 @@
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
+#include "kits/car/chassis.hpp"
 #include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
 
@@ -45,6 +52,7 @@ public:
     static constexpr float kStuckTime = 30.0f;
     static constexpr float kProgress = 5.0f;  ///< Metres that count as getting somewhere.
     static constexpr float kLookAhead = 16.0f;
+    static constexpr float kJunctionHalf = 5.0f;  ///< Of a junction's square.
 
     explicit TrafficWatch(const CityLayout& layout) : layout(layout) {
         for (const Street& street : layout.streets) roads.Add(layout.RoadOf(street));
@@ -208,6 +216,17 @@ protected:
         cruise.Run(
             seconds, [&] { return watch.MustWait(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
     }
+
+    /// Runs until that has happened or for that long, closing the adverts that the city shows now and then.
+    bool RunClosingAds(
+        float limit, FunctionRef<bool()> happened = [] { return false; }) {
+        return game->RunUntil(
+            [&] {
+                if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+                return happened();
+            },
+            limit);
+    }
 };
 
 class LongTrafficTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
@@ -234,5 +253,125 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongTrafficTest, testing::Values(1u, 2u, 3u));
+
+/// The junction whose square holds that point, or -1.
+int JunctionAt(const Vec3& point) {
+    const List<Junction>& junctions = CityLayout::Current().junctions;
+    for (int i = 0; i < junctions.Count(); ++i) {
+        const Vec3 offset = point - junctions[i].position;
+        if (std::abs(offset.x) < kHalfRoad && std::abs(offset.z) < kHalfRoad) return i;
+    }
+    return -1;
+}
+
+TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
+    StartDriving();
+    TrafficWatch watch(CityLayout::Current());
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const Ref<AIManager> manager = AIManager::Instance();
+        const auto& cars = manager->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto careful = [&] { return watch.MustWait(Car().GetTransform()); };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, careful, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    EXPECT_FALSE(police->IsPursuing());
+
+    // Into its back.
+    const Transform& car = police->GetTransform();
+    Car().GetTransform().SetPose(car.Position() - car.Forward() * 6.0f, car.Rotation());
+    Car().rigid->SetVelocity(car.Forward() * 15.0f);
+    ASSERT_TRUE(RunClosingAds(3.0f, [&] { return police->IsPursuing(); }));
+
+    // Then away round the loop, as fast as the town allows, stopping for nothing.
+    std::set<int> junctions;
+    float farthest = 0.0f;
+    float pursuing = 0.0f;
+    const float seconds = 60.0f;
+    cruise.Run(
+        seconds, [] { return false; },
+        [&] {
+            if (!police->IsPursuing()) return;
+            pursuing += game->FrameSeconds();
+            const float behind = Distance(police->GetTransform().Position(), Position());
+            farthest = std::max(farthest, behind);
+            const int junction = JunctionAt(police->GetTransform().Position());
+            if (junction >= 0 && Distance(Position(), police->GetTransform().Position()) < 60.0f)
+                junctions.insert(junction);
+        });
+    fmt::print("the pursuer went through {} junctions, at most {:.0f} m behind, pursuing {:.0f} of {:.0f} s\n",
+               junctions.size(), farthest, pursuing, seconds);
+    EXPECT_GE(junctions.size(), 3u);
+    EXPECT_GT(pursuing, seconds * 0.9f);
+    EXPECT_LT(farthest, AIManager::Instance()->coolingDownHeat);
+}
+
+/// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and
+/// close enough either side of it that the curve keeps off the kerb of a right turn.
+List<Vec3> CityCourse() {
+    const List<Vec3> lane = Cruise::BenchmarkLoop(CityLayout::Current());
+    constexpr float kRounding = 5.0f;  ///< Metres before and after each corner.
+    constexpr float kSpacing = 20.0f;
+    List<Vec3> points;
+    for (int i = 0; i + 1 < lane.Count() - 1; ++i) {
+        const Vec3 from = lane[i], to = lane[i + 1];
+        const Vec3 ahead = Normalize(to - from);
+        const float length = Distance(from, to);
+        for (float along = i == 0 ? 0.0f : kRounding; along < length - kRounding; along += kSpacing) {
+            points.Add(from + ahead * along);
+        }
+        points.Add(to - ahead * kRounding);
+        points.Add(to);
+    }
+    points.Add(points.Last() + Normalize(lane[lane.Count() - 1] - lane[lane.Count() - 2]) * kRounding);
+    return points;
+}
+
+TEST_F(TrafficTest, RacersOfEachDifficultyFinishACourseThroughTheCity) {
+    StartDriving();
+    // As a race encounter does: the traffic leaves, and the rivals line up at the point's places on its course.
+    EncounterControllerBase::OnDisableTrafficBotsArounds.Raise();
+    RaceEncounterDataType race;
+    race.raceEncounterCont = Template("City course", [](SceneObject& root) {
+        auto& course = root.Add<Spline>();
+        course.SetPoints(CityCourse());
+        root.Add<RaceEncounterCont>().splineComputer = course;
+    });
+    const Spline& course = *race.Course();
+    RaceEncounterInteractionPoint* point = nullptr;
+    Build([&] {
+        point = &SceneObject::Create("Race point").Add<RaceEncounterInteractionPoint>();
+        Transform& place = point->Owner().AddChild("Place").GetTransform();
+        place.SetPose(course.Point(0) + kUp * Chassis::kRootHeight, LookRotation(course.Point(1) - course.Point(0)));
+        point->raceCarsTransforms.Add(place);
+    });
+    const Vec3 player = Position();
+    AIRacingController& pool = *AIManager::Instance()->aIRacingController;
+
+    // One at a time: racers of this game race by contact, and a faster one behind would push a slower one off.
+    for (const RaceDifficultly difficulty : {RaceDifficultly::easy, RaceDifficultly::normal, RaceDifficultly::hard}) {
+        game_view::Place(player + kUp * Chassis::kRootHeight, 90.0f);
+        race.raceDifficultlies = {difficulty};
+        AIManager::Instance()->StartRace(race, *point, race.raceDifficultlies);
+        RaceEncounterController::OnRaceEncounterStopMoving.Raise();
+        ASSERT_EQ(pool.activeCars.Count(), 1);
+        const SceneObject& racer = pool.activeCars.First()->GetSceneObject();
+        GoToProvingGround();
+        RaceCountDown::Go();
+
+        float elapsed = 0.0f;
+        const bool finished = RunClosingAds(300.0f, [&] {
+            elapsed += game->FrameSeconds();
+            return racer.Get<PathCompleteCounter>()->percent >= 99.0;
+        });
+        fmt::print("a racer of difficulty {} ({:.0f} km/h at most) took {:.0f} s over the {:.0f} m course\n",
+                   static_cast<int>(difficulty), racer.Get<CarBotRacingController>()->maximumSpeed, elapsed,
+                   course.Length());
+        EXPECT_TRUE(finished) << "difficulty " << static_cast<int>(difficulty) << ", at ("
+                              << racer.GetTransform().Position().x << ", " << racer.GetTransform().Position().z << ")";
+    }
+}
 
 }  // namespace
