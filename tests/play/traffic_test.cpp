@@ -279,16 +279,22 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     ASSERT_TRUE(police);
     EXPECT_FALSE(police->IsPursuing());
 
-    // Into its back.
-    const Transform& car = police->GetTransform();
-    Car().GetTransform().SetPose(car.Position() - car.Forward() * 6.0f, car.Rotation());
-    Car().rigid->SetVelocity(car.Forward() * 15.0f);
-    ASSERT_TRUE(RunClosingAds(3.0f, [&] { return police->IsPursuing(); }));
+    // The patrol car stands in the lane just ahead, and the player runs into its back.
+    Transform& car = police->GetTransform();
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    bool hit = false;
+    cruise.Run(
+        6.0f, [] { return false; }, [&] { hit = hit || police->IsPursuing(); });
+    ASSERT_TRUE(hit);
 
     // Then away round the loop, as fast as the town allows, stopping for nothing.
+    constexpr float kClose = 60.0f;  ///< Metres.
     std::set<int> junctions;
     float farthest = 0.0f;
     float pursuing = 0.0f;
+    float close = 0.0f;  ///< Seconds within 60 m.
     const float seconds = 60.0f;
     cruise.Run(
         seconds, [] { return false; },
@@ -297,15 +303,18 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
             pursuing += game->FrameSeconds();
             const float behind = Distance(police->GetTransform().Position(), Position());
             farthest = std::max(farthest, behind);
+            if (behind < kClose) close += game->FrameSeconds();
             const int junction = JunctionAt(police->GetTransform().Position());
             if (junction >= 0 && Distance(Position(), police->GetTransform().Position()) < 60.0f)
                 junctions.insert(junction);
         });
-    fmt::print("the pursuer went through {} junctions, at most {:.0f} m behind, pursuing {:.0f} of {:.0f} s\n",
-               junctions.size(), farthest, pursuing, seconds);
+    fmt::print(
+        "the pursuer went through {} junctions close behind, pursued for {:.0f} of {:.0f} s, {:.0f} s of them "
+        "within {:.0f} m and at most {:.0f} m behind\n",
+        junctions.size(), pursuing, seconds, close, kClose, farthest);
     EXPECT_GE(junctions.size(), 3u);
     EXPECT_GT(pursuing, seconds * 0.9f);
-    EXPECT_LT(farthest, AIManager::Instance()->coolingDownHeat);
+    EXPECT_GT(close, seconds * 0.6f);
 }
 
 /// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and

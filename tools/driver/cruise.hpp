@@ -23,9 +23,11 @@ public:
     /// Runs the game for that long, calling `afterFrame` after each frame. Adverts are closed as they come.
     void Run(float seconds, const std::function<bool()>& waits, const std::function<void()>& afterFrame);
 
-private:
+    /// On the loop, that many metres ahead of the car.
     Vec3 PointAt(float along) const;
+    float Along() const { return along; }
 
+private:
     Driver& game;
     CarController& car;
     List<Vec3> loop;

@@ -215,7 +215,8 @@ void AddPursuitMesh(const CityLayout& layout) {
     }
     for (const Rect& yard : layout.yards) mesh.geometry.AddGround(city::OnGround(yard.Center()), yard.Size());
     for (const Rect& gate : layout.gates) mesh.geometry.AddGround(city::OnGround(gate.Center()), gate.Size());
-    mesh.settings.agentRadius = 1.5f;
+    // Well clear of the kerbs, so that a pursuer which cuts a corner after its lead still keeps to the road.
+    mesh.settings.agentRadius = 3.5f;
 }
 
 }  // namespace
