@@ -106,6 +106,12 @@ public:
             // What is in its lane, and whatever is crossing just in front of it.
             if (local.z > 0.0f && local.z < kLookAhead && std::abs(local.x) < 2.2f) return true;
             if (local.z > 0.0f && local.z < kLookAhead / 2.0f && std::abs(local.x) < 5.0f) return true;
+            // And it gives the police a wide berth: touching one starts a pursuit.
+            const bool isPolice = static_cast<bool>(car->Get<PoliceStateManeger>());
+            const bool sameWay = Dot(car->GetTransform().Forward(), player.Forward()) > 0.5f;
+            if (isPolice && sameWay && local.z > 0.0f && local.z < kLookAhead * 1.5f && std::abs(local.x) < 4.0f) {
+                return true;
+            }
         }
         return false;
     }
@@ -235,6 +241,11 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     settings.engine.seed = GetParam();
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
+    int rammings = 0;
+    PoliceStateManeger::onGettingHit.Subscribe([&] {
+        ++rammings;
+        fmt::print("a patrol car and the player touched at ({:.0f}, {:.0f})\n", Position().x, Position().z);
+    });
     CruiseFor(600.0f, watch);
 
     const TrafficWatch::Figures& figures = watch.Result();
@@ -279,7 +290,9 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     ASSERT_TRUE(police);
     EXPECT_FALSE(police->IsPursuing());
 
-    // The patrol car stands in the lane just ahead, and the player runs into its back.
+    // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
+    cruise.Run(
+        1.5f, [] { return false; }, [] {});
     Transform& car = police->GetTransform();
     const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
     car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));

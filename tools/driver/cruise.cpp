@@ -41,9 +41,12 @@ void Cruise::Run(float seconds, const std::function<bool()>& waits, const std::f
         if (Time::Scale() == 0.0f && game.ReadScreen().HasButton("CloseAd")) game.Tap("CloseAd");
         speed = waits() ? std::max(speed - kBraking * delta, 0.0f) : std::min(speed + kAcceleration * delta, kSpeed);
         along = std::fmod(along + speed * delta, length);
-        const Vec3 heading = Normalize(PointAt(along + kTurning) - PointAt(along - kTurning));
-        car.GetTransform().SetPose(PointAt(along) + kUp * Chassis::kRootHeight, LookRotation(heading));
-        car.rigid->SetVelocity(heading * speed);
+        // While it waits the car is left to the physics, so that whatever backs into it can push it.
+        if (speed > 0.0f) {
+            const Vec3 heading = Normalize(PointAt(along + kTurning) - PointAt(along - kTurning));
+            car.GetTransform().SetPose(PointAt(along) + kUp * Chassis::kRootHeight, LookRotation(heading));
+            car.rigid->SetVelocity(heading * speed);
+        }
         game.Step();
         afterFrame();
     }
