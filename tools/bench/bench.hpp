@@ -36,5 +36,7 @@ struct Scenario {
 /// The real night and day cities along the plan's benchmark route. The frame rates are the lower of the two.
 void MeasureCity(DriverSettings settings, Report& report);
 void MeasureSave(DriverSettings settings, Report& report);
+/// A frame's work without drawing, with the player driving round the city in full traffic.
+void MeasureTraffic(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();
