@@ -2,7 +2,9 @@
 #include "engine/assets/data_asset.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "play/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
@@ -32,6 +34,20 @@ EncounterState PlannedState() { return EncounterControllersManager::Instance()->
 
 class Encounters : public DrivingTest {
 protected:
+    /// Into a point and out of it with its offer accepted; the car waits where the encounter puts it.
+    void Accept(const Vec3& point, float yaw) {
+        RollInto(point, yaw);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+        game->Press("E");
+        ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 1.0f));
+    }
+
+    static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
+        const List<Vec3> path = encounters::CoursePath(course.corners);
+        const Vec3 heading = glm::normalize(path[1] - path[0]);
+        return {path[0] + city::RightOf(heading) * city::kLaneOffset, glm::degrees(std::atan2(heading.x, heading.z))};
+    }
+
     void SetUp() override {
         DrivingTest::SetUp();
         StartDriving();
@@ -48,20 +64,27 @@ protected:
     }
 
     /// Drives a course's line through all its gates.
-    void DriveCourse(const CheckPointEncounterDataType& data, float speed) {
+    void DriveCourse(const EncounterCourse& course, float speed, bool nitro = false) {
         List<Vec3> points;
-        for (int i = 1; i < data.course.corners.Count(); ++i) {
-            points.Add(city::OnGround(data.course.corners[i] * city::kJunctionSpacing));
+        for (int i = 1; i < course.corners.Count(); ++i) {
+            points.Add(city::OnGround(course.corners[i] * city::kJunctionSpacing));
         }
+        DriveUntilDecided(points, speed, nitro);
+    }
+
+    /// Drives through those points until the encounter is won or lost.
+    void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
         Pilot pilot(*game);
         pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
         Pilot::Status status = Pilot::Status::Driving;
         const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
         for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
+            if (nitro) game->SetKey("Left Shift", true);
             game->Step();
         }
         pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
         ASSERT_NE(status, Pilot::Status::Stuck);
     }
 
@@ -115,7 +138,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     TapWhenReady("Retry");
     game->Run(1.0f);
     EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
-    DriveCourse(run, 70.0f);
+    DriveCourse(run.course, 70.0f);
     SeeResult("RUN COMPLETE");
     game->Shot(testing::TempDir() + "checkpoint_won.png");
     game->Run(2.5f);
@@ -125,6 +148,62 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_TRUE(IsFinishedInSave(run));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+}
+
+TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
+    const Balances before;
+    Accept(drift.pointPosition, drift.pointYaw);
+    Hold({"W"}, 1.5f);
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 0.0f);
+    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
+                               drift.driftTimeToStartWith + 2.0f));
+    Hold({});
+    SeeResult("DRIFT KING");
+    game->Shot(testing::TempDir() + "drift_won.png");
+    game->Run(2.5f);
+    // With what the stunts themselves have paid.
+    EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
+    const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
+    const Balances before;
+    Accept(chase.pointPosition, chase.pointYaw);
+    // The police come up behind a car that waits.
+    SeeResult("BUSTED", 25.0f);
+    game->Shot(testing::TempDir() + "chase_busted.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+
+    TapWhenReady("Retry");
+    // Flat out along the street and round the corner of the city, where the seconds run out.
+    const Vec3 corner = city::OnGround(Vec2(9.0f, 6.0f) * city::kJunctionSpacing);
+    const Vec3 north = city::OnGround(Vec2(9.0f, 9.0f) * city::kJunctionSpacing);
+    const Vec3 west = city::OnGround(Vec2(2.0f, 9.0f) * city::kJunctionSpacing);
+    DriveUntilDecided({corner, north, west}, 150.0f, true);
+    SeeResult("YOU GOT AWAY", chase.time + 5.0f);
+    game->Shot(testing::TempDir() + "chase_won.png");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const auto [start, yaw] = StartOf(race.course);
+    const Balances before;
+    Accept(start, yaw);
+    game->Run(4.5f);  // The count-down.
+    game->Shot(testing::TempDir() + "race_start.png");
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("FIRST PLACE");
+    game->Shot(testing::TempDir() + "race_won.png");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
+    TapWhenReady("Continue");
 }
 
 }  // namespace
