@@ -206,4 +206,41 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     TapWhenReady("Continue");
 }
 
+TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithoutAnOfferDoesNothing) {
+    // E with no offer about gets the player out of the car, and starts nothing.
+    EncounterControllersManager::Instance()->HandleOnAccept();
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
+    Accept(drift.pointPosition, drift.pointYaw);
+    game->Run(1.0f);
+    TapWhenReady("Pause");
+    const auto clock = [&] {
+        const auto& texts = game->ReadScreen().texts;
+        const auto found =
+            std::ranges::find_if(texts, [](const std::string& t) { return t.size() == 5 && t[2] == ':'; });
+        return found == texts.end() ? -1 : std::stoi(found->substr(0, 2)) * 60 + std::stoi(found->substr(3));
+    };
+    TapWhenReady("Resume");
+    const int before = clock();
+    TapWhenReady("Pause");
+    game->Run(3.0f);
+    TapWhenReady("Resume");
+    game->Run(0.1f);
+    // Three seconds under the pause, and the few frames of the taps outside it.
+    EXPECT_GE(clock(), before - 1) << "the count-down stands still under the pause";
+
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    TapWhenReady("Start", 10.0f);
+    TapWhenReady("FreeRoam");
+    TapWhenReady("NightCity");
+    ASSERT_TRUE(AwaitScene("NightCity"));
+    game->Run(3.0f);
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+    Hold({"W"}, 2.0f);
+    EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
+}
+
 }  // namespace
