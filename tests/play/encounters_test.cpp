@@ -1,11 +1,17 @@
 #include "art/city/plan/city_layout.hpp"
+#include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/traffic/ai_manager.hpp"
+#include "game/traffic/police/police_state_maneger.hpp"
+#include "game/traffic/pools/traffic_pools.hpp"
+#include "kits/car/chassis.hpp"
 #include "play/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
 
@@ -241,6 +247,46 @@ TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithou
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
     Hold({"W"}, 2.0f);
     EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
+}
+
+TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackAtTheStart) {
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto dynamicState = [] {
+        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
+    };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f)
+        cruise.Run(
+            1.0f, [] { return false; }, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    cruise.Run(
+        1.5f, [] { return false; }, [] {});
+    // The patrol car stands in the lane just ahead, and the player runs into its back.
+    Transform& car = police->GetTransform();
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    bool started = false;
+    cruise.Run(
+        6.0f, [] { return false; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
+    ASSERT_TRUE(started);
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+
+    // Caught standing still.
+    Hold({"S"});
+    SeeResult("BUSTED", 30.0f);
+    Hold({});
+    game->Shot(testing::TempDir() + "police_chase_busted.png");
+    EXPECT_FALSE(game->ReadScreen().HasButton("Retry")) << "a police chase has no retry";
+    TapWhenReady("Continue");
+    game->Run(2.5f);
+    EXPECT_EQ(dynamicState(), EncounterState::OpenForEncounter);
+    const Vec3 start = CityLayout::Current().plan.playerStart.position;
+    EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
-    AddResultButtons(footer, buttons, menu, true);
+    AddResultButtons(footer, buttons, menu, look.canRetry);
     menu.openPanelsList = {lines, buttons};
     menu.closePanelsList = {lines, buttons};
     return {menu, modal.body};
