@@ -43,7 +43,7 @@ using namespace encounters;
 
 constexpr Vec3 kTriggerSize{10.0f, 4.0f, 10.0f};  ///< A street's width; a car cannot slip past.
 constexpr float kLabelHeight = 5.0f;              ///< Metres over the ground, before the label rises with distance.
-constexpr float kCanvasScale = 0.03f;             ///< Metres to a unit of the floating labels.
+constexpr float kCanvasScale = 0.045f;            ///< Metres to a unit of the floating labels.
 
 const EncounterLook kCameraLook{.kind = "SPEED TRAP",
                                 .icon = "speed",
@@ -177,6 +177,10 @@ Point& AddPoint(SceneObject& handler, const EncounterDataTypeBase& definition, c
     auto& trigger = root.Add<BoxCollider>(kTriggerSize, Vec3(0.0f, kTriggerSize.y / 2.0f, 0.0f));
     trigger.isTrigger = true;
     auto& point = root.Add<Point>();
+    // A column of light over the point, seen down the street from far away.
+    ParticleSystem& pillar = Beacon(root, "Pillar", look.color.WithAlpha(0.55f));
+    pillar.playOnEnable = true;
+    pillar.startSpeed = {9.0f, 12.0f};
     const Label3D label = FloatingLabel(root, look, definition.nameOfEncounterText);
     point.topCanvasGroup = label.group;
     point.distanceTextTMP = label.distance;
