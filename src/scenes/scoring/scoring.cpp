@@ -39,10 +39,17 @@ constexpr float kLineCountTime = 0.5f;  ///< Seconds for each line of a result.
 
 // Drift, donut, zigzag, collectables, kiss, near miss, overtake, paint exchange.
 
+struct PopupLook {
+    std::string title;
+    std::string icon;
+    Color color;
+};
+
 /// A stunt's popup: its name over its amount, on a pill that stands out from the road.
 template <class Element>
-Template PopupTemplate(std::string name, std::string title, std::string icon, Color color) {
-    return Template(std::move(name), [title = std::move(title), icon = std::move(icon), color](SceneObject& root) {
+Template PopupTemplate(const PopupLook& look) {
+    return Template(look.title + " Popup", [title = look.title, icon = look.icon,
+                                            color = look.color](SceneObject& root) {
         root.Add<UiRect>().Pin(kMiddle, {0.0f, 0.0f}, kPopupSize);
         root.Add<UiGroup>();
         SceneObject& sheet = Panel(root, "Sheet", Fill(), kRound);
@@ -68,10 +75,11 @@ Template ComboTemplate() {
     });
 }
 
-template <class Listener, class Collector>
-void AddPopupKind(SceneObject& logger, const Template& popup, Template& pool) {
+template <class Listener, class Element>
+void AddPopupKind(SceneObject& logger, const PopupLook& look, Template& pool) {
+    const Template popup = PopupTemplate<Element>(look);
     pool = popup;
-    auto& collector = logger.Add<Collector>();
+    auto& collector = logger.Add<typename Listener::Collected>();
     auto& listener = logger.Add<Listener>();
     listener.collector = collector;
     listener.logTemplate = popup;
@@ -134,29 +142,20 @@ void BuildScorePopups(const Hud& hud) {
     manager.currentLogParent = comboPlace.GetTransform();
     manager.currentScorePoolObject = ComboTemplate();
 
-    AddPopupKind<DriftLogScore, DreftScoreCollector>(
-        logger, PopupTemplate<DriftScoreLogElement>("DriftPopup", "DRIFT", "tornado", kAccent),
-        manager.driftPoolObject);
-    AddPopupKind<DountLogScore, DountScoreCollector>(
-        logger, PopupTemplate<DountScoreLogElement>("DonutPopup", "DONUT", "autorenew", kPrimary),
-        manager.dountPoolObject);
-    AddPopupKind<ZigZagLogScore, ZigZagScoreCollector>(
-        logger, PopupTemplate<ZigZagScoreLogElement>("ZigZagPopup", "ZIGZAG", "swap_calls", kGems),
-        manager.zigzagPoolObject);
-    AddPopupKind<KissLogScore, KissScoreCollector>(
-        logger, PopupTemplate<KissScoreLogElement>("KissPopup", "KISS", "favorite", kBad), manager.kissPoolObject);
-    AddPopupKind<NearHitLogScore, NearHitScoreCollector>(
-        logger, PopupTemplate<NearHitScoreLogElement>("NearMissPopup", "NEAR MISS", "bolt", kPrimary),
-        manager.nearhitPoolObject);
-    AddPopupKind<OverTakeLogScore, OvertakeScoreCollector>(
-        logger, PopupTemplate<OverTakeScoreLogElement>("OvertakePopup", "OVERTAKE", "fast_forward", kGood),
-        manager.overtakePoolObject);
-    AddPopupKind<PaintExchangeLogScore, PaintExchangeScoreCollector>(
-        logger, PopupTemplate<PaintScoreLogElement>("PaintPopup", "PAINT SWAP", "format_paint", kBad),
-        manager.paintPoolObject);
+    AddPopupKind<DriftLogScore, DriftScoreLogElement>(logger, {"DRIFT", "tornado", kAccent}, manager.driftPoolObject);
+    AddPopupKind<DountLogScore, DountScoreLogElement>(logger, {"DONUT", "autorenew", kPrimary},
+                                                      manager.dountPoolObject);
+    AddPopupKind<ZigZagLogScore, ZigZagScoreLogElement>(logger, {"ZIGZAG", "swap_calls", kGems},
+                                                        manager.zigzagPoolObject);
+    AddPopupKind<KissLogScore, KissScoreLogElement>(logger, {"KISS", "favorite", kBad}, manager.kissPoolObject);
+    AddPopupKind<NearHitLogScore, NearHitScoreLogElement>(logger, {"NEAR MISS", "bolt", kPrimary},
+                                                          manager.nearhitPoolObject);
+    AddPopupKind<OverTakeLogScore, OverTakeScoreLogElement>(logger, {"OVERTAKE", "fast_forward", kGood},
+                                                            manager.overtakePoolObject);
+    AddPopupKind<PaintExchangeLogScore, PaintScoreLogElement>(logger, {"PAINT SWAP", "format_paint", kBad},
+                                                              manager.paintPoolObject);
     // Collectables score in every frame of a drift: they have a pool and a collector, and no popups of their own.
-    manager.collectablesPoolObject =
-        PopupTemplate<CollectablesScoreLogElement>("CollectablesPopup", "PICKUP", "stars", kPrimary);
+    manager.collectablesPoolObject = PopupTemplate<CollectablesScoreLogElement>({"PICKUP", "stars", kPrimary});
     logger.Add<CollectablesScoreCollector>();
 
     auto& running = logger.Add<CurrentScoreLogScore>();

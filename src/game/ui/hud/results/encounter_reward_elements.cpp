@@ -90,7 +90,6 @@ void EncounterRepElement::OpenFinished() {
     FadingCountUp::OpenFinished();
 }
 
-
 void RaceCompleteEncounterElement::Open() {
     completeValueText->color = kCompleteColor;
     completeValueText->text = "0 %";
