@@ -172,6 +172,7 @@ void BuildDriveResult(const Hud& hud) {
                                           .width = 1280.0f,
                                           .dims = false});
     SceneObject& columns = Row(modal.body, "Columns", {}, 48.0f);
+    columns.Get<Layout>()->align = {0.5f, 1.0f};
     SceneObject& stunts = Column(columns, "Stunts", Sized(560.0f), 0.0f);
     SceneObject& totals = Column(columns, "Totals", Sized(560.0f), 0.0f);
 
@@ -218,10 +219,7 @@ void BuildDriveResult(const Hud& hud) {
     UiGroup& face = footer.Add<UiGroup>();
     face.alpha = 0.0f;
     face.interactable = false;
-    buttons.OnOpenFinished.Subscribe(&face, [&face] {
-        face.interactable = true;
-        tween::Fade(face, 1.0f, 0.2f);
-    });
+
     Button& menu = SecondaryButton(footer, {"MainMenu", "MAIN MENU", "home"}, Grow());
     hud::Bind(menu, GamePlayUIAction::MainMenu);
     buttons.openUIElementsList.Add(InPlace<SlideElement>(menu.Owner(), 0.2f));
@@ -229,6 +227,12 @@ void BuildDriveResult(const Hud& hud) {
     hud::Bind(watch, GamePlayUIAction::ShowRewardedAds);
     auto& offer = InPlace<EndResultWatchAdUIElement>(watch.Owner(), EndResultWatchAdUIElement::kMoveInTime);
     buttons.openUIElementsList.Add(offer);
+    // A drive that earned nothing has nothing to double.
+    buttons.OnOpenFinished.Subscribe(&face, [&face, watching = Ref<SceneObject>(watch.Owner())] {
+        watching->SetActive(FreeModeCoinsUIElement::DriveCoins() > 0);
+        face.interactable = true;
+        tween::Fade(face, 1.0f, 0.2f);
+    });
     // Once the ad has paid, the offer is gone.
     EndResultWatchAdUIElement::OnGiveRewards.Subscribe(&offer, [&offer] { offer.Owner().SetActive(false); });
 
