@@ -3,7 +3,9 @@
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
+#include "kits/sound/sound.hpp"
 #include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
 
 namespace {
 
@@ -51,6 +53,10 @@ TEST_F(Stunts, PassingBesideOvertakingAndTouchingOtherCarsScoreOnceEach) {
     Hold({}, 0.5f);
     EXPECT_EQ(Count(KissCarCollector::OnKiss), 1);
     EXPECT_GT(ScoreSystem::Instance()->totalKissScore, 0.0f);
+
+    // Each of the four has had its popup, with its sound.
+    game->Run(6.0f);
+    EXPECT_EQ(sound::TimesStarted(bank::kStuntPopUp), 4);
 }
 
 TEST_F(Stunts, ALongScrapeScoresForEachInterval) {
@@ -61,6 +67,10 @@ TEST_F(Stunts, ALongScrapeScoresForEachInterval) {
                      .speed = 25.0f,
                      .stops = false}));
     EXPECT_GE(Count(PaintExchangeCarCollector::OnPaintExchange), 2);
+    // The whole scrape is one popup, two quiet seconds after it; passing the car was an overtake too.
+    Hold({}, 4.0f);
+    EXPECT_EQ(Count(OvertakeCarCollector::OnPlayerTakeOver), 1);
+    EXPECT_EQ(sound::TimesStarted(bank::kStuntPopUp), 2);
 }
 
 TEST_F(Stunts, DonutsAndSwingsFromADriftScore) {
