@@ -4,6 +4,7 @@
 #include "game/garage/cars/car_info.hpp"
 #include "game/ui/menus/rewards/car_reward_ui_element.hpp"
 #include "scenes/cars/drivable_cars.hpp"
+#include "scenes/scoring/scoring.hpp"
 
 namespace {
 
@@ -38,8 +39,9 @@ void RegisterCarTemplates() {
             BuildGuestCar(root);
         });
         const Template garageCar = Template::Register(name + std::string(CarInfo::kGarageSuffix), build);
-        Template::Register(name + " Reward", [garageCar](SceneObject& root) {
+        Template::Register(name + " Reward", [garageCar, name](SceneObject& root) {
             root.Add<CarRewardUIElement>().garageCarPrefabObject = garageCar;
+            scoring::BuildCarRewardCard(root, name);
         });
     }
 }

@@ -243,6 +243,16 @@ void BuildDriveResult(const Hud& hud) {
     hud.hub.endGameResultFreeRoamMenu = result;
 }
 
+void BuildCarRewardCard(SceneObject& root, const std::string& carName) {
+    root.Add<UiRect>().Pin(kMiddle, {}, {320.0f, 176.0f});
+    SceneObject& tile = Tile(root, "Tile", Fill());
+    IconTile(tile, "directions_car", kAccent, At(kTopLeft, {24.0f, 20.0f}, Vec2(72.0f)));
+    Text(tile, "NEW CAR", kCaption.In(kAccent).Left(), At(kTopLeft, {112.0f, 42.0f}, {184.0f, 28.0f}));
+    std::string shown = carName;
+    std::ranges::transform(shown, shown.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Text(tile, shown, kFigure.In(kAccent), Across(kBottom, 20.0f, 48.0f));
+}
+
 void BuildLevelUpPanels(SceneObject& parent, Ref<SceneObject> startPanel) {
     SceneObject& holder = Area(parent, "LevelUp");
     auto& panels = holder.Add<LevelUpPanelHandler>();

@@ -26,4 +26,7 @@ void BuildDriveResult(const Hud& hud);
 /// waits behind them.
 void BuildLevelUpPanels(SceneObject& parent, Ref<SceneObject> startPanel);
 
+/// The face of a car's reward in a reveal or a level-up panel: a tile with the car's name.
+void BuildCarRewardCard(SceneObject& root, const std::string& carName);
+
 }  // namespace scoring
