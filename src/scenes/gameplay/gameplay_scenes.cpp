@@ -16,6 +16,7 @@ namespace {
 void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    scoring::AddPassThroughGates(city.layout);
 }
 
 /// The endless road.

@@ -1,10 +1,12 @@
 #include "scenes/scoring/scoring.hpp"
 
+#include "art/city/plan/city_layout.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/state/game_manager.hpp"
+#include "game/core/tags.hpp"
 #include "game/progression/reputation/rep_handler.hpp"
 #include "game/progression/reputation/reward_manager.hpp"
 #include "game/progression/score/score_collectors.hpp"
@@ -123,6 +125,17 @@ void AddStuntDetectors(const Chassis& chassis) {
     root.Add<OvertakeCarCollector>();
     root.Add<PaintExchangeCarCollector>();
     root.Add<CarPassing>();
+}
+
+void AddPassThroughGates(const CityLayout& layout) {
+    constexpr Vec3 kGateSize{14.0f, 5.0f, 1.0f};  ///< Across the road, in metres.
+    for (const CityPlace& place : layout.plan.viewpoints) {
+        if (place.name != "tunnelMouth" && place.name != "tunnel") continue;
+        SceneObject& gate = SceneObject::Create("PassThroughGate");
+        gate.tag = tags::kPassThroughColider;
+        gate.GetTransform().SetPose(place.position + kUp * (kGateSize.y * 0.5f), FromYaw(place.yaw));
+        gate.Add<BoxCollider>(kGateSize).isTrigger = true;
+    }
 }
 
 void BuildScoring() {
