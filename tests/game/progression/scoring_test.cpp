@@ -7,10 +7,12 @@
 #include "game/progression/reputation/levels_reward.hpp"
 #include "game/progression/reputation/rep_handler.hpp"
 #include "game/progression/reputation/reward_manager.hpp"
+#include "game/progression/score/score_collectors.hpp"
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/popups/log_score_listeners.hpp"
 #include "game/ui/hud/popups/score_log_element_base.hpp"
 #include "game/ui/hud/popups/ui_log_score_manager.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
@@ -18,6 +20,7 @@
 #include "game/ui/hud/results/free_mode_result_elements.hpp"
 #include "game/ui/hud/results/score_lines.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
+#include "kits/car/enter_exit.hpp"
 
 namespace {
 
@@ -311,6 +314,35 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     Run(1.5f);
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PopupTest, ACollectorCountsUpOverASecondAndADriftIsOnePopupTwoQuietSecondsAfterIt) {
+    StartScoring();
+    UILogScoreManager& log = MakeManager();
+    DriftLogScore* drift = nullptr;
+    Build([&] {
+        auto& collector = log.Owner().Add<DreftScoreCollector>();
+        drift = &log.Owner().Add<DriftLogScore>();
+        drift->collector = collector;
+        drift->logTemplate = log.nearhitPoolObject;
+    });
+    Step();
+    int shown = 0;
+    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    // Popups wait for the player to sit in a car.
+    EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());
+
+    const auto& collector = *log.Get<DreftScoreCollector>();
+    for (int frame = 0; frame < 60; ++frame) {
+        DreftCarCollector::OnPlayerDrifting.Raise(5.0f);
+        Step();
+    }
+    EXPECT_EQ(shown, 0);
+    Run(1.9f);
+    EXPECT_EQ(shown, 0);
+    Run(0.3f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NEAR(collector.GetScore(), 300.0f, 15.0f);
 }
 
 }  // namespace
