@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/modes/modes.hpp"
@@ -11,6 +12,7 @@
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
+#include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
 #include "game/ui/hud/popups/log_score_listeners.hpp"
 #include "game/ui/hud/popups/score_log_element_base.hpp"
@@ -343,6 +345,36 @@ TEST_F(PopupTest, ACollectorCountsUpOverASecondAndADriftIsOnePopupTwoQuietSecond
     Run(0.3f);
     EXPECT_EQ(shown, 1);
     EXPECT_NEAR(collector.GetScore(), 300.0f, 15.0f);
+}
+
+TEST_F(ScoringTest, AnEncounterResultsButtonsWaitForItToOpenAndAFinisherBeyondTheRowsIsLeftOut) {
+    StartScoring();
+    EncounterResumeElement* resume = nullptr;
+    RaceEncounterLIstOfFinishedNames* finishers = nullptr;
+    Build([&] {
+        SceneObject& root = SceneObject::Create("Canvas");
+        root.Add<Canvas>();
+        auto& menu = root.Add<EncountersEndMenu>();
+        SceneObject& button = root.AddChild("Resume");
+        button.Add<UiRect>();
+        button.Add<Button>();
+        resume = &button.Add<EncounterResumeElement>();
+        resume->menu = menu;
+        finishers = &root.AddChild("Finishers").Add<RaceEncounterLIstOfFinishedNames>();
+        for (int row = 0; row < 2; ++row) {
+            finishers->names.Add(root.AddChild("Name").Add<Label>());
+            finishers->times.Add(root.AddChild("Time").Add<Label>());
+        }
+    });
+    Step();
+    EXPECT_FALSE(resume->Get<Button>()->interactable);
+    resume->menu->OnOpen.Raise();
+    EXPECT_TRUE(resume->Get<Button>()->interactable);
+
+    finishers->AddTo("Ada", "31.20", 1);
+    finishers->AddTo("Bo", "33.05", 2);
+    EXPECT_EQ(finishers->names[1]->text, "Ada");
+    EXPECT_EQ(finishers->times[1]->text, "31.20");
 }
 
 }  // namespace
