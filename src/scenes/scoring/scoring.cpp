@@ -154,6 +154,11 @@ void BuildScorePopups(const Hud& hud) {
     manager.logParent = popups.GetTransform();
     manager.currentLogParent = comboPlace.GetTransform();
     manager.currentScorePoolObject = ComboTemplate();
+    // A sparkle at the popup's corner while it pops in.
+    SceneObject& sparkle =
+        Symbol(popups, "auto_awesome", kPrimary, At(kTopLeft, {-20.0f, -20.0f}, Vec2(48.0f))).Owner();
+    sparkle.SetActive(false);
+    manager.particle = sparkle;
 
     AddPopupKind<DriftLogScore, DriftScoreLogElement>(logger, {"DRIFT", "tornado", kAccent}, manager.driftPoolObject);
     AddPopupKind<DountLogScore, DountScoreLogElement>(logger, {"DONUT", "autorenew", kPrimary},
