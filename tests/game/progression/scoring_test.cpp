@@ -318,7 +318,7 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(PopupTest, ACollectorCountsUpOverASecondAndADriftIsOnePopupTwoQuietSecondsAfterIt) {
+TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAfterIt) {
     StartScoring();
     UILogScoreManager& log = MakeManager();
     DriftLogScore* drift = nullptr;
@@ -328,11 +328,20 @@ TEST_F(PopupTest, ACollectorCountsUpOverASecondAndADriftIsOnePopupTwoQuietSecond
         drift->collector = collector;
         drift->logTemplate = log.nearhitPoolObject;
     });
+    Build([&] {
+        auto& collector = log.Owner().Add<NearHitScoreCollector>();
+        auto& nearMiss = log.Owner().Add<NearHitLogScore>();
+        nearMiss.collector = collector;
+        nearMiss.logTemplate = log.nearhitPoolObject;
+    });
     Step();
     int shown = 0;
     UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
-    // Popups wait for the player to sit in a car.
+    // On foot, a stunt has no popup.
+    NearHitCarCollector::OnNearHitCar.Raise(100.0f);
+    EXPECT_EQ(shown, 0);
     EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());
+    Run(1.5f);
 
     const auto& collector = *log.Get<DreftScoreCollector>();
     for (int frame = 0; frame < 60; ++frame) {
