@@ -86,8 +86,8 @@ void BodyCustomizeUIButton::Locked() {
 void BodyCustomizeUIButton::CanUnlock() { SetLooks(false, false, true, true, false); }
 
 void BodyCustomizeUIButton::ShowCash(bool cash) const {
-    cashIcon->Owner().SetActive(cash);
-    gemIcon->Owner().SetActive(!cash);
+    cashIcon->SetActive(cash);
+    gemIcon->SetActive(!cash);
 }
 
 void BodyCustomizePartsUIController::OnEnable() {
@@ -130,6 +130,8 @@ void BodyCustomizePartsUIController::Fill(ShowBodyCategoryPart category) {
     for (const auto& element : currentCarBodyCustomizeData->Category(category).listOfParts) {
         BodyCustomizeUIButton& part =
             *bodyCustomizeButtonTemplate.Instantiate(buttonsParent).Get<BodyCustomizeUIButton>();
+        part.Owner().name = element->partName;
+        part.button->Owner().name = element->partName;
         part.InitButton(*element);
         currentButton = part;
         bodyButtonList.Add(part);

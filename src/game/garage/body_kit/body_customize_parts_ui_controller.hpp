@@ -30,8 +30,8 @@ public:
     Ref<SceneObject> nonDefaultUI;
     Ref<SceneObject> owned;
     Ref<Image> backGround;
-    Ref<Image> cashIcon;
-    Ref<Image> gemIcon;
+    Ref<SceneObject> cashIcon;
+    Ref<SceneObject> gemIcon;
     Ref<Button> button;
     const CarBodyCustomizeDataElement* buttonData = nullptr;
 

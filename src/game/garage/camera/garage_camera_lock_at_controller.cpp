@@ -49,7 +49,7 @@ void GarageCameraLockAtController::HandleBodyPartSelected(ShowBodyCategoryPart c
     m_tweenY = tween::MoveY(GetTransform(), shot.height, kRiseTime);
     m_tweenZ = tween::MoveZ(GetTransform(), shot.distance, kTrackTime);
     garageCamera->lookAt = pivot->GetTransform();
-    garageCamera->lookOffset = {};
+    garageCamera->lookOffset = kCloseFraming;
 }
 
 void GarageCameraLockAtController::ResetCamera() {

@@ -20,6 +20,8 @@ public:
         float distance;        ///< World z, metres.
     };
     static constexpr Shot kOverall{30.0f, 1.341f, -4.4f};
+    /// Metres to the right of a part at which the close shots aim, so that the part stands clear of the list beside it.
+    static constexpr Vec3 kCloseFraming{0.9f, 0.0f, 0.0f};
 
     Ref<VirtualCamera> garageCamera;
     Ref<CarPartPivets> carPartPivets;

@@ -28,8 +28,14 @@ void CarSpawnerGarageSelection::Start() {
 }
 
 void CarSpawnerGarageSelection::SpawnCar(const Template& car) {
+    // Without a catalogue and a turntable there is nothing to show, nor anywhere to show it.
+    if (!garageContanier || !locationToSpawn) return;
     RotateTheCarsLocationSpwan(kRestingAngle);
-    if (garageCar) Destroy(garageCar->Owner());
+    if (garageCar) {
+        // Out of the world at once, so that the next car never meets it.
+        garageCar->Owner().SetActive(false);
+        Destroy(garageCar->Owner());
+    }
     garageCar = nullptr;
 
     SaveData& save = SaveDataManager::SaveData();
@@ -41,7 +47,9 @@ void CarSpawnerGarageSelection::SpawnCar(const Template& car) {
         shown = saved != nullptr ? *saved : garageContanier->firstPlayerCar;
     }
 
-    SceneObject& object = shown.Instantiate(locationToSpawn);
+    // Cars are built nose along +z, and the turntable's angles count from a car that faces the camera.
+    const Quat facing = locationToSpawn->Rotation() * FromYaw(kFacingCamera);
+    SceneObject& object = shown.Instantiate(locationToSpawn->Position(), facing, locationToSpawn);
     CarController& controller = *object.Get<CarController>();
     garageCar = controller;
     OnCarSpawn.Raise(IdOf(controller), Owner().name);
@@ -65,5 +73,6 @@ void CarSpawnerGarageSelection::PumpTheCarMethod() {
 }
 
 void CarSpawnerGarageSelection::RotateTheCarsLocationSpwan(float yAngle) {
+    if (!locationToSpawn) return;
     tween::Rotate(locationToSpawn, FromYaw(yAngle), kTurnTime);
 }

@@ -14,9 +14,10 @@ public:
     static inline Event<SceneObject&> OnCarSpawnObject;
     static inline Event<CarController&> OnCarSpawnRcc;
 
-    static constexpr float kPumpHeight = 0.05f;    ///< Metres that each upgrade lifts the car by.
-    static constexpr float kRestingAngle = 30.0f;  ///< Degrees of the turntable when a car arrives.
-    static constexpr float kTurnTime = 0.5f;       ///< Seconds.
+    static constexpr float kPumpHeight = 0.05f;     ///< Metres that each upgrade lifts the car by.
+    static constexpr float kRestingAngle = 30.0f;   ///< Degrees of the turntable when a car arrives.
+    static constexpr float kTurnTime = 0.5f;        ///< Seconds.
+    static constexpr float kFacingCamera = 180.0f;  ///< Degrees of a car on the turntable, at the turntable's 0.
 
     Ref<CarContainerScriptableObject> garageContanier;
     Ref<Transform> locationToSpawn;  ///< The turntable.

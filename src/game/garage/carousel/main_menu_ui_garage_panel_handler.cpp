@@ -38,7 +38,8 @@ void MainMenu_UIGaragePanelHandler::OnEnable() {
 void MainMenu_UIGaragePanelHandler::Start() {
     currentIndexForSelectingCars = SaveDataManager::SaveData().currentSelectedCarIndex;
     lastOwnedSelectedCarsIndex = currentIndexForSelectingCars;
-    SetButtons(true, false);
+    // The first car shown is the player's own.
+    SetButtons(true, true);
 }
 
 void MainMenu_UIGaragePanelHandler::HandleButtons(const GaragePanelElement& element) {
@@ -96,6 +97,7 @@ void MainMenu_UIGaragePanelHandler::Setter() {
 void MainMenu_UIGaragePanelHandler::SetData(CarController& car) {
     currentGaragecar = car.Get<CarInfo>();
     currentCarDataInSaveData = RecordOf(*currentGaragecar);
+    Setter();
     OnChangeCars.Raise();
     OnSetUpgradeCarData.Raise(ShownCar());
     guidOfSelectedCar.Raise(ShownCar().carIDgUID);

@@ -54,6 +54,8 @@ void CarPaintButtonsHandler::Init(CarPaintDataHolder& paints) {
     paintButtonList.Clear();
     for (const auto& paint : paints.listOfCarPaintData) {
         CarPaintButtonUI& swatch = *paintButtonTemplate.Instantiate(buttonsParent).Get<CarPaintButtonUI>();
+        swatch.Owner().name = paint->partPaint;
+        if (const Ref<Button> tap = swatch.Owner().GetInChildren<Button>()) tap->Owner().name = paint->partPaint;
         currentButton = swatch;
         swatch.Init(*paint, paints.carMaterial, paints.sprite);
         paintButtonList.Add(swatch);
@@ -76,7 +78,12 @@ void CarPaintButtonsHandler::OnShowBuy(bool show) {
     const Ref<Button> button = bodyPaintButton->Get<Button>();
     if (button) button->interactable = show;
     if (show) {
-        if (currentDataSelected != nullptr) bodyPaintButton->value->text = std::to_string(currentDataSelected->value);
+        if (currentDataSelected != nullptr) {
+            bodyPaintButton->value->text = std::to_string(currentDataSelected->value);
+            const bool gems = currentDataSelected->playerResources == PlayerResourcesName::Gems;
+            if (bodyPaintButton->coinsIcon) bodyPaintButton->coinsIcon->SetActive(!gems);
+            if (bodyPaintButton->gemsIcon) bodyPaintButton->gemsIcon->SetActive(gems);
+        }
         bodyPaintButton->Open();
     } else {
         bodyPaintButton->Close();
