@@ -5,6 +5,7 @@
 #include "game/garage/carousel/main_menu_ui_garage_panel_handler.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
+#include "game/garage/upgrades/game_play_store_manager.hpp"
 #include "game/ui/framework/navigation/ui_menus_manager.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/tween/transform_tweens.hpp"
@@ -19,6 +20,7 @@ void CarSpawnerGarageSelection::OnEnable() {
     Listen(UIMenusManager::OnGarageSpawnCar,
            [this](const Ref<CarController>& car) { SpawnCar(car ? Template::Named(car->Owner().name) : Template()); });
     Listen(MainMenu_UIGaragePanelHandler::OnCarChangeSelection, &CarSpawnerGarageSelection::SpawnCar);
+    Listen(GamePlayStoreManager::PumpTheCar, &CarSpawnerGarageSelection::PumpTheCarMethod);
 }
 
 void CarSpawnerGarageSelection::Start() {

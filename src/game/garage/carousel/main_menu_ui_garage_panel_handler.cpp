@@ -101,13 +101,8 @@ void MainMenu_UIGaragePanelHandler::SetData(CarController& car) {
     OnChangeCars.Raise();
     OnSetUpgradeCarData.Raise(ShownCar());
     guidOfSelectedCar.Raise(ShownCar().carIDgUID);
-    for (const Ref<MainMenu_UIButtonGaragePanel>& button : listOfGaragePanelButtonElements) {
-        const GaragePanelElement kind = button->uiAction;
-        if (kind == GaragePanelElement::BuyingButton) button->Get<Button>()->interactable = false;
-        if (kind == GaragePanelElement::StartButton || kind == GaragePanelElement::UpgradeButton) {
-            button->Get<Button>()->interactable = true;
-        }
-    }
+    // Whatever brought the car, its buttons follow it: the way home brings back an owned car without a lock check.
+    SetButtons(currentCarDataInSaveData && currentCarDataInSaveData->isPurchased, true);
 }
 
 void MainMenu_UIGaragePanelHandler::Checker() {

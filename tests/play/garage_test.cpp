@@ -1,0 +1,237 @@
+#include "engine/core/random.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/storage/database.hpp"
+#include "game/core/resources/player_data_manager.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/garage/body_kit/body_customize_manager.hpp"
+#include "game/garage/body_kit/body_kit_catalogue.hpp"
+#include "game/garage/body_kit/car_view_controller.hpp"
+#include "game/garage/carousel/car_spawner_garage_selection.hpp"
+#include "game/garage/cars/car_catalogue.hpp"
+#include "game/garage/paint/car_color_view_controller.hpp"
+#include "game/garage/paint/car_paint_controller.hpp"
+#include "game/garage/paint/paint_catalogue.hpp"
+#include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/garage/upgrades/upgrade_button_ui_element.hpp"
+#include "game/vehicle/player/cars_attributes_controller.hpp"
+#include "kits/car/car_controller.hpp"
+#include "kits/car/vehicle_registry.hpp"
+#include "play/play_test.hpp"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+constexpr float kSettle = 1.5f;  ///< Seconds for a screen to finish sliding in.
+
+class GarageTest : public PlayTest {
+protected:
+    /// A player who has driven before, with that many coins and gems.
+    void LaunchWithPurse(int coins, int gems = 0) {
+        const std::string save = fmt::format(
+            R"({{"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{{"ID":"Coins","_Value":{}}},)"
+            R"({{"ID":"Gems","_Value":{}}},{{"ID":"Tickets","_Value":5}},{{"ID":"StreetCredits","_Value":0}}]}})",
+            coins, gems);
+        Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
+            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {save});
+        Launch();
+        OpenGarage();
+    }
+
+    void OpenGarage() {
+        ASSERT_TRUE(AwaitScene("MainMenu"));
+        TapWhenReady("Start");
+        TapWhenReady("Garage");
+        game->Run(kSettle);
+    }
+
+    void Tap(std::string_view button) {
+        TapWhenReady(button);
+        game->Run(kSettle);
+    }
+
+    static int Coins() { return PlayerResourcesController::GetResourcesValueByID("Coins"); }
+    static CarData& Skerry() { return *SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Skerry"); }
+    static const CarDataScriptableObject& SkerryData() {
+        return *assets::Load<CarDataScriptableObject>("cars/skerry/car");
+    }
+    static const CarBodyCustomizeDataElement& Part(std::string_view name) {
+        return *SkerryData().carBodyCustomizeData->allParts.FindBy(&CarBodyCustomizeDataElement::partName, name);
+    }
+    static const CarPaintDataElement& Paint(std::string_view name) {
+        return *SkerryData().carPaintData->listOfCarPaintData.FindBy(&CarPaintDataElement::partPaint, name);
+    }
+    static bool Owns(std::string_view part) {
+        return Skerry()
+            .carBodyCustomizeData.allParts.FindBy(&CarPartCustomizeDataDataInfoSaveData::partName, part)
+            ->isThisPartPurchased;
+    }
+    static bool Wears(std::string_view paint) {
+        return Skerry()
+            .carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::paintName, paint)
+            ->isThisPaintSelected;
+    }
+};
+
+TEST_F(GarageTest, WhatIsBoughtIsPaidForOnceKeptThroughACrashAndDrivenInTheCity) {
+    LaunchWithPurse(0);
+    CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
+    const int turbo = TruncateToInt(table.carTurbine.carPartUpgrade[0].Price);
+    const int wing = Part("Spoiler_Wing").value;
+    const int lip = Part("Spoiler_Lip").value;
+    const int chalk = Paint("Chalk").value;
+    const int purse = turbo + lip + chalk + 10;
+    ASSERT_LT(purse - turbo, wing) << "the wing must be out of reach after the turbo";
+    PlayerDataManager::AddResources("Coins", purse);
+
+    Tap("Tune");
+    Tap("TURBO");
+    ASSERT_TRUE(game->ReadScreen().Shows(std::to_string(turbo)));
+    const float restingHeight = CarSpawnerGarageSelection::Instance()->garageCar->GetTransform().Position().y;
+    TapWhenReady("BuyUpgrade");
+    game->Step();
+    EXPECT_NEAR(CarSpawnerGarageSelection::Instance()->garageCar->GetTransform().Position().y - restingHeight,
+                CarSpawnerGarageSelection::kPumpHeight, 0.02f)
+        << "the upgrade lifts the car";
+    game->Run(kSettle);
+    EXPECT_EQ(Coins(), purse - turbo);
+    EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), 1);
+
+    Tap("BodyTab");
+    Tap("Spoiler");
+    Tap("Spoiler_Wing");
+    Tap("BuyPart");
+    EXPECT_EQ(Coins(), purse - turbo) << "too dear, and nothing is taken";
+    EXPECT_FALSE(Owns("Spoiler_Wing"));
+    Tap("Spoiler_Lip");
+    Tap("BuyPart");
+    EXPECT_TRUE(Owns("Spoiler_Lip"));
+
+    Tap("PaintTab");
+    Tap("Chalk");
+    Tap("BuyPaint");
+    EXPECT_TRUE(Wears("Chalk"));
+    EXPECT_EQ(Coins(), purse - turbo - lip - chalk);
+
+    // Killed without a word: what was paid for was stored with the payment.
+    KillAndLaunch();
+    OpenGarage();
+    EXPECT_EQ(Coins(), purse - turbo - lip - chalk);
+    EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), 1);
+    EXPECT_TRUE(Owns("Spoiler_Lip"));
+    EXPECT_TRUE(Wears("Chalk"));
+
+    Tap("Drive");
+    ASSERT_TRUE(AwaitScene("NightCity"));
+    ASSERT_TRUE(game->RunUntil([] { return static_cast<bool>(VehicleRegistry::Get().activePlayerVehicle); }, 20.0f));
+    game->Run(kSettle);
+    CarController& car = *VehicleRegistry::Get().activePlayerVehicle;
+    CarUpgradesScriptableObjects& driven = *SkerryData().carUpgrades;
+    EXPECT_FLOAT_EQ(car.maxspeed, driven.carBaseSpeed + driven.carTurbine.GetUpgradesSpeed(1));
+    EXPECT_GT(driven.carTurbine.GetUpgradesSpeed(1), 0.0f);
+    const CarViewController& kit = *car.Get<CarViewController>();
+    for (const Ref<SceneObject>& spoiler : kit.Spoiler) {
+        EXPECT_EQ(spoiler->IsActive(), spoiler->name.ends_with("Spoiler_Lip")) << spoiler->name;
+    }
+    const Ref<SceneObject> shell = car.Get<CarColorViewController>()->bodyParts.First();
+    EXPECT_EQ(shell->Get<Renderer>()->materials.front()->color, Paint("Chalk").color);
+    EXPECT_EQ(Coins(), purse - turbo - lip - chalk);
+}
+
+/// What the player has of the Skerry and of each currency.
+struct Holdings {
+    int coins = 0;
+    int gems = 0;
+    std::map<std::string, int> levels;
+    std::set<std::string> parts;
+    std::set<std::string> paints;
+
+    static Holdings Now() {
+        Holdings now{PlayerResourcesController::GetResourcesValueByID("Coins"),
+                     PlayerResourcesController::GetResourcesValueByID("Gems")};
+        CarData& car = *SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Skerry");
+        for (const CarPartTable* part : car.carUpgrades->Tables()) {
+            now.levels[std::string(part->PartName())] = car.GetCarPartValue(part->PartName());
+        }
+        for (const auto& part : car.carBodyCustomizeData.allParts) {
+            if (part->isThisPartPurchased) now.parts.insert(part->partName);
+        }
+        for (const auto& paint : car.carPaintCustomizeData) {
+            if (paint->isThisPaintPurchased) now.paints.insert(paint->paintName);
+        }
+        return now;
+    }
+};
+
+class RandomGarageTaps : public GarageTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
+    constexpr int kTaps = 400;
+    const std::set<std::string> leaving{"Drive", "FreeRoam", "Highway", "Settings", "Valet", "Daily", "Weekly"};
+    LaunchWithPurse(9000, 60);
+    CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
+    Rng random(GetParam());
+    int purchases = 0;
+    std::vector<std::string> trail;
+
+    for (int tap = 0; tap < kTaps && !HasFailure(); ++tap) {
+        const Holdings before = Holdings::Now();
+        List<Driver::Control> buttons = game->ReadScreen().buttons;
+        buttons.RemoveIf([&](const Driver::Control& button) { return leaving.contains(button.name); });
+        if (random.Chance(0.8f) && !buttons.IsEmpty()) {
+            const Driver::Control& chosen = buttons[random.Range(0, buttons.Count())];
+            trail.push_back(chosen.name);
+            game->Tap(chosen.position);
+        } else {
+            const Vec2 anywhere(random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f));
+            trail.push_back(fmt::format("({:.0f} {:.0f})", anywhere.x, anywhere.y));
+            game->Tap(anywhere);
+        }
+        game->Run(random.Range(0.0f, 0.5f));
+        const Holdings after = Holdings::Now();
+
+        // What came, at its price in each currency.
+        int coinsDue = 0;
+        int gemsDue = 0;
+        const auto due = [&](PlayerResourcesName currency, int price) {
+            (currency == PlayerResourcesName::Gems ? gemsDue : coinsDue) += price;
+        };
+        for (CarPartTable* part : table.Tables()) {
+            const std::string name(part->PartName());
+            for (int level = before.levels.at(name); level < after.levels.at(name); ++level) {
+                due(PlayerResourcesName::Coins, TruncateToInt(part->Levels()[level]->Price));
+            }
+        }
+        for (const std::string& part : after.parts) {
+            if (!before.parts.contains(part)) due(Part(part).playerResources, Part(part).value);
+        }
+        for (const std::string& paint : after.paints) {
+            if (!before.paints.contains(paint)) due(Paint(paint).playerResources, Paint(paint).value);
+        }
+        EXPECT_EQ(before.coins - after.coins, coinsDue) << "tap " << tap;
+        EXPECT_EQ(before.gems - after.gems, gemsDue) << "tap " << tap;
+        if (coinsDue + gemsDue > 0) ++purchases;
+    }
+    EXPECT_GT(purchases, 0) << "the taps should have bought something";
+
+    // However it was left, the way home and back in is open: back to the carousel, and home. A tap while the panels
+    // still move is dropped, so the player taps again.
+    for (int attempt = 0; attempt < 10 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
+        const Driver::Screen screen = game->ReadScreen();
+        for (const char* back : {"Home", "Back"}) {
+            if (!screen.HasButton(back)) continue;
+            game->Tap(back);
+            break;
+        }
+        game->Run(1.0f);
+    }
+    ASSERT_TRUE(game->ReadScreen().HasButton("Garage"))
+        << fmt::format("stuck after {}", fmt::join(trail.end() - std::min<size_t>(trail.size(), 20), trail.end(), " "));
+    Tap("Garage");
+    Tap("Tune");
+    EXPECT_TRUE(game->ReadScreen().HasButton("TURBO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGarageTaps, testing::Values(7, 21, 1999));
+
+}  // namespace
