@@ -4,14 +4,18 @@
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/garage/body_kit/body_customize_manager.hpp"
+#include "game/garage/body_kit/body_customize_parts_ui_controller.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/body_kit/car_view_controller.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
+#include "game/garage/carousel/main_menu_ui_garage_panel_handler.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
+#include "game/garage/cars/car_info.hpp"
 #include "game/garage/paint/car_color_view_controller.hpp"
 #include "game/garage/paint/car_paint_controller.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/garage/upgrades/game_play_store_manager.hpp"
 #include "game/garage/upgrades/upgrade_button_ui_element.hpp"
 #include "game/vehicle/player/cars_attributes_controller.hpp"
 #include "kits/car/car_controller.hpp"
@@ -66,6 +70,14 @@ protected:
             .carBodyCustomizeData.allParts.FindBy(&CarPartCustomizeDataDataInfoSaveData::partName, part)
             ->isThisPartPurchased;
     }
+    static CarViewController& ShownKit() {
+        return *CarSpawnerGarageSelection::Instance()->garageCar->Get<CarViewController>();
+    }
+    static bool Shows(const List<Ref<SceneObject>>& parts, std::string_view part) {
+        return std::ranges::any_of(
+            parts, [part](const Ref<SceneObject>& each) { return each->IsActiveSelf() && each->name.ends_with(part); });
+    }
+    bool OnScreen(std::string_view text) const { return game->ReadScreen().Shows(text); }
     static bool Wears(std::string_view paint) {
         return Skerry()
             .carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::paintName, paint)
@@ -136,6 +148,163 @@ TEST_F(GarageTest, WhatIsBoughtIsPaidForOnceKeptThroughACrashAndDrivenInTheCity)
     const Ref<SceneObject> shell = car.Get<CarColorViewController>()->bodyParts.First();
     EXPECT_EQ(shell->Get<Renderer>()->materials.front()->color, Paint("Chalk").color);
     EXPECT_EQ(Coins(), purse - turbo - lip - chalk);
+}
+
+TEST_F(GarageTest, APurseOfExactlyThePriceBuysAndALevelFiveShowsMaxedUntilAnotherPartIsChosen) {
+    LaunchWithPurse(0);
+    CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
+    for (int level = 0; level < kMaxPartLevel - 1; ++level) Skerry().IncreaseThisPart<Turbine>();
+    const int last = TruncateToInt(table.carTurbine.carPartUpgrade[kMaxPartLevel - 1].Price);
+    PlayerDataManager::AddResources("Coins", last);
+    std::string heard;
+    const auto hear = [&heard](const char* word) { return [&heard, word](auto&&...) { heard += word; }; };
+    GamePlayStoreManager::PumpTheCar.Subscribe(hear("pump "));
+    GamePlayStoreManager::OnBuySuccess.Subscribe(hear("paid "));
+    UpgradeButtonUIELement::OnButtonBuy.Subscribe(hear("level "));
+    UpgradeButtonUIELement::OnAfterBuy.Subscribe(hear("bought "));
+    GamePlayStoreManager::OnUpgradeButtonSFX.Subscribe(hear("wrench "));
+
+    Tap("Tune");
+    Tap("TURBO");
+    Tap("BuyUpgrade");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), kMaxPartLevel);
+    EXPECT_EQ(heard, "pump paid level bought ") << "no wrench for the last level";
+    EXPECT_TRUE(OnScreen("Maxed"));
+    EXPECT_TRUE(OnScreen("MAX"));
+    EXPECT_FALSE(OnScreen("COINS"));
+
+    Tap("CHIP TUNE");
+    EXPECT_TRUE(OnScreen(std::to_string(TruncateToInt(table.carChipTuning.carPartUpgrade[0].Price))));
+    EXPECT_TRUE(OnScreen("COINS")) << "the cash label comes back";
+    Tap("BuyUpgrade");
+    EXPECT_EQ(Coins(), 0) << "nothing left to pay with";
+    EXPECT_EQ(Skerry().GetCarPartValue<ChipTuning>(), 0);
+}
+
+TEST_F(GarageTest, AChoiceOfPartIsForgottenWithItsCarAndTheStabilisersReadTheShownCar) {
+    LaunchWithPurse(5000);
+    Tap("Tune");
+    Tap("STABILISERS");
+    Tap("BuyUpgrade");
+    EXPECT_EQ(Skerry().GetCarPartValue<Stabilizers>(), 1);
+    Tap("Back");
+    Tap("NextCar");
+    Tap("PreviousCar");
+    const int before = Coins();
+    MainMenu_UIGaragePanelHandler::OnUpgradeButton.Raise();
+    EXPECT_EQ(Coins(), before) << "a press after a change of car buys nothing";
+    EXPECT_FALSE(GamePlayStoreManager::Instance()->TempValue);
+}
+
+TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
+    LaunchWithPurse(0);
+    const std::string own = SaveDataManager::SaveData().currentCarGUID;
+    Tap("PreviousCar");
+    EXPECT_TRUE(OnScreen("STORMGLASS")) << "the first wraps to the last";
+    EXPECT_TRUE(OnScreen("FINISH TIER 4"));
+    EXPECT_FALSE(game->ReadScreen().HasButton("Tune"));
+    EXPECT_FALSE(game->ReadScreen().HasButton("Drive"));
+    EXPECT_EQ(SaveDataManager::SaveData().currentCarGUID, own);
+    Tap("NextCar");
+    Tap("NextCar");
+    EXPECT_TRUE(OnScreen("REACH LEVEL 3"));
+    Tap("Home");
+    EXPECT_EQ(CarInfo::DataOf(Template::Named("Skerry Garage")).carIDgUID,
+              CarSpawnerGarageSelection::Instance()->garageCar->Get<CarInfo>()->carData->carIDgUID);
+    Tap("Garage");
+    EXPECT_TRUE(game->ReadScreen().HasButton("Tune")) << "an owned car can be tuned again";
+    EXPECT_TRUE(OnScreen("SKERRY"));
+}
+
+TEST_F(GarageTest, ACarWonAsARewardIsRevealedOnceWithASound) {
+    LaunchWithPurse(0);
+    SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Halyard")->isPurchased = true;
+    int sounds = 0;
+    MainMenu_UIGaragePanelHandler::OnCarUnlockSound.Subscribe([&sounds] { ++sounds; });
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("NextCar");
+        EXPECT_TRUE(OnScreen("HALYARD"));
+        EXPECT_TRUE(game->ReadScreen().HasButton("Drive"));
+        Tap("PreviousCar");
+    }
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(GarageTest, ABoughtPaintIsTheOnlyOneOwnedAndAPaintTheSaveForgotIsNotSold) {
+    LaunchWithPurse(3000);
+    Tap("Tune");
+    Tap("PaintTab");
+    Tap("Tangerine");
+    EXPECT_FALSE(game->ReadScreen().HasButton("BuyPaint")) << "the car's own paint is not for sale";
+    Tap("Graphite");
+    Tap("BuyPaint");
+    EXPECT_TRUE(Wears("Graphite"));
+    EXPECT_FALSE(Skerry()
+                     .carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::paintName, "Tangerine")
+                     ->isThisPaintPurchased);
+    Tap("Tangerine");
+    EXPECT_TRUE(game->ReadScreen().HasButton("BuyPaint")) << "given up by the purchase";
+
+    Skerry().carPaintCustomizeData.RemoveIf([](const auto& paint) { return paint->paintName == "Pine"; });
+    const int before = Coins();
+    Tap("Pine");
+    TapWhenReady("BuyPaint");
+    game->Run(kSettle);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(Wears("Graphite"));
+}
+
+TEST_F(GarageTest, APreviewIsDroppedWithThePanelAndAFittingOutlivesAChangeOfCar) {
+    LaunchWithPurse(3000);
+    Tap("Tune");
+    Tap("BodyTab");
+    Tap("Spoiler");
+    Tap("Spoiler_Race");
+    EXPECT_TRUE(Shows(ShownKit().Spoiler, "Spoiler_Race")) << "shown before it is bought";
+    Tap("Back");
+    EXPECT_TRUE(Shows(ShownKit().Spoiler, "Spoiler_Stock"));
+    EXPECT_FALSE(Owns("Spoiler_Race"));
+
+    Tap("Tune");
+    Tap("BodyTab");
+    Tap("Spoiler");
+    Tap("Spoiler_Lip");
+    Tap("BuyPart");
+    // The tab fills itself anew for a car while it still shows spoilers.
+    FindFirst<BodyCustomizePartsUIController>()->SetUp(const_cast<CarDataScriptableObject&>(SkerryData()));
+    Tap("Back");
+    Tap("NextCar");
+    Tap("PreviousCar");
+    const auto& fitted = Skerry().carBodyCustomizeData.spoiler;
+    EXPECT_TRUE(fitted.FindBy(&CarPartCustomizeDataDataInfoSaveData::partName, "Spoiler_Lip")->isThisPartSelected)
+        << "a list of front bumpers fits none of them as a spoiler";
+    EXPECT_TRUE(Shows(ShownKit().Spoiler, "Spoiler_Lip"));
+    EXPECT_TRUE(Shows(ShownKit().FrontBumber, "FrontBumper_Stock"));
+
+    Skerry().carBodyCustomizeData.allParts.RemoveIf(
+        [](const auto& part) { return part->partName == "SideSkirt_Race"; });
+    const int before = Coins();
+    Tap("Tune");
+    Tap("BodyTab");
+    Tap("SideSkirts");
+    Tap("SideSkirt_Race");
+    TapWhenReady("BuyPart");
+    game->Run(kSettle);
+    EXPECT_EQ(Coins(), before) << "a part the save forgot is not sold";
+}
+
+TEST_F(GarageTest, StepsThroughTheKitByHandWrapEachListAndSkipAnEmptyOne) {
+    LaunchWithPurse(0);
+    CarViewController& kit = ShownKit();
+    const int spoilers = kit.Spoiler.Count();
+    for (int step = 0; step <= spoilers; ++step) kit.SetKitEnabled();
+    EXPECT_TRUE(kit.Spoiler[0]->IsActiveSelf()) << "one past the last is the first again";
+    EXPECT_EQ(std::ranges::count_if(kit.FrontBumber, [](const auto& part) { return part->IsActiveSelf(); }), 1);
+    kit.SetFullBodyKitEnabled();  // The model has no full kits.
+    EXPECT_TRUE(std::ranges::none_of(kit.Spoiler, [](const auto& part) { return part->IsActiveSelf(); }));
+    kit.ResetSelectedParts();
+    EXPECT_TRUE(Shows(kit.Spoiler, "Spoiler_Stock"));
 }
 
 /// What the player has of the Skerry and of each currency.

@@ -1,12 +1,11 @@
 #include "game/garage/body_kit/body_customize_manager.hpp"
 
-#include "game/core/resources/player_data_manager.hpp"
-#include "game/core/save/save_data_manager.hpp"
 #include "game/garage/body_kit/body_customize_parts_ui_controller.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/body_kit/car_view_controller.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
 #include "game/garage/cars/car_data.hpp"
+#include "game/garage/purchase.hpp"
 #include "game/ui/framework/navigation/main_menu_panel_handler.hpp"
 
 namespace {
@@ -62,11 +61,8 @@ void BodyCustomizeManager::OnBuyPart(const CarBodyCustomizeDataElement& dataSent
     currentBodyData = &dataSent;
     // A part that the save does not list could not be kept, so it is not sold.
     if (OwnershipOf(dataSent) == nullptr) return;
-    const SaveBatch oneWrite;
-    PlayerDataManager::ConsumeResource(
-        dataSent.playerResources, dataSent.value,
-        [this](const ResourcesDataCallBackSuccess& success) { OnConsumeCoinsSuccess(success); },
-        [this](const ResourcesDataCallBackFail& fail) { OnConsumeCoinsFail(fail); });
+    PayFor(*this, dataSent.playerResources, dataSent.value, &BodyCustomizeManager::OnConsumeCoinsSuccess,
+           &BodyCustomizeManager::OnConsumeCoinsFail);
 }
 
 void BodyCustomizeManager::OnConsumeCoinsSuccess(const ResourcesDataCallBackSuccess&) {

@@ -1,8 +1,21 @@
 #include "game/garage/carousel/change_material_for_locked_car.hpp"
 
+#include "engine/core/function_ref.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/garage/paint/car_color_view_controller.hpp"
 #include "kits/tween/tween.hpp"
+
+namespace {
+
+/// Every renderer below `parent`, depth first.
+void ForEachRenderer(Transform& parent, FunctionRef<void(Renderer&)> visit) {
+    for (Transform* child : parent.Children()) {
+        if (const Ref<Renderer> renderer = child->Owner().Get<Renderer>()) visit(*renderer);
+        if (child->ChildCount() > 0) ForEachRenderer(*child, visit);
+    }
+}
+
+}  // namespace
 
 void ChangeMaterialForLockedCar::BlackItOut() {
     if (body) GetAndPaintBlack(*body);
@@ -10,10 +23,7 @@ void ChangeMaterialForLockedCar::BlackItOut() {
 }
 
 void ChangeMaterialForLockedCar::GetAndPaintBlack(Transform& parent) {
-    for (Transform* child : parent.Children()) {
-        if (const Ref<Renderer> renderer = child->Owner().Get<Renderer>()) Blacken(*renderer);
-        if (child->ChildCount() > 0) GetAndPaintBlack(*child);
-    }
+    ForEachRenderer(parent, [this](Renderer& renderer) { Blacken(renderer); });
 }
 
 void ChangeMaterialForLockedCar::Blacken(Renderer& renderer) {
@@ -40,10 +50,7 @@ void ChangeMaterialForLockedCar::UnLockingPaint() {
 }
 
 void ChangeMaterialForLockedCar::GetAndPaintOrg(Transform& parent) {
-    for (Transform* child : parent.Children()) {
-        if (const Ref<Renderer> renderer = child->Owner().Get<Renderer>()) Reveal(*renderer);
-        if (child->ChildCount() > 0) GetAndPaintOrg(*child);
-    }
+    ForEachRenderer(parent, [this](Renderer& renderer) { Reveal(renderer); });
 }
 
 void ChangeMaterialForLockedCar::Reveal(Renderer& renderer) {

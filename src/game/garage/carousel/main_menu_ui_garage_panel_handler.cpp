@@ -4,7 +4,6 @@
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
-#include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
@@ -12,6 +11,7 @@
 #include "game/garage/carousel/garage_panel_handler.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
+#include "game/garage/purchase.hpp"
 #include "game/ui/framework/elements/slide_element.hpp"
 #include "game/ui/menus/notices/notices.hpp"
 #include "kits/car/car_controller.hpp"
@@ -181,11 +181,8 @@ void MainMenu_UIGaragePanelHandler::Home() {
 void MainMenu_UIGaragePanelHandler::Buy() {
     if (!currentGaragecar) return;
     const CarDataScriptableObject& car = ShownCar();
-    const SaveBatch oneWrite;
-    PlayerDataManager::ConsumeResource(
-        car.resourcesName, TruncateToInt(car.price),
-        [this](const ResourcesDataCallBackSuccess& success) { OnConsumeSuccess(success); },
-        [this](const ResourcesDataCallBackFail& fail) { OnConsumeFail(fail); });
+    PayFor(*this, car.resourcesName, TruncateToInt(car.price), &MainMenu_UIGaragePanelHandler::OnConsumeSuccess,
+           &MainMenu_UIGaragePanelHandler::OnConsumeFail);
 }
 
 void MainMenu_UIGaragePanelHandler::OnConsumeSuccess(const ResourcesDataCallBackSuccess&) {

@@ -1,12 +1,11 @@
 #include "game/garage/paint/car_paint_controller.hpp"
 
-#include "game/core/resources/player_data_manager.hpp"
-#include "game/core/save/save_data_manager.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
 #include "game/garage/cars/car_data.hpp"
 #include "game/garage/paint/car_color_view_controller.hpp"
 #include "game/garage/paint/car_paint_buttons_handler.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
+#include "game/garage/purchase.hpp"
 #include "game/ui/framework/navigation/main_menu_panel_handler.hpp"
 
 void CarPaintController::OnEnable() {
@@ -34,11 +33,8 @@ void CarPaintController::OnBuyPart(const CarPaintDataElement& paint) {
     currentPaintData = &paint;
     // A paint that the save does not list could not be kept, so it is not sold.
     if (RecordOf(paint) == nullptr) return;
-    const SaveBatch oneWrite;
-    PlayerDataManager::ConsumeResource(
-        paint.playerResources, paint.value,
-        [this](const ResourcesDataCallBackSuccess& success) { OnConsumeCoinsSuccess(success); },
-        [this](const ResourcesDataCallBackFail& fail) { OnConsumeCoinsFail(fail); });
+    PayFor(*this, paint.playerResources, paint.value, &CarPaintController::OnConsumeCoinsSuccess,
+           &CarPaintController::OnConsumeCoinsFail);
 }
 
 void CarPaintController::OnConsumeCoinsSuccess(const ResourcesDataCallBackSuccess&) {

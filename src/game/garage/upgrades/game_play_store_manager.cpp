@@ -2,12 +2,12 @@
 
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/label.hpp"
-#include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/garage/carousel/garage_panel_handler.hpp"
 #include "game/garage/carousel/main_menu_ui_garage_panel_handler.hpp"
 #include "game/garage/cars/car_data.hpp"
+#include "game/garage/purchase.hpp"
 #include "game/garage/upgrades/upgrade_button_ui_element.hpp"
 
 void UpgradeComponantUIElement::OpenSequance() {
@@ -107,12 +107,8 @@ void GamePlayStoreManager::UpdateUpgradeValue(float value) {
 
 void GamePlayStoreManager::Upgrade_Button() {
     if (!TempValue || TempValue->upgradeTimes >= kMaxPartLevel) return;
-    // The coins and the level reach the disk in one write.
-    const SaveBatch oneWrite;
-    PlayerDataManager::ConsumeResource(
-        "Coins", TruncateToInt(currentUpgradePrice),
-        [this](const ResourcesDataCallBackSuccess& success) { OnConsumeSuccess(success); },
-        [this](const ResourcesDataCallBackFail& fail) { OnConsumeFail(fail); });
+    PayFor(*this, "Coins", TruncateToInt(currentUpgradePrice), &GamePlayStoreManager::OnConsumeSuccess,
+           &GamePlayStoreManager::OnConsumeFail);
 }
 
 void GamePlayStoreManager::OnConsumeSuccess(const ResourcesDataCallBackSuccess&) {
