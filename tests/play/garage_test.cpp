@@ -8,6 +8,7 @@
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/body_kit/car_view_controller.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
+#include "game/garage/carousel/change_material_for_locked_car.hpp"
 #include "game/garage/carousel/main_menu_ui_garage_panel_handler.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
@@ -219,13 +220,22 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
 
 TEST_F(GarageTest, ACarWonAsARewardIsRevealedOnceWithASound) {
     LaunchWithPurse(0);
-    SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Halyard")->isPurchased = true;
+    CarData& saloon = *SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Halyard");
+    saloon.isPurchased = true;
+    // Won in a paint other than its own, which the reveal must end on.
+    for (const auto& paint : saloon.carPaintCustomizeData) paint->isThisPaintSelected = false;
+    saloon.carPaintCustomizeData[2]->isThisPaintSelected = true;
     int sounds = 0;
     MainMenu_UIGaragePanelHandler::OnCarUnlockSound.Subscribe([&sounds] { ++sounds; });
     for (int visit = 0; visit < 2; ++visit) {
         Tap("NextCar");
         EXPECT_TRUE(OnScreen("HALYARD"));
         EXPECT_TRUE(game->ReadScreen().HasButton("Drive"));
+        game->Run(ChangeMaterialForLockedCar::kRevealTime);
+        const CarColorViewController& paint =
+            *CarSpawnerGarageSelection::Instance()->garageCar->Get<CarColorViewController>();
+        EXPECT_EQ(paint.bodyParts.First()->Get<Renderer>()->materials.front()->color,
+                  saloon.carPaintCustomizeData[2]->color);
         Tap("PreviousCar");
     }
     EXPECT_EQ(sounds, 1);
