@@ -14,7 +14,7 @@ namespace {
 
 /// Black lacquer: a locked car reads as a shape that catches the light.
 MaterialPtr LockedMaterial() {
-    static const MaterialPtr locked = Material::Glossy(Color::Hex(0x07090D), 0.92f);
+    static const MaterialPtr locked = Material::Glossy(Color::Hex(0x07090D), 0.6f);
     return locked;
 }
 

@@ -12,6 +12,7 @@
 #include "game/garage/cars/car_info.hpp"
 #include "game/garage/paint/car_paint_buttons_handler.hpp"
 #include "game/garage/paint/car_paint_controller.hpp"
+#include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/stats/stat_bars.hpp"
 #include "game/garage/tabs/category_buttons_handler.hpp"
 #include "game/garage/upgrades/game_play_store_manager.hpp"
@@ -77,6 +78,21 @@ private:
     UiGroup& group;
     const MenuBase& menu;
     bool chosen = false;
+};
+
+/// Names the paint last chosen.
+class PaintCaption final : public Component {
+public:
+    Ref<Label> paintName;
+
+private:
+    void OnEnable() override {
+        Listen(CarPaintButtonsHandler::OnSelectMaterial, [this](const CarPaintDataElement& paint, const std::string&) {
+            std::string name = paint.partPaint;
+            for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            paintName->text = name;
+        });
+    }
 };
 
 struct Garage {
@@ -158,7 +174,8 @@ void BuildSelection(const Garage& garage) {
     ui::Text(worth, "WORTH", ui::kCaption.OverScene());
     garage.carousel.carPrice = ui::Amount(worth, ui::Currency::Coins, "0", ui::kFigure.Sized(30.0f).OverScene());
 
-    SceneObject& noticeArea = ui::Area(area, "Notice", ui::At(ui::kBottom, {0.0f, 360.0f}, {640.0f, 112.0f}));
+    // Where TUNE and DRIVE would be: a locked car has neither.
+    SceneObject& noticeArea = ui::Area(area, "Notice", ui::At(ui::kBottom, {0.0f, 48.0f}, {640.0f, 112.0f}));
     BuildLockedNotice(garage, panel, noticeArea);
 
     SceneObject& bar = ui::Area(area, "Actions", ui::AtEdge(ui::kBottom, {1824.0f, 112.0f}));
@@ -429,7 +446,10 @@ void BuildPaints(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Paints", MainMenuPanels::PaintPartsPanel);
     SceneObject& sheet = ui::PanelColumn(panel.Owner(), "Swatches",
                                          ui::At(ui::kTopRight, {ui::kEdge, kTopBarHeight + 112.0f}), ui::kGap);
-    ui::Text(sheet, "PAINT", ui::kHeading.Left());
+    SceneObject& header = ui::Row(sheet, "Header", {}, ui::kGap);
+    ui::Text(header, "PAINT", ui::kHeading.Left());
+    sheet.Add<PaintCaption>().paintName =
+        ui::Text(header, "", ui::kLabel.Right().In(ui::kMuted), ui::Grow(1.0f, {0.0f, 44.0f}));
     Slide<CategoryViewUIElement>(panel, sheet, kPastRight * 2.0f);
 
     auto& swatches = panel.Owner().Add<CarPaintButtonsHandler>();
