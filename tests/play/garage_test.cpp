@@ -107,6 +107,8 @@ TEST_F(GarageTest, WhatIsBoughtIsPaidForOnceKeptThroughACrashAndDrivenInTheCity)
                 CarSpawnerGarageSelection::kPumpHeight, 0.02f)
         << "the upgrade lifts the car";
     game->Run(kSettle);
+    EXPECT_NEAR(CarSpawnerGarageSelection::Instance()->garageCar->GetTransform().Position().y, restingHeight, 0.01f)
+        << "and its springs bring it down again";
     EXPECT_EQ(Coins(), purse - turbo);
     EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), 1);
 
