@@ -1,3 +1,4 @@
+#include "engine/canvas/graphic.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/storage/database.hpp"
@@ -15,6 +16,7 @@
 #include "game/garage/paint/car_color_view_controller.hpp"
 #include "game/garage/paint/car_paint_controller.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
+#include "game/garage/stats/stat_bars.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/garage/upgrades/game_play_store_manager.hpp"
 #include "game/garage/upgrades/upgrade_button_ui_element.hpp"
@@ -304,6 +306,34 @@ TEST_F(GarageTest, APreviewIsDroppedWithThePanelAndAFittingOutlivesAChangeOfCar)
     TapWhenReady("BuyPart");
     game->Run(kSettle);
     EXPECT_EQ(Coins(), before) << "a part the save forgot is not sold";
+}
+
+TEST_F(GarageTest, TheBarsShowTheCarAtItsLevelsAndPreviewEveryPartOneLevelHigher) {
+    LaunchWithPurse(0);
+    CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
+    Skerry().IncreaseThisPart<Clutch>();
+    Tap("Tune");
+    const MaxSpeedStatsUI& speed = *FindFirst<MaxSpeedStatsUI>();
+    const AccelerationStatsUI& acceleration = *FindFirst<AccelerationStatsUI>();
+    const RatingStatsUI& rating = *FindFirst<RatingStatsUI>();
+    const auto normalised = [&](auto stat, float base, float max, float bar, int extra) {
+        return Clamp(base + table.Gain<decltype(stat)>(Skerry(), extra), 0.0f, max) / bar;
+    };
+    const float speedNow = normalised(CarSpeed{}, table.carBaseSpeed, table.carMaxSpeed, speed.maxTotalSpeed, 0);
+    EXPECT_FLOAT_EQ(speed.filledImages->fillAmount, speedNow);
+    EXPECT_FLOAT_EQ(acceleration.filledImages->fillAmount,
+                    normalised(CarAcceleration{}, table.carBaseAcceleration, table.carMaxAcceleration,
+                               acceleration.maxTotalAcceleration, 0));
+    EXPECT_FLOAT_EQ(rating.fillAmount, 0.25f * (rating.maxTotalSpeed + rating.maxTotalAcces + rating.maxTotalPower +
+                                                rating.maxTotalHandling));
+
+    Tap("CLUTCH");
+    // Every part counts a level higher, so the speed grows too, though the clutch gives none.
+    EXPECT_FLOAT_EQ(speed.placeHoldersImages->fillAmount,
+                    normalised(CarSpeed{}, table.carBaseSpeed, table.carMaxSpeed, speed.maxTotalSpeed, 1));
+    EXPECT_GT(speed.placeHoldersImages->fillAmount, speedNow);
+    Tap("Back");
+    EXPECT_EQ(speed.placeHoldersImages->fillAmount, 0.0f) << "a change of panel drops the preview";
 }
 
 TEST_F(GarageTest, StepsThroughTheKitByHandWrapEachListAndSkipAnEmptyOne) {
