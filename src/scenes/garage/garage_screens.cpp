@@ -248,6 +248,18 @@ void BuildStats(const Garage& garage) {
 
 // The customisation screen.
 
+/// A buy button at the foot of a tab, which only a choice brings in: it is in the panel's closing list alone.
+template <class Element>
+Element& AddBuyButton(PanleBase& panel, const ui::ButtonInfo& info) {
+    Button& buy = ui::PrimaryButton(panel.Owner(), info, ui::AtEdge(ui::kBottom));
+    auto& slide = buy.Owner().Add<Element>();
+    slide.SetPlaces(buy.Get<UiRect>()->Position(), buy.Get<UiRect>()->Position() + kUnder);
+    slide.durationToMove = kSlideTime;
+    buy.interactable = false;
+    panel.closeUIElementsList.Add(slide);
+    return slide;
+}
+
 struct Tab {
     MainCategoryPanel tab;
     ui::ButtonInfo button;
@@ -334,20 +346,16 @@ void BuildUpgrades(const Garage& garage) {
     AddPartButton<ShockAbsorbersUpgradeButton>(panel, grid, {"SHOCKS", "compress"}, order++);
     AddPartButton<WheelsUpgradeButton>(panel, grid, {"WHEELS", "trip_origin"}, order++);
 
-    // The price of the chosen part, on the button that buys it. It is in no open list: only a choice shows it.
-    Button& buy = ui::PrimaryButton(
-        panel.Owner(), {.name = "BuyUpgrade", .label = "UPGRADE", .icon = "bolt", .key = "B"}, ui::AtEdge(ui::kBottom));
-    auto& price = buy.Owner().Add<UpgradeComponantUIElement>();
-    price.SetPlaces(buy.Get<UiRect>()->Position(), buy.Get<UiRect>()->Position() + kUnder);
-    price.durationToMove = kSlideTime;
+    // The price of the chosen part, on the button that buys it.
+    auto& price = AddBuyButton<UpgradeComponantUIElement>(
+        panel, {.name = "BuyUpgrade", .label = "UPGRADE", .icon = "bolt", .key = "B"});
+    Button& buy = *price.Get<Button>();
     SceneObject& content = ui::ContentOf(buy);
     ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f));
     price.upgradeValueText = ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(150.0f, 44.0f));
     price.cashText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(90.0f, 32.0f));
     price.upgradeText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(0.0f, 32.0f));
-    buy.interactable = false;
     Announce<MainMenu_UIButtonGaragePanel>(buy, GaragePanelElement::UpgradeButton);
-    panel.closeUIElementsList.Add(price);
     garage.store.upgradeButton = price;
 }
 
@@ -418,15 +426,9 @@ void BuildBodyKits(const Garage& garage) {
     tab.buttonsParent = ui::Grid(column, "Parts", 2, {}, ui::kGap).GetTransform();
     tab.bodyCustomizeButtonTemplate = Template("BodyPart", BuildBodyPartButton);
 
-    Button& buy =
-        ui::PrimaryButton(panel.Owner(), {.name = "BuyPart", .label = "BUY PART", .icon = "shopping_cart", .key = "B"},
-                          ui::AtEdge(ui::kBottom));
-    auto& slide = buy.Owner().Add<BodyUpgradeButtonUIElement>();
-    slide.SetPlaces(buy.Get<UiRect>()->Position(), buy.Get<UiRect>()->Position() + kUnder);
-    slide.durationToMove = kSlideTime;
-    buy.interactable = false;
-    buy.Wire(buy.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
-    panel.closeUIElementsList.Add(slide);
+    auto& slide = AddBuyButton<BodyUpgradeButtonUIElement>(
+        panel, {.name = "BuyPart", .label = "BUY PART", .icon = "shopping_cart", .key = "B"});
+    slide.Get<Button>()->Wire(slide.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
     tab.bodyUpgradeButton = slide;
 }
 
@@ -456,18 +458,13 @@ void BuildPaints(const Garage& garage) {
     swatches.buttonsParent = ui::Grid(sheet, "Grid", 5, {}, ui::kGap).GetTransform();
     swatches.paintButtonTemplate = Template("PaintSwatch", BuildSwatch);
 
-    Button& buy =
-        ui::PrimaryButton(panel.Owner(), {.name = "BuyPaint", .label = "BUY PAINT", .icon = "format_paint", .key = "B"},
-                          ui::AtEdge(ui::kBottom));
-    auto& slide = buy.Owner().Add<BuyPaintCutomizeUIButton>();
-    slide.SetPlaces(buy.Get<UiRect>()->Position(), buy.Get<UiRect>()->Position() + kUnder);
-    SceneObject& content = ui::ContentOf(buy);
+    auto& slide = AddBuyButton<BuyPaintCutomizeUIButton>(
+        panel, {.name = "BuyPaint", .label = "BUY PAINT", .icon = "format_paint", .key = "B"});
+    SceneObject& content = ui::ContentOf(*slide.Get<Button>());
     slide.coinsIcon = ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f)).Owner();
     slide.gemsIcon = ui::CurrencyIcon(content, ui::Currency::Gems, ui::Sized(40.0f, 40.0f)).Owner();
     slide.value = ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(110.0f, 44.0f));
-    buy.interactable = false;
-    buy.Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
-    panel.closeUIElementsList.Add(slide);
+    slide.Get<Button>()->Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
     swatches.bodyPaintButton = slide;
 }
 

@@ -43,6 +43,11 @@ void UpgradeButtonUIELement::Close() {
     selectedFrames->SetActive(false);
 }
 
+void UpgradeButtonUIELement::OpenSequance() {
+    SlideIn().OnComplete([this] { OnOpenFinished.Raise(); });
+    elementState = UIElementState::Open;
+}
+
 CarData* UpgradeButtonUIElementCommon::Record() const {
     const Ref<MainMenu_UIGaragePanelHandler> carousel = MainMenu_UIGaragePanelHandler::Instance();
     return carousel ? carousel->currentCarDataInSaveData.Get() : nullptr;

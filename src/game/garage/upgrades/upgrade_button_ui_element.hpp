@@ -25,6 +25,8 @@ public:
 
     void Open() override;
     void Close() override;
+    /// Slides in outside the panel's turns, and reads as open at once.
+    void OpenSequance() override;
 
     virtual void UpdateText(float) {}
     virtual void HandleOnBuy() {}
