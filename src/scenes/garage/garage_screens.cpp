@@ -31,8 +31,9 @@ namespace {
 
 using namespace menu;
 
-constexpr Vec2 kPastLeft{-760.0f, 0.0f};
-constexpr Vec2 kPastRight{760.0f, 0.0f};
+/// Far enough to leave a 21:9 screen from anywhere on it.
+constexpr Vec2 kPastLeft{-1400.0f, 0.0f};
+constexpr Vec2 kPastRight{1400.0f, 0.0f};
 constexpr Vec2 kUnder{0.0f, -420.0f};
 constexpr Vec2 kAbove{0.0f, 420.0f};
 constexpr float kSideWidth = 640.0f;  ///< Of the columns at either side of the car.
@@ -311,7 +312,7 @@ template <class PartButton>
 void AddPartButton(PanleBase& panel, SceneObject& grid, const PartLook& look, int order) {
     SceneObject& face = ui::Panel(grid, look.name, ui::Sized(320.0f, ui::kTouch), ui::kRadius);
     Button& button = ui::MakeButton(face);
-    auto& part = Slide<PartButton>(panel, face, kPastRight * 2.0f, kSlideTime + kStagger * static_cast<float>(order));
+    auto& part = Slide<PartButton>(panel, face, kPastRight, kSlideTime + kStagger * static_cast<float>(order));
     button.Wire(part, &PartButton::OnSelect);
 
     ui::IconTile(face, look.icon, ui::kAccent, ui::At(ui::kMiddleLeft, {18.0f, 0.0f}, {56.0f, 56.0f}));
@@ -421,7 +422,7 @@ void BuildBodyKits(const Garage& garage) {
 
     SceneObject& column =
         ui::Column(panel.Owner(), "Column", ui::At(ui::kTopRight, {ui::kEdge, kTopBarHeight + 112.0f}), ui::kGap);
-    Slide<BodyCategoryUIElement>(panel, column, kPastRight * 2.0f);
+    Slide<BodyCategoryUIElement>(panel, column, kPastRight);
     auto& tab = panel.Owner().Add<BodyCustomizePartsUIController>();
     tab.buttonsParent = ui::Grid(column, "Parts", 2, {}, ui::kGap).GetTransform();
     tab.bodyCustomizeButtonTemplate = Template("BodyPart", BuildBodyPartButton);
@@ -452,7 +453,7 @@ void BuildPaints(const Garage& garage) {
     ui::Text(header, "PAINT", ui::kHeading.Left());
     sheet.Add<PaintCaption>().paintName =
         ui::Text(header, "", ui::kLabel.Right().In(ui::kMuted), ui::Grow(1.0f, {0.0f, 44.0f}));
-    Slide<CategoryViewUIElement>(panel, sheet, kPastRight * 2.0f);
+    Slide<CategoryViewUIElement>(panel, sheet, kPastRight);
 
     auto& swatches = panel.Owner().Add<CarPaintButtonsHandler>();
     swatches.buttonsParent = ui::Grid(sheet, "Grid", 5, {}, ui::kGap).GetTransform();
