@@ -297,7 +297,7 @@ TEST_F(GarageTest, APreviewIsDroppedWithThePanelAndAFittingOutlivesAChangeOfCar)
     EXPECT_TRUE(Shows(ShownKit().FrontBumber, "FrontBumper_Stock"));
 
     Skerry().carBodyCustomizeData.allParts.RemoveIf(
-        [](const auto& part) { return part->partName == "SideSkirt_Race"; });
+        [](const auto& part) { return part->partName == "SideSkirt_Race" || part->partName == "SideSkirt_Stock"; });
     const int before = Coins();
     Tap("Tune");
     Tap("BodyTab");
@@ -306,6 +306,8 @@ TEST_F(GarageTest, APreviewIsDroppedWithThePanelAndAFittingOutlivesAChangeOfCar)
     TapWhenReady("BuyPart");
     game->Run(kSettle);
     EXPECT_EQ(Coins(), before) << "a part the save forgot is not sold";
+    Tap("Back");
+    EXPECT_FALSE(Shows(ShownKit().SideSkirt, "SideSkirt_Stock")) << "nor is a forgotten part fitted";
 }
 
 TEST_F(GarageTest, TheBarsShowTheCarAtItsLevelsAndPreviewEveryPartOneLevelHigher) {

@@ -64,8 +64,8 @@ void CarViewController::ResetSelectedParts() {
         if (!id) continue;
         const auto saved =
             car->carBodyCustomizeData.allParts.FindBy(&CarPartCustomizeDataDataInfoSaveData::partName, id->carNameID);
-        // A part that the save does not know keeps its looks.
-        if (saved) part->SetActive(saved->isThisPartSelected);
+        // A part that the save does not know is not fitted.
+        part->SetActive(saved && saved->isThisPartSelected);
     }
 }
 
