@@ -19,10 +19,11 @@ protected:
         return CityLayout::Current();
     }
 
-    /// Whatever stands on that ground, up to the height of a van.
+    /// Whatever solid stands on that ground, up to the height of a van.
     static testing::AssertionResult IsClear(const Rect& area) {
         List<Ref<Collider>> found;
-        physics::OverlapBox({OnGround(area.Center(), 1.6f), OnGround(area.Size() / 2.0f, 1.4f)}, found);
+        physics::OverlapBox({OnGround(area.Center(), 1.6f), OnGround(area.Size() / 2.0f, 1.4f)}, found,
+                            {.triggers = Triggers::Ignore});
         if (found.IsEmpty()) return testing::AssertionSuccess();
         return testing::AssertionFailure() << found.First()->Owner().name << " at "
                                            << testing::PrintToString(found.First()->WorldBounds().Center());

@@ -1,0 +1,68 @@
+#include "art/city/plan/city_layout.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "game/vehicle/destructibles/destructible_entity_controller.hpp"
+#include "game/vehicle/destructibles/destructible_shared_settings.hpp"
+#include "play/driving_test.hpp"
+
+namespace {
+
+using CityProps = DrivingTest;
+
+/// A street lamp of the plan, and the way along its pavement.
+struct Lamp {
+    Ref<DestructibleEntityController> prop;
+    Vec3 foot;
+    Vec3 ahead;
+};
+
+/// The way along the pavement of a prop that faces the road.
+Vec3 AheadOf(const PropPlacement& prop) { return city::RightOf(FromYaw(prop.yaw) * kForward); }
+
+/// The first with nothing else on its pavement for some way either side, so that it falls freely.
+Lamp FindLamp() {
+    const CityLayout& layout = CityLayout::Current();
+    const auto isClear = [&](const PropPlacement& lamp) {
+        return lamp.kind == PropKind::StreetLamp && !layout.props.Find([&](const PropPlacement& other) {
+            const Vec3 offset = other.position - lamp.position;
+            return &other != &lamp && std::abs(Dot(offset, AheadOf(lamp))) < 25.0f &&
+                   std::abs(Dot(offset, FromYaw(lamp.yaw) * kForward)) < 2.0f;
+        });
+    };
+    const PropPlacement* placement = layout.props.Find(isClear);
+    const Ref<DestructibleEntityController>* prop =
+        DestructibleEntityController::Destructibles->Find([&](const Ref<DestructibleEntityController>& each) {
+            return Distance(each->GetTransform().Position(), placement->position) < 0.01f;
+        });
+    return {prop ? *prop : nullptr, placement->position, AheadOf(*placement)};
+}
+
+TEST_F(CityProps, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
+    StartDriving();
+    const Lamp lamp = FindLamp();
+    ASSERT_TRUE(lamp.prop);
+    game_view::Place(lamp.foot - lamp.ahead * 22.0f, YawOf(lamp.ahead));
+    game->Run(0.5f);
+
+    float speedBefore = 0.0f;
+    game->SetKey("W", true);
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            if (!lamp.prop->IsHit()) speedBefore = Car().speed;
+            return lamp.prop->IsHit();
+        },
+        6.0f));
+    EXPECT_GT(speedBefore / 3.6f, Tarnwick::SharedData::DestructibleSharedSettings::Instance().GetRequiredForce(
+                                      DestructibleSize::VeryLarge));
+    game->Run(0.3f);
+    EXPECT_GT(Car().speed, speedBefore * 0.8f) << "a lamp is no wall once it gives";
+    game->SetKey("W", false);
+    game->Run(0.7f);
+    EXPECT_GT(Angle(lamp.prop->GetTransform().Up(), kUp), 30.0f) << "it has toppled";
+
+    ASSERT_TRUE(game->RunUntil([&] { return !lamp.prop->IsHit(); }, 6.0f));
+    game->Step();
+    EXPECT_THAT(lamp.prop->GetTransform().Position(), IsNear(lamp.foot, 0.01f));
+    EXPECT_LT(Angle(lamp.prop->GetTransform().Up(), kUp), 0.1f);
+}
+
+}  // namespace
