@@ -1,12 +1,16 @@
 #include "art/city/plan/city_layout.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/vehicle/destructibles/destructible_entity_controller.hpp"
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
+#include "game/vehicle/effects/head_lamps.hpp"
 #include "play/driving_test.hpp"
 
 namespace {
 
-using CityProps = DrivingTest;
+using City = DrivingTest;
 
 /// A street lamp of the plan, and the way along its pavement.
 struct Lamp {
@@ -36,7 +40,7 @@ Lamp FindLamp() {
     return {prop ? *prop : nullptr, placement->position, AheadOf(*placement)};
 }
 
-TEST_F(CityProps, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
+TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
     StartDriving();
     const Lamp lamp = FindLamp();
     ASSERT_TRUE(lamp.prop);
@@ -63,6 +67,35 @@ TEST_F(CityProps, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingA
     game->Step();
     EXPECT_THAT(lamp.prop->GetTransform().Position(), IsNear(lamp.foot, 0.01f));
     EXPECT_LT(Angle(lamp.prop->GetTransform().Up(), kUp), 0.1f);
+}
+
+TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
+    StartDriving();
+    constexpr int kDayCity = 1;
+    LoadMode(GameModeEnum::FreeRoaming, kDayCity);
+    ASSERT_TRUE(game->LoadedScenes().Contains("DayCity"));
+    const Environment& air = render::CurrentEnvironment();
+    const Light& sun = *FindNamed("Directional Light realtime")->Get<Light>();
+    const HeadLamps& lamps = *Car().Get<HeadLamps>();
+    const auto isNight = [&] {
+        game->Step();
+        return air.night > 0.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
+               lamps.beam->IsEnabled();
+    };
+    EXPECT_FALSE(isNight());
+    const float daylight = sun.intensity;
+
+    using Manager = EncounterControllersManager;
+    Manager::OnEncounterAccept.Raise(nullptr);
+    EXPECT_TRUE(isNight());
+    EXPECT_LT(sun.intensity, daylight / 4.0f);
+    Manager::OnEncounterSuccess.Raise(nullptr);
+    EXPECT_FALSE(isNight());
+    EXPECT_EQ(sun.intensity, daylight);
+    Manager::OnEncounterRetry.Raise(nullptr);
+    EXPECT_TRUE(isNight());
+    Manager::OnEncounterFail.Raise(nullptr);
+    EXPECT_FALSE(isNight());
 }
 
 }  // namespace
