@@ -5,8 +5,8 @@
 namespace city {
 namespace {
 
-constexpr float kMiddleDistance = 42.0f;  // Metres.
-constexpr float kFarDistance = 110.0f;
+constexpr float kMiddleDistance = 30.0f;  // Metres.
+constexpr float kFarDistance = 80.0f;
 constexpr Vec4 kBare{1.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kBark = Color::Hex(0x6B5240);
 

@@ -20,7 +20,10 @@ bool IsLamp(PropKind kind) { return kind == PropKind::StreetLamp || kind == Prop
 SceneObject& AddProp(SceneObject& parent, const PropPlacement& placement) {
     const art::PropModel& model = art::PropModelOf(placement.kind);
     SceneObject& prop = parent.AddChild("Prop", placement.position, FromYaw(placement.yaw));
-    prop.Add<MeshRenderer>(model.mesh, model.materials).visibleDistance = model.visibleDistance;
+    auto& renderer = prop.Add<MeshRenderer>(model.mesh, model.materials);
+    renderer.visibleDistance = model.visibleDistance;
+    // The shadow of something knee-high is hardly seen, and costs as much to draw as the thing.
+    renderer.castShadows = SizeOf(placement.kind) != DestructibleSize::Small;
     prop.Add<BoxCollider>(model.solid.Size(), model.solid.Center());
     prop.Add<DestructibleEntity>().size = SizeOf(placement.kind);
     auto& controller = prop.Add<DestructibleEntityController>();
