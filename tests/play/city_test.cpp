@@ -6,6 +6,7 @@
 #include "game/vehicle/destructibles/destructible_entity_controller.hpp"
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
 #include "game/vehicle/effects/head_lamps.hpp"
+#include "game/vehicle/sound/ambient_sound.hpp"
 #include "play/driving_test.hpp"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain)
     game->Step();
     EXPECT_THAT(lamp.prop->GetTransform().Position(), IsNear(lamp.foot, 0.01f));
     EXPECT_LT(Angle(lamp.prop->GetTransform().Up(), kUp), 0.1f);
+}
+
+TEST_F(City, DrivingThroughTheTunnelTurnsItsEchoOnAtOneMouthAndOffAtTheOther) {
+    StartDriving();
+    const List<CityPlace>& ends = CityLayout::Current().tunnelEnds;
+    ASSERT_EQ(ends.Count(), 2);
+    const Vec3 inwards = FromYaw(ends.First().yaw) * kForward;
+    int entries = 0;
+    const Subscription counting = TunnelSound::OnPlayerEnterTunnel.Subscribe([&] { ++entries; });
+    game_view::Place(ends.First().position - inwards * 12.0f + city::RightOf(inwards) * city::kLaneOffset,
+                     ends.First().yaw);
+    game->Run(0.5f);
+    game->SetKey("W", true);
+    ASSERT_TRUE(game->RunUntil([&] { return entries == 1; }, 5.0f));
+    EXPECT_LT(Distance(Position(), ends.First().position), 8.0f);
+    ASSERT_TRUE(game->RunUntil([&] { return entries == 2; }, 20.0f));
+    EXPECT_LT(Distance(Position(), ends.Last().position), 8.0f);
 }
 
 TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
