@@ -115,9 +115,12 @@ TEST_F(LightingPresets, TheControllerTakesPresetsInTurnOrByName) {
     }
     EXPECT_THAT(seen, ElementsAre(0.0f, 0.5f, 1.0f, 0.0f));
 
+    assets::Adopt(std::move(presets[1]), "Lighting/Dusk");
+    controller.SwitchLightData("Dusk");
+    EXPECT_EQ(render::CurrentEnvironment().night, 0.5f);
     controller.SwitchLightData("nowhere");
     ExpectError("No light data has been found with theis Name: nowhere");
-    EXPECT_EQ(controller.incrementalIndex, 4);
+    EXPECT_EQ(controller.incrementalIndex, 5);
 }
 
 TEST_F(LightingPresets, AnEncounterTurnsTheCityToNightAndItsEndBackToMorning) {

@@ -13,8 +13,13 @@ void LightMapsControllerV3::SwitchLightData() {
 }
 
 void LightMapsControllerV3::SwitchLightData(std::string_view name) {
-    const Ref<LightMapData>* found =
-        lightMapData.Find([&](const Ref<LightMapData>& preset) { return preset && preset->Path() == name; });
+    // An asset's name is the last part of its path.
+    const auto isNamed = [name](const Ref<LightMapData>& preset) {
+        if (!preset) return false;
+        const std::string_view path = preset->Path();
+        return path == name || path.substr(path.rfind('/') + 1) == name;
+    };
+    const Ref<LightMapData>* found = lightMapData.Find(isNamed);
     if (found == nullptr) return Log::Error("No light data has been found with theis Name: {}", name);
     (*found)->ApplayLightData();
     ++incrementalIndex;

@@ -12,7 +12,7 @@ public:
 
     /// The next preset of the list, round and round. Nothing with an empty list.
     void SwitchLightData();
-    /// The first preset whose path is `name`.
+    /// The first preset of that name, or of that path below content/.
     void SwitchLightData(std::string_view name);
 };
 
