@@ -5,6 +5,7 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/modes/parking/car_id.hpp"
+#include "game/vehicle/aids/encounter_holds.hpp"
 #include "game/vehicle/checkers/cops_checker.hpp"
 #include "game/vehicle/checkers/encounter_checker.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
@@ -72,6 +73,8 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<DamageIndicator>().tagsCanDamagePlayer = {tags::kCar};
     root.Add<CopsChecker>();
     root.Add<EncounterChecker>();
+    root.Add<StopCarHandler>();
+    root.Add<StopCrashingSound>();
 
     const CarModel model = AddLooks(chassis);
     AddDrivingShadow(chassis, model);
