@@ -7,6 +7,7 @@
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
 #include "game/vehicle/effects/head_lamps.hpp"
 #include "game/vehicle/sound/ambient_sound.hpp"
+#include "game/vehicle/sound/sounds_manager.hpp"
 #include "play/driving_test.hpp"
 
 namespace {
@@ -48,6 +49,8 @@ TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain)
     game_view::Place(lamp.foot - lamp.ahead * 22.0f, YawOf(lamp.ahead));
     game->Run(0.5f);
 
+    int crashes = 0;
+    const Subscription hearing = SoundsManager::OnDestructibleLamp.Subscribe([&] { ++crashes; });
     float speedBefore = 0.0f;
     game->SetKey("W", true);
     ASSERT_TRUE(game->RunUntil(
@@ -60,6 +63,7 @@ TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain)
                                       DestructibleSize::VeryLarge));
     game->Run(0.3f);
     EXPECT_GT(Car().speed, speedBefore * 0.8f) << "a lamp is no wall once it gives";
+    EXPECT_EQ(crashes, 1) << "the lamp's crash sounds once";
     game->SetKey("W", false);
     game->Run(0.7f);
     EXPECT_GT(Angle(lamp.prop->GetTransform().Up(), kUp), 30.0f) << "it has toppled";
