@@ -1,7 +1,9 @@
 #include "art/city/plan/city_layout.hpp"
+#include "art/props/props.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/vehicle/destructibles/destructible_entity_controller.hpp"
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
@@ -67,11 +69,14 @@ TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain)
     game->SetKey("W", false);
     game->Run(0.7f);
     EXPECT_GT(Angle(lamp.prop->GetTransform().Up(), kUp), 30.0f) << "it has toppled";
+    const art::PropModel& model = art::PropModelOf(PropKind::StreetLamp);
+    EXPECT_EQ(lamp.prop->Get<MeshRenderer>()->mesh, model.darkMesh) << "and gone out";
 
     ASSERT_TRUE(game->RunUntil([&] { return !lamp.prop->IsHit(); }, 6.0f));
     game->Step();
     EXPECT_THAT(lamp.prop->GetTransform().Position(), IsNear(lamp.foot, 0.01f));
     EXPECT_LT(Angle(lamp.prop->GetTransform().Up(), kUp), 0.1f);
+    EXPECT_EQ(lamp.prop->Get<MeshRenderer>()->mesh, model.mesh);
 }
 
 TEST_F(City, DrivingThroughTheTunnelTurnsItsEchoOnAtOneMouthAndOffAtTheOther) {

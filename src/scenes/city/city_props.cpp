@@ -31,6 +31,11 @@ SceneObject& AddProp(SceneObject& parent, const PropPlacement& placement) {
     controller.OnDestroyed.Subscribe(&controller, [lamp] {
         (lamp ? SoundsManager::OnDestructibleLamp : SoundsManager::OnDestructibleSign).Raise();
     });
+    // A lamp that has been knocked down goes out until it stands again.
+    if (model.darkMesh) {
+        controller.OnDestroyed.Subscribe(&controller, [&renderer, &model] { renderer.mesh = model.darkMesh; });
+        controller.OnReset.Subscribe(&controller, [&renderer, &model] { renderer.mesh = model.mesh; });
+    }
     return prop;
 }
 
