@@ -45,8 +45,6 @@ void Site::Plant(TreeKind kind, const Vec3& foot, float scale) {
     renderer.lods = model.lods;
     renderer.isStatic = true;
     renderer.visibleDistance = kind == TreeKind::Bush ? kDetailDistance : kTreeDistance;
-    // A bush is shaded from below by the light map; its own shadow would cost as much as the bush.
-    renderer.castShadows = kind != TreeKind::Bush;
     if (foot.y != 0.0f) return;
     light.Darken(GroundPoint(foot), GroundPoint(foot), 3.5f * scale, 0.35f);
     if (kind != TreeKind::Bush) solids.posts.Add({foot, 0.22f * scale});
