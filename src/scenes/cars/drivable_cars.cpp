@@ -23,6 +23,7 @@
 #include "kits/car/tyre_effects.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
+#include "scenes/garage/garage_car.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -81,6 +82,7 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<PathCompleteCounter>();  // How much of a race it has covered.
 
     const CarModel model = AddLooks(chassis);
+    AddCustomisationViews(root, model);
     AddDrivingShadow(chassis, model);
     AddNitroTrails(model);
     AddSideSparks(chassis, model);

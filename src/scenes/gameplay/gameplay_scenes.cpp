@@ -19,6 +19,7 @@ CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
     BuildCityTraffic(city.layout);
+    scoring::AddPassThroughGates(city.layout);
     return city;
 }
 
