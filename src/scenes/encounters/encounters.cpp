@@ -209,6 +209,8 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const int gates = data.howManyPointsToHit;
     const std::string guid = data.course.guid;
     return Template("Course " + guid, [path, gates, guid](SceneObject& root) {
+        // Off the layers that the traffic's sensors see.
+        root.SetLayer(layers::kEncounterPoint);
         auto& course = root.Add<CheckPointEncounterPointersController>();
         course.guid = guid;
         auto& spline = root.Add<Spline>();
@@ -393,6 +395,7 @@ Template RaceTemplate(const RaceEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
     const std::string guid = data.course.guid;
     return Template("Race " + guid, [path, guid](SceneObject& root) {
+        root.SetLayer(layers::kEncounterPoint);
         auto& course = root.Add<RaceEncounterCont>();
         course.guid = guid;
         auto& spline = root.Add<Spline>();
