@@ -24,25 +24,13 @@ void ChaseEncounterController::OnEnable() {
     Listen(ChaseEncounterInteractionPoint::OnEnterMiniMapRoautsPoints, &Self::SetMiniMap);
     Listen(popUpEncounterElement->OnCloseFinished, &Self::OnPopUpClose);
     Listen(timerEncounterElement->OnTimerFinished, &Self::OnWinEncounter);
-    for (const Ref<CopsChecker>& checker : heard) Hear(checker);
-}
-
-void ChaseEncounterController::Hear(Ref<CopsChecker> checker) {
-    // Only the car the player sits in: an earlier one may still report that no police are near it.
-    Listen(checker->OnNearCops, [this, checker](bool near) {
-        if (checker == heardChecker) HandleHowToGetCaught(near);
-    });
+    cops.Rebind(*this, &Self::HandleHowToGetCaught);
 }
 
 void ChaseEncounterController::OnPlayerEnter() {
+    using Self = ChaseEncounterController;
     EncounterControllerBase::OnPlayerEnter();
-    const Ref<CopsChecker> checker = currentPlayerCar ? currentPlayerCar->Get<CopsChecker>() : nullptr;
-    if (!checker) return;
-    heardChecker = checker;
-    // A car entered again is heard once: twice would fill the bar twice as fast.
-    if (heard.Contains(checker)) return;
-    heard.Add(checker);
-    Hear(checker);
+    if (currentPlayerCar) cops.Enter(*this, currentPlayerCar->Get<CopsChecker>(), &Self::HandleHowToGetCaught);
 }
 
 void ChaseEncounterController::SetPlayerPosition(Ref<Transform> start, Ref<CarController> car) {

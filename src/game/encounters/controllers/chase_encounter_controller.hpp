@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/encounters/controllers/cops_hearing.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/traffic/roads/minimap_routes.hpp"
 
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
-class CopsChecker;
 
 /// Staying ahead of the police until the time is up. The bust bar counts unbroken seconds with police near.
 class ChaseEncounterController final : public EncounterControllerBase {
@@ -43,9 +43,7 @@ public:
 private:
     void OnEnable() override;
     void Begin(ChaseEncounterDataType& chase);
-    void Hear(Ref<CopsChecker> checker);
 
-    Ref<CopsChecker> heardChecker;  ///< The car whose police nearness fills the bar.
-    List<Ref<CopsChecker>> heard;   ///< Every car heard so far, each once.
-    bool running = false;           ///< From accept or retry to the result: only then can the chase be lost.
+    CopsHearing cops;
+    bool running = false;  ///< From accept or retry to the result: only then can the chase be lost.
 };

@@ -87,24 +87,14 @@ void DynamicChaseController::OnEnable() {
     DynamicEncounterControllerBase::OnEnable();
     Listen(AIManager::OnDyanimcChaseStart, &DynamicChaseController::HandleOnAccept);
     Listen(AIManager::OnDynamicChaseClose, &DynamicChaseController::OnWinEncounter);
-    for (const Ref<CopsChecker>& checker : heard) Hear(checker);
-}
-
-void DynamicChaseController::Hear(Ref<CopsChecker> checker) {
-    Listen(checker->OnNearCops, [this, checker](bool near) {
-        if (checker == heardChecker) HandleHowToGetCaught(near);
-    });
+    cops.Rebind(*this, &DynamicChaseController::HandleHowToGetCaught);
 }
 
 void DynamicChaseController::OnPlayerEnter() {
     DynamicEncounterControllerBase::OnPlayerEnter();
-    const Ref<CopsChecker> checker = currentPlayerCar ? currentPlayerCar->Get<CopsChecker>() : nullptr;
-    if (!checker) return;
-    heardChecker = checker;
-    // Each car once: a car heard twice would fill the bar twice as fast.
-    if (heard.Contains(checker)) return;
-    heard.Add(checker);
-    Hear(checker);
+    if (currentPlayerCar) {
+        cops.Enter(*this, currentPlayerCar->Get<CopsChecker>(), &DynamicChaseController::HandleHowToGetCaught);
+    }
 }
 
 void DynamicChaseController::HandleOnAccept(Ref<EncounterDataTypeBase>) {

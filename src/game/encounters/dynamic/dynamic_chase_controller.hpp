@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/encounters/controllers/cops_hearing.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controller_base.hpp"
 #include "game/traffic/roads/minimap_routes.hpp"
 
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
-class CopsChecker;
 class DynamicChaseDataType;
 
 /// The police chase that ramming a patrol car sets off: getting away wins, a full bust bar loses, and after a bust
@@ -44,8 +44,6 @@ private:
     void CoolDown();
     void CoolDownFinished();
     void StopCar(bool full) const;
-    void Hear(Ref<CopsChecker> checker);
 
-    Ref<CopsChecker> heardChecker;
-    List<Ref<CopsChecker>> heard;
+    CopsHearing cops;
 };

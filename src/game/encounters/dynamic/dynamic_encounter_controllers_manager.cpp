@@ -4,6 +4,7 @@
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controller_base.hpp"
+#include "game/encounters/encounter_results.hpp"
 #include "game/modes/modes.hpp"
 #include "game/progression/score/score_system.hpp"
 #include "game/services/ads/max_ads_manager.hpp"
@@ -11,9 +12,7 @@
 
 namespace {
 
-void ResetMultiplier() {
-    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->ResetMultiplier();
-}
+using encounters::ResetMultiplier;
 
 }  // namespace
 
@@ -110,20 +109,11 @@ void DynamicEncounterControllersManager::StartEndResultTimer() {
 }
 
 void DynamicEncounterControllersManager::DelayedAdsAfterSomeTime(float seconds) {
-    CallLater(seconds, [] {
-        if (MaxAdsManager::instance) MaxAdsManager::instance->ShowIntrestitialAds();
-    });
+    encounters::AskForInterstitial(*this, seconds);
 }
 
 void DynamicEncounterControllersManager::Update() {
-    if (!startTimer) return;
-    if (m_TimerForEndResult > 0.0f) {
-        m_TimerForEndResult -= Time::Delta();
-        return;
-    }
-    startTimer = false;
-    m_TimerForEndResult = timerForEndResult;
-    HandleOnResume();
+    if (encounters::EndResultTimerRunsOut(startTimer, m_TimerForEndResult, timerForEndResult)) HandleOnResume();
 }
 
 void DynamicEncounterControllersManager::HandleOnResume() {
