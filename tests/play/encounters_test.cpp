@@ -290,3 +290,58 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 }
 
 }  // namespace
+
+namespace {
+
+/// Every course and camera of the city, won with the car that a new player has, with nitro where it helps.
+class EveryEncounter : public Encounters, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        Encounters::SetUp();
+        SaveDataManager::SaveData().reputationLevel = 10.0f;  // Every tier open.
+    }
+};
+
+TEST_P(EveryEncounter, IsWonByThePilot) {
+    const Ref<DataAsset> asset = assets::Find("encounters/" + GetParam());
+    ASSERT_TRUE(asset);
+    // A car that the rewards of the tiers before can buy.
+    const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
+    if (tier >= 3) TakeCar("Kittiwake", tier - 1);
+    if (const auto* run = dynamic_cast<CheckPointEncounterDataType*>(asset.Get())) {
+        const auto [start, yaw] = StartOf(run->course);
+        Accept(start, yaw);
+        DriveCourse(run->course, 110.0f, true);
+        SeeResult("RUN COMPLETE");
+    } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
+        const auto [start, yaw] = StartOf(race->course);
+        Accept(start, yaw);
+        game->Run(4.5f);
+        DriveCourse(race->course, 160.0f, true);
+        SeeResult("FIRST PLACE");
+    } else if (const auto* drift = dynamic_cast<DriftEnounterDataType*>(asset.Get())) {
+        Accept(drift->pointPosition, drift->pointYaw);
+        Hold({"W"}, 1.5f);
+        Hold({"W", "D", "Space"}, 0.6f);
+        Hold({"W", "D"}, 0.0f);
+        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
+        ASSERT_TRUE(game->RunUntil(decided, drift->driftTimeToStartWith + 2.0f));
+        Hold({});
+        SeeResult("DRIFT KING");
+    } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
+        const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
+        game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
+        game->Run(0.5f);
+        DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
+        SeeResult("TRAP BEATEN");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,
+                         testing::Values("camera_seafront", "camera_marina", "camera_warehouses", "camera_skyline",
+                                         "checkpoint_old_town", "checkpoint_quayside", "checkpoint_midtown",
+                                         "checkpoint_towers", "race_harbour", "race_midtown", "race_old_town",
+                                         "race_grand", "drift_lot", "drift_square", "drift_car_park", "drift_midtown",
+                                         "drift_docks"));
+
+}  // namespace
