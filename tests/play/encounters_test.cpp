@@ -2,6 +2,7 @@
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "game/core/resources/player_data_manager.hpp"
+#include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -210,6 +211,19 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
+    TicketsHandler::Instance()->ConsumeTicket(Balance(PlayerResourcesName::Tickets));
+    ASSERT_EQ(Balance(PlayerResourcesName::Tickets), 0);
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const auto [start, yaw] = StartOf(run.course);
+    RollInto(start, yaw);
+    TapWhenReady("WatchAd", 3.0f);
+    // The ad plays, and pays when it is closed.
+    TapWhenReady("CloseAd", 40.0f);
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 3.0f));
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), 0) << "the ticket of the ad pays for the run";
 }
 
 TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithoutAnOfferDoesNothing) {
