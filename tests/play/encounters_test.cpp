@@ -9,6 +9,7 @@
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
@@ -117,6 +118,8 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     EXPECT_EQ(after.credits - before.credits, camera.rewardStreetCredits);
     EXPECT_EQ(after.tickets, before.tickets) << "a speed camera costs no ticket";
     EXPECT_TRUE(IsFinishedInSave(camera));
+    // Paid by the result's count-up into the drive's reputation, which the drive's end stores.
+    EXPECT_EQ(ScoreSystem::Instance()->repEarnedFromEncounters, TruncateToInt(camera.rewardRepPoints));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
