@@ -345,6 +345,21 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
         ASSERT_TRUE(game->RunUntil(decided, drift->driftTimeToStartWith + 2.0f));
         Hold({});
         SeeResult("DRIFT KING");
+    } else if (const auto* chase = dynamic_cast<ChaseEncounterDataType*>(asset.Get())) {
+        Accept(chase->pointPosition, chase->pointYaw);
+        // Away along the street to the city's edge, then along the edge to its far end, and round again.
+        const Vec3 heading = FromYaw(chase->pointYaw) * kForward;
+        const float edge = 720.0f;
+        const auto clampToGrid = [edge](Vec3 p) {
+            return Vec3(std::clamp(p.x, 0.0f, edge), 0.0f, std::clamp(p.z, 0.0f, edge));
+        };
+        const Vec3 end = clampToGrid(chase->pointPosition + heading * 2000.0f);
+        Vec3 side = Vec3(heading.z, 0.0f, -heading.x);
+        if (Distance(clampToGrid(end + side * 2000.0f), end) < 1.0f) side = -side;  // Into the city, not off it.
+        const Vec3 far = clampToGrid(end + side * 2000.0f);
+        const Vec3 back = clampToGrid(far - heading * 2000.0f);
+        DriveUntilDecided({end, far, back, clampToGrid(back - side * 2000.0f)}, 170.0f, true);
+        SeeResult("YOU GOT AWAY", 5.0f);
     } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
         const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
         game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
@@ -359,6 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,
                                          "checkpoint_old_town", "checkpoint_quayside", "checkpoint_midtown",
                                          "checkpoint_towers", "race_harbour", "race_midtown", "race_old_town",
                                          "race_grand", "drift_lot", "drift_square", "drift_car_park", "drift_midtown",
-                                         "drift_docks"));
+                                         "drift_docks", "chase_rookie", "chase_square", "chase_marina",
+                                         "chase_skyline"));
 
 }  // namespace
