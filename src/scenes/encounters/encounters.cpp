@@ -14,6 +14,7 @@
 #include "game/encounters/controllers/drift_encounter_contoller.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
+#include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
@@ -203,6 +204,13 @@ void AddFadingEffects(Point& point, const Color& color) {
 
 Vec3 RightLane(const Vec3& point, const Vec3& heading) { return point + city::RightOf(heading) * city::kLaneOffset; }
 
+/// The course's waypoints for the map's route, a chain along its line.
+MinimapRoutes& RouteAlong(SceneObject& course, const List<Vec3>& line) {
+    auto& routes = course.AddChild("Route").Add<MinimapRoutes>();
+    for (const Vec3& point : line) EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(routes, point);
+    return routes;
+}
+
 /// A course's gates, laid evenly along its line with the last at its end.
 Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
@@ -216,6 +224,7 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
         auto& spline = root.Add<Spline>();
         spline.SetPoints(path);
         course.splineComputer = spline;
+        course.routes = RouteAlong(root, path);
         const float length = PathLength(path);
         for (int i = 0; i < gates; ++i) {
             const float at = length * static_cast<float>(i + 1) / static_cast<float>(gates);
@@ -401,6 +410,7 @@ Template RaceTemplate(const RaceEncounterDataType& data) {
         auto& spline = root.Add<Spline>();
         spline.SetPoints(path);
         course.splineComputer = spline;
+        course.routes = RouteAlong(root, path);
         const float length = PathLength(path);
         const float at = 0.99f * length - 30.0f;
         SceneObject& line = root.AddChild("Finish", PathPoint(path, at), LookRotation(PathDirection(path, at)));

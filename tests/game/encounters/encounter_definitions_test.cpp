@@ -1,4 +1,5 @@
 #include "art/city/plan/city_layout.hpp"
+#include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/distance_label.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -7,6 +8,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/player_data_test.hpp"
+#include "kits/spline/spline.hpp"
 #include "scenes/encounters/course_path.hpp"
 
 namespace {
@@ -116,6 +118,19 @@ TEST_F(EncounterDefinitions, EveryEncounterInContentHasItsOwnIdAndACourseOnTheSt
         EXPECT_GE(race->raceDifficultlies.Count(), 1);
         EXPECT_LE(race->raceDifficultlies.Count(), 3);
     }
+}
+
+TEST_F(EncounterDefinitions, TheRouteToolsChainWaypointsAlongACourseAndRemoveThem) {
+    auto& line = Spawn<Spline>([](Spline& spline) { spline.SetPoints({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}); });
+    auto& routes = Spawn<MinimapRoutes>();
+    encounters::FillRouteFromLine(routes, line);
+    ASSERT_EQ(routes.currentExistingWaypointsItems.Count(), 3);
+    EXPECT_EQ(routes.GetIdsOfWaypointsConnectedsToThis(0), List<int>{1});
+    EXPECT_EQ(routes.GetIdsOfWaypointsConnectedsToThis(1), List<int>{2});
+    encounters::FillRouteFromLine(routes, line);
+    EXPECT_EQ(routes.currentExistingWaypointsItems.Count(), 3) << "a route that has waypoints is left alone";
+    encounters::RemoveEveryWaypoint(routes);
+    EXPECT_TRUE(routes.currentExistingWaypointsItems.IsEmpty());
 }
 
 }  // namespace

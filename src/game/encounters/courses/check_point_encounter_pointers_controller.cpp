@@ -9,6 +9,7 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
+#include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/distance_label.hpp"
 #include "game/modes/modes.hpp"
 #include "kits/car/car_controller.hpp"
@@ -110,4 +111,17 @@ void CheckPointEncounterPointersController::OnReset() {
     currentPointer = nullptr;
     index = 0;
     HideAllGates();
+}
+
+void CheckPointEncounterPointersController::Test() {
+    if (routes && splineComputer) encounters::FillRouteFromLine(*routes, *splineComputer);
+}
+
+void CheckPointEncounterPointersController::EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(
+    MinimapRoutes& route, float x, float y, float z) {
+    encounters::EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(route, {x, y, z});
+}
+
+void CheckPointEncounterPointersController::RemoveEverything() {
+    if (routes) encounters::RemoveEveryWaypoint(*routes);
 }

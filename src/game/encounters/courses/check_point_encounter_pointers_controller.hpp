@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/traffic/roads/minimap_routes.hpp"
 
 class CarController;
 class Label;
@@ -52,11 +53,18 @@ public:
     std::string guid;
     int index = 0;
     Ref<Spline> splineComputer;  ///< The course line the gates were laid along.
+    Ref<MinimapRoutes> routes;   ///< The course's route waypoints, for the map.
 
     void OnStart();
     void OpenNextPoint();
     void TurnOffAllThePoints();
     void OnReset();
+
+    // For preparing `routes` from the course line.
+    void Test();
+    void EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(MinimapRoutes& route, float x, float y,
+                                                                            float z);
+    void RemoveEverything();
 
 private:
     void OnEnable() override;

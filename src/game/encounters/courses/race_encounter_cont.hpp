@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/traffic/roads/minimap_routes.hpp"
 
 class Spline;
 
@@ -8,5 +9,11 @@ class Spline;
 class RaceEncounterCont final : public Component {
 public:
     Ref<Spline> splineComputer;
+    Ref<MinimapRoutes> routes;  ///< The course's route waypoints, for the map.
     std::string guid;
+
+    // For preparing `routes` from the course line.
+    void Test();
+    void RemoveEverything();
+    void ReesetGUID();
 };

@@ -10,7 +10,9 @@
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
+#include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/distance_label.hpp"
+#include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
@@ -102,3 +104,13 @@ void RaceEncounterPointers::OnTriggerEnter(Collider& other) {
     }
     ++index;
 }
+
+void RaceEncounterCont::Test() {
+    if (routes && splineComputer) encounters::FillRouteFromLine(*routes, *splineComputer);
+}
+
+void RaceEncounterCont::RemoveEverything() {
+    if (routes) encounters::RemoveEveryWaypoint(*routes);
+}
+
+void RaceEncounterCont::ReesetGUID() { guid = encounters::NewGuid(); }
