@@ -5,6 +5,7 @@
 #include "scenes/driver/hotel_cut_scenes.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
+#include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -16,9 +17,6 @@ void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
 }
-
-/// The endless road.
-void BuildHighway(const PlayerSetup& player) { BuildOpenCity(TimeOfDay::Day, player); }
 
 /// The hotel in its city, with the missions of the valet and parking levels.
 void BuildHotel(const PlayerSetup& player) {
@@ -38,13 +36,14 @@ void BuildPlayerManager(Setting setting) {
 
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    if (setting == Setting::Highway) BuildHighwayRoad();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
     if (setting == Setting::City) BuildOpenCity(time, player);
-    if (setting == Setting::Highway) BuildHighway(player);
+    if (setting == Setting::Highway) BuildHighway(player, hud);
     if (setting == Setting::Hotel) BuildHotel(player);
 
     // What every setting has.

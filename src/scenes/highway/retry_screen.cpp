@@ -1,0 +1,40 @@
+#include "scenes/highway/retry_screen.hpp"
+
+#include "game/ui/framework/menus/play_menus.hpp"
+#include "game/ui/hud/highway/high_way_ui_handler.hpp"
+#include "scenes/hud/hud.hpp"
+#include "scenes/ui/widgets.hpp"
+
+using namespace ui;
+
+namespace {
+
+constexpr float kRingSize = 200.0f;
+
+/// A ring that empties as the offer runs out, with the seconds in it.
+void BuildCountDown(SceneObject& parent) {
+    SceneObject& holder = Area(parent, "CountDown", Sized(kRingSize, kRingSize));
+    auto& countDown = holder.Add<HighWayCountDownAfterLose>();
+    Gauge(holder, "Track", kMuted.WithAlpha(0.25f), {.from = 0.0f, .to = 360.0f, .width = 14.0f});
+    countDown.uiFill = Gauge(holder, "Fill", kPrimary, {.from = 0.0f, .to = 360.0f, .width = 14.0f});
+    countDown.uiText = Text(holder, "", kDisplay.Sized(88.0f), Fill());
+}
+
+}  // namespace
+
+void BuildRetryScreen(const Hud& hud) {
+    const ModalParts modal = Modal(
+        hud.results, {.name = "RetryScreen", .title = "WRECKED", .icon = "car_crash", .width = 880.0f, .color = kBad});
+    auto& menu = modal.root.Add<HighWayFailRetryMenu>();
+    Text(modal.body, "Your car is burning out. Watch an ad to have it mended, and drive on from here.", kBody);
+    BuildCountDown(modal.body);
+
+    Divider(modal.frame);
+    SceneObject& footer = Footer(modal);
+    auto& handler = hud.listeners.Add<HighWayUIHandler>();
+    handler.highwayFailRetry = menu;
+    SecondaryButton(footer, {"GiveUp", "GIVE UP", "flag", "Escape"}, Grow())
+        .Wire(handler, &HighWayUIHandler::OnCountDownEnded);
+    Button& watch = PrimaryButton(footer, {"WatchAd", "WATCH AD", "smart_display", "Return"}, Grow(1.3f));
+    watch.Wire(watch.Owner().Add<HighWayRetryWatchAd>(), &HighWayRetryWatchAd::Button_WatchAd);
+}
