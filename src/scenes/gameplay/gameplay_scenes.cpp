@@ -7,6 +7,7 @@
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/levels/level_systems.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -19,9 +20,10 @@ void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
 }
 
 /// The hotel in its city, with the missions of the valet and parking levels.
-void BuildHotel(const PlayerSetup& player) {
+void BuildHotel(const PlayerSetup& player, const Hud& hud) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
+    BuildLevelSystems(hud, city.layout.hotel);
     BuildStaffDoor(city.layout.hotel);
     BuildHotelCutScenes(city.layout.hotel);
     AddLevelSound();
@@ -44,7 +46,7 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     // The world, with the systems that only this setting has.
     if (setting == Setting::City) BuildOpenCity(time, player);
     if (setting == Setting::Highway) BuildHighway(player, hud);
-    if (setting == Setting::Hotel) BuildHotel(player);
+    if (setting == Setting::Hotel) BuildHotel(player, hud);
 
     // What every setting has.
     BuildDrivingCamera();

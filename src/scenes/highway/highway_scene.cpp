@@ -46,6 +46,8 @@ constexpr float kSceneryDistance = 330.0f;  ///< Metres at which a segment has f
 constexpr float kTreeDistance = 260.0f;
 constexpr float kFrontRayLength = 30.0f;  ///< Metres.
 constexpr float kFrontRayAngle = 4.0f;    ///< Degrees.
+constexpr int kCarHealth = 8;  ///< Hits; smoke from the third, fire from the seventh.
+constexpr int kRetries = 2;
 
 void AddLanes(SceneObject& segment, SegmentElementBase& element) {
     for (const bool isRight : {false, true}) {
@@ -212,7 +214,7 @@ void BuildHighwayRoad() {
 void BuildHighway(const PlayerSetup& /*player*/, const Hud& hud) {
     BuildTraffic();
     SceneObject& mode = SceneObject::Create("HighWayGameModeManager");
-    mode.Add<HighWayGameModeManager>();
-    mode.Add<HighWayDamageController>();
+    mode.Add<HighWayGameModeManager>().numberOfRetries = kRetries;
+    mode.Add<HighWayDamageController>().maxCarHealth = kCarHealth;
     BuildRetryScreen(hud);
 }

@@ -1,6 +1,6 @@
 #include "scenes/highway/retry_screen.hpp"
 
-#include "game/ui/framework/menus/play_menus.hpp"
+#include "game/ui/framework/menus/level_result_menus.hpp"
 #include "game/ui/hud/highway/high_way_ui_handler.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/ui/widgets.hpp"
