@@ -46,7 +46,7 @@ constexpr float kSceneryDistance = 330.0f;  ///< Metres at which a segment has f
 constexpr float kTreeDistance = 260.0f;
 constexpr float kFrontRayLength = 30.0f;  ///< Metres.
 constexpr float kFrontRayAngle = 4.0f;    ///< Degrees.
-constexpr int kCarHealth = 8;  ///< Hits; smoke from the third, fire from the seventh.
+constexpr int kCarHealth = 8;             ///< Hits; smoke from the third, fire from the seventh.
 constexpr int kRetries = 2;
 
 void AddLanes(SceneObject& segment, SegmentElementBase& element) {

@@ -15,7 +15,6 @@ constexpr float kRingSize = 200.0f;
 void BuildCountDown(SceneObject& parent) {
     SceneObject& holder = Area(parent, "CountDown", Sized(kRingSize, kRingSize));
     auto& countDown = holder.Add<HighWayCountDownAfterLose>();
-    Gauge(holder, "Track", kMuted.WithAlpha(0.25f), {.from = 0.0f, .to = 360.0f, .width = 14.0f});
     countDown.uiFill = Gauge(holder, "Fill", kPrimary, {.from = 0.0f, .to = 360.0f, .width = 14.0f});
     countDown.uiText = Text(holder, "", kDisplay.Sized(88.0f), Fill());
 }
