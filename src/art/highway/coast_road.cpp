@@ -13,7 +13,7 @@ using city::Brush;
 using city::Surface;
 
 constexpr Color kRock = Color::Hex(0x8C7F70);
-constexpr Color kDarkRock = Color::Hex(0x5F5650);
+constexpr Color kDarkRock = Color::Hex(0x76695F);
 constexpr Color kTurf = Color::Hex(0x6F9446);
 constexpr Color kScrub = Color::Hex(0x8E9A58);
 constexpr Color kSand = Color::Hex(0xE3CF9E);

@@ -1,7 +1,7 @@
 #include "scenes/highway/highway_scene.hpp"
 
+#include "art/city/city_model.hpp"
 #include "art/highway/coast_road.hpp"
-#include "art/lighting/lighting_looks.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
@@ -104,14 +104,17 @@ void AddLooks(SceneObject& env, const highway::Coast& coast, const highway::Segm
     auto& ground = env.AddChild("Ground").Add<MeshRenderer>(art.ground, coast.Materials());
     ground.castShadows = false;
     ground.visibleDistance = kSceneryDistance;
+    // Each segment moves only when it is recycled, so its shadows are drawn with the still world's.
     auto& scenery = env.AddChild("Scenery").Add<MeshRenderer>(art.scenery, coast.Materials());
     scenery.visibleDistance = kSceneryDistance;
+    scenery.isStatic = true;
     for (const highway::Planting& tree : art.trees) {
         SceneObject& object = env.AddChild("Tree", tree.foot, FromYaw(tree.foot.z * 37.0f));
         object.GetTransform().SetLocalScale(Vec3(tree.scale));
         auto& renderer = object.Add<MeshRenderer>(tree.model->mesh, coast.Foliage());
         renderer.lods = tree.model->lods;
         renderer.visibleDistance = kTreeDistance;
+        renderer.isStatic = true;
     }
 }
 
@@ -165,18 +168,11 @@ void BuildTraffic() {
 }
 
 void BuildLight(const highway::Coast& coast) {
-    art::LightingLook look = art::LateAfternoon();
+    art::LightingLook look = city::LookAt(TimeOfDay::Day, {});
+    // Low over the land and behind the car, so that the sea ahead glitters and the cliffs stand in relief.
     look.sunRotation = FromEuler(24.0f, 250.0f, 0.0f);
-    look.sunColor = Color::Hex(0xFFD6A0);
-    look.sunIntensity = 2.35f;
-    Environment& air = look.environment;
-    air.sky.zenith = Color::Hex(0x2378CF);
-    air.sky.horizon = Color::Hex(0xD9E6E8);
-    air.sky.glow = Color::Hex(0xFFD99A);
-    air.ambientAbove = Color::Hex(0xACBFE4);
-    air.ambientBelow = Color::Hex(0xB4A09E);
-    air.fogStart = 60.0f;
-    air.fogEnd = 1500.0f;
+    look.environment.fogStart = 60.0f;
+    look.environment.fogEnd = 1500.0f;
     look.Apply(SceneObject::Create("Directional Light realtime").Add<Light>());
 
     SceneObject& far = SceneObject::Create("DistantView");
