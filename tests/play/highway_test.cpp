@@ -128,9 +128,11 @@ protected:
     };
 };
 
+using LongHighway = Highway;
+
 // Thirty kilometres by the keys: the road always reaches on ahead, the traffic keeps to its lanes, the car never
 // bumps at a seam and sits as steadily in the picture at the end as at the start, and nothing piles up.
-TEST_F(Highway, LongThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
+TEST_F(LongHighway, ThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
     EnterHighway();
     LaneKeeper keeper(*game);
     const HighWayDamageController& health = Health();
@@ -139,9 +141,10 @@ TEST_F(Highway, LongThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
     long memory = 0;
     float steepest = 0.0f;
     int frame = 0, bots = 0, botsInLane = 0, ads = 0;
-    // The camera's place behind the car, frame to frame, near the start and near the end.
+    // How unevenly the camera's place behind the car changes from frame to frame, near the start and near the end:
+    // a smooth swing has none, a jitter shows at once.
     std::vector<float> nearWobble, farWobble;
-    Vec3 lastOffset;
+    Vec3 lastOffset, lastChange;
 
     while (Position().z - start < 30'000.0f && !HasFatalFailure()) {
         keeper.Drive();
@@ -152,11 +155,13 @@ TEST_F(Highway, LongThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
         if (Car().speed > 100.0f) steepest = std::max(steepest, std::abs(Car().rigid->Velocity().y));
 
         const Vec3 offset = VehicleRegistry::Get().activeMainCamera->GetTransform().Position() - Position();
-        if (frame > 1) {
-            if (travelled > 1'000.0f && travelled < 1'200.0f) nearWobble.push_back(Distance(offset, lastOffset));
-            if (travelled > 29'700.0f) farWobble.push_back(Distance(offset, lastOffset));
+        const Vec3 change = offset - lastOffset;
+        if (frame > 2) {
+            if (travelled > 1'000.0f && travelled < 1'300.0f) nearWobble.push_back(Distance(change, lastChange));
+            if (travelled > 29'700.0f) farWobble.push_back(Distance(change, lastChange));
         }
         lastOffset = offset;
+        lastChange = change;
 
         if (frame % 60 != 0) continue;
         ASSERT_LT(frame, 60 * 60 * 20) << "stalled at " << travelled << " m";
@@ -198,7 +203,7 @@ TEST_F(Highway, LongThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
 
     ASSERT_FALSE(nearWobble.empty());
     ASSERT_FALSE(farWobble.empty());
-    EXPECT_LT(mean(farWobble), mean(nearWobble) * 1.5f + 0.002f);
+    EXPECT_LT(mean(farWobble), mean(nearWobble) * 1.5f + 0.001f);
 }
 
 // Standing in a lane, the car is run into until it smokes, burns and is wrecked; the retry screen stands still without
