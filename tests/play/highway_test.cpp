@@ -1,6 +1,7 @@
 #include "art/highway/coast_road.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/core/state/player_manager.hpp"
 #include "game/modes/highway/high_way_damage_controller.hpp"
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
 #include "game/modes/highway/segment_element_base.hpp"
@@ -253,6 +254,29 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     EXPECT_FALSE(effects.smoke->Owner().IsActive());
     EXPECT_LT(Distance(Position(), wreck), 3.0f);
     EXPECT_FALSE(HighWayGameModeManager::Instance()->playerLose);
+}
+
+// A restart brings a new car to the start of the road, laid again beneath it, and the new car is whole.
+TEST_F(Highway, ARestartLaysTheRoadAgainUnderTheNewCar) {
+    EnterHighway();
+    const Vec3 start = Position();
+    Hold({"W"}, 40.0f);
+    ASSERT_GT(Position().z - start.z, 800.0f);
+    Health().currentCarHealth = 0;
+    HighWayGameModeManager::Instance()->playerLose = true;
+
+    PlayerManager::Replay();
+    game->Run(1.0f);
+    Hold({});
+    EXPECT_LT(Distance(Position(), start), 5.0f);
+    EXPECT_TRUE(SegmentAt(Position().z));
+    EXPECT_TRUE(SegmentAt(Position().z + 250.0f));
+    EXPECT_EQ(Health().currentCarHealth, Health().maxCarHealth);
+    EXPECT_FALSE(HighWayGameModeManager::Instance()->playerLose);
+    // And the road goes on with it.
+    Hold({"W"}, 20.0f);
+    EXPECT_TRUE(SegmentAt(Position().z + 250.0f));
+    EXPECT_GT(Position().z - start.z, 300.0f);
 }
 
 }  // namespace
