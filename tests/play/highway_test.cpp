@@ -4,10 +4,14 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/modes/highway/high_way_damage_controller.hpp"
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
+#include "game/modes/highway/long_distance_mode.hpp"
 #include "game/modes/highway/segment_element_base.hpp"
 #include "game/traffic/drivers/high_way_bot_controller.hpp"
 #include "game/traffic/paths/stright_lane_path_controller.hpp"
 #include "game/vehicle/effects/car_smoke_handler.hpp"
+#include "game/vehicle/effects/small_effects.hpp"
+#include "game/vehicle/player/cars_attributes_controller.hpp"
+#include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "play/driving_test.hpp"
@@ -277,6 +281,29 @@ TEST_F(Highway, ARestartLaysTheRoadAgainUnderTheNewCar) {
     Hold({"W"}, 20.0f);
     EXPECT_TRUE(SegmentAt(Position().z + 250.0f));
     EXPECT_GT(Position().z - start.z, 300.0f);
+}
+
+// The highway's car is stronger, steers less as it gains speed, and the camera lags more lazily behind it.
+TEST_F(Highway, TheCarIsTunedForTheRoadByItsSpeed) {
+    EnterHighway();
+    CarsAttributesController& attributes = *Car().Get<CarsAttributesController>();
+    const float power = attributes.CarPower;
+    attributes.CalculateCarAttributes();
+    EXPECT_NEAR(power, attributes.CarPower * 1.3f, 0.01f);
+    attributes.CarPower = power;
+    const std::vector<Curve::Key>& lock = Car().steerAngleCurve.Keys();
+    ASSERT_EQ(lock.size(), 2u);
+    EXPECT_EQ(lock[0].value, 50.0f);
+    EXPECT_EQ(lock[1].value, 25.0f);
+    EXPECT_FALSE(Car().Get<ShadowController>()->shadowDecal->Owner().IsActive());
+
+    for (const float seconds : {0.0f, 3.0f, 20.0f}) {
+        Hold({"W"}, seconds);
+        const float t = LongDistanceMode::SpeedFactor(Car().speed, Car().maxspeed);
+        EXPECT_NEAR(Car().counterSteeringFactor, 1.0f - t, 0.02f) << seconds;
+        EXPECT_NEAR(VehicleRegistry::Get().activePlayerCamera->TPSRotationDamping, 0.5f - 3.5f * t, 0.06f);
+        EXPECT_NEAR(Car().allWheelColliders[0]->m_TemperatureFwdMultiplier, 0.5f - 0.5f * t, 0.01f);
+    }
 }
 
 }  // namespace
