@@ -277,6 +277,7 @@ TEST_F(Highway, ARestartLaysTheRoadAgainUnderTheNewCar) {
     EXPECT_TRUE(SegmentAt(Position().z + 250.0f));
     EXPECT_EQ(Health().currentCarHealth, Health().maxCarHealth);
     EXPECT_FALSE(HighWayGameModeManager::Instance()->playerLose);
+    EXPECT_GT(FindAll<HighWayBotController>().Count(), 8);
     // And the road goes on with it.
     Hold({"W"}, 20.0f);
     EXPECT_TRUE(SegmentAt(Position().z + 250.0f));

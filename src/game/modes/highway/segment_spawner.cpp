@@ -119,6 +119,8 @@ void SegmentSpawner::Relay() {
     oldSegment = nullptr;
     spaceBetweenSegments = firstSpace;
     InitSegments();
+    // The traffic went with the old chain, so the new one asks for its own.
+    OnSegmentsAfterSpawn.Raise(listOfActiveSegments);
 }
 
 void SegmentSpawner::Attach(ISegment& segment, float z) {

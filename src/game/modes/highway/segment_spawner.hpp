@@ -43,7 +43,8 @@ public:
     void BackEnterQueueSeg();
     /// A step backwards: the highest segment goes to the back.
     void FrontEnterQueueSeg();
-    /// Puts every copy back in the pool and lays the chain out again where it began; for a restart of the mode.
+    /// Puts every copy back in the pool and lays the chain out again where it began, with its traffic; for a restart
+    /// of the mode.
     void Relay();
 
 private:
