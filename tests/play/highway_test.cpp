@@ -51,6 +51,22 @@ protected:
         game->Run(1.0f);
     }
 
+    /// Stands in a lane until the traffic has wrecked the car and the retry screen is up.
+    void StandUntilWrecked() {
+        Hold({"S"});
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 240.0f));
+        Hold({});
+    }
+
+    /// The drive's result is up; its MainMenu button leads home.
+    void FromTheResultToTheMenu() {
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("MainMenu"); }, 10.0f));
+        EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd") && game->ReadScreen().Shows("WRECKED"));
+        game->Tap("MainMenu");
+        TapWhenReady("Start", 20.0f);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Highway"); }, 20.0f));
+    }
+
     static bool InCar() { return game_view::Mode() == "HighWay" && DriverSeat::Get().activePlayerInCar; }
 
     static HighWayDamageController& Health() { return *FindFirst<HighWayDamageController>(); }
@@ -258,6 +274,27 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     EXPECT_FALSE(effects.smoke->Owner().IsActive());
     EXPECT_LT(Distance(Position(), wreck), 3.0f);
     EXPECT_FALSE(HighWayGameModeManager::Instance()->playerLose);
+}
+
+TEST_F(Highway, GivingUpShowsTheDriveAndLeadsToTheMenu) {
+    EnterHighway();
+    StandUntilWrecked();
+    game->Tap("GiveUp");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->ReadScreen().Shows("WRECKED"));
+    FromTheResultToTheMenu();
+}
+
+// With no ad to be had, asking for one to go on ends the run as giving up does.
+TEST_F(Highway, WithoutAdsAskingForOneEndsTheRun) {
+    WriteOnlineSettings(dataFolder, R"({"failing": ["ad-load", "ad-show"]})");
+    EnterHighway();
+    StandUntilWrecked();
+    game->Tap("WatchAd");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->ReadScreen().Shows("WRECKED"));
+    EXPECT_TRUE(HighWayGameModeManager::Instance()->playerLose);
+    FromTheResultToTheMenu();
 }
 
 // A restart brings a new car to the start of the road, laid again beneath it, and the new car is whole.

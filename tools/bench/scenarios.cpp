@@ -1,3 +1,5 @@
 #include "bench/bench.hpp"
 
-List<Scenario> AllScenarios() { return {{"city", MeasureCity}, {"save", MeasureSave}, {"highway", MeasureHighway}}; }
+List<Scenario> AllScenarios() {
+    return {{"city", MeasureCity}, {"save", MeasureSave}, {"drift", MeasureDrift}, {"highway", MeasureHighway}};
+}

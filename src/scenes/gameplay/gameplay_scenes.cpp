@@ -9,6 +9,7 @@
 #include "scenes/hud/hud.hpp"
 #include "scenes/levels/level_systems.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    scoring::AddPassThroughGates(city.layout);
 }
 
 /// The hotel in its city, with the missions of the valet and parking levels.
@@ -39,8 +41,11 @@ void BuildPlayerManager(Setting setting) {
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
     if (setting == Setting::Highway) BuildHighwayRoad();
+    scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
+    scoring::BuildScorePopups(hud);
+    if (setting != Setting::Hotel) scoring::BuildDriveResult(hud);
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
