@@ -74,20 +74,17 @@ void SegmentSpawner::InitSegments() {
     OnPlayerSpawnSegment.Raise(*playerCurrentSegment);
 }
 
-void SegmentSpawner::BackEnterQueueSeg() {
-    Renumber(true);
-    if (queueOfSegments.empty()) return;
-    oldSegment = queueOfSegments.back();
-    DespawnsSegment();
-    SpawnSegment(false);
-}
+void SegmentSpawner::BackEnterQueueSeg() { StepChain(false); }
 
-void SegmentSpawner::FrontEnterQueueSeg() {
-    Renumber(false);
+void SegmentSpawner::FrontEnterQueueSeg() { StepChain(true); }
+
+// Going back, the queue is first turned round, so that its head is the segment that the car leaves either way.
+void SegmentSpawner::StepChain(bool backwards) {
+    Renumber(!backwards);
     if (queueOfSegments.empty()) return;
     oldSegment = queueOfSegments.back();
     DespawnsSegment();
-    SpawnSegment(true);
+    SpawnSegment(backwards);
 }
 
 void SegmentSpawner::DespawnsSegment() {

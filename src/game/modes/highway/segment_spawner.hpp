@@ -52,6 +52,8 @@ private:
     void OnEnable() override;
 
     void OnPlayerEntersSide(bool /*isFront*/, SegmentElementBase& /*segment*/) {}
+    /// Moves the segment at the end that the car leaves to the other end.
+    void StepChain(bool backwards);
     /// The metres by which a segment advances the chain: its length times its z scale, each cut to a whole number.
     static float LengthOf(const ISegment& segment);
     void Attach(ISegment& segment, float z);
