@@ -9,14 +9,17 @@ using namespace ui;
 
 namespace {
 
-constexpr float kRingSize = 200.0f;
+constexpr float kRingSize = 80.0f;
 
-/// A ring that empties as the offer runs out, with the seconds in it.
+/// A ring that empties as the offer runs out, with the seconds in it, beside the title: where nothing is missed while
+/// it is hidden.
 void BuildCountDown(SceneObject& parent) {
     SceneObject& holder = Area(parent, "CountDown", Sized(kRingSize, kRingSize));
     auto& countDown = holder.Add<HighWayCountDownAfterLose>();
-    countDown.uiFill = Gauge(holder, "Fill", kPrimary, {.from = 0.0f, .to = 360.0f, .width = 14.0f});
-    countDown.uiText = Text(holder, "", kDisplay.Sized(88.0f), Fill());
+    SceneObject& face = Area(holder, "Face");
+    countDown.face = face;
+    countDown.uiFill = Gauge(face, "Ring", kPrimary, {.from = 0.0f, .to = 360.0f, .width = 7.0f});
+    countDown.uiText = Text(face, "", kFigure.Sized(34.0f), Fill());
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ void BuildRetryScreen(const Hud& hud) {
         hud.results, {.name = "RetryScreen", .title = "WRECKED", .icon = "car_crash", .width = 880.0f, .color = kBad});
     auto& menu = modal.root.Add<HighWayFailRetryMenu>();
     Text(modal.body, "Your car is burning out. Watch an ad to have it mended, and drive on from here.", kBody);
-    BuildCountDown(modal.body);
+    BuildCountDown(modal.header);
 
     Divider(modal.frame);
     SceneObject& footer = Footer(modal);

@@ -97,8 +97,10 @@ TEST_F(HighwayMode, TheCountDownRunsOnGameTimeAndShowsOnlyWhileItRuns) {
     Build([&] {
         countDown = &screen.Add<HighWayCountDownAfterLose>();
         countDown->Duration = 3.0f;
-        countDown->uiFill = screen.AddChild("Fill").Add<Image>();
-        countDown->uiText = screen.AddChild("Text").Add<Label>();
+        SceneObject& face = screen.AddChild("Face");
+        countDown->face = face;
+        countDown->uiFill = face.AddChild("Fill").Add<Image>();
+        countDown->uiText = face.AddChild("Text").Add<Label>();
     });
     int ends = 0;
     HighWayCountDownAfterLose::OnTimerEnds.Subscribe([&] { ++ends; });

@@ -53,9 +53,7 @@ void HighWayCountDownAfterLose::Step() {
         return;
     }
     // A count-down that stands still says nothing, so it shows only while time runs.
-    const bool running = Time::Scale() > 0.0f && !Pause;
-    uiText->Owner().SetActive(running);
-    uiFill->Owner().SetActive(running);
+    if (face) face->SetActive(Time::Scale() > 0.0f && !Pause);
     if (Pause) return;
     uiText->text = std::to_string(static_cast<int>(remainingDuration));
     uiFill->fillAmount = _Duration == 0.0f ? 0.0f : Clamp01(remainingDuration / _Duration);

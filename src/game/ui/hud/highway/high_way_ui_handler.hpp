@@ -38,14 +38,15 @@ public:
 class Image;
 class Label;
 
-/// The seconds that the retry offer stands, counted in game time from each enabling. It sits under the retry screen,
-/// and shows itself only while time runs.
+/// The seconds that the retry offer stands, counted in game time from each enabling. It sits under the retry screen.
 class HighWayCountDownAfterLose final : public Component {
 public:
     static inline Event<> OnTimerEnds;
 
-    Ref<Image> uiFill;       ///< Its fill is the share of the time that is left.
-    Ref<Label> uiText;       ///< The whole seconds left.
+    Ref<Image> uiFill;  ///< Its fill is the share of the time that is left.
+    Ref<Label> uiText;  ///< The whole seconds left.
+    /// What shows it, below this component's object: hidden while the count-down stands, as it does in stopped time.
+    Ref<SceneObject> face;
     float Duration = 60.0f;  ///< Seconds; it counts one more.
 
     /// Stops it where it stands, with the time full again for the next enabling.
