@@ -6,6 +6,7 @@
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
 #include "game/modes/highway/long_distance_mode.hpp"
 #include "game/modes/highway/segment_element_base.hpp"
+#include "game/services/config/game_statestics_manager.hpp"
 #include "game/traffic/drivers/high_way_bot_controller.hpp"
 #include "game/traffic/paths/stright_lane_path_controller.hpp"
 #include "game/vehicle/effects/car_smoke_handler.hpp"
@@ -342,6 +343,27 @@ TEST_F(Highway, TheCarIsTunedForTheRoadByItsSpeed) {
         EXPECT_NEAR(VehicleRegistry::Get().activePlayerCamera->TPSRotationDamping, 0.5f - 3.5f * t, 0.06f);
         EXPECT_NEAR(Car().allWheelColliders[0]->m_TemperatureFwdMultiplier, 0.5f - 0.5f * t, 0.01f);
     }
+}
+
+// With an ad on each wreck, time runs again behind the retry screen, so its count-down shows; running out, it ends the
+// run.
+TEST_F(Highway, AfterAnAdOnTheWreckTheOfferRunsOutInAMinute) {
+    EnterHighway();
+    GameStatesticsManager::Instance()->AfterLose = true;
+    Hold({"S"});
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 240.0f));
+    Hold({});
+    game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 5.0f));
+    game->Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_TRUE(game->ReadScreen().Shows("60"));
+    game->Run(30.0f);
+    EXPECT_TRUE(game->ReadScreen().Shows("30"));
+    EXPECT_TRUE(game->ReadScreen().HasButton("WatchAd"));
+    game->Run(31.0f);
+    EXPECT_FALSE(game->ReadScreen().Shows("WRECKED"));
+    FromTheResultToTheMenu();
 }
 
 }  // namespace
