@@ -52,9 +52,16 @@ protected:
         game->Run(1.0f);
     }
 
+    /// Leaves the hard shoulder for the lane beside it, and stops there in the traffic's way.
+    void StandInALane() {
+        const Vec3 from = Position();
+        ASSERT_TRUE(Pilot(*game).Drive({.points = {{highway::LaneOffset(1), 0.0f, from.z + 30.0f}}, .speed = 20.0f}));
+        Hold({"S"});
+    }
+
     /// Stands in a lane until the traffic has wrecked the car and the retry screen is up.
     void StandUntilWrecked() {
-        Hold({"S"});
+        StandInALane();
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 240.0f));
         Hold({});
     }
@@ -238,7 +245,7 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     const auto note = [&](Status status) { statuses.push_back(status); };
     HighWayDamageController::OnCarSmoke.Subscribe(note);
 
-    Hold({"S"});
+    StandInALane();
     ASSERT_TRUE(game->RunUntil(
         [&] {
             smoked = smoked || effects.smoke->Owner().IsActive();
@@ -325,6 +332,10 @@ TEST_F(Highway, ARestartLaysTheRoadAgainUnderTheNewCar) {
 // The highway's car is stronger, steers less as it gains speed, and the camera lags more lazily behind it.
 TEST_F(Highway, TheCarIsTunedForTheRoadByItsSpeed) {
     EnterHighway();
+    // It starts on the hard shoulder, where the traffic leaves a player who takes their time alone.
+    game->Run(15.0f);
+    EXPECT_EQ(Health().currentCarHealth, Health().maxCarHealth);
+
     CarsAttributesController& attributes = *Car().Get<CarsAttributesController>();
     const float power = attributes.CarPower;
     attributes.CalculateCarAttributes();
@@ -350,7 +361,7 @@ TEST_F(Highway, TheCarIsTunedForTheRoadByItsSpeed) {
 TEST_F(Highway, AfterAnAdOnTheWreckTheOfferRunsOutInAMinute) {
     EnterHighway();
     GameStatesticsManager::Instance()->AfterLose = true;
-    Hold({"S"});
+    StandInALane();
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 240.0f));
     Hold({});
     game->Tap("CloseAd");

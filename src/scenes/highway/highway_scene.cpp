@@ -40,8 +40,9 @@ constexpr int kChainLength = 7;
 constexpr int kTrafficCap = 20;
 constexpr float kEnterInside = 10.0f;  ///< Metres into its segment at which a lane's traffic appears.
 constexpr float kExitBeyond = 20.0f;   ///< Metres beyond its segment's far end to which a lane's traffic drives.
-constexpr float kSpawnAlong = 4.0f;    ///< Metres into the spawn segment, behind where its traffic appears.
-constexpr int kPlayerLane = 1;
+constexpr float kSpawnAlong = 30.0f;   ///< Metres into the spawn segment.
+/// The car starts on the hard shoulder, out of the traffic's way, and joins it when the player is ready.
+constexpr float kSpawnAcross = highway::kCarriagewayEdge - 1.0f;
 constexpr float kSceneryDistance = 330.0f;  ///< Metres at which a segment has faded in.
 constexpr float kTreeDistance = 260.0f;
 constexpr float kFrontRayLength = 30.0f;  ///< Metres.
@@ -130,7 +131,7 @@ Template SegmentTemplate(std::shared_ptr<const highway::Coast> coast, highway::R
         SceneObject& env = root.AddChild("Env");
         AddLooks(env, *coast, *art);
         element.parentOfEnv = env;
-        const Vec3 start{highway::LaneOffset(kPlayerLane), Chassis::kRootHeight, kSpawnAlong};
+        const Vec3 start{kSpawnAcross, Chassis::kRootHeight, kSpawnAlong};
         element.playerSpawnPoint = root.AddChild("PlayerSpawnPoint", start).GetTransform();
     });
 }
