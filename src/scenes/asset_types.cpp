@@ -27,6 +27,7 @@
 #include "game/traffic/police/scriptable_poice.hpp"
 #include "game/traffic/racers/scriptable_race.hpp"
 #include "game/ui/framework/effects/popups.hpp"
+#include "game/vehicle/destructibles/destructible_shared_settings.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
 #include "game/vehicle/tyres/friction_curves.hpp"
 #include "kits/car/car_tuning.hpp"
@@ -37,7 +38,7 @@ void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
     RegisterTypes<ScriptableRace, ScriptablePoice>();
-    RegisterTypes<CityPlan>();
+    RegisterTypes<CityPlan, Tarnwick::SharedData::DestructibleSharedSettings>();
     RegisterTypes<onfoot::PlayerSharedSettings, onfoot::PlayerSkinsContainer>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,
