@@ -10,14 +10,17 @@
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
+#include "game/traffic/police/police_effects.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/ai_racing_controller.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/sound/sound.hpp"
 #include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
 
 #include <map>
 #include <set>
@@ -301,6 +304,10 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     cruise.Run(
         6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
     ASSERT_TRUE(hit);
+    EXPECT_GE(sound::TimesStarted(bank::kSiren), 1) << "its siren sounds";
+    const ParticalsPoliceManeger& bar = *police->Get<ParticalsPoliceManeger>();
+    EXPECT_TRUE(bar.chasing->IsActiveSelf() || bar.agro->IsActiveSelf()) << "and its bar flashes";
+    EXPECT_FALSE(bar.idel->IsActiveSelf());
 
     // Then away round the loop, as fast as the town allows, stopping for nothing.
     constexpr float kClose = 60.0f;  ///< Metres.
