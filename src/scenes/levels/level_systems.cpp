@@ -33,7 +33,7 @@ void BuildParkingArea(const HotelLayout& hotel) {
 }
 
 void BuildTimer(const Hud& hud) {
-    SceneObject& pill = Panel(hud.general, "LevelTimer", At(kTopRight, {kEdge, 112.0f}, {196.0f, 64.0f}), kRound);
+    SceneObject& pill = Panel(hud.general, "LevelTimer", At(kTopLeft, {kEdge, kEdge}, {196.0f, 64.0f}), kRound);
     Arrange(pill, Layout::Flow::Row, kGap, {kPadding, 0.0f});
     Symbol(pill, "timer", kPrimary, Sized(36.0f, 36.0f));
     auto& timer = hud.listeners.Add<Timer>();
