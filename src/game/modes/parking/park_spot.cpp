@@ -10,6 +10,7 @@
 #include "game/modes/modes.hpp"
 #include "game/modes/parking/car_id.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/tween/transform_tweens.hpp"
@@ -135,6 +136,7 @@ void ParkSpot::OnCarParkedHere(EnterableVehicle& vehicle) {
     }
     parkScore = isItDependsOnDiraction ? static_cast<int>(_DotProductAccuracy) / 2 + static_cast<int>(_Accuracy * 0.5f)
                                        : static_cast<int>(_Accuracy);
+    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->AddToScore(std::clamp(parkScore, 0, 100));
     if (isItDependsOnDiraction) vehicle.Car().gotParked = true;
     onParkStateChange.Raise(true);
     m_thisParkSpotGotParked = true;
