@@ -127,6 +127,14 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     EXPECT_TRUE(Record().isThisLevelCompleted);
     EXPECT_EQ(Record().currentScoreLevel, 100);
     EXPECT_EQ(Record().currentStarsInLevel, 3) << Timer::Instance()->timer << " s left";
+
+    game->Run(4.0f);
+    EXPECT_TRUE(Says("PARKED!"));
+    game->Shot(testing::TempDir() + "level_won.png");
+    TapWhenReady("NextLevel");
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));
+    EXPECT_EQ(SaveDataManager::SaveData().levelIndex, 1);
+    EXPECT_FALSE(Says("PARKED!"));
 }
 
 TEST_F(Levels, LeavingTheCarParkingBadlyAndDrivingOutEachStepTheMissionBack) {

@@ -12,6 +12,7 @@
 #include "game/modes/missions/command_manager.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/levels/level_results.hpp"
 #include "scenes/levels/set_pieces.hpp"
 #include "scenes/levels/tutorial_clips.hpp"
 #include "scenes/ui/widgets.hpp"
@@ -84,4 +85,5 @@ void BuildLevelSystems(const Hud& hud, const HotelLayout& hotel) {
 
     BuildDirectionHint(hud);
     BuildTutorialView(hud);
+    BuildLevelResults(hud);
 }
