@@ -44,8 +44,9 @@ void BuildMainMenuScene() {
     AddDisplayCar(frame.showroom);
 
     menu::BuildTopBar(frame);
-    [[maybe_unused]] const menu::Home home = menu::BuildHome(frame);
+    const menu::Home home = menu::BuildHome(frame);
     menu::BuildCityPicker(frame);
+    menu::BuildLevelSelect(frame, home);
     menu::BuildSettings(frame);
 
     menu::BuildNotices(frame);
