@@ -9,6 +9,8 @@
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
 
+#include <queue>
+
 namespace {
 
 using enum Driver::TouchPhase;
@@ -56,8 +58,9 @@ protected:
     [[nodiscard]] bool WalkTo(
         const Vec3& target, float within = 0.8f, FunctionRef<bool()> arrived = [] { return false; },
         float limit = 40.0f) {
-        const float start = Time::Now();
-        while (Time::Now() - start < limit) {
+        // On the frames' own clock: a lost level stops game time.
+        const float start = Time::RealNow();
+        while (Time::RealNow() - start < limit) {
             const Vec3 way = target - Feet();
             if (Length(Vec2(way.x, way.z)) < within || arrived()) {
                 Hold({}, 0.3f);
@@ -177,5 +180,262 @@ TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBay) {
     EXPECT_TRUE(InCar());
     EXPECT_EQ(Record().currentStarsInLevel, 3);
 }
+
+}  // namespace
+
+namespace {
+
+/// The hotel's grounds as a grid of free and blocked metres, for finding ways round what a level puts in them.
+class FreeGround {
+public:
+    FreeGround(const SetPieceLayout& layout, float clearance, int carsParked) {
+        const HotelLayout& hotel = CityLayout::Current().hotel;
+        open = {hotel.carPark, hotel.serviceYard, hotel.drive,
+                Rect{{hotel.building.min.x, hotel.building.max.y + 0.8f}, {hotel.drive.max.x, hotel.carPark.min.y}}};
+        origin = hotel.serviceYard.min - Vec2(2.0f);
+        size = {static_cast<int>(hotel.carPark.max.x - origin.x) + 3,
+                static_cast<int>(hotel.carPark.max.y - origin.y) + 3};
+        blocked.assign(static_cast<size_t>(size.x * size.y), false);
+        const Vec2 middle = hotel.carPark.Center();
+        const auto car = [&](const SetPiecePlace& place) {
+            Block(middle + place.at, place.yaw, {1.0f, 2.4f}, clearance);
+        };
+        for (const SetPiecePlace& parked : layout.parkedCars) car(parked);
+        for (int spot = 0; spot < carsParked; ++spot) car({layout.spots[spot].at, layout.spots[spot].yaw});
+        for (const Vec2 pillar : layout.pillars) Block(middle + pillar, 0.0f, Vec2(0.5f), clearance);
+        // A cone is given a wide berth: the pilot cuts its corners.
+        for (const Vec2 cone : layout.cones) Block(middle + cone, 0.0f, Vec2(1.0f), clearance);
+        for (int z = 0; z < size.y; ++z) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 at = Centre(x, z);
+                const bool inside = std::ranges::any_of(open, [&](const Rect& rect) {
+                    return at.x > rect.min.x + clearance * 0.6f && at.x < rect.max.x - clearance * 0.6f &&
+                           at.y > rect.min.y + clearance * 0.6f && at.y < rect.max.y - clearance * 0.6f;
+                });
+                if (!inside) blocked[Index(x, z)] = true;
+            }
+        }
+    }
+
+    /// A way from one point to the other, as few straight stretches as it can, or nothing.
+    List<Vec3> Way(Vec2 from, Vec2 to) const {
+        const auto cell = [this](Vec2 point) {
+            return std::pair{std::clamp(static_cast<int>(point.x - origin.x), 0, size.x - 1),
+                             std::clamp(static_cast<int>(point.y - origin.y), 0, size.y - 1)};
+        };
+        const auto [sx, sz] = cell(from);
+        const auto [ex, ez] = cell(to);
+        std::vector<float> cost(blocked.size(), kInfinity);
+        std::vector<int> cameFrom(blocked.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
+        const int start = Index(sx, sz);
+        const int goal = Index(ex, ez);
+        cost[start] = 0.0f;
+        frontier.push({0.0f, start});
+        while (!frontier.empty()) {
+            const int here = frontier.top().second;
+            frontier.pop();
+            if (here == goal) break;
+            const int hx = here % size.x;
+            const int hz = here / size.x;
+            for (int dz = -1; dz <= 1; ++dz) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = hx + dx;
+                    const int nz = hz + dz;
+                    if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= size.x || nz >= size.y) continue;
+                    const int next = Index(nx, nz);
+                    // Through what is blocked only at a price: the way out from beside a parked car, or in to it.
+                    const float length = (dx != 0 && dz != 0) ? 1.414f : 1.0f;
+                    const float step = cost[here] + length * (blocked[next] ? 40.0f : 1.0f);
+                    if (step >= cost[next]) continue;
+                    cost[next] = step;
+                    cameFrom[next] = here;
+                    frontier.push({step + Distance(Centre(nx, nz), Centre(ex, ez)), next});
+                }
+            }
+        }
+        if (cameFrom[goal] < 0) return {};
+        std::vector<Vec2> cells;
+        for (int at = goal; at != start; at = cameFrom[at]) cells.push_back(Centre(at % size.x, at / size.x));
+        std::ranges::reverse(cells);
+        cells.back() = to;
+        // Only the corners that a straight line cannot cut.
+        List<Vec3> way;
+        Vec2 last = from;
+        for (size_t index = 0; index < cells.size(); ++index) {
+            const bool lastOne = index + 1 == cells.size();
+            if (lastOne || !Clear(last, cells[index + 1])) {
+                way.Add(city::OnGround(cells[index]));
+                last = cells[index];
+            }
+        }
+        return way;
+    }
+
+    bool IsFree(Vec2 point) const {
+        const Vec2 at = point - origin;
+        const int x = static_cast<int>(at.x);
+        const int z = static_cast<int>(at.y);
+        return x >= 0 && z >= 0 && x < size.x && z < size.y && !blocked[Index(x, z)];
+    }
+
+    /// Nothing blocked on the straight line between.
+    bool Clear(Vec2 from, Vec2 to) const {
+        const int steps = static_cast<int>(Distance(from, to) * 3.0f) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)) - origin;
+            const int x = static_cast<int>(at.x);
+            const int z = static_cast<int>(at.y);
+            if (x < 0 || z < 0 || x >= size.x || z >= size.y || blocked[Index(x, z)]) return false;
+        }
+        return true;
+    }
+
+private:
+    int Index(int x, int z) const { return z * size.x + x; }
+    Vec2 Centre(int x, int z) const {
+        return origin + Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
+    }
+
+    /// A box of that half size, turned by `yaw`, and `clearance` round it.
+    void Block(Vec2 middle, float yaw, Vec2 half, float clearance) {
+        const float radians = yaw * kDegToRad;
+        const Vec2 along{std::sin(radians), std::cos(radians)};
+        const Vec2 across{along.y, -along.x};
+        for (int z = 0; z < size.y; ++z) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 offset = Centre(x, z) - middle;
+                const float a = std::abs(Dot(offset, along)) - half.y;
+                const float b = std::abs(Dot(offset, across)) - half.x;
+                if (Length(Vec2(std::max(a, 0.0f), std::max(b, 0.0f))) < clearance) blocked[Index(x, z)] = true;
+            }
+        }
+    }
+
+    List<Rect> open;
+    Vec2 origin;
+    glm::ivec2 size;
+    std::vector<bool> blocked;
+};
+
+class EveryLevel : public Levels, public testing::WithParamInterface<int> {
+protected:
+    static constexpr float kCarClearance = 2.3f;  ///< Metres kept between the car's path and anything solid.
+    static constexpr float kWalkClearance = 0.9f;
+    static constexpr float kLeadIn = 12.0f;  ///< Metres of straight line behind a bay, at most, to come round on to.
+    static constexpr float kTurn = 5.0f;     ///< Metres that a quarter turn takes.
+    static constexpr float kMouthClearance = 1.2f;
+
+    /// The corners of the way into a bay, after the way round: nose first along the bay's line from as far back as
+    /// is clear; a parallel bay between two cars, which need not be faced, from the side of it that is free, at a
+    /// slant.
+    static List<Vec2> WayIn(const SetPieceSpot& spot, const FreeGround& grounds, Vec2 from) {
+        const float radians = spot.yaw * kDegToRad;
+        const Vec2 middle = Hotel().carPark.Center() + spot.at;
+        Vec2 along{std::sin(radians), std::cos(radians)};
+        // A bay that need not be faced is entered from the end nearer the car.
+        if (!spot.facing && Dot(from - middle, along) > 0.0f) along = -along;
+        const Vec2 side{along.y, -along.x};
+        if (spot.kind == SetPieceSpot::Kind::Parallel && !spot.facing) {
+            const float way = grounds.IsFree(middle + side * 4.0f) ? 1.0f : -1.0f;
+            return {middle - along * 10.0f + side * (way * 4.0f), middle - along * 3.5f + side * (way * 1.4f), middle};
+        }
+        float clear = 4.0f;
+        while (clear < kLeadIn + kTurn && grounds.IsFree(middle - along * (clear + 1.0f))) clear += 1.0f;
+        const float back = std::max(clear - kTurn, 5.0f);
+        // Round on to the line from the side that the car comes from, in two quarter turns.
+        const Vec2 turn = middle - along * std::max(clear, back + 2.0f);
+        const float nearer = Dot(from - turn, side) >= 0.0f ? 1.0f : -1.0f;
+        for (const float way : {nearer, -nearer}) {
+            const Vec2 aside = turn + side * (way * 2.0f * kTurn);
+            if (grounds.IsFree(aside) && grounds.Clear(aside, turn))
+                return {aside, turn, middle - along * back, middle};
+        }
+        return {turn, middle - along * back, middle};
+    }
+
+    [[nodiscard]] bool Park(int number, int car) {
+        const SetPieceSpot& spot = Spot(number, car);
+        const FreeGround grounds(Level(number).setPiece, kCarClearance, car);
+        // The last straight may pass closer to what stands beside the bay.
+        const FreeGround bayMouth(Level(number).setPiece, kMouthClearance, car);
+        const Vec3 here = Car().GetTransform().Position();
+        const List<Vec2> in = WayIn(spot, bayMouth, {here.x, here.z});
+        List<Vec3> way = grounds.Way({here.x, here.z}, in[0]);
+        if (way.Count() == 0) {
+            ADD_FAILURE() << "no way to the bay of car " << car;
+            return false;
+        }
+        way.RemoveAt(way.Count() - 1);
+        for (const Vec2 point : in) way.Add(city::OnGround(point));
+        Pilot pilot(*game);
+        return pilot.Drive({.points = way, .speed = 12.0f, .cornerRadius = 4.5f});
+    }
+
+    /// Where the last car stands against its bay, and what the bay made of it.
+    std::string Report(int number) const {
+        const Ref<CarController> car = CarSpawner::Instance()->InstantiatedCar;
+        const List<Ref<ParkSpot>>& spots = ParkSpotsManager::Instance()->parkSpots;
+        const int last = spots.Count() - 1;
+        const Vec3 at = car->GetTransform().Position();
+        const Vec3 bay = Grounds(Spot(number, last).at);
+        return fmt::format(
+            "car at {:.1f}, {:.1f} facing {:.0f}; bay at {:.1f}, {:.1f} facing {:.0f}; measured {:.0f}, {:.0f}; "
+            "{} lives",
+            at.x, at.z, car->GetTransform().Yaw(), bay.x, bay.z, Spot(number, last).yaw, spots[last]->Accuracy(),
+            spots[last]->DirectionAccuracy(), PlayerManager::Instance()->TotalHitsLeft());
+    }
+
+    [[nodiscard]] bool WalkBack(int number, int carsParked) {
+        const FreeGround grounds(Level(number).setPiece, kWalkClearance, carsParked);
+        const Vec3 door = Hotel().backDoor.position;
+        const List<Vec3> way = grounds.Way({Feet().x, Feet().z}, {door.x, door.z});
+        // The staff door takes him through to the front.
+        const auto through = [] { return Distance(Feet(), Hotel().entrance.position) < 3.0f; };
+        for (const Vec3& corner : way) {
+            if (!WalkTo(corner, 0.7f, through) && !through()) return false;
+            if (through()) break;
+        }
+        if (!through()) return false;
+        // Walking back through the door may bring an ad.
+        if (game->RunUntil([this] { return game->ReadScreen().HasButton("CloseAd"); }, 1.0f)) game->Tap("CloseAd");
+        return true;
+    }
+};
+
+TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
+    const int number = GetParam();
+    StartLevel(number);
+    const LevelsScriptableObjects& level = Level(number);
+    const int cars = level.setPiece.spots.Count();
+    const bool valet = level.gameMode == GameModeEnum::ValetParking;
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 3.0f)) game->Tap("Close");
+    for (int car = 0; car < cars; ++car) {
+        if (valet) {
+            ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 8.0f)) << "car " << car;
+            ASSERT_TRUE(GetIn()) << "car " << car;
+        } else {
+            ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
+        }
+        if (valet) {
+            Pilot pilot(*game);
+            ASSERT_TRUE(DriveToTheCarPark(pilot)) << "car " << car;
+        }
+        ASSERT_TRUE(Park(number, car)) << "car " << car;
+        if (valet) GetOut();
+        if (valet && car + 1 < cars) {
+            ASSERT_TRUE(game->RunUntil([&] { return Says("Go To Back Of The Hotel"); }, 2.0f)) << "car " << car;
+            ASSERT_TRUE(WalkBack(number, car + 1)) << "car " << car;
+        }
+    }
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f))
+        << Report(number);
+    EXPECT_EQ(Record().currentStarsInLevel, 3)
+        << "score " << Record().currentScoreLevel << ", " << PlayerManager::Instance()->TotalHitsLeft() << " lives, "
+        << Timer::Instance()->timer << " of " << level.levelTimer << " s left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, 31));
 
 }  // namespace
