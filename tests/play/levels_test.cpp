@@ -6,6 +6,7 @@
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
 
@@ -169,6 +170,59 @@ TEST_F(Levels, LeavingTheCarParkingBadlyAndDrivingOutEachStepTheMissionBack) {
     EXPECT_EQ(ParkSpotsManager::Instance()->howManyParkSpotsGotFilled, 0);
 }
 
+TEST_F(Levels, ALevelLostToHitsShowsItsFailScreenAndARetryPlaysAgainWithSound) {
+    StartLevel(1);
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 8.0f)) game->Tap("Close");
+    ASSERT_TRUE(GetIn());
+    // Into the hotel's front, and back, until the car is wrecked.
+    const Vec3 car = Hotel().guestCar.position;
+    const Vec3 front = city::OnGround({car.x + 6.0f, Hotel().building.min.y + 2.0f});
+    const Vec3 back = city::OnGround({car.x + 6.0f, car.z + 2.0f});
+    Pilot pilot(*game);
+    for (int run = 0; run < 8 && !Says("WRECKED"); ++run) {
+        (void)pilot.Drive({.points = {front}, .speed = 30.0f, .patience = 1.5f});
+        (void)pilot.Drive({.points = {back}, .speed = 10.0f, .reverse = true, .patience = 1.5f});
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return Says("WRECKED"); }, 3.0f));
+    EXPECT_EQ(PlayerManager::Instance()->TotalHitsLeft(), 0);
+    game->Run(2.0f);
+    EXPECT_EQ(Time::Scale(), 0.0f) << "a loss stops time";
+    game->Shot(testing::TempDir() + "level_failed.png");
+    EXPECT_FALSE(Record().isThisLevelCompleted);
+
+    TapWhenReady("Retry");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));
+    EXPECT_FALSE(Says("WRECKED"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(PlayerManager::Instance()->TotalHitsLeft(), PlayerManager::kDefaultHits);
+    EXPECT_FALSE(InCar()) << "the driver is back before the hotel";
+    // The level's clip comes again.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 3.0f));
+    game->Tap("Close");
+    ASSERT_TRUE(GetIn());
+    const std::vector<int16_t> mix = game->Record(1.0f);
+    EXPECT_GT(*std::ranges::max_element(mix), 300) << "the engine is heard";
+    EXPECT_TRUE(Says("Drive The Car To The Parking"));
+}
+
+TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {
+    StartLevel(19);
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f));
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
+    ASSERT_EQ(Record().highestStarsInLevel, 3);
+    // Completion and stars are stored by the save that follows them.
+    SaveDataManager::Save();
+
+    KillAndLaunch();
+    const SaveData& save = SaveDataManager::SaveData();
+    EXPECT_TRUE(save.levels[18]->isThisLevelCompleted);
+    EXPECT_EQ(save.levels[18]->highestStarsInLevel, 3);
+    EXPECT_EQ(save.levels[18]->highestScoreLevel, 100);
+    EXPECT_EQ(save.lastLevelOpened, 18);
+}
+
 TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBay) {
     StartLevel(19);
     ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f)) << "the driver starts in the car";
@@ -176,6 +230,7 @@ TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBay) {
                 Says("Drive The Car To The Parking"));
     Pilot pilot(*game);
     ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Hold The Car In The Spot"); }, 1.0f));
     ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
     EXPECT_TRUE(InCar());
     EXPECT_EQ(Record().currentStarsInLevel, 3);
@@ -423,6 +478,11 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
             ASSERT_TRUE(DriveToTheCarPark(pilot)) << "car " << car;
         }
         ASSERT_TRUE(Park(number, car)) << "car " << car;
+        // A picture of the first level of each page, its last car in its bay.
+        if (number % MainMenuInitializer::kPerPage == 1 && car + 1 == cars) {
+            game->Run(0.5f);
+            game->Shot(fmt::format("{}level{:02}.png", testing::TempDir(), number));
+        }
         if (valet) GetOut();
         if (valet && car + 1 < cars) {
             ASSERT_TRUE(game->RunUntil([&] { return Says("Go To Back Of The Hotel"); }, 2.0f)) << "car " << car;
