@@ -123,7 +123,8 @@ TEST_F(BootTest, AMalformedOnlineJsonIsReportedAndIgnored) {
     for (const std::string& text :
          {std::string(), std::string(R"({"failing": ["sign-in")"), std::string("[]"), std::string(100'000, '['),
           std::string(R"({"failing": "sign-in"})"), std::string(R"({"failing": ["sign-in", "weather"]})"),
-          std::string(R"({"remoteConfig": {"g_l_t": "1", "gp_t": []}})"), std::string(R"({"preloadBytes": "many"})")}) {
+          std::string(R"({"remoteConfig": {"g_l_t": "1", "gp_t": []}})"), std::string(R"({"preloadBytes": "many"})"),
+          std::string(R"({"preloadBytes": -1})")}) {
         SCOPED_TRACE(text.substr(0, 60));
         WriteOnlineSettings(dataFolder, text);
         Launch();

@@ -234,18 +234,22 @@ TEST_F(Handling, TheStarterAcceleratesBrakesAndSlidesAlikeAtAnyFrameRate) {
     }
 }
 
-TEST_F(Handling, TheStarterTurnsInATightCircle) {
+TEST_F(Handling, EveryCarTurnsInATightCircle) {
     Start();
-    Hold({"D"}, 0.5f);
-    Bounds swept;
-    Watch(25.0f, [&] {
-        Car().speed < 6.0f ? Hold({"D", "W"}) : Hold({"D"});
-        swept.Include(Car().bodyCollider->WorldBounds());
-        EXPECT_FALSE(Car().driftingNow);
-    });
-    Log::Info("turning circle from wall to wall {:.2f} m", swept.Size().x);
-    EXPECT_NEAR(swept.Size().x, swept.Size().z, 0.1f);
-    EXPECT_LT(swept.Size().x, 11.5f);
+    for (const char* name : kCars) {
+        TakeCar(name);
+        GoToProvingGround();
+        Hold({"D"}, 0.5f);
+        Bounds swept;
+        Watch(25.0f, [&] {
+            Car().speed < 6.0f ? Hold({"D", "W"}) : Hold({"D"});
+            swept.Include(Car().bodyCollider->WorldBounds());
+            EXPECT_FALSE(Car().driftingNow);
+        });
+        Log::Info("{}: turning circle from wall to wall {:.2f} m", name, swept.Size().x);
+        EXPECT_NEAR(swept.Size().x, swept.Size().z, 0.1f);
+        EXPECT_LT(swept.Size().x, name == kCars[0] ? 11.5f : 13.0f) << name;
+    }
 }
 
 TEST_F(Handling, ACarHeldOnASlopeDoesNotCreep) {

@@ -6,6 +6,7 @@
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
 #include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
@@ -203,6 +204,18 @@ TEST_F(Levels, ALevelLostToHitsShowsItsFailScreenAndARetryPlaysAgainWithSound) {
     const std::vector<int16_t> mix = game->Record(1.0f);
     EXPECT_GT(*std::ranges::max_element(mix), 300) << "the engine is heard";
     EXPECT_TRUE(Says("Drive The Car To The Parking"));
+}
+
+TEST_F(Levels, ALevelLeftHalfWayLeavesNothingListening) {
+    StartDriving();
+    const int inTheCity = EnterExitCharacter::OnVehicleEntered.ListenerCount();
+    SaveDataManager::SaveData().levelIndex = 3;
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+    // The city seats the driver in his own car: no step of the level that was left may hear it.
+    LoadMode(GameModeEnum::FreeRoaming, FreeRoamLevelSelectHandler::kNightScene);
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
+    EXPECT_EQ(EnterExitCharacter::OnVehicleEntered.ListenerCount(), inTheCity);
 }
 
 TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {

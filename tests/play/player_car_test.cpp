@@ -7,6 +7,9 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/chase_encounter_controller.hpp"
+#include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/traffic/drivers/police_bot_controller.hpp"
 #include "game/traffic/paths/car_path_controller.hpp"
@@ -164,6 +167,76 @@ TEST_F(PlayerCar, AHitTakesOneLifeAndInTheCityACarTakesNone) {
     EXPECT_EQ(ram(tags::kCar), "hit dent 2");
     EXPECT_EQ(ram(""), "hit 1");
     EXPECT_EQ(ram(""), "hit over 0");
+}
+
+TEST_F(PlayerCar, AnAcceptedEncounterForgivesTwoSecondsOfHitsAndItsResultHoldsTheCar) {
+    PlayerManager& player = *PlayerManager::Instance();
+    player.infinitHelath = false;
+    player.SetTotalHitsLeft(5);
+    const auto hitsCountAfter = [&](float quiet, Event<Ref<EncounterDataTypeBase>>& accept) {
+        GoToProvingGround();
+        game->Run(2.5f);
+        accept.Raise(nullptr);
+        // Two acceptances a second apart: the window runs from the later one.
+        game->Run(1.0f);
+        accept.Raise(nullptr);
+        game->Run(quiet);
+        EXPECT_EQ(Car().startTheCrushingSound, quiet > 2.0f);
+        const int before = player.TotalHitsLeft();
+        const Ref<BoxCollider> wall = Block({0, 1, 4}, Vec3(4, 2, 0.5f));
+        Hold({"W"}, 1.5f);
+        Hold({});
+        Destroy(wall->Owner());
+        return before - player.TotalHitsLeft();
+    };
+    EXPECT_EQ(hitsCountAfter(0.2f, EncounterControllersManager::OnEncounterAccept), 0);
+    EXPECT_EQ(hitsCountAfter(2.2f, DynamicEncounterControllersManager::OnDynamicEncounterAccept), 1);
+
+    GoToProvingGround();
+    AccelerateTo(60.0f);
+    EncounterControllerBase::OnEncounterPauseFinished.Raise();
+    Hold({"W", "Left Shift"}, 6.0f);
+    EXPECT_EQ(Car().speed, 0.0f) << "full throttle and nitro are overruled";
+    EncounterControllerBase::OnEncounterUnPauseFinished.Raise();
+    Hold({"W"}, 1.0f);
+    EXPECT_GT(Car().speed, 10.0f);
+}
+
+TEST_F(PlayerCar, TwoFingersSteerAndAccelerateAtOnceWithTheArrowsAndWithTheWheel) {
+    using enum Driver::TouchPhase;
+    const auto at = [&](std::string_view name) {
+        const Driver::Screen screen = game->ReadScreen();
+        const auto control = screen.buttons.Find([name](const Driver::Control& shown) { return shown.name == name; });
+        EXPECT_TRUE(control) << name;
+        return control ? control->position : Vec2();
+    };
+    // A right turn under way, then let go of both.
+    const auto drive = [&](int steeringFinger, Vec2 from, Vec2 to) {
+        GoToProvingGround();
+        game->Touch(0, Down, at("Gas"));
+        game->Touch(steeringFinger, Down, from);
+        game->Touch(steeringFinger, Move, to);
+        game->Run(2.0f);
+        const float speed = Car().speed;
+        const float turn = YawRate();
+        game->Touch(steeringFinger, Up, to);
+        game->Touch(0, Up, at("Gas"));
+        game->Run(0.5f);
+        EXPECT_EQ(Car().steerInput, 0.0f);
+        EXPECT_EQ(Car().throttleInput, 0.0f);
+        Log::Info("two fingers: {:.0f} km/h turning {:.0f} degrees/s", speed, turn);
+        EXPECT_GT(speed, 15.0f);
+        EXPECT_GT(turn, 10.0f);
+    };
+    game->Tap("ChooseArrows");
+    drive(1, at("SteerRight"), at("SteerRight"));
+
+    game->Tap("Pause");
+    game->Tap("ChooseWheel");
+    game->Tap("Resume");
+    game->Run(0.5f);
+    const Vec2 hub = at("SteeringWheel");
+    drive(2, hub + Vec2(-60, -60), hub + Vec2(60, -60));
 }
 
 TEST_F(PlayerCar, SparksFlyOnlyAlongAnotherCarAndAtSpeed) {

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kYardRoom = 40;  ///< Bodies that fill the yard's gauge.
+
 /// Drops crates and balls, and keeps a log of them on the screen.
 class Dropper final : public Component {
 public:
@@ -21,6 +23,8 @@ public:
     Ref<DropDown> shape;
     Ref<TextField> name;
     Ref<SceneObject> log;
+    Ref<Image> gauge;
+    Ref<Label> count;
 
     void Drop() {
         const bool isBall = shape->Value() == 1;
@@ -41,8 +45,11 @@ public:
             }
             body.Add<MeshRenderer>(mesh.Build(), Material::Paint(colors[dropped % std::size(colors)]));
             body.Add<RigidBody>();
-            ui::Text(*log, fmt::format("{} {}", body.name, name->Text()), ui::kBody.Left());
+            const std::string owner = name->Text().empty() ? body.name : body.name + " " + name->Text();
+            ui::Text(*log, owner, ui::kBody.Left());
         });
+        gauge->fillAmount = static_cast<float>(dropped) / kYardRoom;
+        count->text = fmt::format("{} of {}", dropped, kYardRoom);
     }
 
 private:
@@ -82,12 +89,43 @@ ParticleSystem& BuildFountain() {
     return sparks;
 }
 
+/// A sign that stands in the yard, behind the heap.
+void BuildSign() {
+    using namespace ui;
+
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.GetTransform().SetPosition({-5.0f, 3.2f, 7.0f});
+    sign.GetTransform().SetLocalScale(Vec3(0.01f));
+    sign.Add<Canvas>(0, Canvas::Space::World);
+    sign.Add<UiRect>().size = {640.0f, 180.0f};
+    Shape(sign, "Board", kPrimary, kRadius);
+    SceneObject& row = Row(sign, "Words", At(kMiddle));
+    Symbol(row, "warning", kText, Sized(96.0f, 96.0f));
+    Text(row, "DROP ZONE", kTitle);
+}
+
+/// How full the yard is, on a frosted card at the bottom left.
+void BuildYardCard(Dropper& dropper) {
+    using namespace ui;
+
+    SceneObject& card = Group(NewCanvas("Yard"), "Card", AtEdge(kBottomLeft, {460.0f, 118.0f})).Owner();
+    Blur(card, "Frost").blur = Vec2(0.006f);
+    SceneObject& column = Column(card, "Column", Fill(kGap));
+    SceneObject& heading = Row(column, "Heading");
+    Symbol(heading, "inventory_2", kAccent);
+    Text(heading, "YARD", kFigure.Left());
+    dropper.count = Text(heading, "0 of 0", kCaption.Left());
+    dropper.gauge = Bar(column, "Room", kAccent, Sized(0.0f, 16.0f));
+}
+
 void BuildSandbox() {
     using namespace ui;
 
     BuildYard();
     const Ref<ParticleSystem> fountain = BuildFountain();
     auto& dropper = SceneObject::Create("Dropper").Add<Dropper>();
+    BuildSign();
+    BuildYardCard(dropper);
 
     SceneObject& panel = PanelColumn(NewCanvas("Controls"), "Panel", AtEdge(kTopRight, {680.0f, 0.0f}));
     const Place wide = Sized(400.0f);

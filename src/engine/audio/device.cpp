@@ -6,10 +6,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <vector>
@@ -302,7 +305,43 @@ std::unique_ptr<Device> Open(ALCdevice* device, std::vector<ALCint> attributes, 
 
 }  // namespace
 
-std::unique_ptr<Device> Device::OpenSoundCard() { return Open(alcOpenDevice(nullptr), {}, Workshop::Mode::Background); }
+namespace {
+
+/// While it lives, what is written to standard error is dropped. Without a sound card, the sound libraries each write
+/// their own complaints there; the caller says it once.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    int saved = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> Device::OpenSoundCard() {
+    ALCdevice* device = nullptr;
+    {
+        const QuietStandardError quiet;
+        device = alcOpenDevice(nullptr);
+    }
+    return Open(device, {}, Workshop::Mode::Background);
+}
 
 std::unique_ptr<Device> Device::OpenLoopback() {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr),

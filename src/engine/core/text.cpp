@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +25,37 @@ std::string ToText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0.0f ? "Infinity" : "-Infinity";
     return value == 0.0f ? "0" : fmt::format("{:.7G}", value);
+}
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    constexpr std::string_view kDigits = "0#";
+    const size_t first = pattern.find_first_of(kDigits);
+    if (first == std::string_view::npos) return std::string(pattern);
+    const size_t last = pattern.find_last_of(kDigits);
+    std::string_view number = pattern.substr(first, last - first + 1);
+    const size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : number.substr(point + 1);
+
+    if (pattern.find('%') != std::string_view::npos) value *= 100.0;
+    if (!std::isfinite(value)) return ToText(static_cast<float>(value));
+    const int places = static_cast<int>(fraction.size());
+    const double scale = std::pow(10.0, places);
+    const double rounded = std::nearbyint(value * scale) / scale;
+
+    std::string digits = fmt::format("{:.{}f}", std::abs(rounded), places);
+    const size_t shown = fraction.find_last_of('0');
+    const size_t keep = shown == std::string_view::npos ? 0 : shown + 1;
+    while (places > 0 && digits.size() > digits.find('.') + 1 + keep && digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    const auto wholeDigits = static_cast<ptrdiff_t>(std::min(digits.find('.'), digits.size()));
+    const auto leastWhole = std::ranges::count(whole, '0');
+    if (wholeDigits < leastWhole) digits.insert(0, static_cast<size_t>(leastWhole - wholeDigits), '0');
+    if (leastWhole == 0 && digits.starts_with("0")) digits.erase(0, 1);
+    if (digits.empty()) digits = "0";
+
+    const bool negative = rounded < 0.0 && digits.find_first_not_of("0.") != std::string::npos;
+    return fmt::format("{}{}{}{}", pattern.substr(0, first), negative ? "-" : "", digits, pattern.substr(last + 1));
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) { return Parse<int64_t>(text); }

@@ -53,6 +53,7 @@ Settings ParseSettings(const Json& root) {
             for (const Json& name : member.Items()) parsed.failing.insert(CallNamed(name.AsText()));
         } else if (member.Key() == "preloadBytes") {
             parsed.preloadBytes = member.AsInteger();
+            if (parsed.preloadBytes < 0) throw DataError("preloadBytes is below 0");
         }
     }
     return parsed;

@@ -4,6 +4,7 @@
 #include "game/garage/cars/car_info.hpp"
 #include "game/ui/menus/rewards/car_reward_ui_element.hpp"
 #include "scenes/cars/drivable_cars.hpp"
+#include "scenes/garage/garage_car.hpp"
 
 namespace {
 
@@ -37,7 +38,11 @@ void RegisterCarTemplates() {
             build(root);
             BuildGuestCar(root);
         });
-        const Template garageCar = Template::Register(name + std::string(CarInfo::kGarageSuffix), build);
+        const Template garageCar =
+            Template::Register(name + std::string(CarInfo::kGarageSuffix), [build](SceneObject& root) {
+                build(root);
+                BuildGarageCar(root);
+            });
         Template::Register(name + " Reward", [garageCar](SceneObject& root) {
             root.Add<CarRewardUIElement>().garageCarPrefabObject = garageCar;
         });

@@ -5,6 +5,7 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/modes/parking/car_id.hpp"
+#include "game/vehicle/aids/encounter_holds.hpp"
 #include "game/vehicle/checkers/cops_checker.hpp"
 #include "game/vehicle/checkers/encounter_checker.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
@@ -21,6 +22,7 @@
 #include "kits/car/tyre_effects.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
+#include "scenes/garage/garage_car.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -74,8 +76,11 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<DamageIndicator>().tagsCanDamagePlayer = {tags::kCar};
     root.Add<CopsChecker>();
     root.Add<EncounterChecker>();
+    root.Add<StopCarHandler>();
+    root.Add<StopCrashingSound>();
 
     const CarModel model = AddLooks(chassis);
+    AddCustomisationViews(root, model);
     AddDrivingShadow(chassis, model);
     AddNitroTrails(model);
     AddSideSparks(chassis, model);

@@ -2,6 +2,7 @@
 #include "game/ui/framework/navigation/main_menu_menu_handler.hpp"
 #include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "game/ui/menus/main_menu_manager.hpp"
+#include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
@@ -41,12 +42,13 @@ menu::Frame BuildFrame() {
 void BuildMainMenuScene() {
     const menu::Frame frame = BuildFrame();
     AddMenuSound();
-    AddDisplayCar(frame.showroom);
 
     menu::BuildTopBar(frame);
     const menu::Home home = menu::BuildHome(frame);
-    menu::BuildCityPicker(frame);
     menu::BuildLevelSelect(frame, home);
+    menu::AddGarageCard(frame, home);
+    BuildGarage(frame);
+    menu::BuildCityPicker(frame);
     menu::BuildSettings(frame);
 
     menu::BuildNotices(frame);

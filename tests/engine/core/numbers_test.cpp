@@ -38,6 +38,16 @@ TEST(TextTest, NumbersPrintShortAndParseStrictly) {
     for (const char* text : {"", "12a", "1.5", "+-1", "9223372036854775808"}) EXPECT_FALSE(ParseInteger(text)) << text;
 }
 
+TEST(TextTest, APictureOfANumberRoundsHalfToEvenAndKeepsItsLiterals) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {0.25, "0%", "25%"},       {0.996, "0%", "100%"},        {0.125, "0%", "12%"},      {0.5, "0.0%", "50.0%"},
+        {0.1234, "0.#%", "12.3%"}, {0.1, "0.##%", "10%"},        {7, "00", "07"},           {1234.5, "#", "1234"},
+        {0.5, "#.#", ".5"},        {-0.004, "0.00", "0.00"},     {-0.006, "0.00", "-0.01"}, {3, "x 0 left", "x 3 left"},
+        {42, "none", "none"},      {INFINITY, "0%", "Infinity"},
+    };
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+}
+
 TEST(RandomTest, IntegerRangesExcludeTheirTop) {
     Rng rng(7);
     std::set<int> seen;

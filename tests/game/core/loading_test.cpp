@@ -1,4 +1,6 @@
+#include "engine/canvas/label.hpp"
 #include "game/core/loading/progress_bar_controller.hpp"
+#include "game/core/loading/progress_bar_visualizer.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/player_manager.hpp"
@@ -86,10 +88,16 @@ TEST_F(LoadingTest, ABadIndexUnloadsNothingAndAFailedLoadCanBeTriedAgain) {
 }
 
 TEST_F(LoadingTest, TheBarIsTheMeanOfTheLoadAndItsTimerAndCompletesOnce) {
+    auto& shown = Spawn<UI_ProgressBarVisualizer>([this](auto& made) {
+        made.Controller = bar;
+        made.LoadingBarText = made.Owner().template Add<Label>();
+        made.LoadingBarFormat = "0.0%";
+    });
     Run(2.0f);
     loader->GetMainMenuSceneAddressable();
     Run(0.7f);
     EXPECT_NEAR(bar->GetProgress(), 0.75f, 0.01f);
+    EXPECT_THAT(shown.LoadingBarText->text, testing::MatchesRegex(R"(7[45]\.[0-9]%)"));
     Run(0.65f);
     EXPECT_EQ(completions, 0);
     Run(1.0f);

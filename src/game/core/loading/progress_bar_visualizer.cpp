@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
+#include "engine/core/text.hpp"
 #include "game/core/loading/progress_bar_controller.hpp"
 
 void UI_ProgressBarVisualizer::OnEnable() { Listen(Controller->OnProgressUpdated, &UI_ProgressBarVisualizer::Show); }
@@ -9,5 +10,5 @@ void UI_ProgressBarVisualizer::OnEnable() { Listen(Controller->OnProgressUpdated
 void UI_ProgressBarVisualizer::Show(float progress) {
     if (std::isnan(progress)) return;
     if (LoadingBarFill) LoadingBarFill->fillAmount = progress;
-    if (LoadingBarText) LoadingBarText->text = fmt::format("{}%", RoundToInt(progress * 100.0f));
+    if (LoadingBarText) LoadingBarText->text = FormatNumber(progress, LoadingBarFormat);
 }

@@ -12,6 +12,7 @@ public:
     Ref<ProgressBarController> Controller;
     Ref<Image> LoadingBarFill;
     Ref<Label> LoadingBarText;
+    std::string LoadingBarFormat = "0%";  ///< As FormatNumber reads it; the progress runs 0..1.
 
     void Show(float progress);
 

@@ -14,12 +14,18 @@ struct SceneData {
 
     FIELDS(AtLeast(buildIndex, 0), Required(SceneName), sceneType)
 
+    // Every load arrives in a later frame, so each road has one operation under two names.
+
     /// By name. With `activeScene` it becomes the engine's active scene as it arrives.
     SceneManager::Operation LoadCurruntSceneFromAddressable(bool activeScene) const;
+    SceneManager::Operation LoadCurruntSceneFromAddressableAsync(bool activeScene) const {
+        return LoadCurruntSceneFromAddressable(activeScene);
+    }
     SceneManager::Operation UnLoadSceneAddressable() const { return SceneManager::Unload(SceneName); }
 
     /// By build index.
     SceneManager::Operation LoadCurrentScene() const { return SceneManager::Load(buildIndex); }
+    SceneManager::Operation LoadAsyncCurrentScene() const { return LoadCurrentScene(); }
     /// Does nothing unless the scene is there.
     void UnLoadScene() const;
     void SetActiveScene() const;

@@ -47,6 +47,7 @@ public:
     void GetAllBootScenes() { LoadGroupByIndex(Table().bootScenes); }
     void GetAllCoreScenes() { LoadGroupByIndex(Table().coreScenes); }
     void GetAllOtherScenes() { LoadGroupByIndex(Table().otherScenes); }
+    void GetAllOtherScene() { GetAllOtherScenes(); }
     void LoadGamePlayScene(int index);
     void GetMainMenuScene();
     void UnloadMainMenuScene() { UnloadGroupByIndex(Table().mainMenuScenes); }

@@ -60,7 +60,7 @@ void PlayerResourcesController::Apply(Change change, const ResourceId& id, int v
                                       const ResourcesSuccessHandler& onSuccess,
                                       const ResourcesFailHandler& onFail) const {
     if (const auto obstacle = FindObstacle(change, id, value)) {
-        if (onFail) onFail({{id.text, value}, *obstacle});
+        if (onFail) onFail(OnFail(id.text, value, *obstacle));
         return;
     }
 
@@ -71,6 +71,6 @@ void PlayerResourcesController::Apply(Change change, const ResourceId& id, int v
     ResourcesDataSaveData(id.text).SetData(definition.Value);
     SaveDataManager::Save();
 
-    if (onSuccess) onSuccess({{id.text, value}});
+    if (onSuccess) onSuccess(OnSuccess(id.text, value));
     (change == Change::Add ? OnResourcesAdded : OnResourcesConsumed).Raise(id.text, value);
 }

@@ -16,8 +16,11 @@ struct ResourceId {
 
 enum class ResourcesFailCallBack { NotEnoughAmount, IDNotFound };
 
+/// The base of what the player's data reports to a callback.
+struct PlayerDataCallBack {};
+
 /// What a callback is told. Each call has its own, so a callback may pay or be paid in its turn.
-struct ResourcesDataCallBack {
+struct ResourcesDataCallBack : PlayerDataCallBack {
     std::string ID;
     int Value = 0;  ///< The amount asked for.
 };
@@ -46,6 +49,12 @@ public:
                          const ResourcesFailHandler& onFail = {}) const;
     /// -1 when the save has no such balance.
     static int GetResourcesValueByID(const ResourceId& id);
+
+    // What the callbacks are told.
+    static ResourcesDataCallBackSuccess OnSuccess(const std::string& id, int value) { return {{{}, id, value}}; }
+    static ResourcesDataCallBackFail OnFail(const std::string& id, int value, ResourcesFailCallBack reason) {
+        return {{{}, id, value}, reason};
+    }
 
 private:
     enum class Change { Add, Consume };

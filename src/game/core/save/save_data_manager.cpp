@@ -16,10 +16,12 @@ SaveData NewRecord() {
     return record;
 }
 
-std::optional<SaveData> TryParse(std::string_view json) {
+/// `where` tells the player's log which copy could not be read.
+std::optional<SaveData> TryParse(std::string_view json, std::string_view where) {
     try {
         return SaveData::Parse(json);
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        Log::Warning("The {} cannot be read, and is not used: {}", where, error.what());
         return std::nullopt;
     }
 }
@@ -55,11 +57,12 @@ void SaveDataManager::Load() {
     storeHasUnreadText = true;
     try {
         const std::optional<std::string> text = preferences::Get(kKey);
-        if (auto record = text ? TryParse(*text) : std::nullopt) {
+        if (auto record = text ? TryParse(*text, "stored save") : std::nullopt) {
             saveData = std::move(*record);
             storeHasUnreadText = false;
             return;
         }
+        if (text) Log::Warning("The game starts over; the old save is kept as {}", kUnreadableKey);
         KeepUnreadText();
     } catch (const StorageError& error) {
         Log::Error("SaveData -> Load : {}", error.what());
@@ -98,7 +101,7 @@ void SaveDataManager::SetSaveData(::SaveData record) {
 }
 
 void SaveDataManager::SetSaveData(std::string_view json) {
-    if (auto record = TryParse(json)) SetSaveData(std::move(*record));
+    if (auto record = TryParse(json, "save that was handed over")) SetSaveData(std::move(*record));
 }
 
 std::string SaveDataManager::GetNewSerilizedSaveData() {

@@ -81,6 +81,8 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndThePlayerStartsOver) {
         EXPECT_EQ(SaveData::Parse(StoredText()).cars.Count(), 8);
         EXPECT_EQ(preferences::Get(SaveDataManager::kUnreadableKey), text);
     }
+    EXPECT_TRUE(Logged("playerName: expected a text, found a whole number"));
+    EXPECT_TRUE(Logged("The game starts over; the old save is kept as SaveData.unreadable"));
 }
 
 TEST_F(SaveTest, MissingUnknownAndOutOfRangeValuesLoseNoProgress) {

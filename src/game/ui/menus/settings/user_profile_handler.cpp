@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/controls/text_field.hpp"
 #include "engine/core/text.hpp"
+#include "engine/input/input.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/ui/framework/menus/main_menu_menus.hpp"
 #include "game/ui/framework/panels/main_menu_panels.hpp"
@@ -10,6 +11,8 @@
 void UserProfileHandler::OnEnable() {
     Listen(SettingsMenuBottomPanel::OnSettingsClose, &UserProfileHandler::OpenPanel);
     Listen(SettingsMenuBottomPanel::OnSettingsOpen, &UserProfileHandler::CanClick);
+    if (userprofileMenu) Listen(userprofileMenu->OnOpenFinished, &UserProfileHandler::CloseIfAsked);
+    if (newNameInputField) Listen(newNameInputField->OnEndEdit, &UserProfileHandler::ChangeNameOnReturn);
 }
 
 void UserProfileHandler::Start() {
@@ -41,6 +44,7 @@ void UserProfileHandler::ShowProfileMenu() {
 void UserProfileHandler::OpenPanel() {
     if (!openThePanel || timer > 0.0f) return;
     openThePanel = false;
+    closeOnceOpen = false;
     OnReset(false);
     placeHolder->text = SaveDataManager::SaveData().playerName;
     userprofileMenu->Owner().SetActive(true);
@@ -58,13 +62,24 @@ void UserProfileHandler::ChangeName() {
 }
 
 void UserProfileHandler::CloseProfileMenu() {
-    // A panel that is still opening would never report this closing, and the settings would not come back.
-    if (!userprofileMenu->IsOpen()) return;
+    // A panel that is still opening would never report this closing, and the settings would not come back: it closes
+    // as soon as it has opened.
+    closeOnceOpen = !userprofileMenu->IsOpen();
+    if (closeOnceOpen) return;
     newNameInputField->EndEditing();
     newNameInputField->SetText("");
     userprofileMenu->Close();
     settingsMenu->Owner().SetActive(true);
     OnReset(true);
+}
+
+void UserProfileHandler::ChangeNameOnReturn() {
+    // Return leaves the field, which takes the key from the button that shows it.
+    if (input::WasPressed(Key("Return")) || input::WasPressed(Key("Keypad Enter"))) ChangeName();
+}
+
+void UserProfileHandler::CloseIfAsked() {
+    if (closeOnceOpen) CloseProfileMenu();
 }
 
 void UserProfileHandler::ShowUserProfileEditButton() const { userProfileEditButton->Open(); }

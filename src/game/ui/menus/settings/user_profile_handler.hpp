@@ -36,10 +36,13 @@ private:
     void Update() override;
     void CanClick();
     void OpenPanel();
+    void CloseIfAsked();
+    void ChangeNameOnReturn();
     void ShowEditButton(bool shown) const;
     bool TakesPress() const { return canClick && timer <= 0.0f; }
 
-    bool openThePanel = false;  ///< Once the settings have closed.
-    bool canClick = false;      ///< The settings have opened, so the timer runs.
-    float timer = kWait;        ///< Seconds of game time until the edit button works.
+    bool openThePanel = false;   ///< Once the settings have closed.
+    bool closeOnceOpen = false;  ///< It was asked to close while it was still opening.
+    bool canClick = false;       ///< The settings have opened, so the timer runs.
+    float timer = kWait;         ///< Seconds of game time until the edit button works.
 };
