@@ -6,6 +6,7 @@
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/traffic/route/route_particles.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
 #include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/enter_exit.hpp"
@@ -120,9 +121,16 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     game->Tap("Close");
     ASSERT_TRUE(GetIn());
     EXPECT_TRUE(Says("Drive The Car To The Parking"));
+    // Arrows lead the way to the car park while it is being driven there.
+    const BezierPathFromGridPath& route = *BezierPathFromGridPath::Instance();
+    game->Run(1.0f);
+    EXPECT_TRUE(route.HasRoute());
+    EXPECT_GT(BezierParticleController::particleCount, 20);
+    game->Shot(testing::TempDir() + "route.png");
 
     Pilot pilot(*game);
     ASSERT_TRUE(DriveToTheCarPark(pilot));
+    EXPECT_TRUE(game->RunUntil([&] { return !route.HasRoute(); }, 3.0f)) << "gone in the car park";
     ASSERT_TRUE(pilot.Drive(IntoBay(Spot(1))));
     EXPECT_TRUE(game->RunUntil([&] { return Says("Exit From The Car"); }, 2.0f)) << "the bay turns green";
     game->Shot(testing::TempDir() + "bay_green.png");
