@@ -273,7 +273,7 @@ void ParkEntered::OnEnable() {
     Listen(QuaystrideMode::OnModeReset, &ParkEntered::OnReset);
     Listen(ParkingMode::OnModeReset, &ParkEntered::OnReset);
     Listen(CarSpawner::NameOfTheCar, &ParkEntered::GetNameOfTheCar);
-    Listen(CarSpawner::OldInfoOfTheCar, &ParkEntered::GetNameOfTheCar);
+    Listen(CarSpawner::OldInfoOfTheCar, &ParkEntered::GetOldInfoOfTheCar);
 }
 
 void ParkEntered::OnReset() {
@@ -305,6 +305,22 @@ void ParkEntered::OnTriggerExit(Collider& other) {
 void ParkEntered::SetEntered(bool value) {
     m_Entered = value;
     Entered.Raise(value);
+}
+
+// Filling a car park.
+
+void CarsParkingSpawner::GeneratGarsInThePark() const {
+    if (cars.Count() == 0) return;
+    const Vec3 middle = parkingTransfrom->Position();
+    SpawnPos->SetPosition(middle + Vec3(0.5f * middle.x, 0.5f * middle.z, 0.0f));
+    for (int row = 0; row < raw; ++row) {
+        for (int column = 0; column < colme; ++column) {
+            const Template& car = cars[Random().Range(0, cars.Count())];
+            const Vec3 at = SpawnPos->TransformPoint(Vec3(static_cast<float>(row), 0.0f, static_cast<float>(column)));
+            // Each keeps its place in the world under the grid.
+            car.Instantiate(at, Quat(), SpawnPos);
+        }
+    }
 }
 
 // The looks.
