@@ -1,4 +1,5 @@
 #include "art/city/plan/city_layout.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/player_manager.hpp"
@@ -224,6 +225,48 @@ TEST_F(Levels, ALevelLeftHalfWayLeavesNothingListening) {
     LoadMode(GameModeEnum::FreeRoaming, FreeRoamLevelSelectHandler::kNightScene);
     ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
     EXPECT_EQ(EnterExitCharacter::OnVehicleEntered.ListenerCount(), inTheCity);
+}
+
+TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel) {
+    Launch();
+    ASSERT_TRUE(AwaitScene("NightCity"));
+    SaveData& save = SaveDataManager::SaveData();
+    ValetParkingLevel& first = *save.levels[0];
+    first.isThisLevelCompleted = true;
+    first.highestStarsInLevel = 2;
+    first.highestScoreLevel = 120;
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    TapWhenReady("Start");
+    TapWhenReady("Valet");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Level 6"); }, 3.0f));
+    game->Run(1.0f);
+    game->Shot(testing::TempDir() + "level_select.png");
+    EXPECT_TRUE(Says("Score \n120"));
+    const auto named = [this](std::string_view name) {
+        const Driver::Screen screen = game->ReadScreen();
+        return std::ranges::count_if(screen.buttons, [name](const auto& button) { return button.name == name; });
+    };
+    EXPECT_EQ(named("Replay"), 1) << "the level that was won";
+    EXPECT_EQ(named("Play"), 1) << "the one after it, never tried";
+    EXPECT_FALSE(game->ReadScreen().HasButton("PreviousPage"));
+
+    // The next page: all locked, and the first icon has cleared the stars of the level that it showed.
+    TapWhenReady("NextPage");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Level 12"); }, 3.0f));
+    game->Run(1.0f);
+    EXPECT_EQ(named("Replay") + named("Play"), 0);
+    const Ref<LevelIconUIBase> reused = MainMenuInitializer::Instance()->levelsIcon1[0];
+    for (const Ref<Icon>& star : reused->iconStarts) EXPECT_EQ(star->color, reused->emptyStar);
+    TapWhenReady("PreviousPage");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Play"); }, 3.0f));
+
+    TapWhenReady("Play");
+    EXPECT_EQ(save.levelIndex, 1);
+    EXPECT_EQ(save.levels[1]->attemptsInlevel, 1);
+    ASSERT_TRUE(AwaitScene("Hotel"));
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
 }
 
 TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {

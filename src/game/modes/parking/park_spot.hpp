@@ -169,8 +169,8 @@ private:
 class CarsParkingSpawner final : public Component {
 public:
     List<Template> cars;
-    int raw = 0;    ///< Rows.
-    int colme = 0;  ///< Columns.
+    int raw = 0;                      ///< Rows.
+    int colme = 0;                    ///< Columns.
     Ref<Transform> SpawnPos;          ///< The grid's origin.
     Ref<Transform> parkingTransfrom;  ///< The car park's middle.
 
