@@ -9,6 +9,8 @@
 #include "game/ui/hud/results/result_widgets.hpp"
 #include "game/ui/hud/results/valet_reward_elements.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/sound/audio_sources.hpp"
+#include "scenes/sound/sound_bank.hpp"
 #include "scenes/ui/widgets.hpp"
 
 namespace {
@@ -48,6 +50,8 @@ ValetStarsUIElement& AddStar(SceneObject& row) {
     star.unFillStar =
         Symbol(slot, "star", kMuted.WithAlpha(0.45f), At(kMiddle, {0.0f, kStarDrop}, Vec2(kStarSize))).Owner();
     star.fillStar = Symbol(slot, "star", kPrimary, At(kMiddle, {0.0f, kStarDrop}, Vec2(kStarSize))).Owner();
+    star.filledStarSound = AddAudioSource(slot.AddChild("Filled"), bank::kStarFilled);
+    star.unfilledStarSound = AddAudioSource(slot.AddChild("Empty"), bank::kStarEmpty);
     return star;
 }
 
