@@ -10,6 +10,7 @@
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
 #include "game/ui/menus/levels/level_select.hpp"
+#include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
 
@@ -120,7 +121,13 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     // The opening cut-scene holds the driver for a moment; the tutorial clip comes up over the level.
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 8.0f));
     game->Tap("Close");
+    const Ref<CarPointerToggle> pointer = CarSpawner::Instance()->InstantiatedCar->Get<CarPointerToggle>();
+    game->Step();
+    EXPECT_TRUE(pointer->marker->IsActive()) << "the guest's car is pointed out";
+    game->Shot(testing::TempDir() + "guest_car.png");
     ASSERT_TRUE(GetIn());
+    game->Step();
+    EXPECT_FALSE(pointer->marker->IsActive());
     EXPECT_TRUE(Says("Drive The Car To The Parking"));
     // Arrows lead the way to the car park while it is being driven there.
     const BezierPathFromGridPath& route = *BezierPathFromGridPath::Instance();

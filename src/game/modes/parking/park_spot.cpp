@@ -137,7 +137,8 @@ void ParkSpot::OnCarParkedHere(EnterableVehicle& vehicle) {
     parkScore = isItDependsOnDiraction ? static_cast<int>(_DotProductAccuracy) / 2 + static_cast<int>(_Accuracy * 0.5f)
                                        : static_cast<int>(_Accuracy);
     if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->AddToScore(std::clamp(parkScore, 0, 100));
-    if (isItDependsOnDiraction) vehicle.Car().gotParked = true;
+    // Every bay marks the car it has parked, so that the car is no longer pointed out as one to fetch.
+    vehicle.Car().gotParked = true;
     onParkStateChange.Raise(true);
     m_thisParkSpotGotParked = true;
     if (_Accuracy >= kSparkles && (!isItDependsOnDiraction || _DotProductAccuracy >= kSparklesFacing)) {
