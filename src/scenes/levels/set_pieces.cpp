@@ -11,6 +11,7 @@
 #include "game/modes/parking/park_spot.hpp"
 #include "kits/tween/transform_tweens.hpp"
 #include "scenes/cars/car_model.hpp"
+#include "scenes/levels/markers.hpp"
 
 namespace {
 
@@ -61,22 +62,6 @@ SceneObject& Glowing(SceneObject& parent, const char* name, MeshBuilder& mesh, c
     material->color = color;
     object.Add<MeshRenderer>(mesh.Build(), material).castShadows = false;
     return object;
-}
-
-/// A chevron that floats and bobs over the empty bay, to be seen from across the car park.
-SceneObject& AddPointer(SceneObject& spot) {
-    SceneObject& pointer = spot.AddChild("Pointer", kUp * 3.2f);
-    MeshBuilder arrow;
-    arrow.Triangle({-0.9f, 0.6f, 0.0f}, {0.9f, 0.6f, 0.0f}, {0.0f, -0.7f, 0.0f});
-    arrow.Triangle({-0.9f, 0.6f, 0.0f}, {0.0f, -0.7f, 0.0f}, {0.9f, 0.6f, 0.0f});
-    const MaterialPtr glow = Material::Unlit(kWaiting);
-    SceneObject& mesh = pointer.AddChild("Arrow");
-    mesh.Add<MeshRenderer>(arrow.Build(), glow).castShadows = false;
-    tween::MoveLocal(mesh.GetTransform(), kUp * 0.5f, 0.8f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(tween::kForever, tween::Loop::BackAndForth);
-    tween::Spin(mesh.GetTransform(), {0.0f, 360.0f, 0.0f}, 3.0f).SetLoops(tween::kForever);
-    return pointer;
 }
 
 ParticleSystem& AddRisingRings(SceneObject& parent, const Vec2& size, const Color& color) {
@@ -168,7 +153,7 @@ void AddSpot(SceneObject& root, const SetPieceSpot& layout) {
         side.Add<MeshRenderer>(wall.Build(), look.beforeGettingParkedIn).castShadows = false;
         look.walls.Add(side);
     }
-    look.pointer = AddPointer(object);
+    look.pointer = AddFloatingArrow(object, kUp * 3.2f, kWaiting);
 
     MeshBuilder floor;
     floor.Plane(kUp * 0.03f, size - Vec2(0.3f));

@@ -18,10 +18,7 @@
 
 namespace {
 
-ValetParkingLevel& CurrentRecord() {
-    SaveData& save = SaveDataManager::SaveData();
-    return *save.levels[save.levelIndex];
-}
+ValetParkingLevel& CurrentRecord() { return LevelsManager::CurrentRecord(); }
 
 constexpr int kScoreForAStar = 59;  ///< A star above it.
 constexpr float kLivesStarWeight = 0.35f;

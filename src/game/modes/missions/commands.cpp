@@ -17,6 +17,8 @@ constexpr char kDrive[] = "Drive The Car To The Parking";
 constexpr char kPark[] = "Park The Car In Green Spot";
 constexpr char kParkFacing[] = "Park The Car In Green Spot Depending On Arrows Direction";
 constexpr char kExit[] = "Exit From The Car";
+/// In a parking level the car is scored as it stands: stepping out would undo the parking.
+constexpr char kHold[] = "Hold The Car In The Spot";
 constexpr char kWalkBack[] = "Go To Back Of The Hotel";
 
 bool AwaitedCarInside() {
@@ -142,7 +144,10 @@ void ParkTheCarCommand::PreExecute() {
         isItParked = parked;
         if (parked) Finish(true);
     });
-    Subscribe(ParkSpot::ChangeToParked, [] { CommandManager::ChangeText(kExit); });
+    Subscribe(ParkSpot::ChangeToParked, [] {
+        const Ref<ParkSpotsManager> spots = ParkSpotsManager::Instance();
+        CommandManager::ChangeText(spots && spots->withOutCharacter ? kHold : kExit);
+    });
     Subscribe(ParkSpot::ChangeToNotParked, [] { CommandManager::ChangeText(ParkText()); });
 }
 

@@ -38,6 +38,9 @@ public:
 /// The plain step, which never ends by itself, and the base of the real ones.
 class CommandBase : public Command {
 public:
+    /// A step that goes with its scene still hears the static events: it must let go of them.
+    ~CommandBase() override { DropSubscriptions(); }
+
     CommandType commandType = CommandType::Command;
     bool canEnter = true;
 

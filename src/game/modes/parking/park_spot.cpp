@@ -10,6 +10,7 @@
 #include "game/modes/modes.hpp"
 #include "game/modes/parking/car_id.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/tween/transform_tweens.hpp"
@@ -135,7 +136,9 @@ void ParkSpot::OnCarParkedHere(EnterableVehicle& vehicle) {
     }
     parkScore = isItDependsOnDiraction ? static_cast<int>(_DotProductAccuracy) / 2 + static_cast<int>(_Accuracy * 0.5f)
                                        : static_cast<int>(_Accuracy);
-    if (isItDependsOnDiraction) vehicle.Car().gotParked = true;
+    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->AddToScore(std::clamp(parkScore, 0, 100));
+    // Every bay marks the car it has parked, so that the car is no longer pointed out as one to fetch.
+    vehicle.Car().gotParked = true;
     onParkStateChange.Raise(true);
     m_thisParkSpotGotParked = true;
     if (_Accuracy >= kSparkles && (!isItDependsOnDiraction || _DotProductAccuracy >= kSparklesFacing)) {
@@ -271,7 +274,7 @@ void ParkEntered::OnEnable() {
     Listen(QuaystrideMode::OnModeReset, &ParkEntered::OnReset);
     Listen(ParkingMode::OnModeReset, &ParkEntered::OnReset);
     Listen(CarSpawner::NameOfTheCar, &ParkEntered::GetNameOfTheCar);
-    Listen(CarSpawner::OldInfoOfTheCar, &ParkEntered::GetNameOfTheCar);
+    Listen(CarSpawner::OldInfoOfTheCar, &ParkEntered::GetOldInfoOfTheCar);
 }
 
 void ParkEntered::OnReset() {
@@ -303,6 +306,22 @@ void ParkEntered::OnTriggerExit(Collider& other) {
 void ParkEntered::SetEntered(bool value) {
     m_Entered = value;
     Entered.Raise(value);
+}
+
+// Filling a car park.
+
+void CarsParkingSpawner::GeneratGarsInThePark() const {
+    if (cars.Count() == 0) return;
+    const Vec3 middle = parkingTransfrom->Position();
+    SpawnPos->SetPosition(middle + Vec3(0.5f * middle.x, 0.5f * middle.z, 0.0f));
+    for (int row = 0; row < raw; ++row) {
+        for (int column = 0; column < colme; ++column) {
+            const Template& car = cars[Random().Range(0, cars.Count())];
+            const Vec3 at = SpawnPos->TransformPoint(Vec3(static_cast<float>(row), 0.0f, static_cast<float>(column)));
+            // Each keeps its place in the world under the grid.
+            car.Instantiate(at, Quat(), SpawnPos);
+        }
+    }
 }
 
 // The looks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.hpp"
+#include "engine/scene/template.hpp"
 #include "game/core/singletons/component_singleton.hpp"
 
 class CarController;
@@ -123,6 +124,7 @@ private:
 
     void SetEntered(bool value);
     void GetNameOfTheCar(const std::string& name, int id);
+    void GetOldInfoOfTheCar(const std::string& name, int id) { GetNameOfTheCar(name, id); }
     bool IsAwaitedCar(const Collider& other) const;
 
     bool m_Entered = false;
@@ -161,4 +163,16 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
+};
+
+/// An authoring tool that fills a car park with a grid of parked cars, each picked at random.
+class CarsParkingSpawner final : public Component {
+public:
+    List<Template> cars;
+    int raw = 0;                      ///< Rows.
+    int colme = 0;                    ///< Columns.
+    Ref<Transform> SpawnPos;          ///< The grid's origin.
+    Ref<Transform> parkingTransfrom;  ///< The car park's middle.
+
+    void GeneratGarsInThePark() const;
 };
