@@ -9,6 +9,7 @@
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
+#include "scenes/traffic/city_traffic.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
     scoring::AddPassThroughGates(city.layout);
+    BuildCityTraffic(city.layout);
 }
 
 /// The endless road.
