@@ -106,10 +106,12 @@ protected:
 TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Balances before;
-    // From the start, along the seafront, flat out.
-    Hold({"W"}, 0.0f);
+    // Along the seafront, flat out.
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
-    Hold({});
     game->Shot(testing::TempDir() + "camera_result.png");
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
     game->Run(2.5f);
@@ -277,11 +279,11 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     };
     for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f)
         cruise.Run(
-            1.0f, [] { return false; }, [] {});
+            1.0f, [] { return kInfinity; }, [] {});
     const Ref<PoliceStateManeger> police = patrol();
     ASSERT_TRUE(police);
     cruise.Run(
-        1.5f, [] { return false; }, [] {});
+        1.5f, [] { return kInfinity; }, [] {});
     // The patrol car stands in the lane just ahead, and the player runs into its back.
     Transform& car = police->GetTransform();
     const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
@@ -289,7 +291,7 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     car.Owner().Get<CarController>()->rigid->SetVelocity({});
     bool started = false;
     cruise.Run(
-        6.0f, [] { return false; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
+        6.0f, [] { return kInfinity; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
     ASSERT_TRUE(started);
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
 
@@ -324,7 +326,8 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
     ASSERT_TRUE(asset);
     // A car that the rewards of the tiers before can buy.
     const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
-    if (tier >= 3) TakeCar("Kittiwake", tier - 1);
+    const bool race = dynamic_cast<RaceEncounterDataType*>(asset.Get()) != nullptr;
+    if (tier >= 3) TakeCar(tier == 4 && race ? "Stormglass" : "Kittiwake", 3);
     if (const auto* run = dynamic_cast<CheckPointEncounterDataType*>(asset.Get())) {
         const auto [start, yaw] = StartOf(run->course);
         Accept(start, yaw);

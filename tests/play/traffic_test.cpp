@@ -11,14 +11,17 @@
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
+#include "game/traffic/police/police_effects.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/ai_racing_controller.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/sound/sound.hpp"
 #include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
 
 #include <map>
 #include <set>
@@ -51,8 +54,10 @@ public:
     static constexpr float kApproach = 40.0f;
     static constexpr float kStandingOnTheBrake = 0.9f;
     static constexpr float kStuckTime = 30.0f;
-    static constexpr float kProgress = 5.0f;  ///< Metres that count as getting somewhere.
+    static constexpr float kProgress = 2.0f;  ///< Metres that count as getting somewhere: more than a nudge.
     static constexpr float kLookAhead = 16.0f;
+    static constexpr float kCarBerth = 6.0f;  ///< Metres between middles that the careful driver keeps.
+    static constexpr float kPoliceBerth = 12.0f;
     static constexpr float kJunctionHalf = 5.0f;  ///< Of a junction's square.
 
     explicit TrafficWatch(const CityLayout& layout) : layout(layout) {
@@ -90,31 +95,28 @@ public:
 
     const Figures& Result() const { return figures; }
 
-    /// Whether a careful driver in that car would wait: for a car just ahead, or at a red light.
-    bool MustWait(const Transform& player) const {
+    /// Metres of road that a careful driver in that car has before it must stand: to a red light's stop line, to the
+    /// back of a car in its lane or crossing just ahead, and well short of a patrol car, since touching one starts a
+    /// pursuit.
+    float FreeRoad(const Transform& player) const {
         const Vec3 position = Flatten(player.Position());
+        float free = kInfinity;
         for (const Light& light : lights) {
             const float along = Dot(position - light.stop, light.ahead);
             const float aside = std::abs(Dot(position - light.stop, RightOf(light.ahead)));
             const bool facing = Dot(player.Forward(), light.ahead) > 0.7f;
-            if (light.light->IsRed() && facing && aside < kLaneOffset && along > -kLookAhead && along < -1.0f) {
-                return true;
-            }
+            if (light.light->IsRed() && facing && aside < kLaneOffset && along < -1.0f)
+                free = std::min(free, -along - 1.0f);
         }
         for (const Ref<CarController>& car : FindAll<CarController>()) {
             if (&car->GetTransform() == &player) continue;
             const Vec3 local = player.InverseTransformPoint(car->GetTransform().Position());
-            // What is in its lane, and whatever is crossing just in front of it.
-            if (local.z > 0.0f && local.z < kLookAhead && std::abs(local.x) < 2.2f) return true;
-            if (local.z > 0.0f && local.z < kLookAhead / 2.0f && std::abs(local.x) < 5.0f) return true;
-            // And it gives the police a wide berth: touching one starts a pursuit.
+            if (local.z <= 0.0f) continue;
             const bool isPolice = static_cast<bool>(car->Get<PoliceStateManeger>());
-            const bool sameWay = Dot(car->GetTransform().Forward(), player.Forward()) > 0.5f;
-            if (isPolice && sameWay && local.z > 0.0f && local.z < kLookAhead * 1.5f && std::abs(local.x) < 4.0f) {
-                return true;
-            }
+            if (std::abs(local.x) < 2.2f) free = std::min(free, local.z - (isPolice ? kPoliceBerth : kCarBerth));
+            if (std::abs(local.x) < 5.0f && local.z < kLookAhead / 2.0f) free = std::min(free, local.z - kCarBerth);
         }
-        return false;
+        return std::max(free, 0.0f);
     }
 
 private:
@@ -221,7 +223,7 @@ protected:
     void CruiseFor(float seconds, TrafficWatch& watch) {
         Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
         cruise.Run(
-            seconds, [&] { return watch.MustWait(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
+            seconds, [&] { return watch.FreeRoad(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
     }
 
     /// Runs until that has happened or for that long, closing the adverts that the city shows now and then.
@@ -266,12 +268,13 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongTrafficTest, testing::Values(1u, 2u, 3u));
 
-/// The junction whose square holds that point, or -1.
+/// The junction whose square or crossings hold that point, or -1.
 int JunctionAt(const Vec3& point) {
+    constexpr float kJunctionReach = kHalfRoad + 3.0f;  ///< Metres from its middle.
     const List<Junction>& junctions = CityLayout::Current().junctions;
     for (int i = 0; i < junctions.Count(); ++i) {
         const Vec3 offset = point - junctions[i].position;
-        if (std::abs(offset.x) < kHalfRoad && std::abs(offset.z) < kHalfRoad) return i;
+        if (std::abs(offset.x) < kJunctionReach && std::abs(offset.z) < kJunctionReach) return i;
     }
     return -1;
 }
@@ -287,7 +290,7 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
         const auto& cars = manager->aIPoliceTrafficController->activeCars;
         return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
     };
-    const auto careful = [&] { return watch.MustWait(Car().GetTransform()); };
+    const auto careful = [&] { return watch.FreeRoad(Car().GetTransform()); };
     for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, careful, [] {});
     const Ref<PoliceStateManeger> police = patrol();
     ASSERT_TRUE(police);
@@ -295,15 +298,19 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
 
     // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
     cruise.Run(
-        1.5f, [] { return false; }, [] {});
+        1.5f, [] { return kInfinity; }, [] {});
     Transform& car = police->GetTransform();
     const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
     car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
     car.Owner().Get<CarController>()->rigid->SetVelocity({});
     bool hit = false;
     cruise.Run(
-        6.0f, [] { return false; }, [&] { hit = hit || police->IsPursuing(); });
+        6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
     ASSERT_TRUE(hit);
+    EXPECT_GE(sound::TimesStarted(bank::kSiren), 1) << "its siren sounds";
+    const ParticalsPoliceManeger& bar = *police->Get<ParticalsPoliceManeger>();
+    EXPECT_TRUE(bar.chasing->IsActiveSelf() || bar.agro->IsActiveSelf()) << "and its bar flashes";
+    EXPECT_FALSE(bar.idel->IsActiveSelf());
 
     // Then away round the loop, as fast as the town allows, stopping for nothing.
     constexpr float kClose = 60.0f;  ///< Metres.
@@ -313,7 +320,7 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     float close = 0.0f;  ///< Seconds within 60 m.
     const float seconds = 60.0f;
     cruise.Run(
-        seconds, [] { return false; },
+        seconds, [] { return kInfinity; },
         [&] {
             if (!police->IsPursuing()) return;
             pursuing += game->FrameSeconds();

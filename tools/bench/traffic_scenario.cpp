@@ -27,16 +27,16 @@ void MeasureTraffic(DriverSettings settings, Report& report) {
     }
     CarController& car = *DriverSeat::Get().activePlayer->inVehicle->Get<CarController>();
     Cruise cruise(game, car, Cruise::BenchmarkLoop(CityLayout::Current()));
-    cruise.Run(
-        kFilling, [] { return false; }, [] {});
+    // Nothing in the way: the figures are for the heaviest frames, bumps and all.
+    const auto open = [] { return kInfinity; };
+    cruise.Run(kFilling, open, [] {});
 
     // The frame is stepped without drawing, so this is all the game's own work: physics, AI, sound and the screens.
     Timings frames;
     int fewestCars = CarsOut();
-    const auto never = [] { return false; };
     const float frame = game.FrameSeconds();
     for (float elapsed = 0.0f; elapsed < kMeasured; elapsed += frame) {
-        frames.Measure([&] { cruise.Run(frame, never, [] {}); });
+        frames.Measure([&] { cruise.Run(frame, open, [] {}); });
         fewestCars = std::min(fewestCars, CarsOut());
     }
     report.Add("sim_ms", frames.Mean());

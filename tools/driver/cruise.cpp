@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kAcceleration = 3.0f;  ///< Metres a second squared.
-constexpr float kBraking = 8.0f;
+constexpr float kBraking = 4.0f;
 constexpr float kTurning = 4.0f;  ///< Metres over which it turns at a corner.
 
 }  // namespace
@@ -35,11 +35,13 @@ Cruise::Cruise(Driver& driver, CarController& car, List<Vec3> points)
     for (int i = 1; i < loop.Count(); ++i) length += Distance(loop[i - 1], loop[i]);
 }
 
-void Cruise::Run(float seconds, const std::function<bool()>& waits, const std::function<void()>& afterFrame) {
+void Cruise::Run(float seconds, const std::function<float()>& freeRoad, const std::function<void()>& afterFrame) {
     const float delta = game.FrameSeconds();
     for (float elapsed = 0.0f; elapsed < seconds; elapsed += delta) {
         if (Time::Scale() == 0.0f && game.ReadScreen().HasButton("CloseAd")) game.Tap("CloseAd");
-        speed = waits() ? std::max(speed - kBraking * delta, 0.0f) : std::min(speed + kAcceleration * delta, kSpeed);
+        // The speed from which it stops in the free road, braking gently.
+        const float limit = std::sqrt(2.0f * kBraking * freeRoad());
+        speed = std::min({speed + kAcceleration * delta, kSpeed, limit});
         along = std::fmod(along + speed * delta, length);
         // While it waits the car is left to the physics, so that whatever backs into it can push it.
         if (speed > 0.0f) {

@@ -9,8 +9,8 @@ class Driver;
 class CarController;
 struct CityLayout;
 
-/// Leads a car round a closed loop in the right-hand lane at a town's pace, as a careful player would drive it: it
-/// slows and waits wherever `waits` says. It is led, not steered, so it never strays from the lane.
+/// Leads a car round a closed loop in the right-hand lane at a town's pace, as a careful player would drive it: never
+/// faster than it can stop in the free road ahead. It is led, not steered, so it never strays from the lane.
 class Cruise {
 public:
     static constexpr float kSpeed = 40.0f / 3.6f;  ///< Metres a second.
@@ -20,12 +20,14 @@ public:
 
     Cruise(Driver& driver, CarController& car, List<Vec3> loop);
 
-    /// Runs the game for that long, calling `afterFrame` after each frame. Adverts are closed as they come.
-    void Run(float seconds, const std::function<bool()>& waits, const std::function<void()>& afterFrame);
+    /// Runs the game for that long, calling `afterFrame` after each frame. `freeRoad` gives the metres ahead in which
+    /// the car must be able to stop. Adverts are closed as they come.
+    void Run(float seconds, const std::function<float()>& freeRoad, const std::function<void()>& afterFrame);
 
     /// On the loop, that many metres ahead of the car.
     Vec3 PointAt(float along) const;
     float Along() const { return along; }
+    float Speed() const { return speed; }
 
 private:
     Driver& game;
