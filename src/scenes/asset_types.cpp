@@ -24,6 +24,7 @@
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
+#include "game/traffic/police/scriptable_poice.hpp"
 #include "game/traffic/racers/scriptable_race.hpp"
 #include "game/ui/framework/effects/popups.hpp"
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
@@ -36,7 +37,7 @@ using assets::RegisterTypes;
 void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
-    RegisterTypes<ScriptableRace>();
+    RegisterTypes<ScriptableRace, ScriptablePoice>();
     RegisterTypes<CityPlan, Tarnwick::SharedData::DestructibleSharedSettings>();
     RegisterTypes<onfoot::PlayerSharedSettings, onfoot::PlayerSkinsContainer>();
 

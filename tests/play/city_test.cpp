@@ -46,6 +46,7 @@ Lamp FindLamp() {
 
 TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
     StartDriving();
+    ClearTheRoads();
     const Lamp lamp = FindLamp();
     ASSERT_TRUE(lamp.prop);
     game_view::Place(lamp.foot - lamp.ahead * 22.0f, YawOf(lamp.ahead));
