@@ -211,41 +211,53 @@ MinimapRoutes& RouteAlong(SceneObject& course, const List<Vec3>& line) {
     return routes;
 }
 
+/// The root of a course: its line, its route, and its id.
+template <class Course>
+Course& CourseRoot(SceneObject& root, const List<Vec3>& path, const std::string& guid) {
+    // Off the layers that the traffic's sensors see.
+    root.SetLayer(layers::kEncounterPoint);
+    auto& course = root.Add<Course>();
+    course.guid = guid;
+    auto& spline = root.Add<Spline>();
+    spline.SetPoints(path);
+    course.splineComputer = spline;
+    course.routes = RouteAlong(root, path);
+    return course;
+}
+
+/// A line across the road at a distance along the course: a trigger between two glowing posts, with its label.
+template <class Line>
+Line& LineAcross(SceneObject& root, const List<Vec3>& path, float at, const std::string& name,
+                 const EncounterLook& look, const Color& leftColor) {
+    SceneObject& line = root.AddChild(name, PathPoint(path, at), LookRotation(PathDirection(path, at)));
+    auto& trigger = line.Add<BoxCollider>(Vec3(12.0f, 4.0f, 2.0f), Vec3(0.0f, 2.0f, 0.0f));
+    trigger.isTrigger = true;
+    auto& marker = line.Add<Line>();
+    marker.rightEffect = Beacon(line.AddChild("Right", {city::kHalfRoad + 0.5f, 0.0f, 0.0f}), "Post", look.color);
+    marker.leftEffect = Beacon(line.AddChild("Left", {-city::kHalfRoad - 0.5f, 0.0f, 0.0f}), "Post", leftColor);
+    const Label3D label = FloatingLabel(line, look, name);
+    marker.topCanvasGroup = label.group;
+    marker.distanceText = label.distance;
+    marker.lineImage = label.line;
+    return marker;
+}
+
 /// A course's gates, laid evenly along its line with the last at its end.
 Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
     const int gates = data.howManyPointsToHit;
     const std::string guid = data.course.guid;
     return Template("Course " + guid, [path, gates, guid](SceneObject& root) {
-        // Off the layers that the traffic's sensors see.
-        root.SetLayer(layers::kEncounterPoint);
-        auto& course = root.Add<CheckPointEncounterPointersController>();
-        course.guid = guid;
-        auto& spline = root.Add<Spline>();
-        spline.SetPoints(path);
-        course.splineComputer = spline;
-        course.routes = RouteAlong(root, path);
+        auto& course = CourseRoot<CheckPointEncounterPointersController>(root, path, guid);
         const float length = PathLength(path);
         for (int i = 0; i < gates; ++i) {
-            const float at = length * static_cast<float>(i + 1) / static_cast<float>(gates);
-            const Vec3 place = PathPoint(path, std::min(at, length - 1.0f));
-            const Vec3 heading = PathDirection(path, at);
-            SceneObject& gate = root.AddChild("Gate " + std::to_string(i + 1), place, LookRotation(heading));
-            auto& trigger = gate.Add<BoxCollider>(Vec3(12.0f, 4.0f, 2.0f), Vec3(0.0f, 2.0f, 0.0f));
-            trigger.isTrigger = true;
-            auto& pointer = gate.Add<CheckPointEncounterPointers>();
+            const float at = std::min(length * static_cast<float>(i + 1) / static_cast<float>(gates), length - 1.0f);
+            auto& pointer = LineAcross<CheckPointEncounterPointers>(root, path, at, "Gate " + std::to_string(i + 1),
+                                                                    kCheckpointLook, ui::kAccent);
             pointer.guid = guid + "." + std::to_string(i);
-            course.checkPointEncounterPointers.Add(pointer);
-            SceneObject& right = gate.AddChild("Right", {city::kHalfRoad + 0.5f, 0.0f, 0.0f});
-            SceneObject& left = gate.AddChild("Left", {-city::kHalfRoad - 0.5f, 0.0f, 0.0f});
-            pointer.rightEffect = Beacon(right, "Post", ui::kAccent);
-            pointer.leftEffect = Beacon(left, "Post", ui::kAccent);
             pointer.rightEffect->playOnEnable = pointer.leftEffect->playOnEnable = true;
-            const Label3D label = FloatingLabel(gate, kCheckpointLook, "Gate " + std::to_string(i + 1));
-            pointer.topCanvasGroup = label.group;
-            pointer.distanceText = label.distance;
-            pointer.lineImage = label.line;
-            gate.SetActive(false);
+            course.checkPointEncounterPointers.Add(pointer);
+            pointer.Owner().SetActive(false);
         }
     });
 }
@@ -404,25 +416,8 @@ Template RaceTemplate(const RaceEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
     const std::string guid = data.course.guid;
     return Template("Race " + guid, [path, guid](SceneObject& root) {
-        root.SetLayer(layers::kEncounterPoint);
-        auto& course = root.Add<RaceEncounterCont>();
-        course.guid = guid;
-        auto& spline = root.Add<Spline>();
-        spline.SetPoints(path);
-        course.splineComputer = spline;
-        course.routes = RouteAlong(root, path);
-        const float length = PathLength(path);
-        const float at = 0.99f * length - 30.0f;
-        SceneObject& line = root.AddChild("Finish", PathPoint(path, at), LookRotation(PathDirection(path, at)));
-        auto& trigger = line.Add<BoxCollider>(Vec3(12.0f, 4.0f, 2.0f), Vec3(0.0f, 2.0f, 0.0f));
-        trigger.isTrigger = true;
-        auto& finish = line.Add<RaceEncounterPointers>();
-        finish.rightEffect = Beacon(line.AddChild("Right", {city::kHalfRoad + 0.5f, 0.0f, 0.0f}), "Post", ui::kPrimary);
-        finish.leftEffect = Beacon(line.AddChild("Left", {-city::kHalfRoad - 0.5f, 0.0f, 0.0f}), "Post", kWhite);
-        const Label3D label = FloatingLabel(line, kRaceLook, "Finish");
-        finish.topCanvasGroup = label.group;
-        finish.distanceText = label.distance;
-        finish.lineImage = label.line;
+        CourseRoot<RaceEncounterCont>(root, path, guid);
+        LineAcross<RaceEncounterPointers>(root, path, 0.99f * PathLength(path) - 30.0f, "Finish", kRaceLook, kWhite);
         root.SetActive(false);
     });
 }
