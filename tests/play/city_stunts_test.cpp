@@ -197,9 +197,15 @@ protected:
         }
         ASSERT_TRUE(earned) << "no car let the " << move.stunts.First().popup << " be earned";
         // On the brakes, while the popups that are queued come up.
-        Hold({"S"});
         const auto allUp = [&] { return std::ranges::all_of(popups, [](const auto& each) { return each.second.up; }); };
-        for (float waited = 0.0f; !allUp() && waited < 6.0f; waited += game->FrameSeconds()) Step();
+        for (float waited = 0.0f; !allUp() && waited < 6.0f; waited += game->FrameSeconds()) {
+            if (Car().speed > 5.0f) {
+                Hold({"S"});
+            } else {
+                Hold({"Space"});
+            }
+            Step();
+        }
         Hold({});
         for (const auto& [title, popup] : popups) {
             EXPECT_TRUE(popup.up) << title << " never popped up";
