@@ -141,6 +141,8 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     const Vec3 car = PlayerManager::Instance()->curruntEnterdCar->Position();
     EXPECT_LT(Distance(city::GroundPoint(way.Point(0)), city::GroundPoint(car)), 25.0f);
     EXPECT_GT(BezierParticleController::particleCount, 20);
+    // Once the cut-scene's camera has let go.
+    game->Run(3.0f);
     game->Shot(testing::TempDir() + "route.png");
 
     Pilot pilot(*game);

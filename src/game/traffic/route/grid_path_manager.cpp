@@ -4,6 +4,7 @@
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/modes/missions/commands.hpp"
 #include "game/modes/modes.hpp"
+#include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 
 void GridPathManager::OnEnable() {
@@ -28,8 +29,14 @@ void GridPathManager::HandlePathFinding() {
     DisablePathFinding(false);
     UpdateTheSystemsVicule();
     DisablePathFinding(true);
+    if (!m_GridPathFinder) return;
+    // From the tile under the car: the start of an earlier guidance may lie on the way from here, and would be kept.
     // With no tile yet, the finder searches as soon as it sees one under the car.
-    if (m_GridPathFinder) m_GridPathFinder->FindPath();
+    if (playerCar) {
+        const Ref<GridCell> under = m_GridPathFinder->GetSeekerUnderMe(playerCar->Position());
+        if (under) m_GridPathFinder->seeker = under;
+    }
+    m_GridPathFinder->FindPath();
 }
 
 void GridPathManager::ResetPath() {
