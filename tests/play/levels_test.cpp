@@ -144,6 +144,8 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     // Once the cut-scene's camera has let go.
     game->Run(3.0f);
     game->Shot(testing::TempDir() + "route.png");
+    Hold({"W"}, 1.2f);
+    game->Shot(testing::TempDir() + "route_driving.png");
 
     Pilot pilot(*game);
     ASSERT_TRUE(DriveToTheCarPark(pilot));

@@ -26,9 +26,11 @@ void BuildArrows(SceneObject& parent, Ref<BezierPathFromGridPath> route) {
     auto& arrows = object.Add<ParticleSystem>();
     arrows.SetMaterial(Material::Sprite(SpriteShape::Chevron, BlendMode::Additive));
     arrows.facing = ParticleSystem::Facing::Flat;
+    // They are placed by their slot, not their age, and the fade behind the car runs over their lifetime: so they live
+    // long, all born at once, and the fade never dims the way ahead. The way's own colours fade what lies behind.
     arrows.maxParticles = 160;
-    arrows.emissionRate = 160.0f;
-    arrows.startLifetime = 1.0f;
+    arrows.emissionRate = 400.0f;
+    arrows.startLifetime = 3600.0f;
     arrows.startSpeed = 0.0f;
     arrows.startSize = 1.1f;
     arrows.castShadows = false;
