@@ -36,5 +36,7 @@ struct Scenario {
 /// The real night and day cities along the plan's benchmark route. The frame rates are the lower of the two.
 void MeasureCity(DriverSettings settings, Report& report);
 void MeasureSave(DriverSettings settings, Report& report);
+/// A minute of drifting with its saves, measured without drawing.
+void MeasureDrift(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();

@@ -1,3 +1,3 @@
 #include "bench/bench.hpp"
 
-List<Scenario> AllScenarios() { return {{"city", MeasureCity}, {"save", MeasureSave}}; }
+List<Scenario> AllScenarios() { return {{"city", MeasureCity}, {"save", MeasureSave}, {"drift", MeasureDrift}}; }

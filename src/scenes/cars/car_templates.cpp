@@ -5,6 +5,7 @@
 #include "game/ui/menus/rewards/car_reward_ui_element.hpp"
 #include "scenes/cars/drivable_cars.hpp"
 #include "scenes/garage/garage_car.hpp"
+#include "scenes/scoring/scoring.hpp"
 
 namespace {
 
@@ -43,8 +44,9 @@ void RegisterCarTemplates() {
                 build(root);
                 BuildGarageCar(root);
             });
-        Template::Register(name + " Reward", [garageCar](SceneObject& root) {
+        Template::Register(name + " Reward", [garageCar, name](SceneObject& root) {
             root.Add<CarRewardUIElement>().garageCarPrefabObject = garageCar;
+            scoring::BuildCarRewardCard(root, name);
         });
     }
 }

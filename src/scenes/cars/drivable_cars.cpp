@@ -23,6 +23,7 @@
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
 #include "scenes/garage/garage_car.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -48,6 +49,7 @@ Chassis AddMechanics(SceneObject& root) {
     root.Add<CarId>();
     root.Add<PlayerCarHandler>();
     root.Add<DamageCounter>();
+    scoring::AddStuntDetectors(chassis);
     return chassis;
 }
 

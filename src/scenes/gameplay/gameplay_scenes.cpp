@@ -7,6 +7,7 @@
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     const CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    scoring::AddPassThroughGates(city.layout);
 }
 
 /// The endless road.
@@ -38,8 +40,11 @@ void BuildPlayerManager(Setting setting) {
 
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
+    scoring::BuildScorePopups(hud);
+    if (setting != Setting::Hotel) scoring::BuildDriveResult(hud);
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.

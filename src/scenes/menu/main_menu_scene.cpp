@@ -5,6 +5,7 @@
 #include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -50,5 +51,5 @@ void BuildMainMenuScene() {
     menu::BuildSettings(frame);
 
     menu::BuildNotices(frame);
-    menu::BuildStartScreen(frame);
+    scoring::BuildLevelUpPanels(frame.popups, menu::BuildStartScreen(frame));
 }
