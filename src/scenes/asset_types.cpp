@@ -56,4 +56,5 @@ void RegisterAssetTypes() {
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+    RegisterTypes<WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards, WeeklyCarsRewards>();
 }

@@ -4,6 +4,7 @@
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu_parts.hpp"
+#include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -46,6 +47,7 @@ void BuildMainMenuScene() {
     menu::BuildTopBar(frame);
     const menu::Home home = menu::BuildHome(frame);
     menu::AddGarageCard(frame, home);
+    rewards::BuildDailyRewards(frame, home);
     BuildGarage(frame);
     menu::BuildCityPicker(frame);
     menu::BuildSettings(frame);

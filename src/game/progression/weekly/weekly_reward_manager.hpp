@@ -2,6 +2,7 @@
 
 #include "game/core/singletons/component_singleton.hpp"
 
+class WeeklyChallengesBase;
 class WeeklyRewardBase;
 
 /// Draws the week's challenges, and grants their rewards and the prize.
@@ -10,4 +11,6 @@ public:
     static inline Event<WeeklyRewardBase&> onCalimComplation;  ///< A claim has succeeded.
     static inline Event<> onClaimRefresh;
     static inline Event<bool> OnWeeklyRewardReady;  ///< Whether anything can be claimed.
+
+    Ref<WeeklyChallengesBase> currentReward;  ///< The challenge or prize claimed last; the reveal shows it.
 };
