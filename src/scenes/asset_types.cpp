@@ -21,6 +21,7 @@
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/tiers/tier_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
+#include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
@@ -56,5 +57,6 @@ void RegisterAssetTypes() {
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
-    RegisterTypes<WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards, WeeklyCarsRewards>();
+    RegisterTypes<WeeklyPrizeDataHolder, WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards,
+                  WeeklyCarsRewards>();
 }

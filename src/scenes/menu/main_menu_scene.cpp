@@ -48,6 +48,7 @@ void BuildMainMenuScene() {
     const menu::Home home = menu::BuildHome(frame);
     menu::AddGarageCard(frame, home);
     rewards::BuildDailyRewards(frame, home);
+    rewards::BuildWeeklyRewards(frame, home);
     BuildGarage(frame);
     menu::BuildCityPicker(frame);
     menu::BuildSettings(frame);

@@ -5,12 +5,11 @@
 #include "game/progression/dates/date_handler.hpp"
 #include "game/ui/menus/daily/daily_reward_element.hpp"
 #include "game/ui/menus/daily/daily_reward_panel_controller.hpp"
-#include "game/ui/menus/daily/daily_ui_animation_button.hpp"
 #include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "game/ui/menus/reveals/explosion_panel.hpp"
 #include "game/ui/menus/rewards/reward_panel_mover.hpp"
-#include "scenes/rewards/rewards.hpp"
-#include "scenes/ui/modal.hpp"
+#include "game/ui/menus/rewards/reward_ready_button.hpp"
+#include "scenes/rewards/reward_sheet.hpp"
 
 namespace rewards {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 constexpr int kColumns = 8;
 constexpr Vec2 kDaySize{148.0f, 112.0f};
 constexpr Vec2 kSpecialSize{312.0f, 112.0f};
-constexpr float kSheetDrop = 44.0f;  ///< Below the middle, to clear the top bar.
 
 /// A day's cell: the caption, the reward's picture and amount, and the three overlays that the cell switches.
 DailyRewardElement& BuildDay(SceneObject& parent, Vec2 size, Color glow) {
@@ -52,46 +50,6 @@ DailyRewardElement& BuildDay(SceneObject& parent, Vec2 size, Color glow) {
     return cell;
 }
 
-Button& BuildSheet(const menu::Frame& frame, DailyRewardPanelController& controller, RewardPanelMover& mover) {
-    const ui::ModalParts modal = ui::Modal(frame.sheets, {.name = "DailyPanel",
-                                                          .title = "DAILY REWARDS",
-                                                          .icon = "calendar_month",
-                                                          .width = 1400.0f,
-                                                          .color = ui::kPrimary});
-    ui::Text(modal.header, "Come back every day: every seventh is special", ui::kBody.Right(),
-             ui::Sized(620.0f, 48.0f));
-    Button& close = ui::CloseButton(modal, "CloseDaily");
-
-    controller.dailyRewards = ui::Grid(modal.body, "Days", kColumns).GetTransform();
-    ui::Text(modal.body, "SPECIAL DAYS", ui::kCaption.In(ui::kPrimary).Left());
-    controller.specialRewards = ui::Row(modal.body, "SpecialDays").GetTransform();
-    controller.dailyButton = [](SceneObject& parent) -> DailyRewardElement& {
-        return BuildDay(parent, kDaySize, ui::kPrimary);
-    };
-    controller.specialButton = [](SceneObject& parent) -> DailyRewardElement& {
-        DailyRewardElement& cell = BuildDay(parent, kSpecialSize, ui::kGems);
-        ui::Highlight(cell.Owner(), ui::kGems.WithAlpha(0.35f), ui::kRadius).SetActive(true);
-        return cell;
-    };
-
-    SceneObject& footer = ui::Footer(modal);
-    Button& collect =
-        ui::PrimaryButton(footer, {.name = "Collect", .label = "COLLECT ALL", .icon = "redeem"}, ui::Grow());
-    collect.Wire(controller, &DailyRewardPanelController::Collect);
-    controller.collectButton = collect;
-    controller.closeButtonUI = close;
-
-    UiRect& sheet = *modal.frame.Get<UiRect>();
-    mover.objectToMove = sheet;
-    mover.onOpenPostion = ui::Marker(sheet, "Shown", {0.0f, -kSheetDrop});
-    mover.onClosePosition = ui::Marker(sheet, "Hidden", menu::kBelowScreen);
-    sheet.SetPosition(mover.onClosePosition->Position());
-    mover.closeButton = modal.root;
-    modal.root.SetActive(false);
-    mover.closing = close;
-    return collect;
-}
-
 }  // namespace
 
 void BuildDailyRewards(const menu::Frame& frame, const menu::Home& home) {
@@ -101,24 +59,34 @@ void BuildDailyRewards(const menu::Frame& frame, const menu::Home& home) {
     auto& manager = logic.Add<DailyRewardManager>();
     manager.dataHolder = assets::LoadFirst<DailyRewardDataHolder>();
 
-    SceneObject& panelRoot = ui::Area(frame.sheets, "Daily");
-    auto& panel = panelRoot.Add<MainMenu_PanelBase>();
-    panel.namePanel = MainMenuPanels::DailyPanel;
-    frame.rewardPanels.listOfPanels.Add(panel);
-    auto& controller = panelRoot.Add<DailyRewardPanelController>();
-    auto& mover = panelRoot.Add<DailyRewardPanelMover>();
-    Button& collect = BuildSheet(frame, controller, mover);
-    const Vec2 shown = collect.Get<UiRect>()->Position();
-    collect.Owner().Add<MainMenu_ElementBase>().SetPlaces(shown, shown + Vec2(0.0f, -400.0f));
-
-    Button& close = *controller.closeButtonUI;
-    close.Wire(mover, &RewardPanelMover::Close);
-    menu::Announce<MainMenu_HomePanelUIButton>(close, MainMenuPanels::ClosePanel);
-
-    Button& open = ui::IconButton(home.rewardRail, {.name = "Daily", .label = "DAILY", .icon = "calendar_month"});
-    menu::Announce<MainMenu_HomePanelUIButton>(open, MainMenuPanels::DailyPanel);
-    open.Wire(mover, &RewardPanelMover::HandleOnOpen);
-    open.Owner().Add<DailyUIAnimationButton>();
+    const RewardSheet sheet = BuildRewardSheet(
+        frame, home,
+        {.name = "Daily",
+         .panel = MainMenuPanels::DailyPanel,
+         .title = "DAILY REWARDS",
+         .subtitle = "Come back every day: every seventh is special",
+         .icon = "calendar_month",
+         .buttonLabel = "DAILY",
+         .color = ui::kPrimary,
+         .addMover = [](SceneObject& root) -> RewardPanelMover& { return root.Add<DailyRewardPanelMover>(); }});
+    auto& controller = sheet.root.Add<DailyRewardPanelController>();
+    SceneObject& body = sheet.modal.body;
+    controller.dailyRewards = ui::Grid(body, "Days", kColumns).GetTransform();
+    ui::Text(body, "SPECIAL DAYS", ui::kCaption.In(ui::kPrimary).Left());
+    controller.specialRewards = ui::Row(body, "SpecialDays").GetTransform();
+    controller.dailyButton = [](SceneObject& parent) -> DailyRewardElement& {
+        return BuildDay(parent, kDaySize, ui::kPrimary);
+    };
+    controller.specialButton = [](SceneObject& parent) -> DailyRewardElement& {
+        DailyRewardElement& cell = BuildDay(parent, kSpecialSize, ui::kGems);
+        ui::Highlight(cell.Owner(), ui::kGems.WithAlpha(0.35f), ui::kRadius).SetActive(true);
+        return cell;
+    };
+    sheet.collect.Wire(controller, &DailyRewardPanelController::Collect);
+    controller.collectButton = sheet.collect;
+    controller.closeButtonUI = sheet.close;
+    SlideCollectButton(sheet.collect);
+    sheet.open.Owner().Add<DailyUIAnimationButton>();
 
     BuildExplosionReveal<DailyExplosionPanelManager, DailyExplosionPanelRewardController>(frame.popups, "DailyReveal",
                                                                                           "DAILY REWARD", "UNLOCKED!");

@@ -9,6 +9,7 @@ namespace rewards {
 void RegisterRewardTemplates();
 
 void BuildDailyRewards(const menu::Frame& frame, const menu::Home& home);
+void BuildWeeklyRewards(const menu::Frame& frame, const menu::Home& home);
 
 /// The full-screen reveal of a claimed reward, on `parent`: the panel and its content controller, of the given
 /// classes, and the caption of each of the two stages.

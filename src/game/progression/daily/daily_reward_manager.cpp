@@ -5,8 +5,8 @@
 #include "game/progression/dates/date_handler.hpp"
 #include "game/ui/menus/daily/daily_reward_element.hpp"
 #include "game/ui/menus/daily/daily_reward_panel_controller.hpp"
-#include "game/ui/menus/daily/daily_ui_animation_button.hpp"
 #include "game/ui/menus/home/start_button_main_menu.hpp"
+#include "game/ui/menus/rewards/reward_ready_button.hpp"
 
 void DailyRewardManager::OnEnable() {
     Listen(DailyRewardPanelController::onLoadCheck, &DailyRewardManager::CheckForReward);

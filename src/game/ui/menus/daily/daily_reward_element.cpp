@@ -6,7 +6,7 @@
 #include "game/progression/daily/daily_reward.hpp"
 #include "game/ui/framework/navigation/main_menu_buttons.hpp"
 #include "game/ui/menus/daily/daily_reward_panel_controller.hpp"
-#include "kits/tween/transform_tweens.hpp"
+#include "game/ui/menus/rewards/claim_mark.hpp"
 
 void DailyRewardElement::OnEnable() {
     Listen(MainMenuButton::OnButtonClicked, &DailyRewardElement::OnClick);
@@ -70,12 +70,7 @@ void DailyRewardElement::Claim() {
     locked->SetActive(false);
     ready->SetActive(true);
     claim->SetActive(true);
-    Transform& mark = claim->GetTransform();
-    mark.SetLocalScale(Vec3(0.0f));
-    tween::Scale(mark, 1.3f, 0.5f).OnComplete(this, [this] {
-        tween::Scale(claim->GetTransform(), 1.0f, 0.2f).SetEase(Ease::InOutSine);
-        DailyRewardPanelController::Instance()->RefrechRewards();
-    });
+    PopClaimMark(*this, *claim, [] { DailyRewardPanelController::Instance()->RefrechRewards(); });
 }
 
 void DailyRewardElement::RefrechPanel() {

@@ -2,8 +2,10 @@
 
 #include "engine/scene/component.hpp"
 #include "game/progression/daily/daily_reward_manager.hpp"
+#include "game/progression/weekly/weekly_reward_manager.hpp"
 #include "game/ui/framework/effects/readiness_pulse.hpp"
 #include "game/ui/menus/daily/daily_reward_panel_controller.hpp"
+#include "game/ui/menus/weekly/weekly_reward_panel_controller.hpp"
 
 /// Pulses the button that opens a reward panel while a reward of that panel is ready. When it is enabled it asks
 /// the panel's manager, which answers at once through `Ready`.
@@ -28,3 +30,6 @@ private:
 
 class DailyUIAnimationButton final
     : public RewardReadyButton<DailyRewardManager::OnDailyRewardReady, DailyRewardPanelController> {};
+
+class WeeklyUIButtonAnamation final
+    : public RewardReadyButton<WeeklyRewardManager::OnWeeklyRewardReady, WeeklyRewardPanelController> {};
