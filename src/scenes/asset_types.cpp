@@ -5,6 +5,7 @@
 #include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
+#include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
@@ -57,6 +58,7 @@ void RegisterAssetTypes() {
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+    RegisterTypes<io::Tarnwick::DebugManager::DebugManagerScriptable>();
     RegisterTypes<WeeklyPrizeDataHolder, WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards,
                   WeeklyCarsRewards>();
 }

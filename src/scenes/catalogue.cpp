@@ -6,6 +6,7 @@
 #include "game/core/threading/main_thread.hpp"
 #include "scenes/asset_types.hpp"
 #include "scenes/cars/car_templates.hpp"
+#include "scenes/devtools/devtools.hpp"
 #include "scenes/driver/driver_templates.hpp"
 #include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
@@ -17,6 +18,7 @@ void RegisterGame() {
     RegisterCarTemplates();
     RegisterDriverTemplates();
     rewards::RegisterRewardTemplates();
+    devtools::RegisterDebugTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
     RegisterScenes();

@@ -1,0 +1,11 @@
+#pragma once
+
+/// The developer tools: the debug menu's templates, and in a development build what opens the menu, the frame-rate
+/// overlay and the menu's buttons for achievements, the save and the cars. See docs/rewards.md.
+namespace devtools {
+
+void RegisterDebugTemplates();
+/// For the core scene, which lasts the whole run.
+void BuildDeveloperTools();
+
+}  // namespace devtools
