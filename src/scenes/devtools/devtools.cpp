@@ -82,6 +82,7 @@ void BuildDeveloperTools() {
     fps.window->borderWidth = 2.0f;
     fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
 
+    BuildTelemetryPanel(canvas);
     SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
 }
 
