@@ -3,10 +3,10 @@
 #include "engine/canvas/controls/button.hpp"
 #include "game/progression/daily/daily_reward_data_holder.hpp"
 #include "game/progression/daily/daily_reward_manager.hpp"
-#include "game/ui/framework/elements/slide_element.hpp"
 #include "game/ui/menus/daily/daily_reward_element.hpp"
 #include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "game/ui/menus/reveals/explosion_panel.hpp"
+#include "game/ui/menus/rewards/panel_buttons.hpp"
 #include "kits/tween/tween.hpp"
 
 void DailyRewardPanelController::OnEnable() {
@@ -20,14 +20,13 @@ void DailyRewardPanelController::onLoad() {
     gridMaking();
     onLoadCheck.Raise();
     RefrechRewards();
-    closeButtonUI->interactable = true;
-    closeButtonUI->Owner().SetActive(true);
+    ShowCloseButton(*closeButtonUI, true);
     // A day reached by the date check just now is ready in its reward; the cell catches up before it is queued.
     for (const Ref<DailyRewardElement>& cell : uiRewards) {
         if (cell->state != DailyRewardState::Collected) cell->SetUp(cell->id, *cell->currentRewardData);
     }
     QueueReadyCells();
-    if (!queueDailyAnamation.empty()) ShowCollect(true);
+    if (!queueDailyAnamation.empty()) ShowCollectButton(*collectButton, true);
 }
 
 void DailyRewardPanelController::gridMaking() {
@@ -51,16 +50,6 @@ void DailyRewardPanelController::QueueReadyCells() {
     }
 }
 
-void DailyRewardPanelController::ShowCollect(bool shown) const {
-    collectButton->interactable = shown;
-    const Ref<MainMenu_ElementBase> slide = collectButton->Get<MainMenu_ElementBase>();
-    if (shown) {
-        slide->Open();
-    } else {
-        slide->Close();
-    }
-}
-
 void DailyRewardPanelController::RefrechRewards() {
     const auto& rewards = DailyRewardManager::Instance()->dataHolder->rewards;
     for (int i = 0; i < uiRewards.Count() && i < rewards.Count(); ++i) {
@@ -70,9 +59,8 @@ void DailyRewardPanelController::RefrechRewards() {
 
 void DailyRewardPanelController::onclose() {
     onLoadCheck.Raise();
-    closeButtonUI->interactable = false;
-    closeButtonUI->Owner().SetActive(false);
-    ShowCollect(false);
+    ShowCloseButton(*closeButtonUI, false);
+    ShowCollectButton(*collectButton, false);
 }
 
 void DailyRewardPanelController::Collect() {
@@ -100,5 +88,5 @@ void DailyRewardPanelController::CollectElement() {
         return;
     }
     collecting = false;
-    ShowCollect(false);
+    ShowCollectButton(*collectButton, false);
 }

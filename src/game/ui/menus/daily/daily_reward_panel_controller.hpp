@@ -43,5 +43,4 @@ private:
     void CollectElementFinish();
     void CollectElement();
     void QueueReadyCells();
-    void ShowCollect(bool shown) const;
 };

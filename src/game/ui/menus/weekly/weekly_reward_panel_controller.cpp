@@ -4,9 +4,9 @@
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "game/ui/framework/elements/slide_element.hpp"
 #include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "game/ui/menus/reveals/explosion_panel.hpp"
+#include "game/ui/menus/rewards/panel_buttons.hpp"
 #include "game/ui/menus/weekly/weekly_reward_elements.hpp"
 #include "kits/tween/tween.hpp"
 
@@ -23,10 +23,9 @@ void WeeklyRewardPanelController::onLoad() {
     RefrechRewards();
     OnProgressionStart.Raise();
     OnRefreshingPanels.Raise();
-    closeButtonUI->interactable = true;
-    closeButtonUI->Owner().SetActive(true);
+    ShowCloseButton(*closeButtonUI, true);
     QueueReadyCells();
-    if (!queueOfElementReadyToClaim.empty()) ShowCollect(true);
+    if (!queueOfElementReadyToClaim.empty()) ShowCollectButton(*collectButton, true);
 }
 
 void WeeklyRewardPanelController::gridMaking() {
@@ -67,22 +66,11 @@ void WeeklyRewardPanelController::QueueReadyCells() {
     }
 }
 
-void WeeklyRewardPanelController::ShowCollect(bool shown) const {
-    collectButton->interactable = shown;
-    const Ref<MainMenu_ElementBase> slide = collectButton->Get<MainMenu_ElementBase>();
-    if (shown) {
-        slide->Open();
-    } else {
-        slide->Close();
-    }
-}
-
 void WeeklyRewardPanelController::onclose() {
     OnProgressionStart.Raise();
     OnRefreshingPanels.Raise();
-    closeButtonUI->interactable = false;
-    closeButtonUI->Owner().SetActive(false);
-    ShowCollect(false);
+    ShowCloseButton(*closeButtonUI, false);
+    ShowCollectButton(*collectButton, false);
 }
 
 void WeeklyRewardPanelController::Collect() {
@@ -112,5 +100,5 @@ void WeeklyRewardPanelController::CollectElement() {
         cell->HandleRewardButtonClick();
         return;
     }
-    ShowCollect(false);
+    ShowCollectButton(*collectButton, false);
 }

@@ -42,7 +42,6 @@ private:
     void CollectElement();
     void QueueReadyCells();
     bool PrizeReady() const;
-    void ShowCollect(bool shown) const;
 
     bool built = false;
 };
