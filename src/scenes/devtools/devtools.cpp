@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/graphic.hpp"
+#include "engine/canvas/layout.hpp"
 #include "engine/scene/application.hpp"
 #include "game/devtools/debug_menu/achievements_debug.hpp"
 #include "game/devtools/debug_menu/debug_activation.hpp"
@@ -17,7 +18,7 @@ using namespace io::Tarnwick::DebugManager;
 using namespace io::Tarnwick::DebugManager::UI;
 
 constexpr int kDebugOrder = 90;  ///< Over every screen of the game.
-constexpr float kRowHeight = 88.0f;
+constexpr float kRowHeight = 64.0f;
 
 /// A control's row: its title on the left, and the returned area on the right for its widget.
 SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
@@ -58,8 +59,10 @@ void RegisterDebugTemplates() {
         const ui::ModalParts modal = ui::Modal(root, {.name = "DebugMenu", .title = "DEBUG", .icon = "bug_report"});
         ui::CloseButton(modal, "CloseDebug").Owner().Add<DebugMenuCloseButton>();
         auto& menu = root.Add<DebugMenuController>();
-        menu.ControlsParent =
-            ui::ScrollArea(modal.body, "Controls", Layout::Flow::Column, ui::Sized(0.0f, 640.0f)).GetTransform();
+        SceneObject& controls =
+            ui::ScrollArea(modal.body, "Controls", Layout::Flow::Column, ui::Sized(0.0f, 620.0f), 4.0f);
+        controls.Get<Layout>()->inBuildOrder = false;  // The menu sorts its rows.
+        menu.ControlsParent = controls.GetTransform();
         // Inactive until it is first shown, so that its controls read their values once their keys are set.
         root.SetActive(false);
     });

@@ -9,7 +9,7 @@ namespace devtools {
 namespace {
 
 constexpr float kWidth = 620.0f;
-constexpr Vec2 kGraphSize{kWidth - 64.0f, 120.0f};
+constexpr Vec2 kGraphSize{kWidth - 64.0f, 84.0f};
 
 UI_telemetry::WheelReadout WheelRow(SceneObject& column, std::string name) {
     SceneObject& row = ui::Row(column, name, {}, 12.0f);

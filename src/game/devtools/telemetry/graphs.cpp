@@ -104,7 +104,11 @@ static void SendShares(GraphShader& shader, const std::vector<float>& history, f
     shader.UpdatePoints();
 }
 
-void RPMGraph::Start() { Listen(VehicleRegistry::OnVehicleChanged, &RPMGraph::HandleVehicleChanged); }
+void RPMGraph::OnEnable() {
+    Listen(VehicleRegistry::OnVehicleChanged, &RPMGraph::HandleVehicleChanged);
+    // Heard again after every disabling, and a graph switched on in the middle of a drive follows that car at once.
+    HandleVehicleChanged();
+}
 
 void RPMGraph::HandleVehicleChanged() {
     playerCar = VehicleRegistry::Get().activePlayerVehicle;
@@ -124,7 +128,10 @@ void RPMGraph::UpdateGraph() {
     SendShares(RPMCounter, m_RPMArray, m_HighestRPM);
 }
 
-void WheelCurve::Start() { Listen(VehicleRegistry::OnVehicleChanged, &WheelCurve::HandleVehicleChanged); }
+void WheelCurve::OnEnable() {
+    Listen(VehicleRegistry::OnVehicleChanged, &WheelCurve::HandleVehicleChanged);
+    HandleVehicleChanged();
+}
 
 void WheelCurve::HandleVehicleChanged() {
     const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
@@ -156,7 +163,7 @@ void WheelCurve::UpdateGraph() {
     SendShares(RPMCounter, m_RPMArray, m_HighestRPM);
 }
 
-void StaticWheelCurve::OnCreate() {
+void StaticWheelCurve::OnEnable() {
     Listen(VehicleRegistry::OnVehicleChanged, &StaticWheelCurve::HandleVehicleChanged);
 }
 

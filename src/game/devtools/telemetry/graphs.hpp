@@ -85,7 +85,7 @@ public:
     void UpdateGraph() override;
 
 private:
-    void Start() override;
+    void OnEnable() override;
     void HandleVehicleChanged();
 };
 
@@ -110,7 +110,7 @@ public:
     void UpdateGraph() override;
 
 private:
-    void Start() override;
+    void OnEnable() override;
     void HandleVehicleChanged();
 };
 
@@ -136,7 +136,7 @@ public:
     void UpdateGraph() override;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
     void HandleVehicleChanged();
     const WheelFrictionCurve* Chosen() const;
 };

@@ -30,7 +30,10 @@ void Turn(Transform& transform, float degrees) { transform.SetLocalEulerAngles({
 
 }  // namespace
 
-void UI_telemetry::OnEnable() { Listen(VehicleRegistry::OnVehicleChanged, &UI_telemetry::HandleVehicleChanged); }
+void UI_telemetry::OnEnable() {
+    Listen(VehicleRegistry::OnVehicleChanged, &UI_telemetry::HandleVehicleChanged);
+    HandleVehicleChanged();  // Switched on in the middle of a drive, it follows that car at once.
+}
 
 void UI_telemetry::HandleVehicleChanged() {
     _carController = VehicleRegistry::Get().activePlayerVehicle;
