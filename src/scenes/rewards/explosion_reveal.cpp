@@ -1,7 +1,6 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/button.hpp"
 #include "game/ui/menus/reveals/explosion_panel.hpp"
-#include "game/ui/menus/reveals/reveal_stage_element.hpp"
 #include "game/ui/menus/reveals/tier_ui_events.hpp"
 #include "scenes/rewards/rewards.hpp"
 
@@ -16,8 +15,10 @@ TierUiEvents& Burst(SceneObject& parent, std::string name, Color color, float si
     ui::Shape(holder, "Glow", color.WithAlpha(0.16f), ui::kRound, ui::Fill(size * 0.18f));
     ui::Symbol(holder, "flare", color.WithAlpha(0.85f), ui::Fill());
     auto& relay = holder.Add<TierUiEvents>();
-    relay.turn = turn;
-    relay.actionCue = actionCue;
+    auto& clip = holder.Add<RevealClip>();
+    clip.spin = turn;
+    clip.soundCue = 0.05f;
+    clip.actionCue = actionCue;
     return relay;
 }
 
@@ -33,7 +34,7 @@ ExplosionPanelElement& Stage(SceneObject& parent, std::string name, const StageL
     SceneObject& root = ui::Area(parent, name);
     auto& stage = root.Add<ExplosionPanelElement>();
     stage.animatorEvent = Burst(root, "Burst", look.color, kBurstSize, look.turn, 0.35f);
-    stage.animatorEvent->fadesAfterAction = 0.6f;
+    stage.animatorEvent->Owner().Add<FadeAfterCue>().relay = stage.animatorEvent;
     UiGroup& words = ui::Group(root, "Caption", ui::At(ui::kMiddle, {0.0f, look.captionY}, {1400.0f, 140.0f}));
     stage.textCanvasGroup = words;
     stage.text = ui::Text(words.Owner(), look.caption, look.text.In(look.color).OverScene(), ui::Fill());

@@ -10,11 +10,18 @@
 #include "game/progression/weekly/weekly_reward_manager.hpp"
 #include "game/ui/menus/daily/daily_reward_element.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
-#include "game/ui/menus/reveals/reveal_stage_element.hpp"
-#include "game/ui/menus/reveals/tier_ui_events.hpp"
 #include "game/ui/menus/weekly/weekly_reward_elements.hpp"
 #include "kits/tween/canvas_tweens.hpp"
 #include "kits/tween/transform_tweens.hpp"
+
+void FadeAfterCue::OnEnable() {
+    const Ref<UiGroup> group = Get<UiGroup>();
+    tween::KillAll(group);
+    group->alpha = 1.0f;
+    Listen(relay->OnAction, &FadeAfterCue::Fade);
+}
+
+void FadeAfterCue::Fade() { tween::Fade(Get<UiGroup>(), 0.0f, seconds); }
 
 void ExplosionPanelManager::OnEnable() {
     Listen(firstPart->OnOpenFinished, &ExplosionPanelManager::NewEventFinished);

@@ -1,17 +1,31 @@
 #pragma once
 
 #include "game/ui/menus/reveals/tier_panel_controllers.hpp"
+#include "game/ui/menus/reveals/tier_ui_events.hpp"
 
 #include <optional>
 
 class Button;
-class ExplosionPanelElement;
-class TierUiEvents;
 class UiGroup;
 class UiRect;
 class DailyRewardBase;
 class Template;
 class WeeklyChallengesBase;
+
+/// The stage of the daily and weekly reveals is the tier reveal's.
+using ExplosionPanelElement = TierUIAnimationElement;
+
+/// Fades its object out, through its UiGroup, once its relay reaches the action cue; it shows again at every
+/// activation. For a stage's burst, which would otherwise linger behind the next stage.
+class FadeAfterCue final : public Component {
+public:
+    Ref<TierUiEvents> relay;
+    float seconds = 0.6f;
+
+private:
+    void OnEnable() override;
+    void Fade();
+};
 
 /// The full-screen reveal of a claimed daily or weekly reward: two stages, then the reward's items slam in and
 /// explode, then the continue button fades in. It grants nothing; the claim has been made when it opens. Its cues

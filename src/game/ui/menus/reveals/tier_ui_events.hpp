@@ -1,31 +1,81 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
-#include "kits/tween/tween.hpp"
+#include "game/ui/framework/ui_element_base.hpp"
 
-#include <array>
+class Label;
+class UiGroup;
 
-/// The cue frames of a reveal's animated object. Its clip plays each time the object is activated: the object swells
-/// in from `startScale` and turns by `turn`, calls OnSoundEffect at `soundCue` and OnActionStart at `actionCue`.
+/// The relay through which a reveal's animation calls into code at its cue frames.
 class TierUiEvents final : public Component {
 public:
-    Event<> OnAction;             ///< The clip reached its action cue.
-    Event<> OnSoundEffectAction;  ///< The clip reached its sound cue.
+    Event<> OnAction;             ///< The animation has reached its action cue.
+    Event<> OnSoundEffectAction;  ///< Its sound cue.
 
-    float soundCue = 0.05f;   ///< Seconds into the clip.
-    float actionCue = 0.45f;  ///< Seconds into the clip.
-    float startScale = 0.4f;
-    float turn = 0.0f;  ///< Degrees about the axis through the screen over the clip.
-    /// Seconds over which it fades out after its action cue, through a UiGroup on its object; negative: it stays.
-    float fadesAfterAction = -1.0f;
-
-    // The cues, for the clip.
     void OnActionStart() { OnAction.Raise(); }
     void OnSoundEffect() { OnSoundEffectAction.Raise(); }
+};
+
+/// What an animation clip would be: while its object is active it plays a burst on its transform and reaches its
+/// sound cue and then its action cue. It plays afresh at every activation.
+class RevealClip final : public Component {
+public:
+    float soundCue = 0.15f;  ///< Seconds from the start, on game time.
+    float actionCue = 0.6f;
+    float startScale = 0.4f;
+    float spin = 0.0f;  ///< Degrees turned over the clip.
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+};
 
-    std::array<Tween, 5> clip;
+/// One stage of a reveal: its animation plays, and its caption fades in at the animation's action cue.
+class TierUIAnimationElement final : public UIElementBase {
+public:
+    Event<> OnEffectSound;
+
+    Ref<TierUiEvents> animatorEvent;
+    Ref<Label> text;
+    Ref<UiGroup> textCanvasGroup;
+    float durationToMove = 1.0f;
+    float durationToCalculate = 1.0f;
+    float captionFade = 1.0f;  ///< Seconds.
+
+    void Open() override;
+    void HandleOnOpen() override {}
+    void OpenFinished() override;
+    void Close() override;
+    void HandleOnClose() override;
+    void CloseFinished() override {}
+    void OnReset() override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowText();
+    void PlaySound() { OnEffectSound.Raise(); }
+    void Hide();
+};
+
+/// A slot of the next-tier reveal, which slides in and out.
+class TierChallengeUIElementMover final : public UIElementBase {
+public:
+    Ref<Transform> onOpenPostion;
+    Ref<Transform> onClosePosition;
+    float durationToMove = 1.0f;
+    float durationToCalculate = 1.0f;
+
+    void Open() override;
+    void HandleOnOpen() override {
+        elementState = UIElementState::Open;
+        OnOpenFinished.Raise();
+    }
+    void OpenFinished() override { OnOpenElement.Raise(); }
+    void Close() override;
+    void HandleOnClose() override;
+    void CloseFinished() override {}
+    void OnReset() override { elementState = UIElementState::Close; }
+
+private:
+    Tween Slide(const Transform& to, float duration);
 };
