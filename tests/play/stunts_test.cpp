@@ -99,6 +99,7 @@ using PassThrough = DrivingTest;
 
 TEST_F(PassThrough, RushingIntoTheTunnelWhooshesAndCrawlingInDoesNot) {
     StartDriving();
+    ClearTheRoads();
     int passes = 0;
     CarPassing::OnPassingThrough.Subscribe([&passes] { ++passes; });
     game_view::Place({330.0f, 0.5f, 562.5f}, 270.0f);

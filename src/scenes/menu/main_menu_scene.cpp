@@ -46,6 +46,7 @@ void BuildMainMenuScene() {
 
     menu::BuildTopBar(frame);
     const menu::Home home = menu::BuildHome(frame);
+    menu::BuildLevelSelect(frame, home);
     menu::AddGarageCard(frame, home);
     rewards::BuildDailyRewards(frame, home);
     rewards::BuildWeeklyRewards(frame, home);

@@ -1,0 +1,406 @@
+#include "art/city/plan/city_layout.hpp"
+#include "driver/cruise.hpp"
+#include "driver/game_view.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
+#include "game/encounters/courses/race_encounter_cont.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/points/interaction_points.hpp"
+#include "game/traffic/ai_manager.hpp"
+#include "game/traffic/drivers/car_bot_racing_controller.hpp"
+#include "game/traffic/drivers/chaotic_bot_controller.hpp"
+#include "game/traffic/lights/traffic_lights.hpp"
+#include "game/traffic/paths/way_point_path_controller.hpp"
+#include "game/traffic/police/police_effects.hpp"
+#include "game/traffic/police/police_state_maneger.hpp"
+#include "game/traffic/pools/ai_racing_controller.hpp"
+#include "game/traffic/pools/traffic_pools.hpp"
+#include "game/traffic/racers/path_complete_counter.hpp"
+#include "game/ui/hud/widgets/race_count_down.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/sound/sound.hpp"
+#include "kits/spline/spline.hpp"
+#include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace city;
+
+/// What a player would call a fault in the city's cruising traffic, measured over a drive.
+class TrafficWatch {
+public:
+    struct Figures {
+        double carSeconds = 0.0;     ///< Of all cruising cars together.
+        double onRoadSeconds = 0.0;  ///< Of those, with the car's middle on asphalt.
+        int crossedOnRed = 0;        ///< Crossings of a stop line whose light was red, however briefly.
+        int ranRed = 0;              ///< The same, by a car that had room to stop while it was red.
+        int shovedOverRed = 0;       ///< Those that had room to stop and stood on the brake, but were pushed.
+        int overturned = 0;
+        int stuck = 0;  ///< Cars that gained no ground for 30 s.
+        double seconds = 0.0;
+        double policeSeconds = 0.0;  ///< With a patrol car about.
+        int mostCars = 0;
+
+        double OnRoadShare() const { return carSeconds > 0.0 ? onRoadSeconds / carSeconds : 0.0; }
+        double PoliceShare() const { return seconds > 0.0 ? policeSeconds / seconds : 0.0; }
+    };
+
+    /// Metres before its stop line from which a car at 35 km/h can stop in comfort, and the length of the approach.
+    static constexpr float kRoomToStop = 10.0f;
+    static constexpr float kApproach = 40.0f;
+    static constexpr float kStandingOnTheBrake = 0.9f;
+    static constexpr float kStuckTime = 30.0f;
+    static constexpr float kProgress = 2.0f;  ///< Metres that count as getting somewhere: more than a nudge.
+    static constexpr float kLookAhead = 16.0f;
+    static constexpr float kCarBerth = 6.0f;  ///< Metres between middles that the careful driver keeps.
+    static constexpr float kPoliceBerth = 12.0f;
+    static constexpr float kJunctionHalf = 5.0f;  ///< Of a junction's square.
+
+    explicit TrafficWatch(const CityLayout& layout) : layout(layout) {
+        for (const Street& street : layout.streets) roads.Add(layout.RoadOf(street));
+        for (const Rect& yard : layout.yards) roads.Add(yard);
+        for (const Rect& gate : layout.gates) roads.Add(gate);
+        for (const Ref<TrafficLight>& light : FindAll<TrafficLight>()) {
+            const SignalPost& post = NearestPost(light->GetTransform().Position());
+            const Vec3 ahead =
+                Normalize(layout.junctions[post.junction].position - layout.junctions[post.comingFrom].position);
+            lights.Add({light, Flatten(light->GetTransform().Position()), ahead});
+        }
+    }
+
+    void Sample(float delta) {
+        now += delta;
+        figures.seconds += delta;
+        for (Light& light : lights) {
+            if (light.light->IsRed() && !light.wasRed) light.redSince = now;
+            if (!light.light->IsRed()) light.shouldStop.clear();
+            light.wasRed = light.light->IsRed();
+        }
+        const Ref<AIManager> manager = AIManager::Instance();
+        if (manager && !manager->aIPoliceTrafficController->activeCars.IsEmpty()) figures.policeSeconds += delta;
+
+        int count = 0;
+        for (const Ref<ChaoticBotController>& driver : FindAll<ChaoticBotController>()) {
+            if (!driver->IsActiveAndEnabled()) continue;
+            ++count;
+            Watch(driver->Owner(), delta);
+        }
+        figures.mostCars = std::max(figures.mostCars, count);
+        std::erase_if(cars, [&](const auto& entry) { return entry.second.lastSeen < now; });
+    }
+
+    const Figures& Result() const { return figures; }
+
+    /// Metres of road that a careful driver in that car has before it must stand: to a red light's stop line, to the
+    /// back of a car in its lane or crossing just ahead, and well short of a patrol car, since touching one starts a
+    /// pursuit.
+    float FreeRoad(const Transform& player) const {
+        const Vec3 position = Flatten(player.Position());
+        float free = kInfinity;
+        for (const Light& light : lights) {
+            const float along = Dot(position - light.stop, light.ahead);
+            const float aside = std::abs(Dot(position - light.stop, RightOf(light.ahead)));
+            const bool facing = Dot(player.Forward(), light.ahead) > 0.7f;
+            if (light.light->IsRed() && facing && aside < kLaneOffset && along < -1.0f)
+                free = std::min(free, -along - 1.0f);
+        }
+        for (const Ref<CarController>& car : FindAll<CarController>()) {
+            if (&car->GetTransform() == &player) continue;
+            const Vec3 local = player.InverseTransformPoint(car->GetTransform().Position());
+            if (local.z <= 0.0f) continue;
+            const bool isPolice = static_cast<bool>(car->Get<PoliceStateManeger>());
+            if (std::abs(local.x) < 2.2f) free = std::min(free, local.z - (isPolice ? kPoliceBerth : kCarBerth));
+            if (std::abs(local.x) < 5.0f && local.z < kLookAhead / 2.0f) free = std::min(free, local.z - kCarBerth);
+        }
+        return std::max(free, 0.0f);
+    }
+
+private:
+    struct Light {
+        Ref<TrafficLight> light;
+        Vec3 stop;
+        Vec3 ahead;
+        bool wasRed = false;
+        float redSince = 0.0f;
+        /// Cars that have been in its lane, with room to stop, while it was red.
+        std::set<const SceneObject*> shouldStop;
+    };
+
+    struct Car {
+        Vec3 position;
+        Vec3 anchor;
+        float anchorTime = 0.0f;
+        float since = 0.0f;  ///< When it was placed.
+        Vec3 start;          ///< Where.
+        float lastSeen = 0.0f;
+        bool overturned = false;
+        bool stuck = false;
+    };
+
+    const SignalPost& NearestPost(const Vec3& position) const {
+        const SignalPost* nearest = &layout.signals.First();
+        float best = kInfinity;
+        for (const SignalPost& post : layout.signals) {
+            const Vec3 from = layout.junctions[post.comingFrom].position;
+            const Vec3 ahead = Normalize(layout.junctions[post.junction].position - from);
+            const float distance = Distance(Flatten(position), from + ahead * 68.0f + RightOf(ahead) * kLaneOffset);
+            if (distance < best) best = distance, nearest = &post;
+        }
+        return *nearest;
+    }
+
+    bool IsOnRoad(const Vec3& position) const {
+        const Vec2 point = GroundPoint(position);
+        return std::ranges::any_of(roads, [&](const Rect& road) { return road.Contains(point); });
+    }
+
+    void Watch(const SceneObject& object, float delta) {
+        const Transform& transform = object.GetTransform();
+        const Vec3 position = transform.Position();
+        auto [entry, isNew] = cars.try_emplace(&object);
+        Car& car = entry->second;
+        // A car taken from its pool again is a new car.
+        if (isNew || car.lastSeen < now - 2.0f * delta || Distance(car.position, position) > 10.0f) {
+            car = {position, position, now, now, position};
+        }
+        figures.carSeconds += delta;
+        if (IsOnRoad(position)) figures.onRoadSeconds += delta;
+        if (transform.Up().y < 0.3f && !car.overturned) {
+            car.overturned = true;
+            ++figures.overturned;
+            fmt::print("a car overturned at ({:.0f}, {:.0f})\n", position.x, position.z);
+        }
+        if (Distance(car.anchor, position) > kProgress) car.anchor = position, car.anchorTime = now;
+        if (now - car.anchorTime > kStuckTime && !car.stuck) {
+            car.stuck = true;
+            ++figures.stuck;
+            fmt::print("a car has stood at ({:.0f}, {:.0f}) for {:.0f} s\n", position.x, position.z, kStuckTime);
+        }
+        for (Light& light : lights) CheckCrossing(light, car, position, object);
+        car.position = position;
+        car.lastSeen = now;
+    }
+
+    void CheckCrossing(Light& light, const Car& car, const Vec3& to, const SceneObject& object) {
+        const Vec3 from = car.position;
+        const auto along = [&](const Vec3& point) { return Dot(Flatten(point) - light.stop, light.ahead); };
+        const float aside = std::abs(Dot(Flatten(to) - light.stop, RightOf(light.ahead)));
+        if (light.light->IsRed() && aside < kLaneOffset && along(to) < -kRoomToStop && along(to) > -kApproach &&
+            Dot(object.GetTransform().Forward(), light.ahead) > 0.7f) {
+            light.shouldStop.insert(&object);
+        }
+        if (aside > kLaneOffset || along(from) >= 0.0f || along(to) < 0.0f || !light.light->IsRed()) return;
+        // One placed on the stop line, as a pool may, has not come through the light.
+        if (Distance(Flatten(car.start), light.stop) < 2.0f) return;
+        ++figures.crossedOnRed;
+        if (!light.shouldStop.contains(&object)) return;
+        // A pursuit looks out for nobody, and may push a braking car over the line.
+        const Ref<ChaoticBotController> driver = object.Get<ChaoticBotController>();
+        if (driver->brakeInput >= kStandingOnTheBrake) {
+            ++figures.shovedOverRed;
+        } else {
+            ++figures.ranRed;
+            fmt::print("a car ran a red light at ({:.0f}, {:.0f}), {:.1f} s after it turned\n", to.x, to.z,
+                       now - light.redSince);
+        }
+    }
+
+    const CityLayout& layout;
+    List<Rect> roads;
+    List<Light> lights;
+    std::map<const SceneObject*, Car> cars;
+    Figures figures;
+    float now = 0.0f;
+};
+
+class TrafficTest : public DrivingTest {
+protected:
+    /// The player's car led round the benchmark loop, waiting where a careful driver would.
+    void CruiseFor(float seconds, TrafficWatch& watch) {
+        Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+        cruise.Run(
+            seconds, [&] { return watch.FreeRoad(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
+    }
+
+    /// Runs until that has happened or for that long, closing the adverts that the city shows now and then.
+    bool RunClosingAds(
+        float limit, FunctionRef<bool()> happened = [] { return false; }) {
+        return game->RunUntil(
+            [&] {
+                if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+                return happened();
+            },
+            limit);
+    }
+};
+
+class LongTrafficTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick) {
+    settings.engine.seed = GetParam();
+    StartDriving();
+    TrafficWatch watch(CityLayout::Current());
+    int rammings = 0;
+    PoliceStateManeger::onGettingHit.Subscribe([&] {
+        ++rammings;
+        fmt::print("a patrol car and the player touched at ({:.0f}, {:.0f})\n", Position().x, Position().z);
+    });
+    CruiseFor(600.0f, watch);
+
+    const TrafficWatch::Figures& figures = watch.Result();
+    fmt::print(
+        "seed {}: {:.2f} % on the carriageway, {} crossed on red ({} ran a red, {} were pushed over), {} overturned, "
+        "{} stuck, "
+        "police about {:.1f} % of the drive, at most {} cars\n",
+        GetParam(), 100.0 * figures.OnRoadShare(), figures.crossedOnRed, figures.ranRed, figures.shovedOverRed,
+        figures.overturned, figures.stuck, 100.0 * figures.PoliceShare(), figures.mostCars);
+    EXPECT_GE(figures.OnRoadShare(), 0.98);
+    EXPECT_EQ(figures.ranRed, 0);
+    EXPECT_EQ(figures.overturned, 0);
+    EXPECT_EQ(figures.stuck, 0);
+    EXPECT_GT(figures.PoliceShare(), 0.5);
+    EXPECT_GE(figures.mostCars, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongTrafficTest, testing::Values(1u, 2u, 3u));
+
+/// The junction whose square or crossings hold that point, or -1.
+int JunctionAt(const Vec3& point) {
+    constexpr float kJunctionReach = kHalfRoad + 3.0f;  ///< Metres from its middle.
+    const List<Junction>& junctions = CityLayout::Current().junctions;
+    for (int i = 0; i < junctions.Count(); ++i) {
+        const Vec3 offset = point - junctions[i].position;
+        if (std::abs(offset.x) < kJunctionReach && std::abs(offset.z) < kJunctionReach) return i;
+    }
+    return -1;
+}
+
+TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
+    StartDriving();
+    TrafficWatch watch(CityLayout::Current());
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const Ref<AIManager> manager = AIManager::Instance();
+        const auto& cars = manager->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto careful = [&] { return watch.FreeRoad(Car().GetTransform()); };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, careful, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    EXPECT_FALSE(police->IsPursuing());
+
+    // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
+    cruise.Run(
+        1.5f, [] { return kInfinity; }, [] {});
+    Transform& car = police->GetTransform();
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    bool hit = false;
+    cruise.Run(
+        6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
+    ASSERT_TRUE(hit);
+    EXPECT_GE(sound::TimesStarted(bank::kSiren), 1) << "its siren sounds";
+    const ParticalsPoliceManeger& bar = *police->Get<ParticalsPoliceManeger>();
+    EXPECT_TRUE(bar.chasing->IsActiveSelf() || bar.agro->IsActiveSelf()) << "and its bar flashes";
+    EXPECT_FALSE(bar.idel->IsActiveSelf());
+
+    // Then away round the loop, as fast as the town allows, stopping for nothing.
+    constexpr float kClose = 60.0f;  ///< Metres.
+    std::set<int> junctions;
+    float farthest = 0.0f;
+    float pursuing = 0.0f;
+    float close = 0.0f;  ///< Seconds within 60 m.
+    const float seconds = 60.0f;
+    cruise.Run(
+        seconds, [] { return kInfinity; },
+        [&] {
+            if (!police->IsPursuing()) return;
+            pursuing += game->FrameSeconds();
+            const float behind = Distance(police->GetTransform().Position(), Position());
+            farthest = std::max(farthest, behind);
+            if (behind < kClose) close += game->FrameSeconds();
+            const int junction = JunctionAt(police->GetTransform().Position());
+            if (junction >= 0 && Distance(Position(), police->GetTransform().Position()) < 60.0f)
+                junctions.insert(junction);
+        });
+    fmt::print(
+        "the pursuer went through {} junctions close behind, pursued for {:.0f} of {:.0f} s, {:.0f} s of them "
+        "within {:.0f} m and at most {:.0f} m behind\n",
+        junctions.size(), pursuing, seconds, close, kClose, farthest);
+    EXPECT_GE(junctions.size(), 3u);
+    EXPECT_GT(pursuing, seconds * 0.9f);
+    EXPECT_GT(close, seconds * 0.6f);
+}
+
+/// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and
+/// close enough either side of it that the curve keeps off the kerb of a right turn.
+List<Vec3> CityCourse() {
+    const List<Vec3> lane = Cruise::BenchmarkLoop(CityLayout::Current());
+    constexpr float kRounding = 5.0f;  ///< Metres before and after each corner.
+    constexpr float kSpacing = 20.0f;
+    List<Vec3> points;
+    for (int i = 0; i + 1 < lane.Count() - 1; ++i) {
+        const Vec3 from = lane[i], to = lane[i + 1];
+        const Vec3 ahead = Normalize(to - from);
+        const float length = Distance(from, to);
+        for (float along = i == 0 ? 0.0f : kRounding; along < length - kRounding; along += kSpacing) {
+            points.Add(from + ahead * along);
+        }
+        points.Add(to - ahead * kRounding);
+        points.Add(to);
+    }
+    points.Add(points.Last() + Normalize(lane[lane.Count() - 1] - lane[lane.Count() - 2]) * kRounding);
+    return points;
+}
+
+TEST_F(TrafficTest, RacersOfEachDifficultyFinishACourseThroughTheCity) {
+    StartDriving();
+    // As a race encounter does: the traffic leaves, and the rivals line up at the point's places on its course.
+    EncounterControllerBase::OnDisableTrafficBotsArounds.Raise();
+    RaceEncounterDataType race;
+    race.raceEncounterCont = Template("City course", [](SceneObject& root) {
+        auto& course = root.Add<Spline>();
+        course.SetPoints(CityCourse());
+        root.Add<RaceEncounterCont>().splineComputer = course;
+    });
+    const Spline& course = *race.Course();
+    RaceEncounterInteractionPoint* point = nullptr;
+    Build([&] {
+        point = &SceneObject::Create("Race point").Add<RaceEncounterInteractionPoint>();
+        Transform& place = point->Owner().AddChild("Place").GetTransform();
+        place.SetPose(course.Point(0) + kUp * Chassis::kRootHeight, LookRotation(course.Point(1) - course.Point(0)));
+        point->raceCarsTransforms.Add(place);
+    });
+    const Vec3 player = Position();
+    AIRacingController& pool = *AIManager::Instance()->aIRacingController;
+
+    // One at a time: racers of this game race by contact, and a faster one behind would push a slower one off.
+    for (const RaceDifficultly difficulty : {RaceDifficultly::easy, RaceDifficultly::normal, RaceDifficultly::hard}) {
+        game_view::Place(player + kUp * Chassis::kRootHeight, 90.0f);
+        race.raceDifficultlies = {difficulty};
+        AIManager::Instance()->StartRace(race, *point, race.raceDifficultlies);
+        RaceEncounterController::OnRaceEncounterStopMoving.Raise();
+        ASSERT_EQ(pool.activeCars.Count(), 1);
+        const SceneObject& racer = pool.activeCars.First()->GetSceneObject();
+        GoToProvingGround();
+        RaceCountDown::Go();
+
+        float elapsed = 0.0f;
+        const bool finished = RunClosingAds(300.0f, [&] {
+            elapsed += game->FrameSeconds();
+            return racer.Get<PathCompleteCounter>()->percent >= 99.0;
+        });
+        fmt::print("a racer of difficulty {} ({:.0f} km/h at most) took {:.0f} s over the {:.0f} m course\n",
+                   static_cast<int>(difficulty), racer.Get<CarBotRacingController>()->maximumSpeed, elapsed,
+                   course.Length());
+        EXPECT_TRUE(finished) << "difficulty " << static_cast<int>(difficulty) << ", at ("
+                              << racer.GetTransform().Position().x << ", " << racer.GetTransform().Position().z << ")";
+    }
+}
+
+}  // namespace
