@@ -53,8 +53,6 @@ protected:
     virtual void UnlockedFinished() { OnUnlockedFinished.Raise(); }
     virtual void ExplosionFinished();
     virtual void OnFinish();
-
-private:
     void SetChildrenActive(bool active) const;
     void HideContinue() const;
 };
