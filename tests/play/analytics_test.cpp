@@ -1,5 +1,5 @@
-#include "engine/storage/database.hpp"
 #include "play/play_test.hpp"
+#include "play/stored_save.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>
@@ -18,8 +18,7 @@ protected:
         const std::string save =
             R"({"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{"ID":"Coins","_Value":100000},)"
             R"({"ID":"Gems","_Value":0},{"ID":"Tickets","_Value":0},{"ID":"StreetCredits","_Value":0}]})";
-        Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {save});
+        StoreSave(dataFolder, save);
         Launch();
         ASSERT_TRUE(AwaitScene("MainMenu"));
         TapWhenReady("Start");

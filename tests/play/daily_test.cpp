@@ -1,7 +1,7 @@
-#include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "play/play_test.hpp"
+#include "play/stored_save.hpp"
 
 #include <fmt/format.h>
 
@@ -20,8 +20,7 @@ protected:
             R"({{"ID":"Gems","_Value":0}},{{"ID":"Tickets","_Value":0}},{{"ID":"StreetCredits","_Value":0}}],)"
             R"("m_dailyRewarddata":{{"giftIndex":{},"dailyRewardTimeStamp":"{}","dailyRewardInitTimeStamp":"{}"}}}})",
             days - 1, kStartClock, kStartClock - (days - 1) * kDay);
-        Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {save});
+        StoreSave(dataFolder, save);
         Launch();
         OpenDaily();
     }

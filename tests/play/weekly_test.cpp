@@ -1,10 +1,10 @@
-#include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
 #include "play/play_test.hpp"
+#include "play/stored_save.hpp"
 
 namespace {
 
@@ -17,8 +17,7 @@ protected:
         const std::string save =
             R"({"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{"ID":"Coins","_Value":0},)"
             R"({"ID":"Gems","_Value":0},{"ID":"Tickets","_Value":0},{"ID":"StreetCredits","_Value":0}]})";
-        Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {save});
+        StoreSave(dataFolder, save);
         Launch();
         ASSERT_TRUE(AwaitScene("MainMenu"));
         TapWhenReady("Start");
