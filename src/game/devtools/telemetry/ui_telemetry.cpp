@@ -21,10 +21,8 @@ const Color kCalm{0.49019608f, 0.3529412f, 1.0f, 1.0f};
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const Color kSkid{1.0f, 0.078431375f, 0.078431375f, 1.0f};
 
-Ref<Image> PartOf(const Slider& slider, std::string_view path) {
-    const Ref<Transform> part = slider.GetTransform().FindChild(path);
-    return part ? part->Owner().Get<Image>() : nullptr;
-}
+/// The slider's knob, to colour and scale.
+Ref<Image> HandleOf(const Slider& slider) { return slider.handle ? slider.handle->Get<Image>() : nullptr; }
 
 void Turn(Transform& transform, float degrees) { transform.SetLocalEulerAngles({0.0f, 0.0f, degrees}); }
 
@@ -81,7 +79,7 @@ float UI_telemetry::GForce(float speed, float stepSeconds) {
 void UI_telemetry::ShowGForce(float g) const {
     gForce->text = fmt::format("{:.2f}", g);
     markerGforce->SetValueSilently(std::abs(g));
-    const Ref<Image> handle = PartOf(*markerGforce, "Handle Slide Area/Handle");
+    const Ref<Image> handle = HandleOf(*markerGforce);
     if (!handle) return;
     const bool high = std::abs(g) > kHighG;
     handle->color = high ? kRed : kCalm;
@@ -117,6 +115,6 @@ void UI_telemetry::WheelForces(const CarWheel& wheel, Slider& slider) {
     const float slip = std::abs(hit->forwardSlip + hit->sidewaysSlip);
     slider.SetValueSilently(slip);
     const bool skidding = slip > 1.0f;
-    if (const Ref<Image> fill = PartOf(slider, "Fill Area/Fill")) fill->color = skidding ? kSkid : kWhite;
+    if (slider.fill) slider.fill->color = skidding ? kSkid : kWhite;
     slider.GetTransform().SetLocalScale(Vec3(skidding ? slip : 1.0f));
 }
