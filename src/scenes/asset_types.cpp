@@ -5,6 +5,7 @@
 #include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
+#include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
@@ -21,6 +22,7 @@
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/tiers/tier_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
+#include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
@@ -58,4 +60,7 @@ void RegisterAssetTypes() {
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+    RegisterTypes<io::Tarnwick::DebugManager::DebugManagerScriptable>();
+    RegisterTypes<WeeklyPrizeDataHolder, WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards,
+                  WeeklyCarsRewards>();
 }
