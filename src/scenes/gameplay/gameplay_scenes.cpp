@@ -5,7 +5,9 @@
 #include "scenes/driver/hotel_cut_scenes.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
+#include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/levels/level_systems.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -21,13 +23,11 @@ void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     BuildCityTraffic(city.layout);
 }
 
-/// The endless road.
-void BuildHighway(const PlayerSetup& player) { BuildOpenCity(TimeOfDay::Day, player); }
-
 /// The hotel in its city, with the missions of the valet and parking levels.
-void BuildHotel(const PlayerSetup& player) {
+void BuildHotel(const PlayerSetup& player, const Hud& hud) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
+    BuildLevelSystems(hud, city.layout.hotel);
     BuildStaffDoor(city.layout.hotel);
     BuildHotelCutScenes(city.layout.hotel);
     AddLevelSound();
@@ -42,6 +42,7 @@ void BuildPlayerManager(Setting setting) {
 
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    if (setting == Setting::Highway) BuildHighwayRoad();
     scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
@@ -51,8 +52,8 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
 
     // The world, with the systems that only this setting has.
     if (setting == Setting::City) BuildOpenCity(time, player);
-    if (setting == Setting::Highway) BuildHighway(player);
-    if (setting == Setting::Hotel) BuildHotel(player);
+    if (setting == Setting::Highway) BuildHighway(player, hud);
+    if (setting == Setting::Hotel) BuildHotel(player, hud);
 
     // What every setting has.
     BuildDrivingCamera();
