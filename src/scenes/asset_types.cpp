@@ -5,6 +5,7 @@
 #include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
+#include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/encounter_rules.hpp"
@@ -24,6 +25,7 @@
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/tiers/tier_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
+#include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
@@ -64,4 +66,7 @@ void RegisterAssetTypes() {
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+    RegisterTypes<io::Tarnwick::DebugManager::DebugManagerScriptable>();
+    RegisterTypes<WeeklyPrizeDataHolder, WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards,
+                  WeeklyCarsRewards>();
 }

@@ -9,6 +9,7 @@
 #include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/levels/level_systems.hpp"
+#include "scenes/route/route_guidance.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -30,6 +31,7 @@ void BuildHotel(const PlayerSetup& player, const Hud& hud) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
     BuildLevelSystems(hud, city.layout.hotel);
+    BuildRouteGuidance(city.layout);
     BuildStaffDoor(city.layout.hotel);
     BuildHotelCutScenes(city.layout.hotel);
     AddLevelSound();
