@@ -12,7 +12,6 @@ using art::car::Detail;
 using Materials = std::vector<MaterialPtr>;
 
 constexpr float kNearDistance = 32.0f;  ///< Metres up to which traffic has its better mesh.
-constexpr float kFarDistance = 260.0f;  ///< Metres at which it has faded out.
 constexpr float kShadowOpacity = 0.85f;
 
 /// By shape.
@@ -132,7 +131,7 @@ CarModel AddCarModel(SceneObject& parent, art::CarShape shape, const CarModelOpt
     }
     model.lods = body.Add<LodGroup>();
     model.lods->AddLevel(kNearDistance, near);
-    model.lods->AddLevel(kFarDistance, far);
+    model.lods->AddLevel(std::max(options.fadeDistance, kNearDistance), far);
     return model;
 }
 

@@ -44,7 +44,8 @@ enum class CarDetail {
 
 struct CarModelOptions {
     CarDetail detail = CarDetail::Hero;
-    std::optional<Color> paint;  ///< Without one it wears its shape's own colour or livery.
+    std::optional<Color> paint;   ///< Without one it wears its shape's own colour or livery.
+    float fadeDistance = 260.0f;  ///< Traffic only: metres from the camera at which it has faded out.
 };
 
 /// The parts of a model. Points are in the space of `body`: on the road, midway between the axles.

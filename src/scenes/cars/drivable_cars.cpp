@@ -22,6 +22,7 @@
 #include "kits/car/tyre_effects.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -47,6 +48,7 @@ Chassis AddMechanics(SceneObject& root) {
     root.Add<CarId>();
     root.Add<PlayerCarHandler>();
     root.Add<DamageCounter>();
+    scoring::AddStuntDetectors(chassis);
     return chassis;
 }
 

@@ -3,18 +3,23 @@
 #include "game/modes/spawning/player_spawner_template.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/driver/hotel_cut_scenes.hpp"
+#include "scenes/encounters/encounters.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
+#include "scenes/traffic/city_traffic.hpp"
 
 namespace {
 
 /// The open city, with what lives in it.
-void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
-    const CityScene city = BuildCity(time);
+CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
+    CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    BuildCityTraffic(city.layout);
+    return city;
 }
 
 /// The endless road.
@@ -38,12 +43,15 @@ void BuildPlayerManager(Setting setting) {
 
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
+    scoring::BuildScorePopups(hud);
+    if (setting != Setting::Hotel) scoring::BuildDriveResult(hud);
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
-    if (setting == Setting::City) BuildOpenCity(time, player);
+    if (setting == Setting::City) BuildEncounters(BuildOpenCity(time, player), hud);
     if (setting == Setting::Highway) BuildHighway(player);
     if (setting == Setting::Hotel) BuildHotel(player);
 

@@ -4,6 +4,7 @@
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
 namespace {
@@ -48,5 +49,5 @@ void BuildMainMenuScene() {
     menu::BuildSettings(frame);
 
     menu::BuildNotices(frame);
-    menu::BuildStartScreen(frame);
+    scoring::BuildLevelUpPanels(frame.popups, menu::BuildStartScreen(frame));
 }

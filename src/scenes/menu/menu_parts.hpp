@@ -45,7 +45,8 @@ Home BuildHome(const Frame& frame);
 void BuildCityPicker(const Frame& frame);
 void BuildSettings(const Frame& frame);
 void BuildNotices(const Frame& frame);
-void BuildStartScreen(const Frame& frame);
+/// Returns the start screen, which waits behind the level-up panels.
+SceneObject& BuildStartScreen(const Frame& frame);
 
 // The home screen's last two cards, wired; the builders of the screens that they lead to add them.
 void AddValetCard(const Frame& frame, const Home& home);

@@ -5,7 +5,7 @@
 
 namespace menu {
 
-void BuildStartScreen(const Frame& frame) {
+SceneObject& BuildStartScreen(const Frame& frame) {
     constexpr float kShadeHeight = 320.0f;
     const Color shade = kWhite.WithAlpha(0.75f);
     const Color none = kWhite.WithAlpha(0.0f);
@@ -27,6 +27,7 @@ void BuildStartScreen(const Frame& frame) {
     LeadTo(start, MainMenuMenus::Home_Menu)
         .Wire(frame.navigation, &UIMenusManager::ShowHomeFirstTime)
         .Wire(prompt, &StartButtonMainMenu::TurnOff);
+    return root;
 }
 
 }  // namespace menu

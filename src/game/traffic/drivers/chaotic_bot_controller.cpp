@@ -6,7 +6,10 @@
 namespace {
 
 constexpr float kNose = 2.0f;  ///< Metres.
-constexpr float kStoppingReach = 4.35f;
+/// Metres from the nose to a red cell within which the car eases to a stop, and within which it brakes. A car at
+/// cruising speed needs about this much road to stop without locking its wheels.
+constexpr float kStoppingReach = 18.0f;
+constexpr float kRedBrakingDistance = 12.0f;
 
 }  // namespace
 
@@ -24,8 +27,16 @@ void ChaoticBotController::TrafficStatus() {
 void ChaoticBotController::TrafficCalcolation() {
     if (!redLight || !wayPointPathController || !wayPointPathController->destantionCell) return;
     const Vec3 nose = GetTransform().TransformPoint(kForward * kNose);
-    const float distance = Length(Flatten(wayPointPathController->destantionCell->postion - nose));
-    if (distance < kStoppingReach) EaseToStop(distance);
+    // Along the car, so that a nose which has crept past the cell stands on the brake rather than on the throttle.
+    const float distance =
+        Dot(Flatten(wayPointPathController->destantionCell->postion - nose), Flatten(GetTransform().Forward()));
+    if (distance >= kStoppingReach) return;
+    if (distance > 0.0f) {
+        EaseToStop(distance, kRedBrakingDistance);
+    } else {
+        throttleInput = 0.0f;
+        brakeInput = 1.0f;
+    }
 }
 
 void ChaoticBotController::SlowZoneController() { carSpeed = slowZone ? slowZone->slowDownSpeed : normalCarSpeed; }

@@ -29,9 +29,9 @@ void TrafficBotController::DriveTowards(const Vec3& point) {
     ShapeForBackingUp();
 }
 
-void TrafficBotController::EaseToStop(float distance) {
+void TrafficBotController::EaseToStop(float distance, float brakingDistance) {
     throttleInput = Clamp01(distance / kLiftingDistance);
-    brakeInput = 1.0f - Clamp01(distance / kBrakingDistance);
+    brakeInput = 1.0f - Clamp01(distance / brakingDistance);
 }
 
 RayFans::Fan TrafficBotController::OnFrontHit(const RaycastHit& hit) {

@@ -18,8 +18,8 @@ protected:
 
     /// Sets all inputs.
     void DriveTowards(const Vec3& point);
-    /// Sets the pedals to come to rest that many metres on.
-    void EaseToStop(float distance);
+    /// Sets the pedals to come to rest that many metres on, braking over the last `brakingDistance` of them.
+    void EaseToStop(float distance, float brakingDistance = 7.0f);
 
 private:
     Fan OnFrontHit(const RaycastHit& hit) override;

@@ -53,3 +53,7 @@ class EncounterMenu final : public MenuBase {
 public:
     EncounterMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
 };
+
+/// Components that an encounter's scenes may carry and that do nothing.
+class CameraEncounterFinishedMenu final : public Component {};
+class FailedMenuUIMenu final : public Component {};

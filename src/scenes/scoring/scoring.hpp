@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/scene_object.hpp"
+#include "scenes/gameplay/setting.hpp"
+
+struct Chassis;
+struct Hud;
+
+/// Stunts, score, reputation and the results of a drive.
+namespace scoring {
+
+/// The eight stunt detectors and the pass-through sensor, on a car that the player drives.
+void AddStuntDetectors(const Chassis& chassis);
+
+/// The score system and the reputation handler of a gameplay scene. Build them before the modes, so that they hear
+/// the modes' events first.
+void BuildScoring();
+
+/// The stunts' popups and the combo, on the HUD, with the collectors that feed them.
+void BuildScorePopups(const Hud& hud);
+
+/// The result of a free drive or a highway run, which EndDrive opens.
+void BuildDriveResult(const Hud& hud);
+
+/// The level-up panels of the main menu, over `parent`, with the reward manager that queues them. `startPanel`
+/// waits behind them.
+void BuildLevelUpPanels(SceneObject& parent, Ref<SceneObject> startPanel);
+
+}  // namespace scoring

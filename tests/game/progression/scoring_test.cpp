@@ -1,0 +1,316 @@
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/canvas/label.hpp"
+#include "game/modes/modes.hpp"
+#include "game/player_data_test.hpp"
+#include "game/progression/reputation/level_element.hpp"
+#include "game/progression/reputation/levels_reward.hpp"
+#include "game/progression/reputation/rep_handler.hpp"
+#include "game/progression/reputation/reward_manager.hpp"
+#include "game/progression/score/score_system.hpp"
+#include "game/progression/stunts/slide_collectors.hpp"
+#include "game/progression/stunts/traffic_collectors.hpp"
+#include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/popups/score_log_element_base.hpp"
+#include "game/ui/hud/popups/ui_log_score_manager.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
+#include "game/ui/hud/results/free_mode_reputation_elements.hpp"
+#include "game/ui/hud/results/free_mode_result_elements.hpp"
+#include "game/ui/hud/results/score_lines.hpp"
+#include "game/ui/menus/level_up/level_up_panel_handler.hpp"
+
+namespace {
+
+/// The save's managers, the level table, and a gameplay scene's score system and reputation handler.
+class ScoringTest : public PlayerDataTest {
+protected:
+    void StartScoring() {
+        Launch();
+        GameManager::Instance()->levelsRewardScriptableObject = assets::LoadFirst<LevelsRewardScriptableObject>();
+        Build([] {
+            SceneObject& object = SceneObject::Create("Scoring");
+            object.Add<ScoreSystem>();
+            object.Add<RepHandler>();
+        });
+        Step();
+    }
+
+    static ScoreSystem& Score() { return *ScoreSystem::Instance(); }
+    static void Stunt(float score) { NearHitCarCollector::OnNearHitCar.Raise(score); }
+};
+
+TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
+    StartScoring();
+    List<float> fills;
+    List<int> tenths;
+    List<int> wholes;
+    ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
+    ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
+    ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
+
+    Stunt(100.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 100.0f);
+    EXPECT_FLOAT_EQ(fills.Last(), 0.4f);
+    Stunt(100.0f);
+    Stunt(100.0f);
+    // 300 passes the span of 250: x1.1, and the 50 beyond it are not carried.
+    EXPECT_EQ(Score().indexOfMultiplier, 1);
+    EXPECT_FLOAT_EQ(Score().dynamicScoreX, 0.0f);
+    EXPECT_EQ(fills.Last(), 1.0f);
+    EXPECT_EQ(tenths, (List<int>{0}));
+
+    // Nine more steps: the tenth is a whole multiplier.
+    while (Score().indexOfMultiplier < 10) Stunt(5000.0f);
+    EXPECT_EQ(tenths, (List<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(wholes, (List<int>{2}));
+    EXPECT_FLOAT_EQ(Score().CurrentMultiplier(), 2.0f);
+
+    const float earned = Score().currentLevelScore;
+    bool fellOff = false;
+    ScoreSystem::OnPlayerFallingOff.Subscribe([&] { fellOff = true; });
+    Stunt(100.0f);
+    Run(Score().fallingTimerCashe + 3.0f);
+    EXPECT_TRUE(fellOff);
+    EXPECT_EQ(Score().indexOfMultiplier, 0);
+    EXPECT_FALSE(Score().startCounting);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, earned + 200.0f);
+}
+
+TEST_F(ScoringTest, AModeResetBringsTheShortTableAndClearsTheRun) {
+    StartScoring();
+    EXPECT_EQ(Score().multiplierXValue.Count(), 91);
+    EXPECT_FLOAT_EQ(Score().multiplierXToHit[4], 1650.0f);
+    Stunt(100.0f);
+    KissCarCollector::OnKiss.Raise(100.0f);
+    FreeRoamingMode::OnModeReset.Raise();
+    EXPECT_EQ(Score().multiplierXValue.Count(), 50);
+    EXPECT_FLOAT_EQ(Score().multiplierXToHit[1] - Score().multiplierXToHit[0], 1000.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 0.0f);
+    EXPECT_FLOAT_EQ(Score().totalKissScore, 0.0f);
+}
+
+TEST_F(ScoringTest, ScoringSecondsPayCoinsAndReputationOneAFrame) {
+    StartScoring();
+    const int coins = Balance("Coins");
+    // Two scores in a frame count its time twice.
+    for (int frame = 0; frame < 66; ++frame) {
+        DreftCarCollector::OnPlayerDrifting.Raise(5.0f);
+        CollectablesCarCollector::OnCollectables.Raise(5.0f);
+        Step();
+    }
+    // Two seconds' worth, paid one a frame.
+    EXPECT_EQ(Balance("Coins"), coins + 28);
+    EXPECT_FLOAT_EQ(Score().coinLevelScore, 29.0f);
+    EXPECT_FLOAT_EQ(Record().reputationScore, 2.0f * static_cast<float>(RepHandler::Instance()->repToAddEverySec));
+    EXPECT_FLOAT_EQ(Score().totalCollectablesScore, 330.0f);
+}
+
+TEST_F(ScoringTest, APauseStopsBankingButNotTheTotals) {
+    StartScoring();
+    GamePlayUIHandler::PauseRccSFX.Raise();
+    ZigZagCarCollector::OnZigZag.Raise(100.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 0.0f);
+    EXPECT_FLOAT_EQ(Score().totalZigZagScore, 100.0f);
+    GamePlayUIHandler::ResumeRccSFX.Raise();
+    ZigZagCarCollector::OnZigZag.Raise(100.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 100.0f);
+}
+
+TEST_F(ScoringTest, AnEncountersCoinsAreCountedOnceForTheWinAndOnceForTheDoublingAndNeverPaidHere) {
+    StartScoring();
+    const int coins = Balance("Coins");
+    Score().currentCoinsReward = 300;
+    EncounterCoinsElement::OnAddToCash.Raise(300);
+    EncounterCoinsElement::OnAddToCash.Raise(600);
+    EXPECT_EQ(Score().coinsEarnedFromEncounters, 600);
+    EncounterCoinsElement::OnAddToCash.Raise(0);
+    EXPECT_EQ(Score().coinsEarnedFromEncounters, 600);
+    EXPECT_EQ(Balance("Coins"), coins);
+}
+
+TEST_F(ScoringTest, ALevelUpCarriesTheRestOverOneLevelAFrameAndTheTopDropsPoints) {
+    StartScoring();
+    List<std::string> levels;
+    RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
+    RepHandler::Instance()->HandleAddingRep(1000);
+    Step();
+    EXPECT_FLOAT_EQ(Record().reputationFillBar, 1000.0f / 300.0f);
+    EXPECT_EQ(levels, (List<std::string>{"2"}));
+    Step();
+    // Caps of 300 and 450.
+    EXPECT_EQ(levels, (List<std::string>{"2", "3"}));
+    EXPECT_FLOAT_EQ(Record().reputationScore, 250.0f);
+
+    Record().reputationLevel = 50.0f;
+    RepHandler::Instance()->HandleAddingRep(100);
+    Step();
+    EXPECT_FLOAT_EQ(Record().reputationScore, 250.0f);
+}
+
+/// A main menu with the reward manager, and the panels answered at once.
+class RewardCatchUpTest : public ScoringTest {
+protected:
+    List<int> OpenMenu() {
+        List<int> shown;
+        Subscription listening =
+            RewardManager::OnOpenLevelUpPanel.Subscribe([&](LevelElement& level) { shown.Add(level.index); });
+        Spawn<RewardManager>([](RewardManager& manager) {
+            manager.levelsUpRewards = GameManager::Instance()->levelsRewardScriptableObject;
+        });
+        Step();
+        for (int more = 0; more < 5; ++more) LevelUpPanelHandler::OnPanelClose.Raise();
+        listening.Cancel();
+        return shown;
+    }
+};
+
+TEST_F(RewardCatchUpTest, EachNewLevelPaysOnceAndShowsOnePanelInOrderAlsoAfterAKill) {
+    StartScoring();
+    Record().reputationLevel = 4.0f;
+    SaveDataManager::Save();
+    const int coins = Balance("Coins");
+    EXPECT_EQ(OpenMenu(), (List<int>{2, 3, 4}));
+    // 200, 300 and 400, and the car of level 3.
+    EXPECT_EQ(Balance("Coins"), coins + 900);
+    EXPECT_TRUE(Car("Halyard").isPurchased);
+    EXPECT_FLOAT_EQ(Record().oldReputationLevel, 4.0f);
+
+    StartScoring();
+    EXPECT_TRUE(OpenMenu().IsEmpty());
+    EXPECT_EQ(Balance("Coins"), coins + 900);
+}
+
+/// A result's element on a canvas, with its label, and with a bar where it has one.
+template <class Element>
+Element& MakeFigure() {
+    Element* made = nullptr;
+    Build([&] {
+        SceneObject& object = SceneObject::Create("Canvas").Add<Canvas>().Owner().AddChild("Figure");
+        object.Add<UiRect>();
+        Label& label = object.AddChild("Value").Add<Label>();
+        made = &object.Add<Element>();
+        if constexpr (std::is_base_of_v<CountUpElement, Element>) made->scoreValueText = label;
+        if constexpr (std::is_base_of_v<LevelReplayBar, Element>) {
+            made->repValueText = label;
+            made->reputationFillBar = object.AddChild("Fill").Add<Image>();
+            made->SetPlaces({}, {});
+        }
+    });
+    return *made;
+}
+
+std::string TextOf(const CountUpElement& element) { return element.scoreValueText->text; }
+
+TEST_F(ScoringTest, TheDrivesDoublingPaysItsCoinsOnceForEachOpening) {
+    StartScoring();
+    Score().coinLevelScore = 350.5f;
+    const int coins = Balance("Coins");
+    auto& earned = MakeFigure<FreeModeCoinsUIElement>();
+    earned.Open();
+    earned.HandleOnOpen();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(earned), "350");
+
+    List<int> announced;
+    FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    EndResultWatchAdUIElement::OnGiveRewards.Raise();
+    EndResultWatchAdUIElement::OnGiveRewards.Raise();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(earned), "700");
+    EXPECT_EQ(Balance("Coins"), coins + 350);
+    EXPECT_EQ(announced, (List<int>{350}));
+}
+
+TEST_F(ScoringTest, AnEncountersDoublingPaysTheRewardOnceMore) {
+    StartScoring();
+    Score().currentCoinsReward = 120;
+    const int coins = Balance("Coins");
+    List<int> announced;
+    EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    auto& reward = MakeFigure<RaceEncounterCoinsElement>();
+    reward.Open();
+    reward.HandleOnOpen();
+    Run(1.5f);
+    RaceWatchAdUIElement::OnGiveRewards.Raise();
+    RaceWatchAdUIElement::OnGiveRewards.Raise();
+    Run(1.5f);
+    EXPECT_EQ(TextOf(reward), "240");
+    EXPECT_EQ(announced, (List<int>{120, 240}));
+    EXPECT_EQ(Balance("Coins"), coins + 120);
+    EXPECT_EQ(Score().coinsEarnedFromEncounters, 240);
+}
+
+TEST_F(ScoringTest, ALevelsLineOutsideTheRecordsShowsNothingAndTheTopLevelIsMaxed) {
+    StartScoring();
+    Record().levelIndex = 30;
+    auto& best = MakeFigure<HighestScoreUIElement>();
+    best.Open();
+    best.HandleOnOpen();
+    Run(1.0f);
+    EXPECT_EQ(TextOf(best), "0");
+
+    Record().reputationLevel = 50.0f;
+    SaveDataManager::Save();
+    StartScoring();
+    auto& bar = MakeFigure<FreeModeRepBarUIElement>();
+    bar.Open();
+    Run(0.5f);
+    bar.HandleOnOpen();
+    bar.HandleAddToBarAndValue(120.0f);
+    Step();
+    EXPECT_EQ(bar.repValueText->text, "MAXED");
+    EXPECT_EQ(bar.reputationFillBar->fillAmount, 1.0f);
+}
+
+/// The popups of near misses and of overtakes, as small labels.
+class PopupTest : public ScoringTest {
+protected:
+    template <class Element>
+    static Template Popup() {
+        return Template("Popup", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            root.Add<Element>().text = root.AddChild("Amount").Add<Label>();
+        });
+    }
+
+    UILogScoreManager& MakeManager() {
+        UILogScoreManager* made = nullptr;
+        Build([&] {
+            SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
+            made = &canvas.AddChild("Log").Add<UILogScoreManager>();
+            made->logParent = made->currentLogParent = canvas.GetTransform();
+            made->nearhitPoolObject = Popup<NearHitScoreLogElement>();
+            made->overtakePoolObject = Popup<OverTakeScoreLogElement>();
+            for (Template* other : {&made->dountPoolObject, &made->driftPoolObject, &made->kissPoolObject,
+                                    &made->paintPoolObject, &made->zigzagPoolObject, &made->collectablesPoolObject}) {
+                *other = Popup<KissScoreLogElement>();
+            }
+            made->currentScorePoolObject = Popup<NearHitScoreLogElement>();
+        });
+        Step();
+        return *made;
+    }
+};
+
+TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
+    StartScoring();
+    UILogScoreManager& log = MakeManager();
+    int shown = 0;
+    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
+    const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
+    EXPECT_EQ(first->text->text, "+1,234");
+    EXPECT_TRUE(first->Owner().IsActive());
+    EXPECT_FALSE(second->Owner().IsActive());
+    EXPECT_EQ(log.LogScore(0.0f, log.nearhitPoolObject), nullptr);
+
+    // The first is hidden before it has left: the second comes on all the same.
+    log.OnReset();
+    EXPECT_TRUE(second->Owner().IsActive());
+    Run(1.5f);
+    EXPECT_FALSE(second->Owner().IsActive());
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
