@@ -7,6 +7,7 @@
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/map/map.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -51,7 +52,11 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
-    if (setting == Setting::City) BuildEncounters(BuildOpenCity(time, player), hud);
+    if (setting == Setting::City) {
+        const CityScene city = BuildOpenCity(time, player);
+        BuildEncounters(city, hud);
+        BuildMap(city, hud);
+    }
     if (setting == Setting::Highway) BuildHighway(player);
     if (setting == Setting::Hotel) BuildHotel(player);
 
