@@ -7,6 +7,7 @@
 #include "scenes/asset_types.hpp"
 #include "scenes/cars/car_templates.hpp"
 #include "scenes/driver/driver_templates.hpp"
+#include "scenes/map/tier_templates.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
     // Content names templates and types, so those come first.
     RegisterCarTemplates();
     RegisterDriverTemplates();
+    RegisterTierTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
     RegisterScenes();

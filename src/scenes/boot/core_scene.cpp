@@ -8,6 +8,7 @@
 #include "game/services/analytics/analytics_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
 #include "scenes/player_data.hpp"
+#include "scenes/progression/progression_core.hpp"
 #include "scenes/scenes.hpp"
 
 void BuildCoreScene() {
@@ -26,4 +27,5 @@ void BuildCoreScene() {
     SceneObject::Create("AnalyticsManager").Add<AnalyticsManager>();
     SceneObject::Create("IEnumeratorTools").Add<IEnumeratorTools>();
     SceneObject::Create("SceneLoadManger").Add<SceneLoadManger>();
+    BuildProgressionCore();
 }

@@ -19,6 +19,7 @@
 #include "scenes/hud/hud.hpp"
 #include "scenes/map/map_drawing.hpp"
 #include "scenes/map/map_kinds.hpp"
+#include "scenes/map/tier_reveals.hpp"
 #include "scenes/ui/widgets.hpp"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using namespace ui;
 
 constexpr float kSmallMapMetres = 260.0f;  ///< Across the HUD's map.
-constexpr float kBigMapMetres = 620.0f;    ///< Across the open map's shorter side.
+constexpr float kBigMapMetres = 840.0f;    ///< Across the open map's shorter side: the whole city.
 
 MinimapCamera& NewCamera(SceneObject& parent, std::string name, float metres) {
     auto& camera = parent.AddChild(std::move(name)).Add<MinimapCamera>();
@@ -113,20 +114,21 @@ void BuildBigMap(const Hud& hud, SceneObject& world, const std::shared_ptr<const
     // Close, and the hint of what a tap does.
     Button& close = IconButton(root, {"CloseMap", "CLOSE", "close", "M"}, At(kTopRight, Vec2(kEdge)));
     close.Wire(handler, &MiniMapEnlargementHandler::CloseFullscreenMap);
-    Chip(root, "TAP AN ICON FOR A ROUTE", kAccent, "route", At(kBottom, {0.0f, kEdge}));
+    Chip(root, "TAP AN ICON FOR A ROUTE", kAccent, "route", At(kBottomRight, Vec2(kEdge)));
 
     // The tier bar.
     auto& panel = root.AddChild("TierPanel").Add<MiniMapEnlargementPanel>();
-    UiGroup& barGroup = Group(root, "TierBar", At(kTop, {0.0f, kEdge}, {920.0f, 200.0f}));
+    UiGroup& barGroup = Group(root, "TierBar", At(kMiddleRight, {kEdge, -56.0f}, {240.0f, 680.0f}));
     barGroup.alpha = 0.0f;
     Panel(barGroup.Owner(), "Back", Fill(), kRadius);
-    Label& title = Text(barGroup.Owner(), "TIER", kHeading.Left(), At(kTopLeft, {kPadding, 20.0f}, {400.0f, 52.0f}));
+    Label& title = Text(barGroup.Owner(), "TIER", kHeading, At(kTop, {0.0f, 24.0f}, {200.0f, 52.0f}));
     title.Owner().Add<TierTitle>();
-    SceneObject& slots = Row(barGroup.Owner(), "Challenges", At(kBottom, {0.0f, 24.0f}, {860.0f, 100.0f}), kGap);
+    Text(barGroup.Owner(), "TO WIN", kLabel.Sized(24.0f).In(kMuted), At(kTop, {0.0f, 80.0f}, {200.0f, 32.0f}));
+    SceneObject& slots = Column(barGroup.Owner(), "Challenges", At(kBottom, {0.0f, 32.0f}, {100.0f, 520.0f}), 16.0f);
     auto& bar = barGroup.Owner().Add<MinimapUIElement>();
     bar.group = barGroup;
     const Vec2 shown = barGroup.Get<UiRect>()->Position();
-    bar.SetPlaces(shown, shown + Vec2(0.0f, 300.0f));
+    bar.SetPlaces(shown, shown + Vec2(400.0f, 0.0f));
     panel.openUIElementsList.Add(bar);
     panel.closeUIElementsList.Add(bar);
 
@@ -161,4 +163,5 @@ void BuildMap(const CityScene& city, const Hud& hud) {
 
     BuildSmallMap(hud, world, drawing, handler, marker);
     BuildBigMap(hud, world, drawing, handler);
+    BuildTierReveals(hud);
 }

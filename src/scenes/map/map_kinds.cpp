@@ -6,11 +6,11 @@
 
 const std::vector<MapKind>& MapKinds() {
     static const std::vector<MapKind> kinds{
-        {MiniMapFilter::ChaseEncounter, "FilterChase", "CHASE", "local_police", ui::kBad},
-        {MiniMapFilter::RaceEncounter, "FilterRace", "RACE", "sports_score", ui::kPrimary},
-        {MiniMapFilter::DriftEncounter, "FilterDrift", "DRIFT", "tire_repair", ui::kGems},
-        {MiniMapFilter::CheckPointEncounter, "FilterCheckpoint", "GATES", "flag", ui::kAccent},
-        {MiniMapFilter::CameraEncounter, "FilterCamera", "CAMERA", "photo_camera", ui::kGood},
+        {MiniMapFilter::ChaseEncounter, "Chase", "FilterChase", "CHASE", "local_police", ui::kBad},
+        {MiniMapFilter::RaceEncounter, "Race", "FilterRace", "RACE", "sports_score", ui::kPrimary},
+        {MiniMapFilter::DriftEncounter, "Drift", "FilterDrift", "DRIFT", "tire_repair", ui::kGems},
+        {MiniMapFilter::CheckPointEncounter, "Checkpoint", "FilterCheckpoint", "GATES", "flag", ui::kAccent},
+        {MiniMapFilter::CameraEncounter, "Camera", "FilterCamera", "CAMERA", "photo_camera", ui::kGood},
     };
     return kinds;
 }

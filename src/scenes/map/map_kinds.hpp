@@ -10,6 +10,7 @@ class SceneObject;
 /// How the maps show one kind of encounter.
 struct MapKind {
     MiniMapFilter filter;
+    std::string name;  ///< In the names of its templates.
     std::string buttonName;
     std::string label;
     std::string icon;

@@ -1,6 +1,5 @@
 #include "game/progression/tiers/tier_handler.hpp"
 
-#include "engine/scene/scene_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
@@ -9,8 +8,8 @@
 #include "game/progression/tiers/tier_reward.hpp"
 
 void TierHandler::OnCreate() {
+    // It lives in the core scene, which stays loaded for the whole run.
     ComponentSingleton::OnCreate();
-    if (Instance().Get() == this) SceneManager::KeepAcrossScenes(Owner());
 }
 
 void TierHandler::OnEnable() {

@@ -61,10 +61,10 @@ void MiniMapEnlargementHandler::OpenFullscreenMap() {
     fullScreenMapObj->SetActive(true);
     if (playerMinimapCamera) {
         playerMinimapCamera->Owner().SetActive(true);
-        // The open map starts over the car.
-        if (const Ref<PlayerManager> player = PlayerManager::Instance(); player && player->currentPlayerCar) {
-            const Vec3 car = player->currentPlayerCar->GetTransform().Position();
-            playerMinimapCamera->GetTransform().SetPosition({car.x, 0.0f, car.z});
+        // The open map starts over the whole city.
+        if (minimapRenderer && minimapRenderer->drawing) {
+            const Vec2 middle = minimapRenderer->drawing->bounds.Center();
+            playerMinimapCamera->GetTransform().SetPosition({middle.x, 0.0f, middle.y});
         }
     }
     beforeFullscreenGlobalSizeMultiplier = *minimap::GlobalData::itemSizeMultiplier;

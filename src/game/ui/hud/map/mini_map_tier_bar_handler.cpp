@@ -129,6 +129,8 @@ void MiniMapTierBarHandler::TierFinished() {
         const SaveBatch batch;
         tiers->currentTierDataBase->GivePlayerRewards();
         tiers->CurrentSaveData()->isThisTierRewardGiven = true;
+        // A tier whose rewards are only cars saves nothing of its own.
+        SaveDataManager::Save();
     }
     OnTierFinished.Raise();
 }
