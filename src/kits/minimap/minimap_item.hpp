@@ -12,8 +12,9 @@ public:
 
     std::string sprite = "place";  ///< An icon by name.
     float size = 64.0f;            ///< Map units at a global size multiplier of 1.
-    Color spriteColor = kWhite;
-    Color backColor = kClear;  ///< A disc behind the icon; clear for none.
+    Color spriteColor = kWhite;    ///< The icon's own colour, or its disc's; routes to it take it too.
+    bool onDisc = false;           ///< The icon sits on a disc of `spriteColor`, drawn itself in `glyphColor`.
+    Color glyphColor = kWhite;
     Highlight highlightMode = Highlight::None;
     std::string highlightSprite;  ///< Empty: rings.
     Color highlightColor = kWhite;

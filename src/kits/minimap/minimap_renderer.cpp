@@ -138,13 +138,15 @@ void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
                 clipped.Arc(at, radius, 0.0f, 360.0f, 6.0f, item->highlightColor.WithAlpha(0.9f * (1.0f - t)));
             }
         }
-        if (item->backColor.a > 0.0f) {
-            clipped.Circle(at + Vec2(0.0f, -3.0f), size * 0.5f, kShade, 6.0f);
-            clipped.Circle(at, size * 0.5f, item->backColor);
+        if (item->onDisc) {
+            clipped.Circle(at + Vec2(0.0f, -3.0f), size * 0.5f + 2.0f, kShade, 6.0f);
+            clipped.Circle(at, size * 0.5f, item->spriteColor);
+            clipped.Arc(at, size * 0.5f - 1.5f, 0.0f, 360.0f, 3.0f, kWhite.WithAlpha(0.35f));
         }
         const float turn = item->rotateWith ? item->rotateWith->Yaw() - yaw : 0.0f;
-        const float glyph = item->backColor.a > 0.0f ? size * 0.66f : size;
-        clipped.Moved(at, turn).Symbol(item->sprite, {}, glyph, item->spriteColor, kShade);
+        const float glyph = item->onDisc ? size * 0.62f : size;
+        const Color ink = item->onDisc ? item->glyphColor : item->spriteColor;
+        clipped.Moved(at, turn).Symbol(item->sprite, {}, glyph, ink, item->onDisc ? kClear : kShade);
     }
 }
 

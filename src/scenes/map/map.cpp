@@ -152,8 +152,8 @@ void BuildMap(const CityScene& city, const Hud& hud) {
     auto& arrow = world.AddChild("PlayerArrow").Add<MinimapItem>();
     arrow.sprite = "navigation";
     arrow.size = 56.0f;
-    arrow.spriteColor = kText;
-    arrow.backColor = kAccent;
+    arrow.spriteColor = kAccent;
+    arrow.onDisc = true;
     arrow.orderInLayer = 10;
     arrow.touchTarget = false;
     arrow.rotateWith = arrow.GetTransform();

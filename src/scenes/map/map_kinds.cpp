@@ -36,7 +36,6 @@ void AddIcons(SceneObject& world, const MapKind& kind) {
         case MiniMapFilter::ClearFilters: return;
     }
     icons->unCompletedIconOnMap = kind.icon;
-    icons->spriteColor = ui::kText;
-    icons->backColor = kind.color;
+    icons->spriteColor = kind.color;
     icons->sizeOnMap = 52.0f;
 }

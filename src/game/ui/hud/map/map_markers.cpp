@@ -31,8 +31,8 @@ void PoliceMapBlips::LateUpdate() {
         auto& item = blip.Add<MinimapItem>();
         item.sprite = "local_police";
         item.size = 40.0f;
-        item.spriteColor = Color::Hex(0xFFFFFF);
-        item.backColor = Color::Hex(0xFF4D5E);
+        item.spriteColor = Color::Hex(0xFF4D5E);
+        item.onDisc = true;
         item.orderInLayer = 3;
         item.touchTarget = false;
         blips.Add(blip);

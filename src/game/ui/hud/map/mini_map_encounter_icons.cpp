@@ -50,7 +50,7 @@ void MiniMapEncounterIconsOnMap::CreateIcons() {
         item.sprite = unCompletedIconOnMap;
         item.size = sizeOnMap;
         item.spriteColor = spriteColor;
-        item.backColor = backColor;
+        item.onDisc = onDisc;
         item.sizeOnHighlight = sizeOnHighlight;
         item.rotateWith = objectToRotateWith;
         item.highlightSprite = highlightImage;

@@ -21,7 +21,7 @@ public:
     std::string completedIconOnMap = "check_circle";
     float sizeOnMap = 64.0f;  ///< Map units.
     Color spriteColor = kWhite;
-    Color backColor;  ///< The disc under the icon.
+    bool onDisc = true;  ///< The icons sit on discs of `spriteColor`.
     float sizeOnHighlight = 20.0f;
     Ref<Transform> objectToRotateWith;
     std::string highlightImage;
