@@ -123,7 +123,7 @@ void MiniMapTierBarHandler::OnMapOpen() {
 void MiniMapTierBarHandler::TierFinished() {
     rewardPending = false;
     const Ref<TierHandler> tiers = TierHandler::Instance();
-    if (!tiers || !tiers->currentTierDataBase || !tiers->CurrentSaveData() || CurrentTierRewardGiven()) return;
+    if (!tiers || !tiers->currentTierDataBase || !CurrentTierFinished() || CurrentTierRewardGiven()) return;
     {
         // The payment and the flag that says it was made reach the disk together.
         const SaveBatch batch;
