@@ -114,6 +114,7 @@ void BuildBigMap(const Hud& hud, SceneObject& world, const std::shared_ptr<const
     // Close, and the hint of what a tap does.
     Button& close = IconButton(root, {"CloseMap", "CLOSE", "close", "M"}, At(kTopRight, Vec2(kEdge)));
     close.Wire(handler, &MiniMapEnlargementHandler::CloseFullscreenMap);
+    close.shortcuts.Add("Escape");  // The pause button lies under the map, and Escape backs out of it instead.
     Chip(root, "TAP AN ICON FOR A ROUTE", kAccent, "route", At(kBottomRight, Vec2(kEdge)));
 
     // The tier bar.
