@@ -28,12 +28,31 @@ void PaintBurst(const Painter& painter, const Rect& rect, Color color, std::stri
     painter.Symbol(icon, middle, radius * 0.5f, kInk);
 }
 
-/// An animated emblem whose clip reaches its cues; inactive until its stage opens.
+/// The explosion behind the rewards: a soft glow and two rings of rays, with nothing solid to hide them.
+void PaintSparks(const Painter& painter, const Rect& rect, Color color) {
+    const Vec2 middle = rect.Center();
+    const float radius = std::min(rect.Size().x, rect.Size().y) * 0.5f;
+    painter.Circle(middle, radius * 0.45f, color.WithAlpha(0.12f), radius * 0.4f);
+    for (int ray = 0; ray < 24; ++ray) {
+        const Vec2 direction = Painter::Direction(static_cast<float>(ray) * 15.0f);
+        const float inner = ray % 2 == 0 ? 0.5f : 0.62f;
+        painter.Line(middle + direction * radius * inner, middle + direction * radius * (inner + 0.3f), 6.0f,
+                     color.WithAlpha(ray % 2 == 0 ? 0.4f : 0.22f));
+    }
+    painter.Arc(middle, radius * 0.46f, 0.0f, 360.0f, 3.0f, color.WithAlpha(0.35f));
+}
+
+/// An animated picture whose clip reaches its cues; inactive until its stage opens. Without an icon it is sparks.
 TierUiEvents& Burst(SceneObject& parent, std::string name, const Place& place, Color color, std::string icon,
                     float spin) {
     SceneObject& object = Area(parent, std::move(name), place);
-    Picture(object, "Light",
-            [color, icon](const Painter& painter, const Rect& rect) { PaintBurst(painter, rect, color, icon); });
+    Picture(object, "Light", [color, icon](const Painter& painter, const Rect& rect) {
+        if (icon.empty()) {
+            PaintSparks(painter, rect, color);
+        } else {
+            PaintBurst(painter, rect, color, icon);
+        }
+    });
     auto& relay = object.Add<TierUiEvents>();
     object.Add<RevealClip>().spin = spin;
     object.SetActive(false);
@@ -79,14 +98,14 @@ void BuildRewardReveal(const Hud& hud) {
     SceneObject& root = Area(hud.overlay, "TierRewardReveal");
     auto& panel = root.Add<RewardTierUIPanelController>();
     const RevealParts parts = Root(hud, "TierReward", panel, "RewardContinue");
-    panel.firstPart = Stage(parts.root, "TierComplete", 40.0f, 260.0f, kPrimary, "emoji_events", "TIER COMPLETE",
+    panel.firstPart = Stage(parts.root, "TierComplete", 24.0f, 190.0f, kPrimary, "emoji_events", "TIER COMPLETE",
                             kDisplay.Sized(96.0f).In(kPrimary));
-    panel.secondPart = Stage(parts.root, "RewardsUnlocked", 400.0f, 0.0f, kAccent, "lock_open", "REWARDS UNLOCKED",
+    panel.secondPart = Stage(parts.root, "RewardsUnlocked", 318.0f, 0.0f, kAccent, "lock_open", "REWARDS UNLOCKED",
                              kHeading.In(kAccent));
 
     // The glow behind the cards: content of its own that the scene lays out.
     auto& explosion =
-        Area(parts.content, "Explosion", At(kMiddle, {0.0f, -110.0f}, {1200.0f, 460.0f})).Add<ExplosionPanelRewards>();
+        Area(parts.content, "Explosion", At(kMiddle, {0.0f, -90.0f}, {1200.0f, 460.0f})).Add<ExplosionPanelRewards>();
     explosion.ownGroup = explosion.Owner().Add<UiGroup>();
     explosion.ownGroup->blocksPointer = false;
     UiGroup& glow = Group(explosion.Owner(), "Glow", Fill());
@@ -95,13 +114,13 @@ void BuildRewardReveal(const Hud& hud) {
     UiGroup& rays = Group(explosion.Owner(), "Rays", Fill());
     explosion.parentForSpecialRewardContent = glow;
     explosion.parentForNormalRewardContent = rays;
-    explosion.animatorEvent = Burst(rays.Owner(), "Sparks", At(kMiddle, {}, {760.0f, 760.0f}), kPrimary, "star", 90.0f);
+    explosion.animatorEvent = Burst(rays.Owner(), "Sparks", At(kMiddle, {}, {900.0f, 900.0f}), kPrimary, "", 45.0f);
 
     auto& rewards =
-        Area(parts.content, "Rewards", At(kMiddle, {0.0f, -110.0f}, {1600.0f, 560.0f})).Add<RewardTierUIController>();
+        Area(parts.content, "Rewards", At(kMiddle, {0.0f, -90.0f}, {1600.0f, 460.0f})).Add<RewardTierUIController>();
     rewards.ownGroup = rewards.Owner().Add<UiGroup>();
     rewards.ownGroup->blocksPointer = false;
-    rewards.parentForSpecialRewardContent = Group(rewards.Owner(), "Cars", At(kTop, {}, {1600.0f, 300.0f}));
+    rewards.parentForSpecialRewardContent = Group(rewards.Owner(), "Cars", At(kTop, {}, {1600.0f, 210.0f}));
     Arrange(rewards.parentForSpecialRewardContent->Owner(), Layout::Flow::Row, 32.0f);
     rewards.parentForNormalRewardContent = Group(rewards.Owner(), "Amounts", At(kBottom, {}, {1600.0f, 240.0f}));
     Arrange(rewards.parentForNormalRewardContent->Owner(), Layout::Flow::Row, 32.0f);
@@ -114,12 +133,15 @@ void BuildNextTierReveal(const Hud& hud) {
     auto& panel = root.Add<TierUIPanelController>();
     const RevealParts parts = Root(hud, "NextTier", panel, "NextTierContinue");
     panel.firstPart =
-        Stage(parts.root, "NewTier", 40.0f, 220.0f, kAccent, "flag", "NEW TIER", kDisplay.Sized(96.0f).In(kAccent));
+        Stage(parts.root, "NewTier", 24.0f, 190.0f, kAccent, "flag", "NEW TIER", kDisplay.Sized(96.0f).In(kAccent));
     panel.secondPart =
-        Stage(parts.root, "NewChallenges", 360.0f, 0.0f, kPrimary, "lock_open", "WIN THESE ENCOUNTERS", kHeading);
+        Stage(parts.root, "NewChallenges", 318.0f, 0.0f, kPrimary, "lock_open", "WIN THESE ENCOUNTERS", kHeading);
 
+    // The sparks first, so that the slots lie over them.
+    TierUiEvents& sparks =
+        Burst(parts.content, "Sparks", At(kMiddle, {0.0f, -60.0f}, {900.0f, 900.0f}), kAccent, "", 45.0f);
     auto& next =
-        Area(parts.content, "Challenges", At(kMiddle, {0.0f, -120.0f}, {1300.0f, 300.0f})).Add<NexTierUiController>();
+        Area(parts.content, "Challenges", At(kMiddle, {0.0f, -60.0f}, {1300.0f, 300.0f})).Add<NexTierUiController>();
     next.ownGroup = next.Owner().Add<UiGroup>();
     next.ownGroup->blocksPointer = false;
     next.parentForTierElementsContent = Group(next.Owner(), "Slots", Fill());
@@ -138,8 +160,6 @@ void BuildNextTierReveal(const Hud& hud) {
         slot.GetTransform().SetLocalPosition(mover.onClosePosition->LocalPosition());
         next.TierElements.Add(mover);
     }
-    TierUiEvents& sparks =
-        Burst(parts.content, "Sparks", At(kMiddle, {0.0f, -120.0f}, {700.0f, 700.0f}), kAccent, "star", 90.0f);
     next.animatorEvent = sparks;
     panel.explosionPart = sparks;
 }

@@ -64,13 +64,14 @@ void BuildResourceCard(SceneObject& root, Currency currency) {
 }
 
 void BuildCarCard(SceneObject& root) {
-    root.Add<UiRect>().size = {520.0f, 300.0f};
+    root.Add<UiRect>().size = {560.0f, 200.0f};
     Panel(root, "Card", Fill(), kRadius);
-    Image& glow = Shape(root, "Glow", kPrimary.WithAlpha(0.18f), kRound, At(kTop, {0.0f, 20.0f}, {220.0f, 160.0f}));
-    glow.softness = 40.0f;
-    Symbol(root, "directions_car", kPrimary, At(kTop, {0.0f, 24.0f}, {180.0f, 150.0f}));
-    Text(root, "NEW CAR", kLabel.In(kMuted), At(kBottom, {0.0f, 92.0f}, {480.0f, 40.0f}));
-    Label& name = Text(root, "", kTitle, At(kBottom, {0.0f, 24.0f}, {480.0f, 72.0f}));
+    Image& glow =
+        Shape(root, "Glow", kPrimary.WithAlpha(0.2f), kRound, At(kMiddleLeft, {24.0f, 0.0f}, {160.0f, 160.0f}));
+    glow.softness = 30.0f;
+    Symbol(glow.Owner(), "directions_car", kPrimary, Sized(120.0f, 120.0f));
+    Text(root, "NEW CAR", kLabel.In(kMuted).Left(), At(kTopLeft, {208.0f, 44.0f}, {330.0f, 40.0f}));
+    Label& name = Text(root, "", kTitle.Left(), At(kTopLeft, {208.0f, 88.0f}, {330.0f, 72.0f}));
     root.Add<CashRewardChangeText>().cashValueText = name;
 }
 
