@@ -30,8 +30,7 @@ void TierRewardBase::Claim(const RewardSuccessHandler& onSuccess, const RewardFa
 void TierRewardBase::HandleOnSuccess(const RewardSuccess&) { Log::Info("Claimed Tier Reward"); }
 void TierRewardBase::HandleOnFail(const RewardFail&) { Log::Info("Error While Claim Tier Reward"); }
 
-void TierResourceReward::ClaimTierReward(const RewardSuccessHandler& onSuccess, const RewardFailHandler& onFail) {
-    // A claim that reports a reward as already given stops here: it is paid only once.
+bool TierRewardBase::ClaimFirst(const RewardSuccessHandler& onSuccess, const RewardFailHandler& onFail) {
     bool claimed = false;
     Claim(
         [&](const RewardSuccess& result) {
@@ -39,7 +38,11 @@ void TierResourceReward::ClaimTierReward(const RewardSuccessHandler& onSuccess, 
             if (onSuccess) onSuccess(result);
         },
         onFail);
-    if (!claimed) return;
+    return claimed;
+}
+
+void TierResourceReward::ClaimTierReward(const RewardSuccessHandler& onSuccess, const RewardFailHandler& onFail) {
+    if (!ClaimFirst(onSuccess, onFail)) return;
     PlayerDataManager::AddResources(
         ResourceId(resourceName), static_cast<int>(rewardValue),
         [&onSuccess](const auto&) {
@@ -51,12 +54,5 @@ void TierResourceReward::ClaimTierReward(const RewardSuccessHandler& onSuccess, 
 }
 
 void TierCarReward::ClaimTierReward(const RewardSuccessHandler& onSuccess, const RewardFailHandler& onFail) {
-    bool claimed = false;
-    Claim(
-        [&](const RewardSuccess& result) {
-            claimed = true;
-            if (onSuccess) onSuccess(result);
-        },
-        onFail);
-    if (claimed) SaveDataManager::GrantCar(carToReward->carIDgUID);
+    if (ClaimFirst(onSuccess, onFail)) SaveDataManager::GrantCar(carToReward->carIDgUID);
 }

@@ -38,6 +38,9 @@ public:
     void HandleOnFail(const RewardFail&) override;
 
 protected:
+    /// Claims it, and says whether this was its first claim. One reported as claimed before is granted no more.
+    bool ClaimFirst(const RewardSuccessHandler& onSuccess, const RewardFailHandler& onFail);
+
     bool isRewardGiven = false;  ///< In this run.
 
 private:
