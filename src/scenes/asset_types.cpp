@@ -27,8 +27,10 @@
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
+#include "game/traffic/police/scriptable_poice.hpp"
 #include "game/traffic/racers/scriptable_race.hpp"
 #include "game/ui/framework/effects/popups.hpp"
+#include "game/vehicle/destructibles/destructible_shared_settings.hpp"
 #include "game/vehicle/nitro/nitro_data.hpp"
 #include "game/vehicle/tyres/friction_curves.hpp"
 #include "kits/car/car_tuning.hpp"
@@ -38,8 +40,8 @@ using assets::RegisterTypes;
 void RegisterAssetTypes() {
     RegisterTypes<ResourcesData, TicketsDataBase, PlayerDatas>();
     RegisterTypes<ScenesDataScriptables, ServiceSettings, GameCustomDimensions>();
-    RegisterTypes<ScriptableRace>();
-    RegisterTypes<CityPlan>();
+    RegisterTypes<ScriptableRace, ScriptablePoice>();
+    RegisterTypes<CityPlan, Tarnwick::SharedData::DestructibleSharedSettings>();
     RegisterTypes<onfoot::PlayerSharedSettings, onfoot::PlayerSkinsContainer>();
 
     RegisterTypes<CarContainerScriptableObject, CarDataScriptableObject, CarUpgradesScriptableObjects,

@@ -7,6 +7,7 @@
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
+#include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
@@ -29,6 +30,8 @@ void DrivingTest::LoadMode(GameModeEnum mode, int scene) {
     ScenesLoaderManager::Instance()->ReloadGamePlaySceneAddressable(scene);
     game->Run(kLoadingScreenTime);
 }
+
+void DrivingTest::ClearTheRoads() { EncounterControllerBase::OnDisableTrafficBotsArounds.Raise(); }
 
 void DrivingTest::GoToProvingGround() {
     if (!provingGround) {

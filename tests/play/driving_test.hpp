@@ -12,6 +12,8 @@ protected:
     void StartDriving();
     /// From there to a gameplay scene in that mode, as a menu's button would.
     void LoadMode(GameModeEnum mode, int scene);
+    /// Sends the city's traffic away and keeps it away, as an encounter does, for a test that needs the road to itself.
+    static void ClearTheRoads();
     /// Lays 40 km of level ground high above the city, clear of all traffic, and puts the car in its middle.
     void GoToProvingGround();
     /// Replaces the car with that one of the catalogue, with all parts at that level, by way of a replay.

@@ -1,9 +1,12 @@
 #include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
 #include "game/progression/score/score_system.hpp"
+#include "game/progression/stunts/car_passing.hpp"
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
+#include "kits/sound/sound.hpp"
 #include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
 
 namespace {
 
@@ -51,6 +54,10 @@ TEST_F(Stunts, PassingBesideOvertakingAndTouchingOtherCarsScoreOnceEach) {
     Hold({}, 0.5f);
     EXPECT_EQ(Count(KissCarCollector::OnKiss), 1);
     EXPECT_GT(ScoreSystem::Instance()->totalKissScore, 0.0f);
+
+    // Each of the four has had its popup, with its sound.
+    game->Run(6.0f);
+    EXPECT_EQ(sound::TimesStarted(bank::kStuntPopUp), 4);
 }
 
 TEST_F(Stunts, ALongScrapeScoresForEachInterval) {
@@ -61,6 +68,10 @@ TEST_F(Stunts, ALongScrapeScoresForEachInterval) {
                      .speed = 25.0f,
                      .stops = false}));
     EXPECT_GE(Count(PaintExchangeCarCollector::OnPaintExchange), 2);
+    // The whole scrape is one popup, two quiet seconds after it; passing the car was an overtake too.
+    Hold({}, 4.0f);
+    EXPECT_EQ(Count(OvertakeCarCollector::OnPlayerTakeOver), 1);
+    EXPECT_EQ(sound::TimesStarted(bank::kStuntPopUp), 2);
 }
 
 TEST_F(Stunts, DonutsAndSwingsFromADriftScore) {
@@ -78,6 +89,29 @@ TEST_F(Stunts, DonutsAndSwingsFromADriftScore) {
     }
     EXPECT_GE(Count(ZigZagCarCollector::OnZigZag), 1);
     EXPECT_GT(ScoreSystem::Instance()->currentLevelScore, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using PassThrough = DrivingTest;
+
+TEST_F(PassThrough, RushingIntoTheTunnelWhooshesAndCrawlingInDoesNot) {
+    StartDriving();
+    ClearTheRoads();
+    int passes = 0;
+    CarPassing::OnPassingThrough.Subscribe([&passes] { ++passes; });
+    game_view::Place({330.0f, 0.5f, 562.5f}, 270.0f);
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive({.points = {{270.0f, 0.0f, 562.5f}}, .speed = 10.0f, .stops = false}));
+    EXPECT_EQ(passes, 0);
+
+    game_view::Place({380.0f, 0.5f, 562.5f}, 270.0f);
+    game->Run(0.5f);
+    Hold({"W"}, 12.0f);
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(sound::TimesStarted(bank::kPassThrough), 2);
 }
 
 }  // namespace

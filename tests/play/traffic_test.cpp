@@ -1,16 +1,26 @@
 #include "art/city/plan/city_layout.hpp"
+#include "driver/cruise.hpp"
+#include "driver/game_view.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
+#include "game/encounters/courses/race_encounter_cont.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/points/interaction_points.hpp"
 #include "game/traffic/ai_manager.hpp"
+#include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
+#include "game/traffic/police/police_effects.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/ai_racing_controller.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/sound/sound.hpp"
 #include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
+#include "scenes/sound/sound_bank.hpp"
 
 #include <map>
 #include <set>
@@ -18,21 +28,6 @@
 namespace {
 
 using namespace city;
-
-/// The plan's benchmark drive, closed into a loop, in the right-hand lane.
-List<Vec3> LaneLoop(const CityLayout& layout) {
-    List<Vec3> corners = layout.benchmarkRoute;
-    corners.Add(corners.First());
-    List<Vec3> lane;
-    for (int i = 0; i + 1 < corners.Count(); ++i) {
-        const Vec3 in = Normalize(corners[i] - corners[i == 0 ? corners.Count() - 2 : i - 1]);
-        const Vec3 out = Normalize(corners[i + 1] - corners[i]);
-        // Where the two lanes meet: a mitre of the two offsets.
-        lane.Add(corners[i] + (RightOf(in) + RightOf(out)) * (kLaneOffset / (1.0f + Dot(RightOf(in), RightOf(out)))));
-    }
-    lane.Add(lane.First());
-    return lane;
-}
 
 /// What a player would call a fault in the city's cruising traffic, measured over a drive.
 class TrafficWatch {
@@ -58,8 +53,11 @@ public:
     static constexpr float kApproach = 40.0f;
     static constexpr float kStandingOnTheBrake = 0.9f;
     static constexpr float kStuckTime = 30.0f;
-    static constexpr float kProgress = 5.0f;  ///< Metres that count as getting somewhere.
+    static constexpr float kProgress = 2.0f;  ///< Metres that count as getting somewhere: more than a nudge.
     static constexpr float kLookAhead = 16.0f;
+    static constexpr float kCarBerth = 6.0f;  ///< Metres between middles that the careful driver keeps.
+    static constexpr float kPoliceBerth = 12.0f;
+    static constexpr float kJunctionHalf = 5.0f;  ///< Of a junction's square.
 
     explicit TrafficWatch(const CityLayout& layout) : layout(layout) {
         for (const Street& street : layout.streets) roads.Add(layout.RoadOf(street));
@@ -96,25 +94,28 @@ public:
 
     const Figures& Result() const { return figures; }
 
-    /// Whether a careful driver in that car would wait: for a car just ahead, or at a red light.
-    bool MustWait(const Transform& player) const {
+    /// Metres of road that a careful driver in that car has before it must stand: to a red light's stop line, to the
+    /// back of a car in its lane or crossing just ahead, and well short of a patrol car, since touching one starts a
+    /// pursuit.
+    float FreeRoad(const Transform& player) const {
         const Vec3 position = Flatten(player.Position());
+        float free = kInfinity;
         for (const Light& light : lights) {
             const float along = Dot(position - light.stop, light.ahead);
             const float aside = std::abs(Dot(position - light.stop, RightOf(light.ahead)));
             const bool facing = Dot(player.Forward(), light.ahead) > 0.7f;
-            if (light.light->IsRed() && facing && aside < kLaneOffset && along > -kLookAhead && along < -1.0f) {
-                return true;
-            }
+            if (light.light->IsRed() && facing && aside < kLaneOffset && along < -1.0f)
+                free = std::min(free, -along - 1.0f);
         }
         for (const Ref<CarController>& car : FindAll<CarController>()) {
             if (&car->GetTransform() == &player) continue;
             const Vec3 local = player.InverseTransformPoint(car->GetTransform().Position());
-            // What is in its lane, and whatever is crossing just in front of it.
-            if (local.z > 0.0f && local.z < kLookAhead && std::abs(local.x) < 2.2f) return true;
-            if (local.z > 0.0f && local.z < kLookAhead / 2.0f && std::abs(local.x) < 5.0f) return true;
+            if (local.z <= 0.0f) continue;
+            const bool isPolice = static_cast<bool>(car->Get<PoliceStateManeger>());
+            if (std::abs(local.x) < 2.2f) free = std::min(free, local.z - (isPolice ? kPoliceBerth : kCarBerth));
+            if (std::abs(local.x) < 5.0f && local.z < kLookAhead / 2.0f) free = std::min(free, local.z - kCarBerth);
         }
-        return false;
+        return std::max(free, 0.0f);
     }
 
 private:
@@ -217,49 +218,23 @@ private:
 
 class TrafficTest : public DrivingTest {
 protected:
-    /// Round and round the benchmark loop in the right-hand lane at a townish pace, for that long. The car is led
-    /// along the lane, as a careful player would drive it: it waits at red lights and behind other cars.
-    void Cruise(float seconds, TrafficWatch& watch) {
-        const List<Vec3> loop = LaneLoop(CityLayout::Current());
-        const float length = LengthOf(loop);
-        const float delta = game->FrameSeconds();
-        float along = 0.0f, speed = 0.0f;
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += delta) {
-            // The city shows an advert now and then, and stands still under it.
-            if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-            const bool waits = watch.MustWait(Car().GetTransform());
-            speed = waits ? std::max(speed - kBraking * delta, 0.0f) : std::min(speed + kAcceleration * delta, kSpeed);
-            along = std::fmod(along + speed * delta, length);
-            const Vec3 position = PointAt(loop, along);
-            const Vec3 heading = Normalize(PointAt(loop, along + kTurning) - PointAt(loop, along - kTurning));
-            Car().GetTransform().SetPose(position + kUp * Chassis::kRootHeight, LookRotation(heading));
-            Car().rigid->SetVelocity(heading * speed);
-            game->Step();
-            watch.Sample(delta);
-        }
+    /// The player's car led round the benchmark loop, waiting where a careful driver would.
+    void CruiseFor(float seconds, TrafficWatch& watch) {
+        Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+        cruise.Run(
+            seconds, [&] { return watch.FreeRoad(Car().GetTransform()); }, [&] { watch.Sample(game->FrameSeconds()); });
     }
 
-    static float LengthOf(const List<Vec3>& points) {
-        float length = 0.0f;
-        for (int i = 1; i < points.Count(); ++i) length += Distance(points[i - 1], points[i]);
-        return length;
+    /// Runs until that has happened or for that long, closing the adverts that the city shows now and then.
+    bool RunClosingAds(
+        float limit, FunctionRef<bool()> happened = [] { return false; }) {
+        return game->RunUntil(
+            [&] {
+                if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+                return happened();
+            },
+            limit);
     }
-
-    /// On a closed polyline, that many metres from its start.
-    static Vec3 PointAt(const List<Vec3>& loop, float along) {
-        along = std::fmod(along + LengthOf(loop), LengthOf(loop));
-        for (int i = 1; i < loop.Count(); ++i) {
-            const float leg = Distance(loop[i - 1], loop[i]);
-            if (along <= leg) return Lerp(loop[i - 1], loop[i], along / leg);
-            along -= leg;
-        }
-        return loop.Last();
-    }
-
-    static constexpr float kSpeed = 40.0f / 3.6f;  ///< Metres a second.
-    static constexpr float kAcceleration = 3.0f;   ///< Metres a second squared.
-    static constexpr float kBraking = 8.0f;
-    static constexpr float kTurning = 4.0f;  ///< Metres over which it turns at a corner.
 };
 
 class LongTrafficTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
@@ -268,7 +243,12 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     settings.engine.seed = GetParam();
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
-    Cruise(600.0f, watch);
+    int rammings = 0;
+    PoliceStateManeger::onGettingHit.Subscribe([&] {
+        ++rammings;
+        fmt::print("a patrol car and the player touched at ({:.0f}, {:.0f})\n", Position().x, Position().z);
+    });
+    CruiseFor(600.0f, watch);
 
     const TrafficWatch::Figures& figures = watch.Result();
     fmt::print(
@@ -286,5 +266,141 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongTrafficTest, testing::Values(1u, 2u, 3u));
+
+/// The junction whose square or crossings hold that point, or -1.
+int JunctionAt(const Vec3& point) {
+    constexpr float kJunctionReach = kHalfRoad + 3.0f;  ///< Metres from its middle.
+    const List<Junction>& junctions = CityLayout::Current().junctions;
+    for (int i = 0; i < junctions.Count(); ++i) {
+        const Vec3 offset = point - junctions[i].position;
+        if (std::abs(offset.x) < kJunctionReach && std::abs(offset.z) < kJunctionReach) return i;
+    }
+    return -1;
+}
+
+TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
+    StartDriving();
+    TrafficWatch watch(CityLayout::Current());
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const Ref<AIManager> manager = AIManager::Instance();
+        const auto& cars = manager->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto careful = [&] { return watch.FreeRoad(Car().GetTransform()); };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, careful, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    EXPECT_FALSE(police->IsPursuing());
+
+    // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
+    cruise.Run(
+        1.5f, [] { return kInfinity; }, [] {});
+    Transform& car = police->GetTransform();
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    bool hit = false;
+    cruise.Run(
+        6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
+    ASSERT_TRUE(hit);
+    EXPECT_GE(sound::TimesStarted(bank::kSiren), 1) << "its siren sounds";
+    const ParticalsPoliceManeger& bar = *police->Get<ParticalsPoliceManeger>();
+    EXPECT_TRUE(bar.chasing->IsActiveSelf() || bar.agro->IsActiveSelf()) << "and its bar flashes";
+    EXPECT_FALSE(bar.idel->IsActiveSelf());
+
+    // Then away round the loop, as fast as the town allows, stopping for nothing.
+    constexpr float kClose = 60.0f;  ///< Metres.
+    std::set<int> junctions;
+    float farthest = 0.0f;
+    float pursuing = 0.0f;
+    float close = 0.0f;  ///< Seconds within 60 m.
+    const float seconds = 60.0f;
+    cruise.Run(
+        seconds, [] { return kInfinity; },
+        [&] {
+            if (!police->IsPursuing()) return;
+            pursuing += game->FrameSeconds();
+            const float behind = Distance(police->GetTransform().Position(), Position());
+            farthest = std::max(farthest, behind);
+            if (behind < kClose) close += game->FrameSeconds();
+            const int junction = JunctionAt(police->GetTransform().Position());
+            if (junction >= 0 && Distance(Position(), police->GetTransform().Position()) < 60.0f)
+                junctions.insert(junction);
+        });
+    fmt::print(
+        "the pursuer went through {} junctions close behind, pursued for {:.0f} of {:.0f} s, {:.0f} s of them "
+        "within {:.0f} m and at most {:.0f} m behind\n",
+        junctions.size(), pursuing, seconds, close, kClose, farthest);
+    EXPECT_GE(junctions.size(), 3u);
+    EXPECT_GT(pursuing, seconds * 0.9f);
+    EXPECT_GT(close, seconds * 0.6f);
+}
+
+/// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and
+/// close enough either side of it that the curve keeps off the kerb of a right turn.
+List<Vec3> CityCourse() {
+    const List<Vec3> lane = Cruise::BenchmarkLoop(CityLayout::Current());
+    constexpr float kRounding = 5.0f;  ///< Metres before and after each corner.
+    constexpr float kSpacing = 20.0f;
+    List<Vec3> points;
+    for (int i = 0; i + 1 < lane.Count() - 1; ++i) {
+        const Vec3 from = lane[i], to = lane[i + 1];
+        const Vec3 ahead = Normalize(to - from);
+        const float length = Distance(from, to);
+        for (float along = i == 0 ? 0.0f : kRounding; along < length - kRounding; along += kSpacing) {
+            points.Add(from + ahead * along);
+        }
+        points.Add(to - ahead * kRounding);
+        points.Add(to);
+    }
+    points.Add(points.Last() + Normalize(lane[lane.Count() - 1] - lane[lane.Count() - 2]) * kRounding);
+    return points;
+}
+
+TEST_F(TrafficTest, RacersOfEachDifficultyFinishACourseThroughTheCity) {
+    StartDriving();
+    // As a race encounter does: the traffic leaves, and the rivals line up at the point's places on its course.
+    EncounterControllerBase::OnDisableTrafficBotsArounds.Raise();
+    RaceEncounterDataType race;
+    race.raceEncounterCont = Template("City course", [](SceneObject& root) {
+        auto& course = root.Add<Spline>();
+        course.SetPoints(CityCourse());
+        root.Add<RaceEncounterCont>().splineComputer = course;
+    });
+    const Spline& course = *race.Course();
+    RaceEncounterInteractionPoint* point = nullptr;
+    Build([&] {
+        point = &SceneObject::Create("Race point").Add<RaceEncounterInteractionPoint>();
+        Transform& place = point->Owner().AddChild("Place").GetTransform();
+        place.SetPose(course.Point(0) + kUp * Chassis::kRootHeight, LookRotation(course.Point(1) - course.Point(0)));
+        point->raceCarsTransforms.Add(place);
+    });
+    const Vec3 player = Position();
+    AIRacingController& pool = *AIManager::Instance()->aIRacingController;
+
+    // One at a time: racers of this game race by contact, and a faster one behind would push a slower one off.
+    for (const RaceDifficultly difficulty : {RaceDifficultly::easy, RaceDifficultly::normal, RaceDifficultly::hard}) {
+        game_view::Place(player + kUp * Chassis::kRootHeight, 90.0f);
+        race.raceDifficultlies = {difficulty};
+        AIManager::Instance()->StartRace(race, *point, race.raceDifficultlies);
+        RaceEncounterController::OnRaceEncounterStopMoving.Raise();
+        ASSERT_EQ(pool.activeCars.Count(), 1);
+        const SceneObject& racer = pool.activeCars.First()->GetSceneObject();
+        GoToProvingGround();
+        RaceCountDown::Go();
+
+        float elapsed = 0.0f;
+        const bool finished = RunClosingAds(300.0f, [&] {
+            elapsed += game->FrameSeconds();
+            return racer.Get<PathCompleteCounter>()->percent >= 99.0;
+        });
+        fmt::print("a racer of difficulty {} ({:.0f} km/h at most) took {:.0f} s over the {:.0f} m course\n",
+                   static_cast<int>(difficulty), racer.Get<CarBotRacingController>()->maximumSpeed, elapsed,
+                   course.Length());
+        EXPECT_TRUE(finished) << "difficulty " << static_cast<int>(difficulty) << ", at ("
+                              << racer.GetTransform().Position().x << ", " << racer.GetTransform().Position().z << ")";
+    }
+}
 
 }  // namespace

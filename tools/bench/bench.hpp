@@ -36,5 +36,9 @@ struct Scenario {
 /// The real night and day cities along the plan's benchmark route. The frame rates are the lower of the two.
 void MeasureCity(DriverSettings settings, Report& report);
 void MeasureSave(DriverSettings settings, Report& report);
+/// A frame's work without drawing, with the player driving round the city in full traffic.
+void MeasureTraffic(DriverSettings settings, Report& report);
+/// A minute of drifting with its saves, measured without drawing.
+void MeasureDrift(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();

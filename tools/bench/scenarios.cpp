@@ -1,3 +1,5 @@
 #include "bench/bench.hpp"
 
-List<Scenario> AllScenarios() { return {{"city", MeasureCity}, {"save", MeasureSave}}; }
+List<Scenario> AllScenarios() {
+    return {{"city", MeasureCity}, {"save", MeasureSave}, {"drift", MeasureDrift}, {"traffic", MeasureTraffic}};
+}

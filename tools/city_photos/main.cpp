@@ -5,6 +5,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/frame.hpp"
 #include "engine/render/quality.hpp"
+#include "game/vehicle/lighting/light_map_data.hpp"
 #include "scenes/catalogue.hpp"
 #include "scenes/city/city.hpp"
 
@@ -36,8 +37,9 @@ void TakePhotos(const Options& options) {
     std::filesystem::create_directories(options.folder);
     for (const CityPlace& place : PlacesFor(options, city.layout)) {
         camera.SetPose(place.position + kUp * options.height, FromEuler(options.pitch, place.yaw, 0.0f));
-        for (const auto& [look, time] : {std::pair(&city.day, "day"), std::pair(&city.night, "night")}) {
-            look->Apply(city.sun);
+        for (const auto& [preset, time] :
+             {std::pair(city.presets.day, "day"), std::pair(city.presets.night, "night")}) {
+            preset->ApplayLightData();
             driver.Shot(fmt::format("{}/{}_{}.png", options.folder, place.name, time));
             const render::FrameStats& stats = render::LastFrameStats();
             fmt::print("{:<14}{:<6}{:>6} triangles ({} of them casting shadows), {} draws\n", place.name, time,

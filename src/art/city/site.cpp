@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kLightMapMargin = 48.0f;  // Metres beyond the outermost streets.
 constexpr float kLightMapTexelsPerMetre = 1.25f;
-constexpr float kDetailDistance = 135.0f;
+constexpr float kDetailDistance = 115.0f;
 constexpr float kGleamDistance = 200.0f;
 constexpr float kGleamLevel = 0.012f;
 constexpr float kTreeDistance = 380.0f;

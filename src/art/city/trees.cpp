@@ -5,8 +5,8 @@
 namespace city {
 namespace {
 
-constexpr float kMiddleDistance = 42.0f;  // Metres.
-constexpr float kFarDistance = 110.0f;
+constexpr float kMiddleDistance = 30.0f;  // Metres.
+constexpr float kFarDistance = 80.0f;
 constexpr Vec4 kBare{1.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kBark = Color::Hex(0x6B5240);
 
@@ -116,9 +116,10 @@ void Cypress(MeshBuilder& tree, int detail) {
 
 void Bush(MeshBuilder& tree, int detail, Rng rng) {
     constexpr Vec3 kCenter{0.0f, 0.45f, 0.0f}, kRadii{1.0f, 0.75f, 1.0f};
-    const Leaves& leaves = rng.Chance(0.4f) ? kPink : kGreen;
-    Clump(tree, kCenter, kRadii, 4 + 2 * detail, 2 + detail, leaves, rng);
-    if (detail == 2) Tufts(tree, kCenter, kRadii, leaves, rng);
+    // Some are in flower, which shows from close by.
+    const Leaves& flowers = rng.Chance(0.4f) ? kPink : kGreen;
+    Clump(tree, kCenter, kRadii, 4 + 2 * detail, 2 + detail, kGreen, rng);
+    if (detail == 2) Tufts(tree, kCenter, kRadii, flowers, rng);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr int kHaloSlot = 1;
 constexpr Color kIron = Color::Hex(0x2B3440);
 constexpr Color kSafetyOrange = Color::Hex(0xFF6A1F);
 constexpr Color kTimber = Color::Hex(0xB9814C);
+constexpr Color kDeadGlass = Color::Hex(0x6E6A64);
 
 /// A round body in rings of colour: `colors[i]` runs from `profile[i]` to the next point.
 void Banded(MeshBuilder& mesh, const MeshBuilder::Outline& profile, const std::vector<Color>& colors, int sides) {
@@ -90,33 +91,43 @@ void Crate(MeshBuilder& mesh) {
     for (const float height : {0.07f, 0.83f}) mesh.Box({0, height, 0}, {0.92f, 0.14f, 0.92f}, kWalls);
 }
 
-void StreetLamp(MeshBuilder& mesh) {
+/// A lamp's glass: glowing by night and haloed when `lit`, else a dead grey.
+void Glass(MeshBuilder& mesh, bool lit, const Color& light, float glow) {
+    mesh.color = lit ? light : kDeadGlass;
+    mesh.data.y = lit ? glow : 0.0f;
+}
+
+void StreetLampShape(MeshBuilder& mesh, bool lit) {
     mesh.color = Color::Hex(0x46525F);
     mesh.Lathe({{0.15f, 0}, {0.09f, 1.2f}, {0.06f, 6.7f}}, 5, 80.0f);
     mesh.Beam({0, 6.66f, 0}, {0, 7.3f, 0.7f}, Vec2(0.1f), false);
     mesh.Beam({0, 7.28f, 0.66f}, {0, 7.44f, 1.9f}, Vec2(0.09f), false);
     mesh.Box(kStreetLampBulb + kUp * 0.14f, {0.36f, 0.1f, 1.0f});
-    mesh.color = kStreetLampLight;
-    mesh.data.y = 8.0f;
+    Glass(mesh, lit, kStreetLampLight, 8.0f);
     mesh.Box(kStreetLampBulb + kUp * 0.04f, {0.28f, 0.1f, 0.8f}, kWalls | kBottom);
-    Halo(mesh, kStreetLampBulb, kStreetLampLight, 2.4f);
+    if (lit) Halo(mesh, kStreetLampBulb, kStreetLampLight, 2.4f);
 }
 
-void Lantern(MeshBuilder& mesh) {
+void LanternShape(MeshBuilder& mesh, bool lit) {
     mesh.color = kIron;
     mesh.Lathe({{0.17f, 0}, {0.13f, 0.8f}, {0.06f, 1.0f}, {0.045f, 3.95f}, {0.15f, 4.08f}}, 5, 80.0f);
     mesh.Lathe({{0, 4.6f}, {0.38f, 4.6f}, {0, 4.98f}}, 4);
-    mesh.color = Color::Hex(0xFFDCA0);
-    mesh.data.y = 6.0f;
+    Glass(mesh, lit, Color::Hex(0xFFDCA0), 6.0f);
     mesh.Lathe({{0.15f, 4.08f}, {0.29f, 4.6f}}, 4);
-    Halo(mesh, kLanternBulb, kLanternLight, 2.0f);
+    if (lit) Halo(mesh, kLanternBulb, kLanternLight, 2.0f);
 }
+
+void StreetLamp(MeshBuilder& mesh) { StreetLampShape(mesh, true); }
+void DarkStreetLamp(MeshBuilder& mesh) { StreetLampShape(mesh, false); }
+void Lantern(MeshBuilder& mesh) { LanternShape(mesh, true); }
+void DarkLantern(MeshBuilder& mesh) { LanternShape(mesh, false); }
 
 std::vector<PropModel> MakeModels() {
     struct Recipe {
         void (*draw)(MeshBuilder&);
         Vec3 solidSize;
         float visibleDistance = 75.0f;
+        void (*drawDark)(MeshBuilder&) = nullptr;
     };
     // In the order of PropKind.
     constexpr Recipe kRecipes[kPropKinds] = {
@@ -127,8 +138,8 @@ std::vector<PropModel> MakeModels() {
         {Fence, {2.05f, 1.1f, 0.4f}},
         {Barrel, {0.6f, 0.95f, 0.6f}},
         {Crate, {0.9f, 0.9f, 0.9f}},
-        {StreetLamp, {0.26f, 7.0f, 0.26f}, kLampVisibleDistance},
-        {Lantern, {0.28f, 4.8f, 0.28f}, kLampVisibleDistance},
+        {StreetLamp, {0.26f, 7.0f, 0.26f}, kLampVisibleDistance, DarkStreetLamp},
+        {Lantern, {0.28f, 4.8f, 0.28f}, kLampVisibleDistance, DarkLantern},
     };
     const std::vector materials{Material::Matte(), Material::Halo()};
     std::vector<PropModel> models;
@@ -136,7 +147,13 @@ std::vector<PropModel> MakeModels() {
         MeshBuilder mesh;
         recipe.draw(mesh);
         const Bounds solid = Bounds::Around(kUp * recipe.solidSize.y / 2.0f, recipe.solidSize);
-        models.push_back({mesh.Build(), materials, solid, recipe.visibleDistance});
+        MeshPtr dark;
+        if (recipe.drawDark != nullptr) {
+            MeshBuilder out;
+            recipe.drawDark(out);
+            dark = out.Build();
+        }
+        models.push_back({mesh.Build(), materials, solid, recipe.visibleDistance, dark});
     }
     return models;
 }

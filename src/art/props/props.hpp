@@ -12,6 +12,7 @@ struct PropModel {
     std::vector<MaterialPtr> materials;
     Bounds solid;                   ///< The box that a car can hit.
     float visibleDistance = 75.0f;  ///< Metres.
+    MeshPtr darkMesh;               ///< For a lamp, the same with its light out; else empty.
 };
 
 /// Where a lamp's light comes from, in its own space.

@@ -63,7 +63,8 @@ void AIManager::GiveUp(ICarPathController& car) {
 template <class Mode>
 void AIManager::ListenToMode() {
     Listen(Mode::OnModeInit, &AIManager::InitiManager);
-    Listen(Mode::OnModeStart, [this] { hasModeStarted = true; });
+    Listen(Mode::OnModeStart, &AIManager::HandleModeStart);
+    Listen(Mode::OnModeReset, &AIManager::HandleModeRest);
 }
 
 void AIManager::OnEnable() {
@@ -74,8 +75,8 @@ void AIManager::OnEnable() {
            [this](EnterExitCharacter&, EnterableVehicle& vehicle) { m_PlayerTransform = vehicle.GetTransform(); });
     Listen(EnterExitCharacter::OnVehicleExited, [this] { m_PlayerTransform = nullptr; });
     Listen(DynamicChaseController::OnFinished, &AIManager::OnPoliceReturns);
-    Listen(DynamicChaseController::OnChaseStarted, [this](bool value) { dynamicEncounterStarted = value; });
-    Listen(DynamicChaseController::OnChaseCanStarts, [this](bool value) { dynamicEncounterCanStart = value; });
+    Listen(DynamicChaseController::OnChaseStarted, &AIManager::OnDynamicChaseStarted);
+    Listen(DynamicChaseController::OnChaseCanStarts, &AIManager::OnDynamicChaseCanStart);
 }
 
 void AIManager::FindPools() {
@@ -86,6 +87,11 @@ void AIManager::FindPools() {
     aIRacingController = Get<AIRacingController>();
 }
 
+void AIManager::HandleModeStart() {
+    tempCollider.emplace();
+    carsColider.emplace();
+}
+
 void AIManager::OnPoliceReturns() {
     aIPoliceTrafficController->maxPoolSize = kCalmPoliceCap;
     halfMin = kReinforcementGap;
@@ -93,7 +99,7 @@ void AIManager::OnPoliceReturns() {
 
 void AIManager::HandlePlayerPosition() {
     if (!m_PlayerTransform || SaveDataManager::SaveData().lowQuality) return;
-    if (hasModeStarted) HandleCastingSphire();
+    if (tempCollider && carsColider) HandleCastingSphire();
     CalculateTrafficPoliceHeat();
 }
 
@@ -107,9 +113,9 @@ void AIManager::HandleCastingSphire() {
     const Frustum view = camera->GetFrustum();
     const physics::Sphere ahead{m_PlayerTransform->TransformPoint(kForward * sphereDirection), sphereRadius};
     // Only the first good place is tried, and it may be reserved: in a fixed order it would block all the others.
-    physics::OverlapSphere(ahead, tempCollider, {.layers = sphereLayerMask}, kMostCandidates, OverlapOrder::Shuffled);
+    physics::OverlapSphere(ahead, *tempCollider, {.layers = sphereLayerMask}, kMostCandidates, OverlapOrder::Shuffled);
     const Ref<Collider>* chosen =
-        tempCollider.Find([&](const Ref<Collider>& candidate) { return IsGoodPlace(*candidate, view); });
+        tempCollider->Find([&](const Ref<Collider>& candidate) { return IsGoodPlace(*candidate, view); });
     if (chosen == nullptr) return;
 
     Transform& place = (*chosen)->GetTransform();
@@ -123,7 +129,7 @@ bool AIManager::IsGoodPlace(const Collider& candidate, const Frustum& view) {
     if (Distance(place.Position(), m_PlayerTransform->Position()) > TrafficPoolBase::kTrafficRange) return false;
     if (view.Intersects(candidate.WorldBounds())) return false;
     const physics::Sphere around{place.Position() + place.Up() * kFreeSpotHeight, trafficSaperation};
-    return physics::OverlapSphere(around, carsColider, {.layers = trafficMask}, 1) == 0;
+    return physics::OverlapSphere(around, *carsColider, {.layers = trafficMask}, 1) == 0;
 }
 
 void AIManager::CalculateTrafficPoliceHeat() {

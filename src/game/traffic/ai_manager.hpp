@@ -79,7 +79,11 @@ private:
     template <class Mode>
     void ListenToMode();
     void FindPools();
+    void HandleModeStart();
+    void HandleModeRest() {}
     void OnPoliceReturns();
+    void OnDynamicChaseStarted(bool value) { dynamicEncounterStarted = value; }
+    void OnDynamicChaseCanStart(bool value) { dynamicEncounterCanStart = value; }
 
     void HandlePlayerPosition();
     void HandleCastingSphire();
@@ -88,7 +92,7 @@ private:
     void HandleDynamicChase();
     void CopyPlayerFigures();
 
-    bool hasModeStarted = false;
-    List<Ref<Collider>> tempCollider;  ///< The sweep's buffers: places, and the cars around one.
-    List<Ref<Collider>> carsColider;
+    /// The sweep's buffers, made as a mode starts: places, and the cars around one. Before that the sweep rests.
+    std::optional<List<Ref<Collider>>> tempCollider;
+    std::optional<List<Ref<Collider>>> carsColider;
 };

@@ -4,6 +4,8 @@
 #include "game/garage/cars/car_info.hpp"
 #include "game/ui/menus/rewards/car_reward_ui_element.hpp"
 #include "scenes/cars/drivable_cars.hpp"
+#include "scenes/garage/garage_car.hpp"
+#include "scenes/scoring/scoring.hpp"
 
 namespace {
 
@@ -37,9 +39,14 @@ void RegisterCarTemplates() {
             build(root);
             BuildGuestCar(root);
         });
-        const Template garageCar = Template::Register(name + std::string(CarInfo::kGarageSuffix), build);
-        Template::Register(name + " Reward", [garageCar](SceneObject& root) {
+        const Template garageCar =
+            Template::Register(name + std::string(CarInfo::kGarageSuffix), [build](SceneObject& root) {
+                build(root);
+                BuildGarageCar(root);
+            });
+        Template::Register(name + " Reward", [garageCar, name](SceneObject& root) {
             root.Add<CarRewardUIElement>().garageCarPrefabObject = garageCar;
+            scoring::BuildCarRewardCard(root, name);
         });
     }
 }

@@ -22,6 +22,7 @@
 #include "kits/car/tyre_effects.hpp"
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
+#include "scenes/garage/garage_car.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -79,6 +80,7 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<StopCrashingSound>();
 
     const CarModel model = AddLooks(chassis);
+    AddCustomisationViews(root, model);
     AddDrivingShadow(chassis, model);
     AddNitroTrails(model);
     AddSideSparks(chassis, model);

@@ -1,11 +1,12 @@
 #include "scenes/city/city.hpp"
 
-#include "art/props/props.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
+#include "scenes/city/city_lighting.hpp"
+#include "scenes/city/city_props.hpp"
+#include "scenes/sound/scene_sound.hpp"
 
 namespace {
 
@@ -52,12 +53,16 @@ void AddWalls(SceneObject& root, const CityLayout& layout, city::Solids solids) 
     }
 }
 
-SceneObject& AddProp(SceneObject& parent, const PropPlacement& placement) {
-    const art::PropModel& model = art::PropModelOf(placement.kind);
-    SceneObject& prop = parent.AddChild("Prop", placement.position, FromYaw(placement.yaw));
-    prop.Add<MeshRenderer>(model.mesh, model.materials).visibleDistance = model.visibleDistance;
-    prop.Add<BoxCollider>(model.solid.Size(), model.solid.Center());
-    return prop;
+/// A thin trigger across each mouth, which turns the tunnel's echo on and off.
+void AddTunnelMouths(SceneObject& root, const CityLayout& layout) {
+    constexpr float kThickness = 0.5f;
+    const Vec2 section = layout.tunnelSection;
+    for (const CityPlace& end : layout.tunnelEnds) {
+        const Vec3 inwards = FromYaw(end.yaw) * kForward;
+        const bool alongX = std::abs(inwards.x) > std::abs(inwards.z);
+        const Vec3 size = alongX ? Vec3(kThickness, section.y, section.x) : Vec3(section.x, section.y, kThickness);
+        AddTunnelMouth(root, end.position + kUp * (section.y / 2.0f), size);
+    }
 }
 
 }  // namespace
@@ -73,8 +78,8 @@ CityScene BuildCity(TimeOfDay time) {
                     city::LookAt(TimeOfDay::Day, model.lightMap), city::LookAt(TimeOfDay::Night, model.lightMap)};
     (time == TimeOfDay::Day ? scene.day : scene.night).Apply(scene.sun);
 
-    SceneObject& props = root.AddChild("Props");
-    props.SetLayer(layers::kDestructible);
-    for (const PropPlacement& placement : layout.props) scene.props.Add(AddProp(props, placement));
+    scene.props = AddProps(root, layout);
+    AddTunnelMouths(root, layout);
+    scene.presets = AddDayAndNight(scene, time);
     return scene;
 }

@@ -19,6 +19,7 @@ namespace {
 CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
+    scoring::AddPassThroughGates(city.layout);
     BuildCityTraffic(city.layout);
     return city;
 }

@@ -2,6 +2,7 @@
 #include "game/ui/framework/navigation/main_menu_menu_handler.hpp"
 #include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "game/ui/menus/main_menu_manager.hpp"
+#include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
@@ -41,10 +42,11 @@ menu::Frame BuildFrame() {
 void BuildMainMenuScene() {
     const menu::Frame frame = BuildFrame();
     AddMenuSound();
-    AddDisplayCar(frame.showroom);
 
     menu::BuildTopBar(frame);
-    [[maybe_unused]] const menu::Home home = menu::BuildHome(frame);
+    const menu::Home home = menu::BuildHome(frame);
+    menu::AddGarageCard(frame, home);
+    BuildGarage(frame);
     menu::BuildCityPicker(frame);
     menu::BuildSettings(frame);
 

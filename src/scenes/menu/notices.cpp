@@ -7,7 +7,9 @@ namespace menu {
 namespace {
 
 upgradedLogElement& AddToast(const Frame& frame, std::string text, std::string icon, Color color) {
-    SceneObject& place = ui::Area(frame.popups, "Notice", ui::At(ui::kTop, {0.0f, kTopBarHeight}, Vec2(ui::kTouch)));
+    // Under the garage's tabs, where a purchase is made.
+    constexpr float kUnderTabs = kTopBarHeight + 120.0f;
+    SceneObject& place = ui::Area(frame.popups, "Notice", ui::At(ui::kTop, {0.0f, kUnderTabs}, Vec2(ui::kTouch)));
     SceneObject& toast = ui::Panel(place, "Toast", ui::Sized(0.0f, ui::kTouch), ui::kRound);
     ui::Arrange(toast, Layout::Flow::Row, ui::kGap, {ui::kEdge, 0.0f});
     toast.Get<Image>()->borderColor = color;

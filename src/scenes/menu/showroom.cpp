@@ -112,19 +112,3 @@ Showroom BuildShowroom() {
     mirror.Add<FloorMirror>(camera, floor.materials.front());
     return showroom;
 }
-
-void AddDisplayCar(const Showroom& showroom) {
-    constexpr float kTurnTime = 36.0f;  ///< Seconds.
-
-    const CarContainerScriptableObject& catalogue = *GameManager::Instance()->carContainer;
-    Template car = catalogue.firstPlayerCar;
-    for (const Template& other : catalogue.garageCarsCollection) {
-        if (CarInfo::DataOf(other).carIDgUID == SaveDataManager::SaveData().currentCarGUID) car = other;
-    }
-    const CarDataScriptableObject& data = CarInfo::DataOf(car);
-    AddCarModel(showroom.turntable, ShapeOf(data.bodyType), {.paint = data.carPaintData->DefaultColor()});
-
-    Transform& turntable = showroom.turntable.GetTransform();
-    turntable.SetRotation(FromYaw(kRestingYaw));
-    tween::Spin(turntable, kUp * -360.0f, kTurnTime).SetEase(Ease::Linear).SetLoops(tween::kForever);
-}

@@ -11,6 +11,3 @@ struct Showroom {
 };
 
 Showroom BuildShowroom();
-
-/// Puts a model of the player's car on the turntable, and turns it.
-void AddDisplayCar(const Showroom& showroom);

@@ -1,10 +1,12 @@
 #include "scenes/scoring/scoring.hpp"
 
+#include "art/city/plan/city_layout.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/state/game_manager.hpp"
+#include "game/core/tags.hpp"
 #include "game/progression/reputation/rep_handler.hpp"
 #include "game/progression/reputation/reward_manager.hpp"
 #include "game/progression/score/score_collectors.hpp"
@@ -39,10 +41,17 @@ constexpr float kLineCountTime = 0.5f;  ///< Seconds for each line of a result.
 
 // Drift, donut, zigzag, collectables, kiss, near miss, overtake, paint exchange.
 
+struct PopupLook {
+    std::string title;
+    std::string icon;
+    Color color;
+};
+
 /// A stunt's popup: its name over its amount, on a pill that stands out from the road.
 template <class Element>
-Template PopupTemplate(std::string name, std::string title, std::string icon, Color color) {
-    return Template(std::move(name), [title = std::move(title), icon = std::move(icon), color](SceneObject& root) {
+Template PopupTemplate(const PopupLook& look) {
+    return Template(look.title + " Popup", [title = look.title, icon = look.icon,
+                                            color = look.color](SceneObject& root) {
         root.Add<UiRect>().Pin(kMiddle, {0.0f, 0.0f}, kPopupSize);
         root.Add<UiGroup>();
         SceneObject& sheet = Panel(root, "Sheet", Fill(), kRound);
@@ -68,10 +77,11 @@ Template ComboTemplate() {
     });
 }
 
-template <class Listener, class Collector>
-void AddPopupKind(SceneObject& logger, const Template& popup, Template& pool) {
+template <class Listener, class Element>
+void AddPopupKind(SceneObject& logger, const PopupLook& look, Template& pool) {
+    const Template popup = PopupTemplate<Element>(look);
     pool = popup;
-    auto& collector = logger.Add<Collector>();
+    auto& collector = logger.Add<typename Listener::Collected>();
     auto& listener = logger.Add<Listener>();
     listener.collector = collector;
     listener.logTemplate = popup;
@@ -117,6 +127,17 @@ void AddStuntDetectors(const Chassis& chassis) {
     root.Add<CarPassing>();
 }
 
+void AddPassThroughGates(const CityLayout& layout) {
+    constexpr Vec3 kGateSize{14.0f, 5.0f, 1.0f};  ///< Across the road, in metres.
+    for (const CityPlace& place : layout.plan.viewpoints) {
+        if (place.name != "tunnelMouth" && place.name != "tunnel") continue;
+        SceneObject& gate = SceneObject::Create("PassThroughGate");
+        gate.tag = tags::kPassThroughColider;
+        gate.GetTransform().SetPose(place.position + kUp * (kGateSize.y * 0.5f), FromYaw(place.yaw));
+        gate.Add<BoxCollider>(kGateSize).isTrigger = true;
+    }
+}
+
 void BuildScoring() {
     SceneObject& object = SceneObject::Create("Scoring");
     object.Add<ScoreSystem>();
@@ -133,30 +154,26 @@ void BuildScorePopups(const Hud& hud) {
     manager.logParent = popups.GetTransform();
     manager.currentLogParent = comboPlace.GetTransform();
     manager.currentScorePoolObject = ComboTemplate();
+    // A sparkle at the popup's corner while it pops in.
+    SceneObject& sparkle =
+        Symbol(popups, "auto_awesome", kPrimary, At(kTopLeft, {-20.0f, -20.0f}, Vec2(48.0f))).Owner();
+    sparkle.SetActive(false);
+    manager.particle = sparkle;
 
-    AddPopupKind<DriftLogScore, DreftScoreCollector>(
-        logger, PopupTemplate<DriftScoreLogElement>("DriftPopup", "DRIFT", "tornado", kAccent),
-        manager.driftPoolObject);
-    AddPopupKind<DountLogScore, DountScoreCollector>(
-        logger, PopupTemplate<DountScoreLogElement>("DonutPopup", "DONUT", "autorenew", kPrimary),
-        manager.dountPoolObject);
-    AddPopupKind<ZigZagLogScore, ZigZagScoreCollector>(
-        logger, PopupTemplate<ZigZagScoreLogElement>("ZigZagPopup", "ZIGZAG", "swap_calls", kGems),
-        manager.zigzagPoolObject);
-    AddPopupKind<KissLogScore, KissScoreCollector>(
-        logger, PopupTemplate<KissScoreLogElement>("KissPopup", "KISS", "favorite", kBad), manager.kissPoolObject);
-    AddPopupKind<NearHitLogScore, NearHitScoreCollector>(
-        logger, PopupTemplate<NearHitScoreLogElement>("NearMissPopup", "NEAR MISS", "bolt", kPrimary),
-        manager.nearhitPoolObject);
-    AddPopupKind<OverTakeLogScore, OvertakeScoreCollector>(
-        logger, PopupTemplate<OverTakeScoreLogElement>("OvertakePopup", "OVERTAKE", "fast_forward", kGood),
-        manager.overtakePoolObject);
-    AddPopupKind<PaintExchangeLogScore, PaintExchangeScoreCollector>(
-        logger, PopupTemplate<PaintScoreLogElement>("PaintPopup", "PAINT SWAP", "format_paint", kBad),
-        manager.paintPoolObject);
+    AddPopupKind<DriftLogScore, DriftScoreLogElement>(logger, {"DRIFT", "tornado", kAccent}, manager.driftPoolObject);
+    AddPopupKind<DountLogScore, DountScoreLogElement>(logger, {"DONUT", "autorenew", kPrimary},
+                                                      manager.dountPoolObject);
+    AddPopupKind<ZigZagLogScore, ZigZagScoreLogElement>(logger, {"ZIGZAG", "swap_calls", kGems},
+                                                        manager.zigzagPoolObject);
+    AddPopupKind<KissLogScore, KissScoreLogElement>(logger, {"KISS", "favorite", kBad}, manager.kissPoolObject);
+    AddPopupKind<NearHitLogScore, NearHitScoreLogElement>(logger, {"NEAR MISS", "bolt", kPrimary},
+                                                          manager.nearhitPoolObject);
+    AddPopupKind<OverTakeLogScore, OverTakeScoreLogElement>(logger, {"OVERTAKE", "fast_forward", kGood},
+                                                            manager.overtakePoolObject);
+    AddPopupKind<PaintExchangeLogScore, PaintScoreLogElement>(logger, {"PAINT SWAP", "format_paint", kBad},
+                                                              manager.paintPoolObject);
     // Collectables score in every frame of a drift: they have a pool and a collector, and no popups of their own.
-    manager.collectablesPoolObject =
-        PopupTemplate<CollectablesScoreLogElement>("CollectablesPopup", "PICKUP", "stars", kPrimary);
+    manager.collectablesPoolObject = PopupTemplate<CollectablesScoreLogElement>({"PICKUP", "stars", kPrimary});
     logger.Add<CollectablesScoreCollector>();
 
     auto& running = logger.Add<CurrentScoreLogScore>();
@@ -173,6 +190,7 @@ void BuildDriveResult(const Hud& hud) {
                                           .width = 1280.0f,
                                           .dims = false});
     SceneObject& columns = Row(modal.body, "Columns", {}, 48.0f);
+    columns.Get<Layout>()->align = {0.5f, 1.0f};
     SceneObject& stunts = Column(columns, "Stunts", Sized(560.0f), 0.0f);
     SceneObject& totals = Column(columns, "Totals", Sized(560.0f), 0.0f);
 
@@ -219,10 +237,7 @@ void BuildDriveResult(const Hud& hud) {
     UiGroup& face = footer.Add<UiGroup>();
     face.alpha = 0.0f;
     face.interactable = false;
-    buttons.OnOpenFinished.Subscribe(&face, [&face] {
-        face.interactable = true;
-        tween::Fade(face, 1.0f, 0.2f);
-    });
+
     Button& menu = SecondaryButton(footer, {"MainMenu", "MAIN MENU", "home"}, Grow());
     hud::Bind(menu, GamePlayUIAction::MainMenu);
     buttons.openUIElementsList.Add(InPlace<SlideElement>(menu.Owner(), 0.2f));
@@ -230,6 +245,12 @@ void BuildDriveResult(const Hud& hud) {
     hud::Bind(watch, GamePlayUIAction::ShowRewardedAds);
     auto& offer = InPlace<EndResultWatchAdUIElement>(watch.Owner(), EndResultWatchAdUIElement::kMoveInTime);
     buttons.openUIElementsList.Add(offer);
+    // A drive that earned nothing has nothing to double.
+    buttons.OnOpenFinished.Subscribe(&face, [&face, watching = Ref<SceneObject>(watch.Owner())] {
+        watching->SetActive(FreeModeCoinsUIElement::DriveCoins() > 0);
+        face.interactable = true;
+        tween::Fade(face, 1.0f, 0.2f);
+    });
     // Once the ad has paid, the offer is gone.
     EndResultWatchAdUIElement::OnGiveRewards.Subscribe(&offer, [&offer] { offer.Owner().SetActive(false); });
 
@@ -238,6 +259,16 @@ void BuildDriveResult(const Hud& hud) {
     result.openPanelsList = {lines, buttons};
     root.SetActive(false);
     hud.hub.endGameResultFreeRoamMenu = result;
+}
+
+void BuildCarRewardCard(SceneObject& root, const std::string& carName) {
+    root.Add<UiRect>().Pin(kMiddle, {}, {320.0f, 176.0f});
+    SceneObject& tile = Tile(root, "Tile", Fill());
+    IconTile(tile, "directions_car", kAccent, At(kTopLeft, {24.0f, 20.0f}, Vec2(72.0f)));
+    Text(tile, "NEW CAR", kCaption.In(kAccent).Left(), At(kTopLeft, {112.0f, 42.0f}, {184.0f, 28.0f}));
+    std::string shown = carName;
+    std::ranges::transform(shown, shown.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Text(tile, shown, kFigure.In(kAccent), Across(kBottom, 20.0f, 48.0f));
 }
 
 void BuildLevelUpPanels(SceneObject& parent, Ref<SceneObject> startPanel) {

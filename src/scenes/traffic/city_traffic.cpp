@@ -55,7 +55,7 @@ constexpr float kCarSeparation = 8.0f;
 constexpr float kAgroHeat = 30.0f;
 constexpr float kCoolingDownHeat = 80.0f;
 constexpr float kFirstReinforcement = 30.0f;  ///< Seconds.
-constexpr int kTrafficCap = 10;
+constexpr int kTrafficCap = 8;
 constexpr int kPoliceCap = 2;
 constexpr int kRaceTrafficCap = 1;
 
@@ -174,11 +174,11 @@ void AddRacingTrigger(SceneObject& root, const Chassis& chassis) {
 void BuildRacer(SceneObject& root, CarShape shape, bool cruisesFirst) {
     if (cruisesFirst) AddCityDriving(root, false);
     auto& course = root.Add<BizerRaceCoontroller>();
-    course.saprationCurve = Curve::Linear({{0.0f, 4.0f}, {200.0f, 26.0f}});
+    course.saprationCurve = Curve::Linear({{0.0f, 6.0f}, {100.0f, 25.0f}, {200.0f, 55.0f}});
     if (!cruisesFirst) AddCityDriving(root, false);
 
     auto& driver = root.Add<CarBotRacingController>();
-    driver.brakeCurve = Curve::Linear({{0.0f, 0.0f}, {2.0f, 0.25f}, {6.0f, 1.0f}});
+    driver.brakeCurve = Curve::Linear({{0.0f, 0.0f}, {1.5f, 0.5f}, {4.0f, 1.0f}});
     driver.throttleCurve = Curve::Linear({{0.0f, 0.0f}, {3.0f, 0.3f}, {8.0f, 0.8f}});
     driver.racers = {layers::kVehicle};
     driver.frontRaycastLength = kRacingRayLength;
@@ -215,7 +215,8 @@ void AddPursuitMesh(const CityLayout& layout) {
     }
     for (const Rect& yard : layout.yards) mesh.geometry.AddGround(city::OnGround(yard.Center()), yard.Size());
     for (const Rect& gate : layout.gates) mesh.geometry.AddGround(city::OnGround(gate.Center()), gate.Size());
-    mesh.settings.agentRadius = 1.5f;
+    // Well clear of the kerbs, so that a pursuer which cuts a corner after its lead still keeps to the road.
+    mesh.settings.agentRadius = 3.5f;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/modes/modes.hpp"
@@ -7,10 +8,13 @@
 #include "game/progression/reputation/levels_reward.hpp"
 #include "game/progression/reputation/rep_handler.hpp"
 #include "game/progression/reputation/reward_manager.hpp"
+#include "game/progression/score/score_collectors.hpp"
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
+#include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/popups/log_score_listeners.hpp"
 #include "game/ui/hud/popups/score_log_element_base.hpp"
 #include "game/ui/hud/popups/ui_log_score_manager.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
@@ -18,6 +22,7 @@
 #include "game/ui/hud/results/free_mode_result_elements.hpp"
 #include "game/ui/hud/results/score_lines.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
+#include "kits/car/enter_exit.hpp"
 
 namespace {
 
@@ -311,6 +316,74 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     Run(1.5f);
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAfterIt) {
+    StartScoring();
+    UILogScoreManager& log = MakeManager();
+    DriftLogScore* drift = nullptr;
+    Build([&] {
+        auto& collector = log.Owner().Add<DreftScoreCollector>();
+        drift = &log.Owner().Add<DriftLogScore>();
+        drift->collector = collector;
+        drift->logTemplate = log.nearhitPoolObject;
+    });
+    Build([&] {
+        auto& collector = log.Owner().Add<NearHitScoreCollector>();
+        auto& nearMiss = log.Owner().Add<NearHitLogScore>();
+        nearMiss.collector = collector;
+        nearMiss.logTemplate = log.nearhitPoolObject;
+    });
+    Step();
+    int shown = 0;
+    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    // On foot, a stunt has no popup.
+    NearHitCarCollector::OnNearHitCar.Raise(100.0f);
+    EXPECT_EQ(shown, 0);
+    EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());
+    Run(1.5f);
+
+    const auto& collector = *log.Get<DreftScoreCollector>();
+    for (int frame = 0; frame < 60; ++frame) {
+        DreftCarCollector::OnPlayerDrifting.Raise(5.0f);
+        Step();
+    }
+    EXPECT_EQ(shown, 0);
+    Run(1.9f);
+    EXPECT_EQ(shown, 0);
+    Run(0.3f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NEAR(collector.GetScore(), 300.0f, 15.0f);
+}
+
+TEST_F(ScoringTest, AnEncounterResultsButtonsWaitForItToOpenAndAFinisherBeyondTheRowsIsLeftOut) {
+    StartScoring();
+    EncounterResumeElement* resume = nullptr;
+    RaceEncounterLIstOfFinishedNames* finishers = nullptr;
+    Build([&] {
+        SceneObject& root = SceneObject::Create("Canvas");
+        root.Add<Canvas>();
+        auto& menu = root.Add<EncountersEndMenu>();
+        SceneObject& button = root.AddChild("Resume");
+        button.Add<UiRect>();
+        button.Add<Button>();
+        resume = &button.Add<EncounterResumeElement>();
+        resume->menu = menu;
+        finishers = &root.AddChild("Finishers").Add<RaceEncounterLIstOfFinishedNames>();
+        for (int row = 0; row < 2; ++row) {
+            finishers->names.Add(root.AddChild("Name").Add<Label>());
+            finishers->times.Add(root.AddChild("Time").Add<Label>());
+        }
+    });
+    Step();
+    EXPECT_FALSE(resume->Get<Button>()->interactable);
+    resume->menu->OnOpen.Raise();
+    EXPECT_TRUE(resume->Get<Button>()->interactable);
+
+    finishers->AddTo("Ada", "31.20", 1);
+    finishers->AddTo("Bo", "33.05", 2);
+    EXPECT_EQ(finishers->names[1]->text, "Ada");
+    EXPECT_EQ(finishers->times[1]->text, "31.20");
 }
 
 }  // namespace

@@ -2,70 +2,292 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/core/entities/entity.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
+#include "game/traffic/lights/traffic_lights.hpp"
+#include "game/vehicle/destructibles/destructible_entity_controller.hpp"
+#include "game/vehicle/sound/ambient_sound.hpp"
 #include "scenes/catalogue.hpp"
+#include "scenes/city/city_props.hpp"
+#include "scenes/city/road_network.hpp"
 #include "support/engine_test.hpp"
 
+#include <queue>
+#include <set>
+
+using io::Tarnwick::WayPointSystem::MinimapRoutes;
 using namespace city;
 
 namespace {
 
-class CityTest : public EngineTest {
+/// The real plan, built as the gameplay scenes build it, with its traffic graph and road grid.
+class CityPlanTest : public EngineTest {
 protected:
-    static const CityLayout& Load() {
+    CityPlanTest() {
         RegisterGame();
-        Build([] { BuildCity(TimeOfDay::Day); });
-        return CityLayout::Current();
+        Build([&] {
+            scene.emplace(BuildCity(TimeOfDay::Day));
+            graph = BuildTrafficGraph(scene->layout);
+            finder = SceneObject::Create("Route guidance").Add<GridPathFinder>();
+            finder->neighboursLayers = {layers::kRoadGrid};
+            tiles = BuildRoadGrid(finder->Owner(), RoadTileCenters(scene->layout));
+        });
+        Step();
     }
 
-    /// Whatever stands on that ground, up to the height of a van.
+    const CityLayout& Layout() const { return scene->layout; }
+    const List<Ref<WayPointCell>>& Cells() const { return graph->currentExistingCellsItems; }
+
+    /// The junction whose square holds that point, if any.
+    const Junction* JunctionAt(const Vec3& point) const {
+        return Layout().junctions.Find([&](const Junction& junction) {
+            const Vec3 offset = point - junction.position;
+            return std::abs(offset.x) < kHalfRoad && std::abs(offset.z) < kHalfRoad;
+        });
+    }
+
+    /// Every cell that can be reached from `start`, following the links forwards or backwards.
+    std::set<int> Reached(int start, bool backwards) const {
+        std::vector<List<int>> links(Cells().Count());
+        for (const Ref<WayPointCell>& cell : Cells()) {
+            for (const int next : cell->cellNeighbors) {
+                backwards ? links[next].Add(cell->cellId) : links[cell->cellId].Add(next);
+            }
+        }
+        std::set<int> seen{start};
+        std::queue<int> open({start});
+        for (; !open.empty(); open.pop()) {
+            for (const int next : links[open.front()]) {
+                if (seen.insert(next).second) open.push(next);
+            }
+        }
+        return seen;
+    }
+
+    /// Whatever solid stands on that ground, up to the height of a van.
     static testing::AssertionResult IsClear(const Rect& area) {
         List<Ref<Collider>> found;
-        physics::OverlapBox({OnGround(area.Center(), 1.6f), OnGround(area.Size() / 2.0f, 1.4f)}, found);
+        physics::OverlapBox({OnGround(area.Center(), 1.6f), OnGround(area.Size() / 2.0f, 1.4f)}, found,
+                            {.triggers = Triggers::Ignore});
         if (found.IsEmpty()) return testing::AssertionSuccess();
         return testing::AssertionFailure() << found.First()->Owner().name << " at "
                                            << testing::PrintToString(found.First()->WorldBounds().Center());
     }
 
-    const CityLayout& layout = Load();
+    std::optional<CityScene> scene;
+    Ref<MinimapRoutes> graph;
+    Ref<GridPathFinder> finder;
+    GridRoute tiles;
 };
 
-TEST_F(CityTest, NothingStandsInALaneACornerOrTheHotelsGrounds) {
-    for (const Street& street : layout.streets) EXPECT_TRUE(IsClear(layout.RoadOf(street)));
-    for (const Rect& gate : layout.gates) EXPECT_TRUE(IsClear(Grown(gate, -0.1f)));
-    const HotelLayout& hotel = layout.hotel;
+TEST_F(CityPlanTest, JunctionsStandOnAGridOfEightyMetresAtLeastNineByNineWithStreetsBetweenNeighbours) {
+    const CityPlan& plan = Layout().plan;
+    EXPECT_GE(plan.Columns() + 1, 9);
+    EXPECT_GE(plan.Rows() + 1, 9);
+    EXPECT_GE(Layout().junctions.Count(), 81);
+    for (const Junction& junction : Layout().junctions) {
+        EXPECT_GE(junction.neighbours.Count(), 2) << "a dead end";
+        EXPECT_EQ(junction.position.y, 0.0f);
+        EXPECT_EQ(std::fmod(junction.position.x, kJunctionSpacing), 0.0f);
+        EXPECT_EQ(std::fmod(junction.position.z, kJunctionSpacing), 0.0f);
+    }
+    for (const Street& street : Layout().streets) {
+        const Vec3 along = Layout().junctions[street.to].position - Layout().junctions[street.from].position;
+        EXPECT_EQ(Length(along), kJunctionSpacing);
+        EXPECT_TRUE(along.x == 0.0f || along.z == 0.0f);
+    }
+}
+
+TEST_F(CityPlanTest, TheCityHasEveryDistrictSomeMergedBlocksATunnelWithItsTriggersAndItsProps) {
+    std::set<District> districts;
+    for (const Block& block : Layout().blocks) districts.insert(block.district);
+    EXPECT_EQ(districts.size(), 10u);
+    EXPECT_GE(std::ranges::count_if(Layout().blocks, &Block::IsMerged), 3);
+    EXPECT_TRUE(std::ranges::any_of(Layout().streets, &Street::inTunnel));
+
+    // A trigger across each mouth, spanning the bore.
+    const List<Ref<TunnelSound>> mouths = FindAll<TunnelSound>();
+    ASSERT_EQ(mouths.Count(), Layout().tunnelEnds.Count());
+    ASSERT_EQ(mouths.Count(), 2);
+    for (const CityPlace& end : Layout().tunnelEnds) {
+        List<Ref<Collider>> found;
+        physics::OverlapSphere({end.position + kUp * 2.0f, 0.5f}, found, {.layers = {layers::kZone}});
+        EXPECT_TRUE(found.Find([](const Ref<Collider>& trigger) { return trigger->Get<TunnelSound>(); }));
+    }
+
+    // Each kind of street furniture is there, and knocks over as its size says.
+    std::set<PropKind> kinds;
+    for (const PropPlacement& placement : Layout().props) kinds.insert(placement.kind);
+    for (const PropKind kind : {PropKind::Cone, PropKind::Bin, PropKind::Bench, PropKind::Hydrant, PropKind::Fence}) {
+        EXPECT_TRUE(kinds.contains(kind)) << static_cast<int>(kind);
+    }
+    ASSERT_EQ(scene->props.Count(), Layout().props.Count());
+    for (int i = 0; i < scene->props.Count(); ++i) {
+        EXPECT_EQ(scene->props[i]->Get<DestructibleEntity>()->size, SizeOf(Layout().props[i].kind));
+        EXPECT_TRUE(scene->props[i]->Get<DestructibleEntityController>());
+    }
+}
+
+TEST_F(CityPlanTest, RoadsKerbsAndPavementsAreLevelAndDoNotCountAsHits) {
+    for (const Junction& junction : Layout().junctions) {
+        const auto hit = physics::Raycast({junction.position + kUp, -kUp});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, 0.0f, 0.002f);
+        EXPECT_EQ(hit->object->tag, tags::kDontCount);
+    }
+    for (const Street& street : Layout().streets) {
+        const Vec3 from = Layout().junctions[street.from].position;
+        const Vec3 ahead = Normalize(Layout().junctions[street.to].position - from);
+        for (const float across : {0.0f, kLaneOffset, -kLaneOffset, kHalfRoad + 0.3f, kBuildingLine - 1.0f}) {
+            const Vec3 point = from + ahead * (kJunctionSpacing / 2.0f) + RightOf(ahead) * across;
+            const auto hit = physics::Raycast({point + kUp * 0.5f, -kUp}, 1.0f, {.triggers = Triggers::Ignore});
+            ASSERT_TRUE(hit) << testing::PrintToString(point);
+            EXPECT_LT(hit->point.y, 0.25f) << testing::PrintToString(point);
+            if (across == 0.0f) {
+                EXPECT_NEAR(hit->point.y, 0.0f, 0.002f);
+            }
+            EXPECT_EQ(hit->object->tag, tags::kDontCount) << testing::PrintToString(point);
+        }
+    }
+}
+
+TEST_F(CityPlanTest, NothingSolidStandsInALaneACornerOrTheHotelsGrounds) {
+    for (const Street& street : Layout().streets) EXPECT_TRUE(IsClear(Layout().RoadOf(street)));
+    for (const Rect& gate : Layout().gates) EXPECT_TRUE(IsClear(Grown(gate, -0.1f)));
+    const HotelLayout& hotel = Layout().hotel;
     for (const Rect& yard : {hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard}) {
         EXPECT_TRUE(IsClear(Grown(yard, -0.6f)));
     }
     for (const CityPlace& place : {hotel.entrance, hotel.backDoor}) {
         EXPECT_TRUE(IsClear(Grown({GroundPoint(place.position), GroundPoint(place.position)}, 1.0f))) << place.name;
     }
-    for (const Junction& junction : layout.junctions) {
+    // Racers cut corners: nothing within the clearance of both centre lines, signal posts included.
+    for (const Junction& junction : Layout().junctions) {
         if (!junction.isCorner) continue;
         const Vec2 center = GroundPoint(junction.position);
         EXPECT_TRUE(IsClear(Grown({center, center}, kCornerClearance)));
     }
 }
 
-TEST_F(CityTest, StreetsHaveNoDeadEndAndLevelGroundThatDoesNotCountAsAHit) {
-    EXPECT_GE(layout.junctions.Count(), 81);
-    for (const Junction& junction : layout.junctions) {
-        EXPECT_GE(junction.neighbours.Count(), 2);
-        const auto hit = physics::Raycast({junction.position + kUp, -kUp});
-        ASSERT_TRUE(hit);
-        EXPECT_NEAR(hit->point.y, 0.0f, 0.002f);
-        EXPECT_EQ(hit->object->tag, tags::kDontCount);
+TEST_F(CityPlanTest, TheEdgeIsClosed) {
+    for (const Junction& junction : Layout().junctions) {
+        for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+            const auto hit = physics::Raycast({junction.position + kUp * 3.0f, FromYaw(yaw) * kForward}, 3000.0f,
+                                              {.triggers = Triggers::Ignore});
+            ASSERT_TRUE(hit);
+            EXPECT_TRUE(Grown(Layout().limits, 0.1f).Contains(GroundPoint(hit->point)));
+        }
     }
 }
 
-TEST_F(CityTest, TheEdgeIsClosed) {
-    for (const Junction& junction : layout.junctions) {
-        for (const Vec3& direction : {kForward, -kForward, kRight, -kRight}) {
-            const auto hit = physics::Raycast({junction.position + kUp * 3.0f, direction}, 2000.0f);
-            ASSERT_TRUE(hit);
-            EXPECT_TRUE(Grown(layout.limits, 0.1f).Contains(GroundPoint(hit->point)));
+TEST_F(CityPlanTest, CellsAreThinTriggersOnTheRightLaneAtTwelveFortyAndSixtyEightMetres) {
+    ASSERT_EQ(Cells().Count(), Layout().streets.Count() * 2 * 3);
+    EXPECT_EQ(graph->GetTransform().Position(), Vec3(0.0f));
+    std::map<float, int> distances;
+    for (const Ref<WayPointCell>& cell : Cells()) {
+        const Vec3 position = cell->GetTransform().Position();
+        EXPECT_FALSE(JunctionAt(position)) << "a cell inside a junction at " << testing::PrintToString(position);
+        const auto& box = *cell->Get<BoxCollider>();
+        EXPECT_TRUE(box.isTrigger);
+        EXPECT_EQ(box.size, Vec3(2.0f, 0.1f, 2.0f));
+        EXPECT_EQ(cell->Owner().GetLayer(), layers::kTrafficCell);
+
+        // The junction behind, on the lane's centre line, at the right of the street's centre line.
+        const Vec3 ahead = cell->forward;
+        const Vec3 onCenter = position - RightOf(ahead) * kLaneOffset;
+        const Junction* behind = Layout().junctions.Find([&](const Junction& junction) {
+            const Vec3 offset = onCenter - junction.position;
+            return Length(Cross(offset, ahead)) < 0.01f && Dot(offset, ahead) > 0.0f &&
+                   Dot(offset, ahead) < kJunctionSpacing;
+        });
+        ASSERT_TRUE(behind) << testing::PrintToString(position);
+        ++distances[std::round(Dot(onCenter - behind->position, ahead))];
+    }
+    const int perDistance = Layout().streets.Count() * 2;
+    EXPECT_THAT(distances, testing::ElementsAre(testing::Pair(12.0f, perDistance), testing::Pair(40.0f, perDistance),
+                                                testing::Pair(68.0f, perDistance)));
+}
+
+TEST_F(CityPlanTest, AStopCellLeadsToEveryExitStraightOnFirstAndNeverBackOrNowhere) {
+    int stopCells = 0;
+    for (const Ref<WayPointCell>& cell : Cells()) {
+        ASSERT_FALSE(cell->cellNeighbors.IsEmpty()) << "a dead end at cell " << cell->cellId;
+        const Vec3 position = cell->GetTransform().Position();
+        const Vec3 ahead = cell->forward;
+        List<Vec3> exits;
+        for (const int next : cell->cellNeighbors) {
+            const Ref<WayPointCell> other = graph->GetWayPointCell(next);
+            EXPECT_GT(Dot(other->forward, ahead), -0.5f) << "a U-turn from cell " << cell->cellId;
+            exits.Add(other->forward);
         }
+        const Vec3 nextPosition = graph->GetWayPointCell(cell->cellNeighbors.First())->GetTransform().Position();
+        if (Distance(nextPosition, position + ahead * 28.0f) < 0.01f) {
+            EXPECT_EQ(cell->cellNeighbors.Count(), 1) << "a turn in the middle of a street at " << cell->cellId;
+            continue;
+        }
+        ++stopCells;
+        const Junction* junction =
+            JunctionAt(position + ahead * (kJunctionSpacing - 68.0f) - RightOf(ahead) * kLaneOffset);
+        ASSERT_TRUE(junction) << "cell " << cell->cellId << " stops short of no junction";
+        EXPECT_EQ(exits.Count(), junction->neighbours.Count() - 1) << "cell " << cell->cellId;
+        for (const Vec3& exit : exits) EXPECT_GE(Dot(exits.First(), ahead), Dot(exit, ahead) - 1e-3f) << cell->cellId;
+    }
+    EXPECT_EQ(stopCells, Layout().streets.Count() * 2);
+}
+
+TEST_F(CityPlanTest, EveryCellCanBeReachedFromEveryOther) {
+    EXPECT_EQ(Reached(0, false).size(), static_cast<size_t>(Cells().Count()));
+    EXPECT_EQ(Reached(0, true).size(), static_cast<size_t>(Cells().Count()));
+}
+
+TEST_F(CityPlanTest, ALightStandsThreeMetresUnderItsStopCellAndTurnsAboutEverySixSeconds) {
+    const List<Ref<TrafficLight>> lights = FindAll<TrafficLight>();
+    EXPECT_EQ(lights.Count(), Layout().signals.Count());
+    for (const Ref<TrafficLight>& light : lights) {
+        List<Ref<Collider>> found;
+        physics::OverlapSphere({light->GetTransform().Position() + kUp * 3.0f, 0.01f}, found,
+                               {.layers = {layers::kTrafficCell}});
+        ASSERT_EQ(found.Count(), 1);
+        const Ref<WayPointCell> cell = found.First()->Get<WayPointCell>();
+        EXPECT_THAT(cell->GetTransform().Position() - kUp * 3.0f, IsNear(light->GetTransform().Position()));
+        EXPECT_GT(cell->cellNeighbors.Count(), 1) << "a light that stops a cell that is no stop cell";
+    }
+    for (const Ref<TrafficController>& junction : FindAll<TrafficController>()) {
+        EXPECT_NEAR(junction->openCoolDown, 6.0f, 0.5f);
+        EXPECT_GE(junction->trafficZone.Count(), 3);
+    }
+}
+
+TEST_F(CityPlanTest, TilesOfTwentyMetresCoverTheStreetsAndTheHotelAndAllRouteToItsCarPark) {
+    std::set<std::pair<int, int>> places;
+    for (const Ref<GridCell>& tile : tiles) {
+        const Vec3 center = tile->GetTransform().Position();
+        EXPECT_EQ(std::fmod(center.x, kTileSize), 0.0f);
+        EXPECT_EQ(std::fmod(center.z, kTileSize), 0.0f);
+        EXPECT_TRUE(places.emplace(RoundToInt(center.x), RoundToInt(center.z)).second) << "two tiles in one place";
+        EXPECT_EQ(tile->Get<BoxCollider>()->size.x, kTileSize);
+    }
+    for (const Street& street : Layout().streets) {
+        const Vec3 from = Layout().junctions[street.from].position;
+        const Vec3 ahead = Normalize(Layout().junctions[street.to].position - from);
+        for (float along = 0.0f; along <= kJunctionSpacing; along += kTileSize) {
+            const Vec3 point = from + ahead * along;
+            EXPECT_TRUE(places.contains({RoundToInt(point.x), RoundToInt(point.z)})) << testing::PrintToString(point);
+        }
+    }
+    const HotelLayout& hotel = Layout().hotel;
+    for (const Rect& ground : {hotel.forecourt, hotel.carPark}) {
+        EXPECT_TRUE(std::ranges::any_of(tiles, [&](const Ref<GridCell>& tile) {
+            return ground.Contains(GroundPoint(tile->GetTransform().Position()));
+        }));
+    }
+
+    const Ref<GridCell> target = finder->GetSeekerUnderMe(hotel.parkingTile);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(hotel.carPark.Contains(GroundPoint(target->GetTransform().Position())));
+    for (const Ref<GridCell>& tile : tiles) {
+        EXPECT_TRUE(finder->FindOutSidePath(tile, target)) << testing::PrintToString(tile->GetTransform().Position());
     }
 }
 

@@ -4,8 +4,9 @@
 
 CarDataScriptableObject& CarInfo::DataOf(const Template& car) { return *car.Get<CarInfo>()->carData; }
 
-void CarInfo::SetName() {
-    std::string name = Owner().name;
+std::string CarInfo::PlainName(std::string name) {
     for (size_t at = 0; (at = name.find(kGarageSuffix, at)) != std::string::npos;) name.erase(at, kGarageSuffix.size());
-    carData->carName = name;
+    return name;
 }
+
+void CarInfo::SetName() { carData->carName = PlainName(Owner().name); }

@@ -19,6 +19,8 @@ public:
 
     /// Names the catalogue entry after this object, without the suffix.
     void SetName();
+    /// A template's name without the suffix.
+    static std::string PlainName(std::string name);
 };
 
 /// A price tag on a car.

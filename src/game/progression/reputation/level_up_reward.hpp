@@ -5,8 +5,14 @@
 #include "engine/scene/template.hpp"
 #include "game/progression/rewards/reward.hpp"
 
+/// Marks the rewards of reputation levels.
+class ILevelUpReward {
+protected:
+    ~ILevelUpReward() = default;
+};
+
 /// Something that reaching a reputation level gives. It is granted with AddToPlayer, never claimed.
-class LevelUpReward : public DataAsset, public IReward {
+class LevelUpReward : public DataAsset, public IReward, public ILevelUpReward {
 public:
     bool playerGotTheReward = false;  ///< In this run.
 

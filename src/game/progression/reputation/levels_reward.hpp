@@ -21,7 +21,7 @@ public:
     FIELDS(InRange(maxRepLevel, 1, 50), AtLeast(expAmount, 1), AtLeast(MultiplieExp, 1),
            AtLeast(moneyAmountMultiplierPerLevel, 1), extraRewards)
 
-    void AddRewardsToPlayer(int targetLevel) { levelsElements[targetLevel]->AddRewardsToPlayer(); }
+    void AddRewardsToPlayer(int TargetLevel) { levelsElements[TargetLevel]->AddRewardsToPlayer(); }
 
     /// The generator. From level 2 on, level i takes 3 x points x pointsFactor x i points and pays coinsPerLevel x i
     /// coins, in place of any coins that it paid before. The table must hold maxLevel + 1 elements.

@@ -85,6 +85,8 @@ float ScoreSystem::Span(int step) const {
 
 void ScoreSystem::AddToDynamicScore(float score) {
     if (stopCounting) return;
+    // A stunt before the scene's first frame finds the table that the first frame would have built.
+    if (multiplierXToHit.IsEmpty()) SetUpFirstRun();
     const float multiplied = score * CurrentMultiplier();
     dynamicScore += decreasingValue + multiplied;
     dynamicScoreX += decreasingValue + multiplied;

@@ -114,7 +114,8 @@ public:
     void OnStart() { SetUp(kModeSteps); }
     void OnReset();
 
-    float CurrentMultiplier() const { return multiplierXValue[indexOfMultiplier]; }
+    /// x1.0 until the first set-up has built the table.
+    float CurrentMultiplier() const { return multiplierXValue.IsEmpty() ? 1.0f : multiplierXValue[indexOfMultiplier]; }
 
 private:
     struct StepTable {

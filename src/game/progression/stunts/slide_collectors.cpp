@@ -21,11 +21,13 @@ void DreftCarCollector::Update() {
 }
 
 void DonutCarScoreCollector::PhysicsUpdate() {
+    const float yaw = GetTransform().Yaw();
     if (!IsDriven() || !IsDrifting()) {
+        // The turn of a donut starts with the slide: what the car turned before it is no part of one.
+        lastDonutAngle = yaw;
         totalDonutAmount = 0.0f;
         return;
     }
-    const float yaw = GetTransform().Yaw();
     const float change = yaw - lastDonutAngle;
     lastDonutAngle = yaw;
     CountDriftSide(Time::PhysicsStep());
@@ -51,8 +53,11 @@ void DonutCarScoreCollector::AddDonut() {
 
 void ZigZagCarCollector::Update() {
     if (IsDriven() && IsDrifting()) {
-        timeStartDrifting = Time::Now();
         const float yaw = GetTransform().Yaw();
+        // After a rest the swings start again from where the car points, not from north.
+        if (resting) lastDreftAngle = yaw;
+        resting = false;
+        timeStartDrifting = Time::Now();
         const float change = WrapYawChange(yaw - lastDreftAngle);
         lastDreftAngle = yaw;
         (DriftingAngle() > 0.0f ? totaleRightDrift : totatlLeftDrift) += change;
@@ -62,7 +67,7 @@ void ZigZagCarCollector::Update() {
             OnZigZag.Raise(kZigZagScore);
         }
     } else if (Time::Now() - timeStartDrifting > timeToRest) {
-        lastDreftAngle = 0.0f;
+        resting = true;
         totaleRightDrift = 0.0f;
         totatlLeftDrift = 0.0f;
     }

@@ -48,6 +48,7 @@ private:
     float totaleRightDrift = 0.0f;
     float totatlLeftDrift = 0.0f;
     float timeStartDrifting = 0.0f;
+    bool resting = true;  ///< No drift for `timeToRest`: the swings are forgotten.
 };
 
 /// Scores every frame of a drift, as collecting does.

@@ -42,3 +42,12 @@ void GridCell::GeneratNeighbours() {
         if (!parent && direction != kForward) parent = other;
     }
 }
+
+void GridCell::GeneratBranchPointsTr(const Transform& reference) {
+    GeneratBranchPoints();
+    rightRoadPathPoint.Clear();
+    leftRoadPathPoint.Clear();
+    for (const Ref<RoadPath>& point : roadPaths) {
+        (point->GetSide(reference) == RoadSide::RightSide ? rightRoadPathPoint : leftRoadPathPoint).Add(point);
+    }
+}

@@ -50,4 +50,7 @@ public:
     /// Finds its neighbours by their colliders: to the north, south, east and west, in that order.
     void GeneratNeighbours();
     void GeneratBranchPoints() { roadPaths = Owner().GetAllInChildren<RoadPath>(); }
+    /// The same, and each point on the right or the left of the road as seen from `reference`, a transform that
+    /// runs along it.
+    void GeneratBranchPointsTr(const Transform& reference);
 };

@@ -16,6 +16,7 @@ constexpr float kRedFrom = 0.5f;
 constexpr float kFlashPeriod = 0.75f;
 constexpr Color kMapBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr Color kMapRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kRammingSpeed = 1.0f;  ///< Metres a second of the player's car toward the patrol car.
 
 bool IsOpenForEncounter() {
     const auto chases = DynamicEncounterControllersManager::Instance();
@@ -42,6 +43,10 @@ void PoliceStateManeger::OnBustedChange(bool isBusted, float policeDest) {
 
 void PoliceStateManeger::OnCollisionEnter(const Collision& collision) {
     if (collision.object->tag != tags::kPlayer) return;
+    // Only the player's ramming counts: a patrol car that runs into the player, or backs into a waiting one, has not
+    // been hit.
+    const Vec3 toPatrol = Normalize(Flatten(GetTransform().Position() - collision.object->GetTransform().Position()));
+    if (!collision.body || Dot(collision.body->Velocity(), toPatrol) < kRammingSpeed) return;
     AIManager& manager = *AIManager::Instance();
     if (manager.timerToState <= *cooldown || !IsOpenForEncounter()) return;
     onGettingHit.Raise();

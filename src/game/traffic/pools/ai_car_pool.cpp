@@ -9,9 +9,9 @@ void AICarPool::ForcedRleased(Ref<ICarPathController> car) {
 
 void AICarPool::OnCreate() {
     _pool.create = [this] { return CreatCarForPool(); };
-    _pool.onGet = [](const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(true); };
-    _pool.onRelease = [](const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(false); };
-    _pool.onDestroy = [](const Ref<ICarPathController>& car) { Destroy(car->GetSceneObject()); };
+    _pool.onGet = &AICarPool::OnGetCarsFromPool;
+    _pool.onRelease = &AICarPool::OnRetarningCarsToThePool;
+    _pool.onDestroy = &AICarPool::HandleOnDestroy;
     _pool.maxKept = maxPoolSize;
 }
 

@@ -52,6 +52,9 @@ protected:
     virtual const List<Template>& Templates() const = 0;
     virtual SpawnReservations& Reservations() = 0;
     virtual Ref<ICarPathController> CreatCarForPool();
+    static void OnGetCarsFromPool(const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(true); }
+    static void OnRetarningCarsToThePool(const Ref<ICarPathController>& car) { car->GetSceneObject().SetActive(false); }
+    static void HandleOnDestroy(const Ref<ICarPathController>& car) { Destroy(car->GetSceneObject()); }
 
     /// An active car that is not yet listed; empty at the cap.
     virtual Ref<ICarPathController> callPool();

@@ -76,6 +76,14 @@ public:
     };
 
     static constexpr float BASE_HEIGHT_IN_3D_WORLD = 99002.0f;
+    /// The version of waypoint files that an editor may write and read back.
+    static constexpr std::string_view VERSION_OF_WDB_FILE_SUPPORTED = "1.0.0";
+
+    /// A graph's waypoints as an editor writes them to a file. The running game neither writes nor reads one.
+    struct WaypointItemsForExportation {
+        std::string versionOfFile;
+        List<WaypointItem> arrayOfWaypointItems;
+    };
 
     List<WaypointItem> currentExistingWaypointsItems;
     List<Ref<WayPointCell>> currentExistingCellsItems;

@@ -8,6 +8,9 @@ class EncounterInteractionPointBase;
 /// On the player's car: marks the nearest encounter point. Only a nearer one takes the mark from it.
 class EncounterChecker final : public Component {
 public:
+    /// For effects at the marked point; nothing raises it yet.
+    static inline Event<> OnPlayEncounterParticles;
+
     LayerMask layerMask{layers::kEncounterPoint};
     Ref<EncounterInteractionPointBase> closestEncounter;
 

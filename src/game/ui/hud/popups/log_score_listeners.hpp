@@ -46,6 +46,8 @@ private:
 template <class Collector>
 class ImmediateLogScore : public LogScoreBase {
 public:
+    using Collected = Collector;
+
     Ref<Collector> collector;
 
     void LogScore(float score) override;
@@ -58,6 +60,7 @@ private:
 template <class Collector>
 class GatheredLogScore : public LogScoreBase {
 public:
+    using Collected = Collector;
     static constexpr float kQuietTime = 2.0f;  ///< Seconds.
 
     Ref<Collector> collector;

@@ -57,3 +57,23 @@ void CountUpElement::SetAlpha(float alpha) const {
 void CountUpElement::StartCountingSound(float target) {
     if (TruncateToInt(target) > 0) OnScoreCountingSoundStart.Raise();
 }
+
+void FadingCountUp::Close() {
+    FadeOutThen([this] { OnCloseElement.Raise(); });
+}
+
+void FadingCountUp::OnReset() {
+    SetAlpha(0.0f);
+    CountUpElement::OnReset();
+}
+
+void GrowingCountUp::Open() {
+    scoreValueText->text = "0";
+    tween::Scale(GetTransform(), 1.0f, durationToMove).Unscaled().OnComplete(this, [this] { OnOpenElement.Raise(); });
+}
+
+void GrowingCountUp::OnReset() {
+    GetTransform().SetLocalScale(Vec3(0.0f));
+    scoreValueText->text = "0";
+    CountUpElement::OnReset();
+}

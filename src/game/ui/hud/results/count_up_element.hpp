@@ -42,3 +42,23 @@ protected:
     ResultClock punchClock = ResultClock::Real;
     float punchFullValue = kFullPunchValue;
 };
+
+/// A count-up that fades out when its panel closes, as an encounter's result does.
+class FadingCountUp : public CountUpElement {
+public:
+    void Close() override;
+    void HandleOnClose() override { CloseFinished(); }
+    void OnReset() override;
+};
+
+/// A count-up that grows in from nothing and keeps its look when its panel closes, reporting no closing.
+class GrowingCountUp : public CountUpElement {
+public:
+    float durationToMove = 1.0f;  ///< Seconds to grow in.
+
+    void Open() override;
+    void Close() override {}
+    void HandleOnClose() override {}
+    void CloseFinished() override {}
+    void OnReset() override;
+};

@@ -44,7 +44,7 @@ void EncounterCoinsElement::HandleOnOpen() {
 
 void EncounterCoinsElement::OpenFinished() {
     OnAddToCash.Raise(TruncateToInt(playerCurrentCoins));
-    CountUpElement::OpenFinished();
+    FadingCountUp::OpenFinished();
 }
 
 void EncounterCoinsElement::MultiplierCoins() {
@@ -57,15 +57,10 @@ void EncounterCoinsElement::MultiplierCoins() {
     PlayerDataManager::AddResources(PlayerResourcesName::Coins, reward);
 }
 
-void EncounterCoinsElement::Close() {
-    FadeOutThen([this] { OnCloseElement.Raise(); });
-}
-
 void EncounterCoinsElement::OnReset() {
     playerStartedCash = 0.0f;
-    SetAlpha(0.0f);
     scoreValueText->text = "0";
-    CountUpElement::OnReset();
+    FadingCountUp::OnReset();
 }
 
 void EncounterRepElement::OnEnable() {
@@ -92,16 +87,7 @@ void EncounterRepElement::HandleOnOpen() {
 
 void EncounterRepElement::OpenFinished() {
     AddToValueScore.Raise(TruncateToInt(reputationScore));
-    CountUpElement::OpenFinished();
-}
-
-void EncounterRepElement::Close() {
-    FadeOutThen([this] { OnCloseElement.Raise(); });
-}
-
-void EncounterRepElement::OnReset() {
-    SetAlpha(0.0f);
-    CountUpElement::OnReset();
+    FadingCountUp::OpenFinished();
 }
 
 void RaceCompleteEncounterElement::Open() {

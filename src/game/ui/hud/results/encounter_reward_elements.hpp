@@ -7,15 +7,13 @@
 
 /// Counts up the coins of an encounter's result, which the encounter's manager has paid, and counts on to twice as
 /// many when the ad is watched, paying the reward once more.
-class EncounterCoinsElement : public CountUpElement {
+class EncounterCoinsElement : public FadingCountUp {
 public:
     static inline Event<int> OnAddToCash;  ///< The coins just shown as added: the reward, then twice it.
 
     void Open() override;
     void HandleOnOpen() override;
     void OpenFinished() override;
-    void Close() override;
-    void HandleOnClose() override { CloseFinished(); }
     void OnReset() override;
 
     void SetCoins(int value) { rewardCoins = static_cast<float>(value); }
@@ -50,16 +48,13 @@ class DriftEncounterCoinsElement final : public EncounterCoinsKind<DriftWatchAdU
 class RaceEncounterCoinsElement final : public EncounterCoinsKind<RaceWatchAdUIElement> {};
 
 /// Counts up the reputation of an encounter's result, and hands it to the player's reputation at the end.
-class EncounterRepElement final : public CountUpElement {
+class EncounterRepElement final : public FadingCountUp {
 public:
     static inline Event<int> AddToValueScore;  ///< The reputation to add.
 
     void Open() override;
     void HandleOnOpen() override;
     void OpenFinished() override;
-    void Close() override;
-    void HandleOnClose() override { CloseFinished(); }
-    void OnReset() override;
     void SetRep(int value) { reputationScore = static_cast<float>(value); }
     void HandleScore(float) {}
 

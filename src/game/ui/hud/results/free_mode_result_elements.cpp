@@ -180,11 +180,6 @@ void FreeModeHighestScoreUIElement::OnReset() {
     CountUpElement::OnReset();
 }
 
-void CashUIElement::Open() {
-    scoreValueText->text = "0";
-    tween::Scale(GetTransform(), 1.0f, durationToMove).Unscaled().OnComplete(this, [this] { OnOpenElement.Raise(); });
-}
-
 void CashUIElement::HandleOnOpen() {
     CountUp(
         playerStartedCash, Score().currentLevelScore, durationToCalculate, ResultClock::Game,
@@ -193,10 +188,8 @@ void CashUIElement::HandleOnOpen() {
 
 void CashUIElement::OnReset() {
     playerStartedCash = 0.0f;
-    scoreValueText->text = "0";
-    GetTransform().SetLocalScale(Vec3(0.0f));
     MakeIdlePunch();
-    CountUpElement::OnReset();
+    GrowingCountUp::OnReset();
 }
 
 void CollectablesScoreUIElement::OnEnable() {

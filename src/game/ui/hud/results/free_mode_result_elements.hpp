@@ -81,16 +81,10 @@ private:
 };
 
 /// A score line that grows in and counts the run's score, on game time.
-class CashUIElement final : public CountUpElement {
+class CashUIElement final : public GrowingCountUp {
 public:
-    float durationToMove = 1.0f;  ///< Seconds to grow in.
-
     CashUIElement() { punchClock = ResultClock::Game; }
-    void Open() override;
     void HandleOnOpen() override;
-    void Close() override {}
-    void HandleOnClose() override {}
-    void CloseFinished() override {}
     void OnReset() override;
 
 private:

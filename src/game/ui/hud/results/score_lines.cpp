@@ -71,20 +71,9 @@ KissScoreUIElement::KissScoreUIElement()
     : StuntScoreLine({.total = &ScoreSystem::totalKissScore, .idlePunchAtStart = true}) {}
 NearHitScoreUIElement::NearHitScoreUIElement() : StuntScoreLine({.total = &ScoreSystem::totalNearHitScore}) {}
 
-void LevelRecordLine::Open() {
-    scoreValueText->text = "0";
-    tween::Scale(GetTransform(), 1.0f, durationToMove).Unscaled().OnComplete(this, [this] { OnOpenElement.Raise(); });
-}
-
 void LevelRecordLine::HandleOnOpen() {
     CountUp(0.0f, static_cast<float>(Figure()), kCountTime, ResultClock::Game, {},
             [this] { UIElementBase::OpenFinished(); });
-}
-
-void LevelRecordLine::OnReset() {
-    GetTransform().SetLocalScale(Vec3(0.0f));
-    scoreValueText->text = "0";
-    CountUpElement::OnReset();
 }
 
 int CurrentScoreUIElement::Figure() const {

@@ -60,18 +60,11 @@ public:
 };
 
 /// A line of a valet or parking level's result: a figure of the level's record, grown in and counted on game time.
-class LevelRecordLine : public CountUpElement {
+class LevelRecordLine : public GrowingCountUp {
 public:
     static constexpr float kCountTime = 0.6f;  ///< Seconds.
 
-    float durationToMove = 1.0f;  ///< Seconds to grow in.
-
-    void Open() override;
     void HandleOnOpen() override;
-    void Close() override {}
-    void HandleOnClose() override {}
-    void CloseFinished() override {}
-    void OnReset() override;
     void UpdateText(float) override {}
 
 protected:

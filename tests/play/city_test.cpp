@@ -1,0 +1,129 @@
+#include "art/city/plan/city_layout.hpp"
+#include "art/props/props.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/vehicle/destructibles/destructible_entity_controller.hpp"
+#include "game/vehicle/destructibles/destructible_shared_settings.hpp"
+#include "game/vehicle/effects/head_lamps.hpp"
+#include "game/vehicle/sound/ambient_sound.hpp"
+#include "game/vehicle/sound/sounds_manager.hpp"
+#include "play/driving_test.hpp"
+
+namespace {
+
+using City = DrivingTest;
+
+/// A street lamp of the plan, and the way along its pavement.
+struct Lamp {
+    Ref<DestructibleEntityController> prop;
+    Vec3 foot;
+    Vec3 ahead;
+};
+
+/// The way along the pavement of a prop that faces the road.
+Vec3 AheadOf(const PropPlacement& prop) { return city::RightOf(FromYaw(prop.yaw) * kForward); }
+
+/// The first with nothing else on its pavement for some way either side, so that it falls freely.
+Lamp FindLamp() {
+    const CityLayout& layout = CityLayout::Current();
+    const auto isClear = [&](const PropPlacement& lamp) {
+        return lamp.kind == PropKind::StreetLamp && !layout.props.Find([&](const PropPlacement& other) {
+            const Vec3 offset = other.position - lamp.position;
+            return &other != &lamp && std::abs(Dot(offset, AheadOf(lamp))) < 25.0f &&
+                   std::abs(Dot(offset, FromYaw(lamp.yaw) * kForward)) < 2.0f;
+        });
+    };
+    const PropPlacement* placement = layout.props.Find(isClear);
+    const Ref<DestructibleEntityController>* prop =
+        DestructibleEntityController::Destructibles->Find([&](const Ref<DestructibleEntityController>& each) {
+            return Distance(each->GetTransform().Position(), placement->position) < 0.01f;
+        });
+    return {prop ? *prop : nullptr, placement->position, AheadOf(*placement)};
+}
+
+TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
+    StartDriving();
+    ClearTheRoads();
+    const Lamp lamp = FindLamp();
+    ASSERT_TRUE(lamp.prop);
+    game_view::Place(lamp.foot - lamp.ahead * 22.0f, YawOf(lamp.ahead));
+    game->Run(0.5f);
+
+    int crashes = 0;
+    const Subscription hearing = SoundsManager::OnDestructibleLamp.Subscribe([&] { ++crashes; });
+    float speedBefore = 0.0f;
+    game->SetKey("W", true);
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            if (!lamp.prop->IsHit()) speedBefore = Car().speed;
+            return lamp.prop->IsHit();
+        },
+        6.0f));
+    EXPECT_GT(speedBefore / 3.6f, Tarnwick::SharedData::DestructibleSharedSettings::Instance().GetRequiredForce(
+                                      DestructibleSize::VeryLarge));
+    game->Run(0.3f);
+    EXPECT_GT(Car().speed, speedBefore * 0.8f) << "a lamp is no wall once it gives";
+    EXPECT_EQ(crashes, 1) << "the lamp's crash sounds once";
+    game->SetKey("W", false);
+    game->Run(0.7f);
+    EXPECT_GT(Angle(lamp.prop->GetTransform().Up(), kUp), 30.0f) << "it has toppled";
+    const art::PropModel& model = art::PropModelOf(PropKind::StreetLamp);
+    EXPECT_EQ(lamp.prop->Get<MeshRenderer>()->mesh, model.darkMesh) << "and gone out";
+
+    ASSERT_TRUE(game->RunUntil([&] { return !lamp.prop->IsHit(); }, 6.0f));
+    game->Step();
+    EXPECT_THAT(lamp.prop->GetTransform().Position(), IsNear(lamp.foot, 0.01f));
+    EXPECT_LT(Angle(lamp.prop->GetTransform().Up(), kUp), 0.1f);
+    EXPECT_EQ(lamp.prop->Get<MeshRenderer>()->mesh, model.mesh);
+}
+
+TEST_F(City, DrivingThroughTheTunnelTurnsItsEchoOnAtOneMouthAndOffAtTheOther) {
+    StartDriving();
+    const List<CityPlace>& ends = CityLayout::Current().tunnelEnds;
+    ASSERT_EQ(ends.Count(), 2);
+    const Vec3 inwards = FromYaw(ends.First().yaw) * kForward;
+    int entries = 0;
+    const Subscription counting = TunnelSound::OnPlayerEnterTunnel.Subscribe([&] { ++entries; });
+    game_view::Place(ends.First().position - inwards * 12.0f + city::RightOf(inwards) * city::kLaneOffset,
+                     ends.First().yaw);
+    game->Run(0.5f);
+    game->SetKey("W", true);
+    ASSERT_TRUE(game->RunUntil([&] { return entries == 1; }, 5.0f));
+    EXPECT_LT(Distance(Position(), ends.First().position), 8.0f);
+    ASSERT_TRUE(game->RunUntil([&] { return entries == 2; }, 20.0f));
+    EXPECT_LT(Distance(Position(), ends.Last().position), 8.0f);
+}
+
+TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
+    StartDriving();
+    constexpr int kDayCity = 1;
+    LoadMode(GameModeEnum::FreeRoaming, kDayCity);
+    ASSERT_TRUE(game->LoadedScenes().Contains("DayCity"));
+    const Environment& air = render::CurrentEnvironment();
+    const Light& sun = *FindNamed("Directional Light realtime")->Get<Light>();
+    const HeadLamps& lamps = *Car().Get<HeadLamps>();
+    const auto isNight = [&] {
+        game->Step();
+        return air.night > 0.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
+               lamps.beam->IsEnabled();
+    };
+    EXPECT_FALSE(isNight());
+    const float daylight = sun.intensity;
+
+    using Manager = EncounterControllersManager;
+    Manager::OnEncounterAccept.Raise(nullptr);
+    EXPECT_TRUE(isNight());
+    EXPECT_LT(sun.intensity, daylight / 4.0f);
+    Manager::OnEncounterSuccess.Raise(nullptr);
+    EXPECT_FALSE(isNight());
+    EXPECT_EQ(sun.intensity, daylight);
+    Manager::OnEncounterRetry.Raise(nullptr);
+    EXPECT_TRUE(isNight());
+    Manager::OnEncounterFail.Raise(nullptr);
+    EXPECT_FALSE(isNight());
+}
+
+}  // namespace
