@@ -6,6 +6,7 @@
 #include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
+#include "game/encounters/encounter_results.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/modes.hpp"
 #include "game/progression/score/score_system.hpp"
@@ -15,9 +16,7 @@
 
 namespace {
 
-void ResetMultiplier() {
-    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->ResetMultiplier();
-}
+using encounters::ResetMultiplier;
 
 int Coins() { return PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins); }
 
@@ -186,20 +185,11 @@ void EncounterControllersManager::StartEndResultTimer() {
 }
 
 void EncounterControllersManager::DelayedAdsAfterSomeTime(float seconds) {
-    CallLater(seconds, [] {
-        if (MaxAdsManager::instance) MaxAdsManager::instance->ShowIntrestitialAds();
-    });
+    encounters::AskForInterstitial(*this, seconds);
 }
 
 void EncounterControllersManager::Update() {
-    if (!startTimer) return;
-    if (m_TimerForEndResult > 0.0f) {
-        m_TimerForEndResult -= Time::Delta();
-        return;
-    }
-    startTimer = false;
-    m_TimerForEndResult = timerForEndResult;
-    HandleOnResume();
+    if (encounters::EndResultTimerRunsOut(startTimer, m_TimerForEndResult, timerForEndResult)) HandleOnResume();
 }
 
 void EncounterControllersManager::HandleOnResume() {

@@ -5,6 +5,8 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/modes/parking/car_id.hpp"
+#include "game/traffic/racers/path_complete_counter.hpp"
+#include "game/vehicle/aids/car_pointer.hpp"
 #include "game/vehicle/aids/encounter_holds.hpp"
 #include "game/vehicle/checkers/cops_checker.hpp"
 #include "game/vehicle/checkers/encounter_checker.hpp"
@@ -78,6 +80,8 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<EncounterChecker>();
     root.Add<StopCarHandler>();
     root.Add<StopCrashingSound>();
+    root.Add<PathCompleteCounter>();  // How much of a race it has covered.
+    root.Add<ReverseTest>();
 
     const CarModel model = AddLooks(chassis);
     AddCustomisationViews(root, model);

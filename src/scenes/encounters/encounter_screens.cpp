@@ -152,7 +152,7 @@ Result BuildWin(const Hud& hud, const EncounterLook& look) {
     const ModalParts modal = Modal(root, {.name = "Sheet",
                                           .title = look.winTitle,
                                           .icon = "emoji_events",
-                                          .width = 880.0f,
+                                          .width = 1080.0f,
                                           .color = kPrimary,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
@@ -187,7 +187,7 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     const ModalParts modal = Modal(root, {.name = "Sheet",
                                           .title = look.failTitle,
                                           .icon = "sentiment_dissatisfied",
-                                          .width = 880.0f,
+                                          .width = 1080.0f,
                                           .color = kBad,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
@@ -198,7 +198,7 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
-    AddResultButtons(footer, buttons, menu, true);
+    AddResultButtons(footer, buttons, menu, look.canRetry);
     menu.openPanelsList = {lines, buttons};
     menu.closePanelsList = {lines, buttons};
     return {menu, modal.body};

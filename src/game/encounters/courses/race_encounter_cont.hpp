@@ -4,8 +4,9 @@
 
 class Spline;
 
-/// Holds a race's course.
+/// Holds a race's course. Its finish line is a child, so that it listens only while its race runs.
 class RaceEncounterCont final : public Component {
 public:
     Ref<Spline> splineComputer;
+    std::string guid;
 };

@@ -120,8 +120,14 @@ List<Ref<ParticleSystem>> FadingEncounterPoint::AfterEffects() const {
     return {afterEffect, afterXEffect, afterYEffect, afterZEffect};
 }
 
+bool FadingEncounterPoint::HasEffects() const {
+    return preEffect && afterEffect && afterXEffect && afterYEffect && afterZEffect;
+}
+
 void FadingEncounterPoint::Start() {
     EncounterInteractionPointBase::Start();
+    // A point that a scene builds without its effects still offers its encounter.
+    if (!HasEffects()) return;
     cacheAlphaPreEffect = preEffect->startColor;
     const ColorGradient& authored = preEffect->colorOverLifetime;
     casheColorOverTime1 = authored.colorKeys.size() > 0 ? authored.colorKeys[0].color : kWhite;
@@ -138,6 +144,7 @@ void FadingEncounterPoint::Start() {
 
 void FadingEncounterPoint::OnEnable() {
     EncounterInteractionPointBase::OnEnable();
+    if (!HasEffects()) return;
     if (cached) {
         FadePreIn();
         preEffect->startColor = cacheAlphaPreEffect;
@@ -148,20 +155,20 @@ void FadingEncounterPoint::OnEnable() {
 
 void FadingEncounterPoint::Update() {
     StepLabelAndEffects(ScalesBeforeParticles());
-    preEffect->colorOverLifetime = grad;
+    if (HasEffects()) preEffect->colorOverLifetime = grad;
 }
 
 void FadingEncounterPoint::OnTriggerEnter(Collider& other) {
     if (!IsPlayerCar(other)) return;
     OnEnter.Raise(encounterBaseType, this);
     RaiseEntry(CarOf(other));
-    OnEnterChangeColors();
+    if (HasEffects()) OnEnterChangeColors();
 }
 
 void FadingEncounterPoint::OnTriggerExit(Collider& other) {
     if (!IsPlayerCar(other)) return;
     OnExist.Raise();
-    OnExistChangeColors();
+    if (HasEffects()) OnExistChangeColors();
 }
 
 void FadingEncounterPoint::WriteGradient(float x, bool oneKey) {
@@ -210,7 +217,7 @@ void FadingEncounterPoint::OnExistChangeColors() {
 }
 
 void FadingEncounterPoint::PlayParticles() {
-    if (currentDistance >= particleStarterDistance) return;
+    if (!HasEffects() || currentDistance >= particleStarterDistance) return;
     particleTimer = 2.0f;
     if (isParticlesPlaying) return;
     MakeAfterTransparent();
@@ -223,11 +230,13 @@ void FadingEncounterPoint::PlayParticles() {
 
 void FadingEncounterPoint::StopParticles() {
     EncounterInteractionPointBase::StopParticles();
+    if (!HasEffects()) return;
     preEffect->Stop();
     afterEffect->Stop();
 }
 
 void FadingEncounterPoint::OnReset() {
+    if (!HasEffects()) return;
     preEffect->Owner().SetActive(true);
     preEffect->Play();
     afterEffect->Owner().SetActive(false);

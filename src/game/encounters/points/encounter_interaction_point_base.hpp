@@ -99,6 +99,7 @@ protected:
     virtual bool ScalesBeforeParticles() const { return false; }
 
 private:
+    bool HasEffects() const;
     List<Ref<ParticleSystem>> AfterEffects() const;
     /// The pre effect's gradient from one animated value; `oneKey` takes the whole effect to that alpha.
     void WriteGradient(float x, bool oneKey);
