@@ -13,6 +13,8 @@
 #include "game/ui/menus/reveals/tier_content_controllers.hpp"
 #include "play/play_test.hpp"
 
+#include <fmt/ranges.h>
+
 namespace {
 
 /// A player who wins every encounter of each tier in turn, as the encounter manager reports them, and sees the
@@ -51,6 +53,12 @@ protected:
     /// Taps it as soon as a finger can reach it, whatever greets the player first.
     void TapOnceShown(std::string_view button) {
         for (float waited = 0.0f; waited < 20.0f; waited += kPoll) {
+            // The levels that the encounters' reputation reached are shown first.
+            if (game->ReadScreen().HasButton("Accept")) {
+                game->Tap("Accept");
+                game->Run(1.0f);
+                continue;
+            }
             if (game->ReadScreen().HasButton(button)) {
                 try {
                     game->Tap(button);
@@ -61,7 +69,9 @@ protected:
             }
             game->Run(kPoll);
         }
-        FAIL() << "never reached " << button;
+        FAIL() << "never reached " << button << " on a screen that shows "
+               << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | ")) << " in "
+               << fmt::format("{}", fmt::join(game->LoadedScenes(), ", "));
     }
 
     static constexpr float kPoll = 0.25f;
