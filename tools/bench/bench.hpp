@@ -40,5 +40,7 @@ void MeasureSave(DriverSettings settings, Report& report);
 void MeasureTraffic(DriverSettings settings, Report& report);
 /// A minute of drifting with its saves, measured without drawing.
 void MeasureDrift(DriverSettings settings, Report& report);
+/// The real highway, driven flat out through its traffic: the simulation alone, and then drawn.
+void MeasureHighway(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();

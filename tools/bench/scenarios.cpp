@@ -1,5 +1,9 @@
 #include "bench/bench.hpp"
 
 List<Scenario> AllScenarios() {
-    return {{"city", MeasureCity}, {"save", MeasureSave}, {"drift", MeasureDrift}, {"traffic", MeasureTraffic}};
+    return {{"city", MeasureCity},
+            {"save", MeasureSave},
+            {"drift", MeasureDrift},
+            {"traffic", MeasureTraffic},
+            {"highway", MeasureHighway}};
 }

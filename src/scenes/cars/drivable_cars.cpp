@@ -12,6 +12,7 @@
 #include "game/vehicle/checkers/encounter_checker.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
 #include "game/vehicle/hits/damage_indicator.hpp"
+#include "game/vehicle/markers/car_pointer.hpp"
 #include "game/vehicle/nitro/nitro.hpp"
 #include "game/vehicle/player/cars_attributes_controller.hpp"
 #include "game/vehicle/player/player_car_handler.hpp"
@@ -25,6 +26,7 @@
 #include "scenes/cars/car_effects.hpp"
 #include "scenes/cars/car_model.hpp"
 #include "scenes/garage/garage_car.hpp"
+#include "scenes/levels/markers.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
 
@@ -94,5 +96,7 @@ void BuildOwnCar(SceneObject& root) {
 void BuildGuestCar(SceneObject& root) {
     const Chassis chassis = AddMechanics(root);
     chassis.car.useNOS = false;
-    AddLooks(chassis);
+    const CarModel model = AddLooks(chassis);
+    // Over the roof, while the car waits to be fetched.
+    root.Add<CarPointerToggle>().marker = AddFloatingArrow(root, kUp * (model.size.y + 0.4f), Color::Hex(0x22D3C5));
 }

@@ -6,7 +6,9 @@
 #include "scenes/encounters/encounters.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
+#include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/levels/level_systems.hpp"
 #include "scenes/map/map.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
@@ -24,13 +26,11 @@ CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     return city;
 }
 
-/// The endless road.
-void BuildHighway(const PlayerSetup& player) { BuildOpenCity(TimeOfDay::Day, player); }
-
 /// The hotel in its city, with the missions of the valet and parking levels.
-void BuildHotel(const PlayerSetup& player) {
+void BuildHotel(const PlayerSetup& player, const Hud& hud) {
     const CityScene city = BuildCity(TimeOfDay::Day);
     player.StartLevelsAt(city.layout.hotel);
+    BuildLevelSystems(hud, city.layout.hotel);
     BuildStaffDoor(city.layout.hotel);
     BuildHotelCutScenes(city.layout.hotel);
     AddLevelSound();
@@ -45,6 +45,7 @@ void BuildPlayerManager(Setting setting) {
 
 /// The order here is the order in which the scene's parts hear the mode's events.
 void BuildGameplayScene(Setting setting, TimeOfDay time) {
+    if (setting == Setting::Highway) BuildHighwayRoad();
     scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
     const Hud hud = BuildHud(setting);
@@ -58,8 +59,8 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
         BuildEncounters(city, hud);
         BuildMap(city, hud);
     }
-    if (setting == Setting::Highway) BuildHighway(player);
-    if (setting == Setting::Hotel) BuildHotel(player);
+    if (setting == Setting::Highway) BuildHighway(player, hud);
+    if (setting == Setting::Hotel) BuildHotel(player, hud);
 
     // What every setting has.
     BuildDrivingCamera();

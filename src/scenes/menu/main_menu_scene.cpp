@@ -45,6 +45,7 @@ void BuildMainMenuScene() {
 
     menu::BuildTopBar(frame);
     const menu::Home home = menu::BuildHome(frame);
+    menu::BuildLevelSelect(frame, home);
     menu::AddGarageCard(frame, home);
     BuildGarage(frame);
     menu::BuildCityPicker(frame);

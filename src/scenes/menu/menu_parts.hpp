@@ -44,6 +44,8 @@ void BuildTopBar(const Frame& frame);
 Home BuildHome(const Frame& frame);
 void BuildCityPicker(const Frame& frame);
 void BuildSettings(const Frame& frame);
+/// The valet card of the home screen, and the pages of levels that it leads to.
+void BuildLevelSelect(const Frame& frame, const Home& home);
 void BuildNotices(const Frame& frame);
 /// Returns the start screen, which waits behind the level-up panels.
 SceneObject& BuildStartScreen(const Frame& frame);

@@ -10,6 +10,39 @@
 enum class PlayerPostions { frontOfHotel, backOfHotel, wayOfHotel };
 enum class CarPostions { frontOfHotel, backOfHotel, wayOfHotel };
 
+/// A place on the hotel's grounds, in metres from the middle of the car park (x east, z north), and a heading in
+/// degrees (0 north, 90 east).
+struct SetPiecePlace {
+    Vec2 at{0.0f};
+    float yaw = 0.0f;
+
+    FIELDS(Required(at), yaw)
+};
+
+/// A marked bay of a set piece.
+struct SetPieceSpot {
+    enum class Kind { Bay, Angled, Parallel };
+
+    Vec2 at{0.0f};
+    float yaw = 0.0f;       ///< The way a car faces when it stands in it.
+    bool facing = false;    ///< The car must face that way: arrows show it.
+    Kind kind = Kind::Bay;  ///< Only its painted lines.
+
+    FIELDS(Required(at), yaw, facing, kind)
+};
+
+/// What a level brings to the car park: a spot for each car, in the order of the cars, and what stands in the way.
+struct SetPieceLayout {
+    List<SetPieceSpot> spots;
+    List<SetPiecePlace> parkedCars;
+    List<Vec2> pillars;
+    List<Vec2> cones;
+    List<SetPiecePlace> carStarts;  ///< Where a parking level's car waits.
+    SetPiecePlace driverStart;
+
+    FIELDS(Required(spots), parkedCars, pillars, cones, carStarts, driverStart)
+};
+
 /// One valet or parking level.
 class LevelsScriptableObjects final : public DataAsset {
 public:
@@ -23,9 +56,10 @@ public:
     GameModeEnum gameMode = GameModeEnum::ValetParking;
     bool startBlending = false;  ///< It opens with the cut-scene camera.
     std::string videoClip;       ///< The name of its tutorial clip, if it has one.
+    SetPieceLayout setPiece;     ///< What `parkingTemplate` is made of, where the content does not name one.
 
     FIELDS(CommandTypes, parkingTemplate, indexOfCars, AtLeast(levelTimer, 0), playerPostion, carPostion, gameMode,
-           startBlending, videoClip)
+           startBlending, videoClip, setPiece)
 };
 
 /// The levels, in the order of the save's records.

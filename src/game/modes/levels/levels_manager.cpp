@@ -7,6 +7,11 @@
 
 LevelsScriptableObjects& LevelsManager::GetCurrentLevel() const { return *Levels[CurrentIndex()]; }
 
+ValetParkingLevel& LevelsManager::CurrentRecord() {
+    SaveData& save = SaveDataManager::SaveData();
+    return *save.levels[save.levelIndex];
+}
+
 void LevelsManager::ChangeLevelTemplate(int index) {
     currentLevel = Levels[index];
     PlayerManager::SetGameMode(currentLevel->gameMode);

@@ -3,6 +3,8 @@
 #include "game/core/singletons/component_singleton.hpp"
 #include "game/modes/levels/level_data.hpp"
 
+struct ValetParkingLevel;
+
 /// Knows the level of the running mode.
 class LevelsManager final : public ComponentSingleton<LevelsManager> {
 public:
@@ -15,6 +17,8 @@ public:
 
     /// The one that the save points at; the first when it points outside the list.
     LevelsScriptableObjects& GetCurrentLevel() const;
+    /// The save's record of the level that it points at. Throws when it points outside the records.
+    static ValetParkingLevel& CurrentRecord();
     /// Also records the level's mode, for the next scene.
     void ChangeLevelTemplate(int index);
 

@@ -47,6 +47,7 @@ void PlayerSpawnerTemplate::OnResetValet() {
 }
 
 void PlayerSpawnerTemplate::OnResetParking() {
+    // The reset takes the level's cars away; the next car spawned brings its own driver.
     if (playerInstance) Seat().GetOut();
     RemoveDriver();
     vehicleCounter = 0;
@@ -57,6 +58,7 @@ void PlayerSpawnerTemplate::FreeRoamingOnStart() {
 }
 
 void PlayerSpawnerTemplate::OnStartParking(EnterableVehicle& vehicle) {
+    // One driver at a time: the last one's car is gone after a reset, and he would be left standing where it was.
     RemoveDriver();
     CreateDriver();
     Seat().playerStartsAsInVehicle = true;

@@ -1,6 +1,7 @@
 #include "game/traffic/paths/stright_lane_path_controller.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "game/traffic/highway/ai_highway_controller.hpp"
 #include "game/traffic/highway/high_way_ai_manager.hpp"
 
 void StrightLanePathController::LookTo() {

@@ -18,6 +18,7 @@ public:
     static inline Event<> OnReturnToMainMenu;      ///< The drive's sounds are to stop.
     static inline Event<> OnEndGame;               ///< The result of a free drive is up.
     static inline Event<> OnFinishRewardedTicket;  ///< The ad that pays for an encounter is over.
+    static inline Event<> OnShowWinPanel;          ///< A level's win screen comes up.
 
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> characterUI;  ///< The on-foot controls.

@@ -18,7 +18,8 @@ private:
     void Choose(bool wheel);
 };
 
-/// Shows the gear of the player's car. The label should start as "1".
+/// Shows the gear of the player's car. The label should start as "1". While the car backs it reads "R", since the
+/// forward gear that the gearbox still holds would tell the player nothing.
 class GearTextChanger final : public Component {
 public:
     Ref<Label> gearTextValue;

@@ -184,7 +184,6 @@ TEST_F(ProtocolTest, TheTopPanelMovesInAgainInsteadOfClosing) {
 TEST_F(ProtocolTest, ALevelResultOpensQuietlyWhileTimeStandsAndStaysUntilTheReplay) {
     MenuBase& menu = MakeMenu<ValetFailMenu, ValetWinPanel>();
     PanleBase& panel = *menu.openPanelsList[0];
-    panel.useUnscaledTime = true;
     Watch(menu);
     Time::SetScale(0.0f);
     menu.Open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/menu_base.hpp"
+#include "game/ui/framework/menus/level_result_menus.hpp"
 
 /// The player's currencies and reputation, shown over the results of an encounter or a free drive.
 class PlayerDataUIGamePlayMenu final : public MenuBase {
@@ -21,22 +22,6 @@ public:
 class EndGameResultFreeRoamMenu final : public MenuBase {
 public:
     EndGameResultFreeRoamMenu() : MenuBase({.afterClose = AfterClose::StayActive}) {}
-};
-
-/// The offer to go on after a wreck on the highway.
-class HighWayFailRetryMenu final : public MenuBase {
-public:
-    HighWayFailRetryMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
-};
-
-class ValetWinMenu final : public MenuBase {
-public:
-    ValetWinMenu() : MenuBase(kOpensOnlyMenu) {}
-};
-
-class ValetFailMenu final : public MenuBase {
-public:
-    ValetFailMenu() : MenuBase(kOpensOnlyMenu) {}
 };
 
 // Encounter menus that only a scene's wiring opens.

@@ -1,6 +1,7 @@
 #include "game/ui/hud/results/watch_ad_elements.hpp"
 
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/results/valet_reward_elements.hpp"
 
 template <class Kind>
 void WatchAdElement<Kind>::OnEnable() {
@@ -59,3 +60,4 @@ void EndResultWatchAdUIElement::Arrive() {
     OnOpenImpactSound.Raise();
     OnOpenElement.Raise();
 }
+template class WatchAdElement<ValetWatchAdUIElement>;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+class CarController;
+
+/// A marker that bobs up and down over a car, and turns.
+class CarPointer final : public Component {
+public:
+    float posTo = 0.5f;          ///< Metres of the bob above where it starts.
+    float posToDuration = 0.8f;  ///< Seconds of each way.
+
+private:
+    void Start() override;
+    void Update() override;
+};
+
+/// Shows its marker over a car that is to be fetched: while the driver walks, until the car is parked.
+class CarPointerToggle final : public Component {
+public:
+    Ref<SceneObject> marker;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<CarController> car;
+};

@@ -1,0 +1,572 @@
+#include "art/city/plan/city_layout.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/render/camera.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/core/state/player_manager.hpp"
+#include "game/modes/levels/levels_manager.hpp"
+#include "game/modes/levels/timer.hpp"
+#include "game/modes/parking/park_spot.hpp"
+#include "game/modes/spawning/car_spawner.hpp"
+#include "game/traffic/route/route_particles.hpp"
+#include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
+#include "game/ui/menus/levels/level_select.hpp"
+#include "game/vehicle/markers/car_pointer.hpp"
+#include "kits/car/enter_exit.hpp"
+#include "play/driving_test.hpp"
+
+#include <queue>
+
+namespace {
+
+using enum Driver::TouchPhase;
+
+/// The levels as they ship, played by keys and taps alone: the driver walks, the pilot drives.
+class Levels : public DrivingTest {
+protected:
+    void StartLevel(int number) {
+        StartDriving();
+        SaveDataManager::SaveData().levelIndex = number - 1;
+        LoadMode(Level(number).gameMode, LevelsManager::kLevelScene);
+    }
+
+    static LevelsScriptableObjects& Level(int number) {
+        return *assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates[number - 1];
+    }
+    static const HotelLayout& Hotel() { return CityLayout::Current().hotel; }
+    static Vec3 Grounds(Vec2 offset) { return city::OnGround(Hotel().carPark.Center() + offset); }
+    static const SetPieceSpot& Spot(int number, int car = 0) { return Level(number).setPiece.spots[car]; }
+    static Vec3 Feet() { return game_view::FindPlayer().value().position; }
+    static bool InCar() { return game_view::FindPlayer().value().inCar; }
+    static float ViewYaw() { return Camera::Main()->GetTransform().Yaw(); }
+    static ValetParkingLevel& Record() {
+        SaveData& save = SaveDataManager::SaveData();
+        return *save.levels[save.levelIndex];
+    }
+    bool Says(std::string_view text) const { return game->ReadScreen().Shows(text); }
+
+    /// Turns the walker's camera by a drag across the screen: the whole width is half a turn.
+    void Look(float degrees) {
+        constexpr int kFrames = 4;
+        const float pixels = degrees / 180.0f * 1100.0f;
+        const Vec2 from{640.0f - pixels / 2.0f, 250.0f};
+        game->Touch(0, Down, from);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            game->Step();
+            game->Touch(0, Move, from + Vec2(pixels * static_cast<float>(frame) / kFrames, 0.0f));
+        }
+        game->Step();
+        game->Touch(0, Up, from + Vec2(pixels, 0.0f));
+        game->Step(2);
+    }
+
+    /// Walks on foot to that point, looking where he goes, or until `arrived` holds.
+    [[nodiscard]] bool WalkTo(
+        const Vec3& target, float within = 0.8f, FunctionRef<bool()> arrived = [] { return false; },
+        float limit = 40.0f) {
+        // On the frames' own clock: a lost level stops game time.
+        const float start = Time::RealNow();
+        while (Time::RealNow() - start < limit) {
+            const Vec3 way = target - Feet();
+            if (Length(Vec2(way.x, way.z)) < within || arrived()) {
+                Hold({}, 0.3f);
+                return true;
+            }
+            const float heading = std::atan2(way.x, way.z) * kRadToDeg;
+            Hold({});
+            Look(DeltaAngle(ViewYaw(), heading));
+            Hold({"W"});
+            (void)game->RunUntil(
+                [&] { return Length(Vec2(target.x - Feet().x, target.z - Feet().z)) < within || arrived(); },
+                std::min(Length(Vec2(way.x, way.z)) / 4.2f, 1.0f));
+        }
+        Hold({});
+        return false;
+    }
+
+    /// Up to the driver's door of the level's latest car, until the Enter button shows, and in.
+    [[nodiscard]] bool GetIn() {
+        const Ref<CarController> car = CarSpawner::Instance()->InstantiatedCar;
+        if (!car) return false;
+        const Vec3 door = car->GetTransform().Position() - car->GetTransform().Right() * 0.6f;
+        if (!WalkTo(door, 0.3f, [this] { return game->ReadScreen().HasButton("Enter"); })) return false;
+        game->Press("E");
+        return game->RunUntil([] { return InCar(); }, 2.0f);
+    }
+
+    /// From the car, as a player would: wait until it has stopped, and tap the button.
+    void GetOut() {
+        Hold({"Space"}, 0.5f);
+        TapWhenReady("Exit");
+        Hold({}, 0.5f);
+    }
+
+    /// From the guest's car under the canopy, along the forecourt and up the drive into the car park.
+    [[nodiscard]] bool DriveToTheCarPark(Pilot& pilot) const {
+        const Vec3 corner = city::OnGround({Hotel().drive.Center().x, Hotel().guestCar.position.z});
+        const Vec3 gate = city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y + 4.0f});
+        return pilot.Drive({.points = {corner, gate}, .speed = 25.0f, .stops = false});
+    }
+
+    /// Nose first into a bay that is in line with where the car comes from.
+    [[nodiscard]] static Leg IntoBay(const SetPieceSpot& spot, float runUp = 7.0f) {
+        const Vec3 middle = Grounds(spot.at);
+        const Vec3 along = FromYaw(spot.yaw) * kForward;
+        return {.points = {middle - along * runUp, middle}, .speed = 10.0f};
+    }
+};
+
+TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
+    StartLevel(1);
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+    // The opening cut-scene holds the driver for a moment; the tutorial clip comes up over the level.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 8.0f));
+    game->Tap("Close");
+    const Ref<CarPointerToggle> pointer = CarSpawner::Instance()->InstantiatedCar->Get<CarPointerToggle>();
+    game->Step();
+    EXPECT_TRUE(pointer->marker->IsActive()) << "the guest's car is pointed out";
+    game->Shot(testing::TempDir() + "guest_car.png");
+    ASSERT_TRUE(GetIn());
+    game->Step();
+    EXPECT_FALSE(pointer->marker->IsActive());
+    EXPECT_TRUE(Says("Drive The Car To The Parking"));
+    // Arrows lead the way to the car park while it is being driven there.
+    const BezierPathFromGridPath& route = *BezierPathFromGridPath::Instance();
+    game->Run(1.0f);
+    EXPECT_TRUE(route.HasRoute());
+    EXPECT_GT(BezierParticleController::particleCount, 20);
+    game->Shot(testing::TempDir() + "route.png");
+
+    Pilot pilot(*game);
+    ASSERT_TRUE(DriveToTheCarPark(pilot));
+    EXPECT_TRUE(game->RunUntil([&] { return !route.HasRoute(); }, 3.0f)) << "gone in the car park";
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(1))));
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Exit From The Car"); }, 2.0f)) << "the bay turns green";
+    game->Shot(testing::TempDir() + "bay_green.png");
+    // With the last car parked and the driver out, the level is won: the walk back is only between cars.
+    GetOut();
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 1.0f));
+    EXPECT_TRUE(Record().isThisLevelCompleted);
+    EXPECT_EQ(Record().currentScoreLevel, 100);
+    EXPECT_EQ(Record().currentStarsInLevel, 3) << Timer::Instance()->timer << " s left";
+
+    game->Run(4.0f);
+    EXPECT_TRUE(Says("PARKED!"));
+    game->Shot(testing::TempDir() + "level_won.png");
+    TapWhenReady("NextLevel");
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));
+    EXPECT_EQ(SaveDataManager::SaveData().levelIndex, 1);
+    EXPECT_FALSE(Says("PARKED!"));
+}
+
+TEST_F(Levels, LeavingTheCarParkingBadlyAndDrivingOutEachStepTheMissionBack) {
+    StartLevel(2);
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+    ASSERT_TRUE(GetIn());
+
+    GetOut();
+    EXPECT_TRUE(Says("Get In The Car")) << "left the car while driving";
+    game->Press("E");
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 2.0f));
+    EXPECT_TRUE(Says("Drive The Car To The Parking"));
+
+    Pilot pilot(*game);
+    ASSERT_TRUE(DriveToTheCarPark(pilot));
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Park The Car In Green Spot"); }, 3.0f));
+
+    // Out of the car park again, backwards down the drive.
+    const Vec3 down = city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y - 8.0f});
+    ASSERT_TRUE(pilot.Drive({.points = {down}, .speed = 8.0f, .reverse = true}));
+    EXPECT_TRUE(Says("Drive The Car To The Parking")) << "drove out of the lot";
+
+    // In again, and out of the car a few metres short of the bay.
+    ASSERT_TRUE(pilot.Drive(
+        {.points = {city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y + 5.0f})}, .speed = 10.0f}));
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Park The Car In Green Spot"); }, 3.0f));
+    GetOut();
+    EXPECT_TRUE(Says("Get In The Car")) << "parked badly";
+    EXPECT_EQ(ParkSpotsManager::Instance()->howManyParkSpotsGotFilled, 0);
+}
+
+TEST_F(Levels, ALevelLostToHitsShowsItsFailScreenAndARetryPlaysAgainWithSound) {
+    StartLevel(1);
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 8.0f)) game->Tap("Close");
+    ASSERT_TRUE(GetIn());
+    // Into the hotel's front, and back, until the car is wrecked.
+    const Vec3 car = Hotel().guestCar.position;
+    const Vec3 front = city::OnGround({car.x + 6.0f, Hotel().building.min.y + 2.0f});
+    const Vec3 back = city::OnGround({car.x + 6.0f, car.z + 2.0f});
+    Pilot pilot(*game);
+    for (int run = 0; run < 8 && !Says("WRECKED"); ++run) {
+        (void)pilot.Drive({.points = {front}, .speed = 30.0f, .patience = 1.5f});
+        (void)pilot.Drive({.points = {back}, .speed = 10.0f, .reverse = true, .patience = 1.5f});
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return Says("WRECKED"); }, 3.0f));
+    EXPECT_EQ(PlayerManager::Instance()->TotalHitsLeft(), 0);
+    game->Run(2.0f);
+    EXPECT_EQ(Time::Scale(), 0.0f) << "a loss stops time";
+    game->Shot(testing::TempDir() + "level_failed.png");
+    EXPECT_FALSE(Record().isThisLevelCompleted);
+
+    TapWhenReady("Retry");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));
+    EXPECT_FALSE(Says("WRECKED"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(PlayerManager::Instance()->TotalHitsLeft(), PlayerManager::kDefaultHits);
+    EXPECT_FALSE(InCar()) << "the driver is back before the hotel";
+    // The level's clip comes again.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 3.0f));
+    game->Tap("Close");
+    ASSERT_TRUE(GetIn());
+    const std::vector<int16_t> mix = game->Record(1.0f);
+    EXPECT_GT(*std::ranges::max_element(mix), 300) << "the engine is heard";
+    EXPECT_TRUE(Says("Drive The Car To The Parking"));
+}
+
+TEST_F(Levels, ALevelLeftHalfWayLeavesNothingListening) {
+    StartDriving();
+    const int inTheCity = EnterExitCharacter::OnVehicleEntered.ListenerCount();
+    SaveDataManager::SaveData().levelIndex = 3;
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+    // The city seats the driver in his own car: no step of the level that was left may hear it.
+    LoadMode(GameModeEnum::FreeRoaming, FreeRoamLevelSelectHandler::kNightScene);
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
+    EXPECT_EQ(EnterExitCharacter::OnVehicleEntered.ListenerCount(), inTheCity);
+}
+
+TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel) {
+    Launch();
+    ASSERT_TRUE(AwaitScene("NightCity"));
+    SaveData& save = SaveDataManager::SaveData();
+    ValetParkingLevel& first = *save.levels[0];
+    first.isThisLevelCompleted = true;
+    first.highestStarsInLevel = 2;
+    first.highestScoreLevel = 120;
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    TapWhenReady("Start");
+    TapWhenReady("Valet");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Level 6"); }, 3.0f));
+    game->Run(1.0f);
+    game->Shot(testing::TempDir() + "level_select.png");
+    EXPECT_TRUE(Says("Score \n120"));
+    const auto named = [this](std::string_view name) {
+        const Driver::Screen screen = game->ReadScreen();
+        return std::ranges::count_if(screen.buttons, [name](const auto& button) { return button.name == name; });
+    };
+    EXPECT_EQ(named("Replay"), 1) << "the level that was won";
+    EXPECT_EQ(named("Play"), 1) << "the one after it, never tried";
+    EXPECT_FALSE(game->ReadScreen().HasButton("PreviousPage"));
+
+    // The next page: all locked, and the first icon has cleared the stars of the level that it showed.
+    TapWhenReady("NextPage");
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Level 12"); }, 3.0f));
+    game->Run(1.0f);
+    EXPECT_EQ(named("Replay") + named("Play"), 0);
+    const Ref<LevelIconUIBase> reused = MainMenuInitializer::Instance()->levelsIcon1[0];
+    for (const Ref<Icon>& star : reused->iconStarts) EXPECT_EQ(star->color, reused->emptyStar);
+    TapWhenReady("PreviousPage");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Play"); }, 3.0f));
+
+    TapWhenReady("Play");
+    EXPECT_EQ(save.levelIndex, 1);
+    EXPECT_EQ(save.levels[1]->attemptsInlevel, 1);
+    ASSERT_TRUE(AwaitScene("Hotel"));
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+}
+
+TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {
+    StartLevel(19);
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f));
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
+    ASSERT_EQ(Record().highestStarsInLevel, 3);
+    // Completion and stars are stored by the save that follows them.
+    SaveDataManager::Save();
+
+    KillAndLaunch();
+    const SaveData& save = SaveDataManager::SaveData();
+    EXPECT_TRUE(save.levels[18]->isThisLevelCompleted);
+    EXPECT_EQ(save.levels[18]->highestStarsInLevel, 3);
+    EXPECT_EQ(save.levels[18]->highestScoreLevel, 100);
+    EXPECT_EQ(save.lastLevelOpened, 18);
+}
+
+TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBay) {
+    StartLevel(19);
+    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f)) << "the driver starts in the car";
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Park The Car In Green Spot"); }, 3.0f) ||
+                Says("Drive The Car To The Parking"));
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
+    EXPECT_TRUE(game->RunUntil([&] { return Says("Hold The Car In The Spot"); }, 1.0f));
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
+    EXPECT_TRUE(InCar());
+    EXPECT_EQ(Record().currentStarsInLevel, 3);
+}
+
+}  // namespace
+
+namespace {
+
+/// The hotel's grounds as a grid of free and blocked metres, for finding ways round what a level puts in them.
+class FreeGround {
+public:
+    FreeGround(const SetPieceLayout& layout, float clearance, int carsParked) {
+        const HotelLayout& hotel = CityLayout::Current().hotel;
+        open = {hotel.carPark, hotel.serviceYard, hotel.drive,
+                Rect{{hotel.building.min.x, hotel.building.max.y + 0.8f}, {hotel.drive.max.x, hotel.carPark.min.y}}};
+        origin = hotel.serviceYard.min - Vec2(2.0f);
+        size = {static_cast<int>(hotel.carPark.max.x - origin.x) + 3,
+                static_cast<int>(hotel.carPark.max.y - origin.y) + 3};
+        blocked.assign(static_cast<size_t>(size.x * size.y), false);
+        const Vec2 middle = hotel.carPark.Center();
+        const auto car = [&](const SetPiecePlace& place) {
+            Block(middle + place.at, place.yaw, {1.0f, 2.4f}, clearance);
+        };
+        for (const SetPiecePlace& parked : layout.parkedCars) car(parked);
+        for (int spot = 0; spot < carsParked; ++spot) car({layout.spots[spot].at, layout.spots[spot].yaw});
+        for (const Vec2 pillar : layout.pillars) Block(middle + pillar, 0.0f, Vec2(0.5f), clearance);
+        // A cone is given a wide berth: the pilot cuts its corners.
+        for (const Vec2 cone : layout.cones) Block(middle + cone, 0.0f, Vec2(1.0f), clearance);
+        for (int z = 0; z < size.y; ++z) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 at = Centre(x, z);
+                const bool inside = std::ranges::any_of(open, [&](const Rect& rect) {
+                    return at.x > rect.min.x + clearance * 0.6f && at.x < rect.max.x - clearance * 0.6f &&
+                           at.y > rect.min.y + clearance * 0.6f && at.y < rect.max.y - clearance * 0.6f;
+                });
+                if (!inside) blocked[Index(x, z)] = true;
+            }
+        }
+    }
+
+    /// A way from one point to the other, as few straight stretches as it can, or nothing.
+    List<Vec3> Way(Vec2 from, Vec2 to) const {
+        const auto cell = [this](Vec2 point) {
+            return std::pair{std::clamp(static_cast<int>(point.x - origin.x), 0, size.x - 1),
+                             std::clamp(static_cast<int>(point.y - origin.y), 0, size.y - 1)};
+        };
+        const auto [sx, sz] = cell(from);
+        const auto [ex, ez] = cell(to);
+        std::vector<float> cost(blocked.size(), kInfinity);
+        std::vector<int> cameFrom(blocked.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
+        const int start = Index(sx, sz);
+        const int goal = Index(ex, ez);
+        cost[start] = 0.0f;
+        frontier.push({0.0f, start});
+        while (!frontier.empty()) {
+            const int here = frontier.top().second;
+            frontier.pop();
+            if (here == goal) break;
+            const int hx = here % size.x;
+            const int hz = here / size.x;
+            for (int dz = -1; dz <= 1; ++dz) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = hx + dx;
+                    const int nz = hz + dz;
+                    if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= size.x || nz >= size.y) continue;
+                    const int next = Index(nx, nz);
+                    // Through what is blocked only at a price: the way out from beside a parked car, or in to it.
+                    const float length = (dx != 0 && dz != 0) ? 1.414f : 1.0f;
+                    const float step = cost[here] + length * (blocked[next] ? 40.0f : 1.0f);
+                    if (step >= cost[next]) continue;
+                    cost[next] = step;
+                    cameFrom[next] = here;
+                    frontier.push({step + Distance(Centre(nx, nz), Centre(ex, ez)), next});
+                }
+            }
+        }
+        if (cameFrom[goal] < 0) return {};
+        std::vector<Vec2> cells;
+        for (int at = goal; at != start; at = cameFrom[at]) cells.push_back(Centre(at % size.x, at / size.x));
+        std::ranges::reverse(cells);
+        cells.back() = to;
+        // Only the corners that a straight line cannot cut.
+        List<Vec3> way;
+        Vec2 last = from;
+        for (size_t index = 0; index < cells.size(); ++index) {
+            const bool lastOne = index + 1 == cells.size();
+            if (lastOne || !Clear(last, cells[index + 1])) {
+                way.Add(city::OnGround(cells[index]));
+                last = cells[index];
+            }
+        }
+        return way;
+    }
+
+    bool IsFree(Vec2 point) const {
+        const Vec2 at = point - origin;
+        const int x = static_cast<int>(at.x);
+        const int z = static_cast<int>(at.y);
+        return x >= 0 && z >= 0 && x < size.x && z < size.y && !blocked[Index(x, z)];
+    }
+
+    /// Nothing blocked on the straight line between.
+    bool Clear(Vec2 from, Vec2 to) const {
+        const int steps = static_cast<int>(Distance(from, to) * 3.0f) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)) - origin;
+            const int x = static_cast<int>(at.x);
+            const int z = static_cast<int>(at.y);
+            if (x < 0 || z < 0 || x >= size.x || z >= size.y || blocked[Index(x, z)]) return false;
+        }
+        return true;
+    }
+
+private:
+    int Index(int x, int z) const { return z * size.x + x; }
+    Vec2 Centre(int x, int z) const {
+        return origin + Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
+    }
+
+    /// A box of that half size, turned by `yaw`, and `clearance` round it.
+    void Block(Vec2 middle, float yaw, Vec2 half, float clearance) {
+        const float radians = yaw * kDegToRad;
+        const Vec2 along{std::sin(radians), std::cos(radians)};
+        const Vec2 across{along.y, -along.x};
+        for (int z = 0; z < size.y; ++z) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 offset = Centre(x, z) - middle;
+                const float a = std::abs(Dot(offset, along)) - half.y;
+                const float b = std::abs(Dot(offset, across)) - half.x;
+                if (Length(Vec2(std::max(a, 0.0f), std::max(b, 0.0f))) < clearance) blocked[Index(x, z)] = true;
+            }
+        }
+    }
+
+    List<Rect> open;
+    Vec2 origin;
+    glm::ivec2 size;
+    std::vector<bool> blocked;
+};
+
+class EveryLevel : public Levels, public testing::WithParamInterface<int> {
+protected:
+    static constexpr float kCarClearance = 2.3f;  ///< Metres kept between the car's path and anything solid.
+    static constexpr float kWalkClearance = 0.9f;
+    static constexpr float kLeadIn = 12.0f;  ///< Metres of straight line behind a bay, at most, to come round on to.
+    static constexpr float kTurn = 5.0f;     ///< Metres that a quarter turn takes.
+    static constexpr float kMouthClearance = 1.2f;
+
+    /// The corners of the way into a bay, after the way round: nose first along the bay's line from as far back as
+    /// is clear; a parallel bay between two cars, which need not be faced, from the side of it that is free, at a
+    /// slant.
+    static List<Vec2> WayIn(const SetPieceSpot& spot, const FreeGround& grounds, Vec2 from) {
+        const float radians = spot.yaw * kDegToRad;
+        const Vec2 middle = Hotel().carPark.Center() + spot.at;
+        Vec2 along{std::sin(radians), std::cos(radians)};
+        // A bay that need not be faced is entered from the end nearer the car.
+        if (!spot.facing && Dot(from - middle, along) > 0.0f) along = -along;
+        const Vec2 side{along.y, -along.x};
+        if (spot.kind == SetPieceSpot::Kind::Parallel && !spot.facing) {
+            const float way = grounds.IsFree(middle + side * 4.0f) ? 1.0f : -1.0f;
+            return {middle - along * 10.0f + side * (way * 4.0f), middle - along * 3.5f + side * (way * 1.4f), middle};
+        }
+        float clear = 4.0f;
+        while (clear < kLeadIn + kTurn && grounds.IsFree(middle - along * (clear + 1.0f))) clear += 1.0f;
+        const float back = std::max(clear - kTurn, 5.0f);
+        // Round on to the line from the side that the car comes from, in two quarter turns.
+        const Vec2 turn = middle - along * std::max(clear, back + 2.0f);
+        const float nearer = Dot(from - turn, side) >= 0.0f ? 1.0f : -1.0f;
+        for (const float way : {nearer, -nearer}) {
+            const Vec2 aside = turn + side * (way * 2.0f * kTurn);
+            if (grounds.IsFree(aside) && grounds.Clear(aside, turn))
+                return {aside, turn, middle - along * back, middle};
+        }
+        return {turn, middle - along * back, middle};
+    }
+
+    [[nodiscard]] bool Park(int number, int car) {
+        const SetPieceSpot& spot = Spot(number, car);
+        const FreeGround grounds(Level(number).setPiece, kCarClearance, car);
+        // The last straight may pass closer to what stands beside the bay.
+        const FreeGround bayMouth(Level(number).setPiece, kMouthClearance, car);
+        const Vec3 here = Car().GetTransform().Position();
+        const List<Vec2> in = WayIn(spot, bayMouth, {here.x, here.z});
+        List<Vec3> way = grounds.Way({here.x, here.z}, in[0]);
+        if (way.Count() == 0) {
+            ADD_FAILURE() << "no way to the bay of car " << car;
+            return false;
+        }
+        way.RemoveAt(way.Count() - 1);
+        for (const Vec2 point : in) way.Add(city::OnGround(point));
+        Pilot pilot(*game);
+        return pilot.Drive({.points = way, .speed = 12.0f, .cornerRadius = 4.5f});
+    }
+
+    /// Where the last car stands against its bay, and what the bay made of it.
+    std::string Report(int number) const {
+        const Ref<CarController> car = CarSpawner::Instance()->InstantiatedCar;
+        const List<Ref<ParkSpot>>& spots = ParkSpotsManager::Instance()->parkSpots;
+        const int last = spots.Count() - 1;
+        const Vec3 at = car->GetTransform().Position();
+        const Vec3 bay = Grounds(Spot(number, last).at);
+        return fmt::format(
+            "car at {:.1f}, {:.1f} facing {:.0f}; bay at {:.1f}, {:.1f} facing {:.0f}; measured {:.0f}, {:.0f}; "
+            "{} lives",
+            at.x, at.z, car->GetTransform().Yaw(), bay.x, bay.z, Spot(number, last).yaw, spots[last]->Accuracy(),
+            spots[last]->DirectionAccuracy(), PlayerManager::Instance()->TotalHitsLeft());
+    }
+
+    [[nodiscard]] bool WalkBack(int number, int carsParked) {
+        const FreeGround grounds(Level(number).setPiece, kWalkClearance, carsParked);
+        const Vec3 door = Hotel().backDoor.position;
+        const List<Vec3> way = grounds.Way({Feet().x, Feet().z}, {door.x, door.z});
+        // The staff door takes him through to the front.
+        const auto through = [] { return Distance(Feet(), Hotel().entrance.position) < 3.0f; };
+        for (const Vec3& corner : way) {
+            if (!WalkTo(corner, 0.7f, through) && !through()) return false;
+            if (through()) break;
+        }
+        if (!through()) return false;
+        // Walking back through the door may bring an ad.
+        if (game->RunUntil([this] { return game->ReadScreen().HasButton("CloseAd"); }, 1.0f)) game->Tap("CloseAd");
+        return true;
+    }
+};
+
+TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
+    const int number = GetParam();
+    StartLevel(number);
+    const LevelsScriptableObjects& level = Level(number);
+    const int cars = level.setPiece.spots.Count();
+    const bool valet = level.gameMode == GameModeEnum::ValetParking;
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 3.0f)) game->Tap("Close");
+    for (int car = 0; car < cars; ++car) {
+        if (valet) {
+            ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 8.0f)) << "car " << car;
+            ASSERT_TRUE(GetIn()) << "car " << car;
+        } else {
+            ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
+        }
+        if (valet) {
+            Pilot pilot(*game);
+            ASSERT_TRUE(DriveToTheCarPark(pilot)) << "car " << car;
+        }
+        ASSERT_TRUE(Park(number, car)) << "car " << car;
+        // A picture of the first level of each page, its last car in its bay.
+        if (number % MainMenuInitializer::kPerPage == 1 && car + 1 == cars) {
+            game->Run(0.5f);
+            game->Shot(fmt::format("{}level{:02}.png", testing::TempDir(), number));
+        }
+        if (valet) GetOut();
+        if (valet && car + 1 < cars) {
+            ASSERT_TRUE(game->RunUntil([&] { return Says("Go To Back Of The Hotel"); }, 2.0f)) << "car " << car;
+            ASSERT_TRUE(WalkBack(number, car + 1)) << "car " << car;
+        }
+    }
+    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f))
+        << Report(number);
+    EXPECT_EQ(Record().currentStarsInLevel, 3)
+        << "score " << Record().currentScoreLevel << ", " << PlayerManager::Instance()->TotalHitsLeft() << " lives, "
+        << Timer::Instance()->timer << " of " << level.levelTimer << " s left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, 31));
+
+}  // namespace
