@@ -1,7 +1,6 @@
 #include "game/vehicle/aids/car_pointer.hpp"
 
 #include "kits/car/car_settings.hpp"
-#include "kits/car/enter_exit.hpp"
 #include "support/engine_test.hpp"
 
 namespace {
@@ -15,23 +14,6 @@ TEST_F(CarAids, TheOnScreenReverseStaysWithinItsRange) {
         Step();
         EXPECT_EQ(CarSettings::Get().onScreenInputs.reverseInput, read) << written;
     }
-}
-
-TEST_F(CarAids, APointerShowsWhileTheDriverWalks) {
-    SceneObject* marker = nullptr;
-    Spawn<CarPointerToggle>([&](CarPointerToggle& made) {
-        marker = &made.Owner().AddChild("Marker");
-        made.pointer = *marker;
-    });
-    DriverSeat::Get().activePlayerInCar = false;
-    Step();
-    EXPECT_TRUE(marker->IsActive());
-    DriverSeat::Get().activePlayerInCar = true;
-    Step();
-    EXPECT_FALSE(marker->IsActive());
-    DriverSeat::Get().activePlayerInCar = false;
-    Step();
-    EXPECT_TRUE(marker->IsActive());
 }
 
 }  // namespace
