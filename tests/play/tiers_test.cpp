@@ -1,3 +1,4 @@
+#include "engine/canvas/ui_rect.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -11,6 +12,10 @@
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "game/ui/menus/reveals/tier_content_controllers.hpp"
+#include "kits/minimap/minimap_camera.hpp"
+#include "kits/minimap/minimap_item.hpp"
+#include "kits/minimap/minimap_renderer.hpp"
+#include "kits/minimap/minimap_route.hpp"
 #include "play/play_test.hpp"
 
 #include <fmt/ranges.h>
@@ -206,6 +211,70 @@ TEST_F(TiersPlayTest, FourTiersPayEachRewardOnceAlsoWhenKilledDuringAReveal) {
     EXPECT_GT(game_view::FindPlayer()->speed, 20.0f);
     EXPECT_EQ(rewardsAnnounced, 4);
     EXPECT_EQ(tierPaid.coins, owed.coins);
+}
+
+}  // namespace
+
+namespace {
+
+using MapPlayTest = TiersPlayTest;
+
+/// The screen position, in pixels from the top left, at which the open map draws that world point.
+Vec2 OnOpenMap(const Vec3& world, Vec2 screenSize) {
+    const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance();
+    const Ref<UiRect> rect = map->minimapRenderer->Owner().Get<UiRect>();
+    const UiPlacement placement = rect->Placement();
+    const float scale = map->minimapRenderer->Scale();
+    const Vec3 middle = map->playerMinimapCamera->GetTransform().Position();
+    const Vec2 local = placement.rect.Center() + Vec2(world.x - middle.x, world.z - middle.z) * scale;
+    const Vec2 pixels = placement.ToScreen(local);
+    return {pixels.x, screenSize.y - pixels.y};
+}
+
+TEST_F(MapPlayTest, ATapOnAnIconRoutesAlongTheStreetsFollowsTheCarAndClearsOnArrival) {
+    Launch();
+    EnterCity(true);
+    game->Press("M");
+    game->Run(2.5f);
+    ASSERT_TRUE(MapOpen());
+    const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance();
+    const auto icons = FindAll<MinimapItem>();
+    const auto target = std::ranges::find_if(
+        icons, [](const Ref<MinimapItem>& item) { return item->touchTarget && item->Owner().name.ends_with(" Icon"); });
+    ASSERT_NE(target, icons.end());
+    const Vec3 destination = (*target)->GetTransform().Position();
+
+    // A finger's tap: down and up at one point, through the real hit test.
+    const Vec2 at = OnOpenMap(destination, {1280.0f, 720.0f});
+    game->Touch(1, Driver::TouchPhase::Down, at);
+    game->Step(2);
+    game->Touch(1, Driver::TouchPhase::Up, at);
+    game->Step(2);
+    ASSERT_EQ(map->currentMiniMapItem, *target);
+    ASSERT_TRUE(map->routeLine->showing);
+    EXPECT_EQ((*target)->highlightMode, MinimapItem::Highlight::WavesIncrease);
+    // Along the streets: more than a straight line, through corners of the street graph.
+    EXPECT_GT(map->routeLine->points.Count(), 2);
+
+    TapWhenReady("CloseMap", 3.0f);
+    game->Run(0.5f);
+    const Vec3 start = game_view::FindPlayer()->position;
+    game->SetKey("W", true);
+    game->Run(2.0f);
+    game->SetKey("W", false);
+    game->Run(0.5f);
+    const Vec3 moved = game_view::FindPlayer()->position;
+    ASSERT_GT(glm::length(moved - start), 5.0f);
+    ASSERT_TRUE(map->routeLine->showing);
+    EXPECT_LT(glm::length(map->routeLine->points.First() - moved), 2.0f) << "the route starts at the car";
+
+    // Arriving: within 20 m of the icon the route ends by itself.
+    const Vec3 near = destination - (destination - moved) * (15.0f / glm::length(destination - moved));
+    game_view::Place(near, game_view::FindPlayer()->yaw);
+    game->Run(0.5f);
+    EXPECT_FALSE(map->routeLine->showing);
+    EXPECT_FALSE(map->currentMiniMapItem);
+    EXPECT_EQ((*target)->highlightMode, MinimapItem::Highlight::None);
 }
 
 }  // namespace
