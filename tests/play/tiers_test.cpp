@@ -277,4 +277,35 @@ TEST_F(MapPlayTest, ATapOnAnIconRoutesAlongTheStreetsFollowsTheCarAndClearsOnArr
     EXPECT_EQ((*target)->highlightMode, MinimapItem::Highlight::None);
 }
 
+TEST_F(MapPlayTest, AFilterHidesOneKindUntilItIsShownAgainOrTheFiltersAreCleared) {
+    Launch();
+    EnterCity(true);
+    game->Press("M");
+    game->Run(2.5f);
+    const auto shownIcons = [](std::string_view kind) {
+        int shown = 0;
+        for (const Ref<MinimapItem>& item : MinimapItem::All()) {
+            const Ref<Transform> parent = item->GetTransform().Parent();
+            if (parent && parent->Owner().name == fmt::format("{} Icons", kind)) ++shown;
+        }
+        return shown;
+    };
+    const int cameras = shownIcons("CAMERA");
+    const int gates = shownIcons("GATES");
+    ASSERT_GT(cameras, 0);
+    EXPECT_FALSE(game->ReadScreen().HasButton("ClearFilters"));
+
+    for (const bool viaClear : {false, true}) {
+        game->Tap("FilterCamera");
+        game->Run(0.3f);
+        EXPECT_EQ(shownIcons("CAMERA"), 0);
+        EXPECT_EQ(shownIcons("GATES"), gates);
+        ASSERT_TRUE(game->ReadScreen().HasButton("ClearFilters"));
+        game->Tap(viaClear ? "ClearFilters" : "FilterCamera");
+        game->Run(0.3f);
+        EXPECT_EQ(shownIcons("CAMERA"), cameras) << viaClear;
+        EXPECT_FALSE(game->ReadScreen().HasButton("ClearFilters")) << viaClear;
+    }
+}
+
 }  // namespace

@@ -74,9 +74,17 @@ FilterButton& NewFilter(SceneObject& row, const MapKind& kind) {
     Button& button = IconButton(row, {kind.buttonName, kind.label, kind.icon, "", kind.color}, Sized(kTouch + 24.0f));
     auto& filter = button.Owner().Add<FilterButton>();
     filter.uiAction = kind.filter;
-    filter.backGroundAnimator = button;  // Stands in for the idle animation: it answers presses while idle.
+    // The idle look: an outline of the kind's colour, which goes while the kind is hidden.
+    Image& idle = Shape(button.Owner(), "Idle", kClear, kRadius);
+    idle.Get<UiRect>()->ignoreLayout = true;
+    idle.hollow = true;
+    idle.borderWidth = 3.0f;
+    idle.color = kind.color;
+    idle.blocksPointer = false;
+    filter.backGroundAnimator = idle;
     Image& dim = Shape(button.Owner(), "Dim", kInk.WithAlpha(0.6f), kRadius);
     dim.Get<UiRect>()->ignoreLayout = true;
+    dim.blocksPointer = false;
     Symbol(dim.Owner(), "visibility_off", kMuted, Sized(48.0f, 48.0f));
     filter.DimBackground = dim.Owner();
     button.Wire(filter, &FilterButton::InvokeAction);
