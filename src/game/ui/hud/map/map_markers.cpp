@@ -29,9 +29,11 @@ void PoliceMapBlips::LateUpdate() {
     while (blips.Count() < police.Count()) {
         SceneObject& blip = Owner().AddChild("Police");
         auto& item = blip.Add<MinimapItem>();
+        // Smaller than an encounter's disc, and in the blue of a light bar, so that a patrol car is never taken
+        // for a chase to start.
         item.sprite = "local_police";
-        item.size = 40.0f;
-        item.spriteColor = Color::Hex(0xFF4D5E);
+        item.size = 34.0f;
+        item.spriteColor = Color::Hex(0x3D7BFF);
         item.onDisc = true;
         item.orderInLayer = 3;
         item.touchTarget = false;
