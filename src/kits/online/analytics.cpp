@@ -11,6 +11,7 @@ namespace online::analytics {
 namespace {
 
 struct State {
+    bool started = false;
     bool remoteConfigsReady = false;
     std::map<Dimension, List<std::string>> allowedValues;
 };
@@ -20,6 +21,7 @@ PerRun<State> state;
 }  // namespace
 
 void Start() {
+    if (std::exchange(state->started, true)) return;
     backend::Record("session", "start");
     backend::Later([] {
         state->remoteConfigsReady = true;

@@ -18,7 +18,8 @@ enum class Dimension { First, Second };
 
 inline Event<> OnRemoteConfigsUpdated;
 
-/// Begins the session and fetches the remote configs. Events sent earlier are kept all the same.
+/// Begins the session and fetches the remote configs; only the first call of a run counts. Events sent earlier are
+/// kept all the same.
 void Start();
 /// From now on each paid ad gives a row: "impression", the ad unit, the revenue.
 void RecordAdImpressions();

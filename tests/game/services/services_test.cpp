@@ -36,6 +36,8 @@ TEST_F(ServicesTest, TheQueueWaitsForEachStepOnceAndPassesThoseThatFail) {
         made.Owner().Add<AuthQueue>();  // It has no manager.
     });
     const auto slow = queue.Owner().GetAll<SlowStep>();
+    Step();
+    EXPECT_TRUE(online::analytics::AreRemoteConfigsReady()) << "analytics comes up before the first step";
 
     queue.InitSdks();
     EXPECT_TRUE(slow[0]->begun);

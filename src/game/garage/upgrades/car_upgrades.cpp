@@ -49,7 +49,7 @@ void CarUpgradesScriptableObjects::Init() {
 }
 
 void CarUpgradesScriptableObjects::HandleInitCarPartUpgradeData() {
-    for (CarPartTable* table : Tables()) table->GenerateInitData();
+    for (CarPartTable* table : Tables()) FillPartUpgradData(*table);
 }
 
 void CarUpgradesScriptableObjects::GetAllCarsAttruputes() {

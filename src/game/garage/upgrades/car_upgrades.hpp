@@ -70,6 +70,7 @@ public:
 
 private:
     void HandleInitCarPartUpgradeData();
+    static void FillPartUpgradData(CarPartTable& carPart) { carPart.GenerateInitData(); }
     void GetAllCarsAttruputes();
     void CalluclateThePraiceAndAttrubuteAMount();
     void ShareOut(const List<CarAttributesBase*>& records, float range, float priceWeight) const;

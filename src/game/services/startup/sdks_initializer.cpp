@@ -1,9 +1,12 @@
 #include "game/services/startup/sdks_initializer.hpp"
 
 #include "engine/scene/scene_manager.hpp"
+#include "kits/online/analytics.hpp"
 
 void SDKsInitializer::OnCreate() {
     ComponentSingleton::OnCreate();
+    // Up before any step, so that nothing a step reports is lost.
+    online::analytics::Start();
     SceneManager::KeepAcrossScenes(Owner());
     SDKsQueue = Owner().GetAll<IQeueable>();
 }
