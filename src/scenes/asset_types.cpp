@@ -57,6 +57,7 @@ void RegisterAssetTypes() {
     RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
     RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,
                   CheckPointEncounterTierChallenge, DriftEncounterTierChallenge, RaceEncounterTierChallenge>();
+    RegisterTypes<TierCashReward, TierGemReward, TierTicketsReward, TierCarReward>();
     RegisterTypes<DynamicPopupElement>();
     RegisterTypes<ReputationRule, TierRule>();
     RegisterTypes<CameraEncounterDataType, ChaseEncounterDataType, CheckPointEncounterDataType, DriftEnounterDataType,

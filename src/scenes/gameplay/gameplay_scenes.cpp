@@ -9,6 +9,7 @@
 #include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/levels/level_systems.hpp"
+#include "scenes/map/map.hpp"
 #include "scenes/route/route_guidance.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
@@ -55,7 +56,11 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
-    if (setting == Setting::City) BuildEncounters(BuildOpenCity(time, player), hud);
+    if (setting == Setting::City) {
+        const CityScene city = BuildOpenCity(time, player);
+        BuildEncounters(city, hud);
+        BuildMap(city, hud);
+    }
     if (setting == Setting::Highway) BuildHighway(player, hud);
     if (setting == Setting::Hotel) BuildHotel(player, hud);
 
