@@ -19,8 +19,8 @@ protected:
     Outcome Shell(const std::string& command) const {
         const std::string programs = std::filesystem::path(contentFolder).parent_path();
         const std::string script =
-            fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; DATA='{}'; {}", programs,
-                        dataFolder, command);
+            fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; export DATA='{}'; {}",
+                        programs, dataFolder, command);
         FILE* const pipe = popen(script.c_str(), "r");
         std::string output;
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -55,6 +55,29 @@ TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOr
     EXPECT_THAT(first, testing::HasSubstr("Crate 14"));
     EXPECT_EQ(play(7, "shot half-way.png"), first);
     EXPECT_NE(play(8, "run 0"), first);
+}
+
+TEST_F(ProgramsTest, TheInstalledGameFindsWhatItNeedsFromAnyFolder) {
+    if (Shell("command -v xvfb-run >/dev/null").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // Installs into $DATA/prefix, starts the game from / in a virtual display, lets it play its first drive for a few
+    // seconds once it has saved, and asks it to quit as a desktop would.
+    const char* const play = R"(
+        "$1" --data "$DATA/saves" 2>&1 & game=$!
+        tries=0
+        while [ ! -e "$DATA/saves/game.db" ] && [ $tries -lt 600 ] && kill -0 $game 2>/dev/null; do
+            sleep 0.1; tries=$((tries + 1))
+        done
+        kill -0 $game 2>/dev/null && sleep 3
+        kill -TERM $game 2>/dev/null
+        wait $game)";
+    const std::string command = fmt::format(
+        "'{}' --install '{}' --prefix \"$DATA/prefix\" >/dev/null && cd / && "
+        "xvfb-run -a -s '-screen 0 1280x720x24' sh -c '{}' play \"$DATA/prefix/bin/quaystride\" </dev/null",
+        QUAYSTRIDE_CMAKE, std::filesystem::path(contentFolder).parent_path().string(), play);
+    const Outcome outcome = Shell(command);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("(^|\n)(error|warning): ")));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataFolder) / "saves/game.db"));
 }
 
 }  // namespace
