@@ -58,23 +58,31 @@ TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOr
 }
 
 TEST_F(ProgramsTest, TheInstalledGameFindsWhatItNeedsFromAnyFolder) {
-    if (Shell("command -v xvfb-run >/dev/null").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    // Installs into $DATA/prefix, starts the game from / in a virtual display, lets it play its first drive for a few
-    // seconds once it has saved, and asks it to quit as a desktop would.
+    if (Shell("command -v Xvfb >/dev/null").exitCode != 0) GTEST_SKIP() << "Xvfb is not installed";
+    // Installs into $DATA/prefix and starts the game from / on a virtual screen of its own, which picks a free display
+    // number itself. Once the game has saved, its first drive plays for a few seconds before it is asked to quit, as a
+    // desktop would ask.
     const char* const play = R"(
-        "$1" --data "$DATA/saves" 2>&1 & game=$!
-        tries=0
-        while [ ! -e "$DATA/saves/game.db" ] && [ $tries -lt 600 ] && kill -0 $game 2>/dev/null; do
-            sleep 0.1; tries=$((tries + 1))
-        done
+        "{}" --install "{}" --prefix "$DATA/prefix" >/dev/null || exit
+        cd /
+        Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$DATA/display" >/dev/null 2>&1 & screen=$!
+        waitFor() {{
+            tries=0
+            while [ ! -s "$1" ] && [ $tries -lt 600 ] && kill -0 $2 2>/dev/null; do sleep 0.1; tries=$((tries + 1)); done
+        }}
+        waitFor "$DATA/display" $screen
+        # Under the sanitizers, the system's own libraries for a real window (the bus, the GL driver) leak at exit.
+        export ASAN_OPTIONS="${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0"
+        DISPLAY=:$(cat "$DATA/display") "$DATA/prefix/bin/quaystride" --data "$DATA/saves" 2>&1 </dev/null & game=$!
+        waitFor "$DATA/saves/game.db" $game
         kill -0 $game 2>/dev/null && sleep 3
         kill -TERM $game 2>/dev/null
-        wait $game)";
-    const std::string command = fmt::format(
-        "'{}' --install '{}' --prefix \"$DATA/prefix\" >/dev/null && cd / && "
-        "xvfb-run -a -s '-screen 0 1280x720x24' sh -c '{}' play \"$DATA/prefix/bin/quaystride\" </dev/null",
-        QUAYSTRIDE_CMAKE, std::filesystem::path(contentFolder).parent_path().string(), play);
-    const Outcome outcome = Shell(command);
+        wait $game
+        status=$?
+        kill $screen
+        exit $status)";
+    const Outcome outcome = Shell(
+        fmt::format(fmt::runtime(play), QUAYSTRIDE_CMAKE, std::filesystem::path(contentFolder).parent_path().string()));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("(^|\n)(error|warning): ")));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataFolder) / "saves/game.db"));
