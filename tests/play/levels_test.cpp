@@ -7,6 +7,7 @@
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
 #include "game/ui/menus/levels/level_select.hpp"
@@ -129,12 +130,22 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     game->Step();
     EXPECT_FALSE(pointer->marker->IsActive());
     EXPECT_TRUE(Says("Drive The Car To The Parking"));
-    // Arrows lead the way to the car park while it is being driven there.
+    // A route searched over the roads leads to the car park while the car is being driven there, in arrows that
+    // start at the car.
     const BezierPathFromGridPath& route = *BezierPathFromGridPath::Instance();
-    game->Run(1.0f);
-    EXPECT_TRUE(route.HasRoute());
+    game->Run(3.5f);
+    ASSERT_TRUE(route.HasRoute());
+    const Spline& way = *route.m_SplineComputer;
+    EXPECT_TRUE(Hotel().carPark.Contains(city::GroundPoint(way.Point(way.PointCount() - 1))))
+        << testing::PrintToString(way.Point(way.PointCount() - 1));
+    const Vec3 car = PlayerManager::Instance()->curruntEnterdCar->Position();
+    EXPECT_LT(Distance(city::GroundPoint(way.Point(0)), city::GroundPoint(car)), 25.0f);
     EXPECT_GT(BezierParticleController::particleCount, 20);
+    // Once the cut-scene's camera has let go.
+    game->Run(3.0f);
     game->Shot(testing::TempDir() + "route.png");
+    Hold({"W"}, 1.2f);
+    game->Shot(testing::TempDir() + "route_driving.png");
 
     Pilot pilot(*game);
     ASSERT_TRUE(DriveToTheCarPark(pilot));

@@ -11,10 +11,7 @@
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/levels/win_game_over_test.hpp"
 #include "game/modes/missions/command_manager.hpp"
-#include "game/modes/missions/parking_route_guide.hpp"
 #include "game/modes/parking/park_spot.hpp"
-#include "game/traffic/route/route_particles.hpp"
-#include "kits/spline/spline.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/levels/level_results.hpp"
 #include "scenes/levels/set_pieces.hpp"
@@ -71,41 +68,6 @@ void BuildTutorialView(const Hud& hud) {
     modal.root.SetActive(false);
 }
 
-/// Arrows from the car along the forecourt and up the drive, while the car is being driven to the car park.
-void BuildRouteGuide(const HotelLayout& hotel) {
-    SceneObject& object = SceneObject::Create("ParkingRoute");
-    auto& route = object.Add<BezierPathFromGridPath>();
-    route.spline = object.Add<Spline>();
-
-    auto& arrows = object.Add<ParticleSystem>();
-    arrows.SetMaterial(Material::Sprite(SpriteShape::Chevron, BlendMode::Additive));
-    arrows.facing = ParticleSystem::Facing::Flat;
-    arrows.playOnEnable = false;
-    arrows.maxParticles = 90;
-    arrows.emissionRate = 90.0f;
-    arrows.startLifetime = 1.0f;
-    arrows.startSpeed = 0.0f;
-    arrows.startSize = 1.1f;
-    arrows.castShadows = false;
-    auto& colours = object.Add<ParticleColorOverPath>();
-    colours.particle = arrows;
-    colours.startColor = Color::Hex(0x22D3C5).WithAlpha(0.9f);
-    colours.endColor = kClear;
-    auto& spreader = object.Add<BezierParticleController>();
-    spreader.particleSystem = arrows;
-    spreader.spline = route.spline;
-    spreader.offset = {0.0f, 0.12f};
-    spreader.particleColorOverPath = colours;
-
-    auto& guide = object.Add<ParkingRouteGuide>();
-    guide.route = route;
-    guide.arrows = arrows;
-    const float lane = hotel.drive.Center().x;
-    guide.corners = {city::OnGround({lane - 6.0f, hotel.guestCar.position.z}),
-                     city::OnGround({lane, hotel.guestCar.position.z + 6.0f}),
-                     city::OnGround({lane, hotel.carPark.min.y + 6.0f})};
-}
-
 }  // namespace
 
 void BuildLevelSystems(const Hud& hud, const HotelLayout& hotel) {
@@ -116,7 +78,6 @@ void BuildLevelSystems(const Hud& hud, const HotelLayout& hotel) {
     missions.Add<CommandFactoryManager>();
     missions.Add<CommandManager>();
     BuildParkingArea(hotel);
-    BuildRouteGuide(hotel);
 
     BuildTimer(hud);
     SceneObject& ending = SceneObject::Create("LevelEnd");

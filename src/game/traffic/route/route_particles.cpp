@@ -1,9 +1,12 @@
 #include "game/traffic/route/route_particles.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/time/time.hpp"
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/modes/modes.hpp"
+#include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "kits/spline/spline.hpp"
@@ -11,40 +14,33 @@
 namespace {
 
 constexpr double kFullAhead = 8.0;  ///< The share of the way, inverted, over which the colour comes up ahead.
+constexpr float kFadeRise = 0.15f;  ///< Of the car's progress: how soon after it the particles are opaque again.
+
+const std::optional<SplineSample> kNowhere;
+
+float Mean(const ParticleSystem::Range& range) { return (range.low + range.high) / 2.0f; }
+
+Vec2 OnRim(Vec2 point) {
+    const float length = Length(point);
+    return length > 0.0f ? point / length : Vec2(1.0f, 0.0f);
+}
 
 }  // namespace
-
-// The way.
-
-void BezierPathFromGridPath::SetRoute(const List<Vec3>& corners) {
-    if (corners.Count() < 2) {
-        Clear();
-        return;
-    }
-    spline->SetPoints(corners);
-    spline->Owner().SetActive(true);
-    OnBezierPathCreated.Raise(*spline);
-}
-
-void BezierPathFromGridPath::Clear() {
-    spline->SetPoints({});
-    spline->objectOnAPath = nullptr;
-    spline->playerProjectionSample.reset();
-}
-
-bool BezierPathFromGridPath::HasRoute() const { return spline && spline->PointCount() >= 2; }
 
 // The colours.
 
 std::optional<double> ParticleColorOverPath::Progress() const {
-    const Ref<Spline> path = Path();
-    if (!path || !path->playerProjectionSample) return std::nullopt;
-    return path->playerProjectionSample->percent;
+    const std::optional<SplineSample>& projection = Projection();
+    return projection ? std::optional(projection->percent) : std::nullopt;
 }
 
-Ref<Spline> ParticleColorOverPath::Path() const {
+const std::optional<SplineSample>& ParticleColorOverPath::Projection() const {
     const Ref<BezierPathFromGridPath> route = BezierPathFromGridPath::Instance();
-    return route ? route->spline : nullptr;
+    return route ? route->playerProjectionSample : kNowhere;
+}
+
+const std::optional<SplineSample>& NewParticleColorOverPath::Projection() const {
+    return splineComputer ? splineComputer->playerProjectionSample : kNowhere;
 }
 
 Color ParticleColorOverPath::GetColorOnPath(int, double percent) const {
@@ -58,7 +54,19 @@ void ParticleColorOverPath::HandleBezierPathCreated(int routeTiles) const {
     if (particle) particle->emissionRate = 4.0f * static_cast<float>(routeTiles) + 20.0f;
 }
 
-void ParticleColorOverPath::LateUpdate() {}
+void ParticleColorOverPath::LateUpdate() {
+    const std::optional<double> progress = Progress();
+    if (!progress || !particle) return;
+    // Clear where the car's share of the way is, opaque a little after.
+    const auto at = static_cast<float>(*progress);
+    ParticleGradient = particle->colorOverLifetime;
+    tempArray = ParticleGradient.alphaKeys;
+    if (tempArray.size() < 3) return;
+    tempArray[1] = {0.0f, at};
+    tempArray[2] = {1.0f, at + kFadeRise * at};
+    ParticleGradient.alphaKeys = tempArray;
+    particle->colorOverLifetime = ParticleGradient;
+}
 
 void NewParticleColorOverPath::OnEnable() {
     Listen(CheckpointEncounterController::OnCheckPointEncounterStart, &NewParticleColorOverPath::SetObject);
@@ -90,21 +98,64 @@ void NewParticleColorOverPath::OnReset() {
 
 void BezierParticleController::LateUpdate() {
     if (!particleSystem || !spline || spline->PointCount() < 2) return;
-    const auto count = static_cast<int>(particleSystem->particles.size());
+    controllers.resize(static_cast<size_t>(std::max(particleSystem->maxParticles, 0)));
+    const auto count = static_cast<int>(std::min(particleSystem->particles.size(), controllers.size()));
     particleCount = count;
-    if (motionType != MotionType::None && motionType != MotionType::FollowForward &&
-        motionType != MotionType::FollowBackward) {
-        return;
+    const bool follows = motionType == MotionType::None || motionType == MotionType::FollowForward ||
+                         motionType == MotionType::FollowBackward;
+    for (int index = count - 1; index >= 0; --index) {
+        const ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+        std::optional<Particle>& record = controllers[static_cast<size_t>(index)];
+        const float age = particle.startLifetime - particle.remainingLifetime;
+        // A slot whose particle is younger than a frame, and younger than it was, holds a new one.
+        if (!record || (age <= Time::Delta() && age < record->lifeTime)) OnParticleBorn(index);
+        if (follows) HandleParticle(index, count);
+        record->remainingLifetime = particle.remainingLifetime;
+        record->lifeTime = age;
     }
-    for (int index = count - 1; index >= 0; --index) HandleParticle(index, count);
+}
+
+void BezierParticleController::OnParticleBorn(int index) {
+    ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+    const float perCycle = particleSystem->emissionRate * Mean(particleSystem->startLifetime);
+    if (++birthIndex > perCycle) birthIndex = 0;
+    double percent = 0.0;
+    switch (emitPoint) {
+        case EmitPoint::Beginning: percent = 0.0; break;
+        case EmitPoint::Ending: percent = 1.0; break;
+        case EmitPoint::Random: percent = Random().Value(); break;
+        case EmitPoint::Ordered: percent = perCycle > 0.0f ? birthIndex / static_cast<double>(perCycle) : 0.0; break;
+    }
+    const SplineSample sample = spline->Evaluate(percent);
+
+    Particle& record = controllers[static_cast<size_t>(index)].emplace();
+    record.startColor = particle.startColor;
+    record.startPercent = percent;
+    record.startLifetime = particle.startLifetime;
+    record.remainingLifetime = particle.remainingLifetime;
+    record.cycleSpeed = Random().Range(minCycles, maxCycles);
+    if (volumetric) {
+        const Vec2 point = Random().InsideUnitCircle();
+        record.startOffset = (emitFromShell ? OnRim(point) : point) * 0.5f;
+    }
+    record.endOffset = Random().InsideUnitCircle() * 0.5f;
+    particle.position = sample.position + sample.Right() * (record.startOffset.x * particle.size * scale.x) +
+                        sample.Up() * (record.startOffset.y * particle.size * scale.y);
 }
 
 void BezierParticleController::HandleParticle(int index, int count) {
-    Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+    ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
     // Evenly along the whole way, whatever a particle's age.
     const double percent = static_cast<double>(index) / static_cast<double>(count);
     const SplineSample sample = spline->Evaluate(percent);
-    particle.position = sample.position + sample.Right() * offset.x + sample.Up() * offset.y;
+    Vec2 across = offset;
+    if (volumetric) {
+        const Particle& record = *controllers[static_cast<size_t>(index)];
+        across = motionType == MotionType::None
+                     ? offset + record.startOffset
+                     : (Lerp(record.startOffset, record.endOffset, Clamp01(particle.AgeShare())) + offset) * scale;
+    }
+    particle.position = sample.position + sample.Right() * across.x + sample.Up() * across.y;
     particle.velocity = motionType == MotionType::FollowBackward ? -sample.forward : sample.forward;
     const float yaw = std::atan2(sample.forward.x, sample.forward.z) * kRadToDeg;
     particle.rotation = {0.0f, yaw, 0.0f};

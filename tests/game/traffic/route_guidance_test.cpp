@@ -1,0 +1,189 @@
+#include "engine/physics/collider.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/state/player_manager.hpp"
+#include "game/modes/missions/commands.hpp"
+#include "game/traffic/route/bezier_path_from_grid_path.hpp"
+#include "game/traffic/route/grid_path_manager.hpp"
+#include "game/traffic/route/grid_path_view.hpp"
+#include "game/traffic/route/route_particles.hpp"
+#include "scenes/city/road_network.hpp"
+#include "support/engine_test.hpp"
+
+namespace {
+
+MATCHER_P(Near, expected, "") { return Distance(arg, expected) < 0.02f; }
+
+/// A straight road of eleven tiles from (0, 0, 0) east to (200, 0, 0), guided from its first tile to its last, with
+/// the guidance under a manager as the game builds it.
+class RouteGuidanceTest : public EngineTest {
+protected:
+    RouteGuidanceTest() {
+        Build([&] {
+            List<Vec3> centers;
+            for (int index = 0; index <= 10; ++index) centers.Add({20.0f * static_cast<float>(index), 0.0f, 0.0f});
+            tiles = BuildRoadGrid(SceneObject::Create("Grid"), centers);
+            car = SceneObject::Create("Car").GetTransform();
+            car->SetPosition({0.0f, 0.5f, 2.0f});
+            car->SetRotation(LookRotation(kRight));
+            players = SceneObject::Create("Players").Add<PlayerManager>();
+            players->SetEnabled(false);
+            players->curruntEnterdCar = car;
+
+            SceneObject& guidance = SceneObject::Create("Guidance");
+            manager = guidance.Add<GridPathManager>();
+            finder = guidance.AddChild("Finder").Add<GridPathFinder>();
+            finder->neighboursLayers = {layers::kRoadGrid};
+            finder->target = tiles.Last();
+            SceneObject& line = guidance.AddChild("Route");
+            route = line.Add<BezierPathFromGridPath>();
+            route->m_SplineComputer = line.Add<Spline>();
+        });
+        Step();
+    }
+
+    Vec3 Tile(int index) const { return tiles[index]->Position(); }
+    const Spline& Way() const { return *route->m_SplineComputer; }
+
+    GridRoute tiles;
+    Ref<Transform> car;
+    Ref<PlayerManager> players;
+    Ref<GridPathManager> manager;
+    Ref<GridPathFinder> finder;
+    Ref<BezierPathFromGridPath> route;
+};
+
+TEST_F(RouteGuidanceTest, TheRouteFlowsOutTileByTileAndTheFarEndArrivesLast) {
+    EXPECT_FALSE(route->IsActiveAndEnabled()) << "asleep until there is somewhere to drive";
+    DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
+    Step();
+    ASSERT_TRUE(route->HasRoute());
+    ASSERT_EQ(finder->path.Count(), 10);
+    ASSERT_EQ(Way().PointCount(), 15);
+    EXPECT_EQ(finder->seeker, tiles[0]);
+
+    Run(0.5f);
+    EXPECT_THAT(Way().Point(5), Near(Tile(1)));
+    EXPECT_THAT(Way().Point(6), testing::Not(Near(Tile(2))));
+    Run(2.0f);
+    EXPECT_THAT(Way().Point(14), testing::Not(Near(Tile(10)))) << "the far end is the last to arrive";
+    Run(0.3f);
+    for (int k = 0; k < 10; ++k) EXPECT_THAT(Way().Point(5 + k), Near(Tile(k + 1))) << k;
+    EXPECT_TRUE(route->playerProjectionSample);
+
+    DriveCarToParkPlaceCommand::OnCarParkedFinishCommand.Raise();
+    EXPECT_FALSE(route->IsActiveAndEnabled());
+    EXPECT_TRUE(finder->path.IsEmpty());
+}
+
+TEST_F(RouteGuidanceTest, TheStartRunsAlongTheRoadWhenTheCarFacesTheWayAndTurnsRoundBehindWhenNot) {
+    DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
+    Step(2);
+    ASSERT_EQ(route->CurruntPlayerGridCell, tiles[0]);
+    // Ahead: unrolled along the road from the start tile, pi / 5 apart.
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_THAT(Way().Point(index), Near(Vec3(kPi * static_cast<float>(index) / 5.0f, 0.0f, 0.0f))) << index;
+    }
+    // Away: a half circle of the radius behind the start tile.
+    car->SetRotation(LookRotation(-kRight));
+    Step();
+    for (int index = 0; index < 5; ++index) {
+        const Vec3 point = Way().Point(index);
+        EXPECT_NEAR(Length(point - Tile(0)), 1.0f, 0.001f) << index;
+        EXPECT_LE(point.x, 0.001f) << index;
+    }
+}
+
+TEST_F(RouteGuidanceTest, AStartWithoutAnEndSearchesAgainFromWhereTheCarIsNow) {
+    DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
+    Step();
+    car->SetPosition(Tile(4) + kUp * 0.5f);
+    manager->HandlePathFinding();
+    Step(2);
+    EXPECT_EQ(finder->seeker, tiles[4]);
+    EXPECT_EQ(finder->path.Count(), 6);
+    EXPECT_EQ(Way().PointCount(), 5 + 6);
+}
+
+TEST_F(RouteGuidanceTest, AnEmptyRouteLeavesTheSplineAsItStands) {
+    // The car already stands on the goal: the search gives a route of no tiles.
+    car->SetPosition(Tile(10) + kUp * 0.5f);
+    DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
+    Step(3);
+    EXPECT_FALSE(route->HasRoute());
+    EXPECT_EQ(Way().PointCount(), 5);
+    EXPECT_FALSE(route->playerProjectionSample);
+}
+
+TEST_F(EngineTest, ALineViewGrowsEachQueuedPointInAFifthOfASecond) {
+    auto& view = Spawn<GridPathView>([](GridPathView& made) { made.lineRenderer = made.Owner().Add<LineRenderer>(); });
+    Step();
+    view.SetNewPointOnLineRenderer({0, 0, 0});
+    view.SetNewPointOnLineRenderer({10, 0, 0});
+    view.SetNewPointOnLineRenderer({10, 0, 0});
+    Step();
+    EXPECT_EQ(view.pointsOnRenderer.Count(), 1) << "the first shows at once";
+    Run(0.3f);
+    ASSERT_EQ(view.lineRenderer->points.Count(), 2);
+    EXPECT_NEAR(view.lineRenderer->points[1].x, 5.0f, 1.5f) << "halfway through its segment";
+    Run(0.2f);
+    EXPECT_EQ(view.pointsOnRenderer.Last(), Vec3(10, 0, 0));
+    Run(0.5f);
+    EXPECT_EQ(view.pointsOnRenderer.Count(), 2) << "a point already queued is queued once";
+
+    view.RemovePointOnLIneRenderer(0);
+    view.RemovePointOnLIneRenderer(Vec3(10, 0, 0));
+    view.RemovePointOnLIneRenderer(3);
+    EXPECT_TRUE(view.lineRenderer->points.IsEmpty());
+    view.SetPoiontOnFingerPoint({1, 2, 3});
+    EXPECT_EQ(view.lineRenderer->points.Count(), 1);
+}
+
+TEST_F(RouteGuidanceTest, ParticlesSpreadEvenlyAndFadeBehindTheCar) {
+    ParticleSystem* arrows = nullptr;
+    ParticleColorOverPath* colours = nullptr;
+    Build([&] {
+        SceneObject& object = route->Owner().AddChild("Arrows");
+        arrows = &object.Add<ParticleSystem>();
+        arrows->maxParticles = 50;
+        arrows->emissionRate = 500.0f;
+        arrows->startLifetime = 5.0f;
+        arrows->startSpeed = 0.0f;
+        arrows->colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {1.0f, 0.3f}, {1.0f, 0.6f}, {1.0f, 1.0f}};
+        colours = &object.Add<ParticleColorOverPath>();
+        colours->particle = *arrows;
+        colours->startColor = kWhite;
+        colours->endColor = kClear;
+        auto& spreader = object.Add<BezierParticleController>();
+        spreader.particleSystem = *arrows;
+        spreader.spline = route->m_SplineComputer;
+        spreader.particleColorOverPath = *colours;
+    });
+    DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
+    Run(3.5f);
+    ASSERT_EQ(BezierParticleController::particleCount, 50);
+    for (int index : {0, 10, 49}) {
+        const SplineSample at = Way().Evaluate(index / 50.0);
+        EXPECT_THAT(arrows->particles[static_cast<size_t>(index)].position, Near(at.position)) << index;
+    }
+
+    // Two fifths of the way along.
+    const Vec3 place = Way().Evaluate(0.4).position;
+    car->SetPosition(place);
+    Step();
+    const double progress = route->playerProjectionSample->percent;
+    EXPECT_NEAR(progress, 0.4, 0.01);
+    EXPECT_EQ(colours->GetColorOnPath(0, progress - 0.01), kClear);
+    EXPECT_EQ(colours->GetColorOnPath(0, progress + 0.125), kWhite);
+    EXPECT_GT(colours->GetColorOnPath(0, progress + 0.06).a, 0.3f);
+    Step();
+    const auto& keys = arrows->colorOverLifetime.alphaKeys;
+    EXPECT_EQ(keys[1].alpha, 0.0f);
+    EXPECT_NEAR(keys[1].time, progress, 1e-5);
+    EXPECT_EQ(keys[2].alpha, 1.0f);
+    EXPECT_NEAR(keys[2].time, progress * 1.15, 1e-5);
+    EXPECT_EQ(keys[3].time, 1.0f) << "the others stay";
+}
+
+}  // namespace
