@@ -5,7 +5,11 @@
 #include "game/core/loading/scene_table.hpp"
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
-#include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/devtools/debug_menu/debug_manager.hpp"
+#include "game/encounters/definitions/chase_encounter_data_type.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/definitions/encounter_rules.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
@@ -21,6 +25,7 @@
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/tiers/tier_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
+#include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward.hpp"
 #include "game/services/analytics/game_custom_dimensions.hpp"
 #include "game/services/startup/service_settings.hpp"
@@ -52,10 +57,17 @@ void RegisterAssetTypes() {
     RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
     RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,
                   CheckPointEncounterTierChallenge, DriftEncounterTierChallenge, RaceEncounterTierChallenge>();
+    RegisterTypes<TierCashReward, TierGemReward, TierTicketsReward, TierCarReward>();
     RegisterTypes<DynamicPopupElement>();
+    RegisterTypes<ReputationRule, TierRule>();
+    RegisterTypes<CameraEncounterDataType, ChaseEncounterDataType, CheckPointEncounterDataType, DriftEnounterDataType,
+                  DynamicChaseDataType, RaceEncounterDataType>();
     RegisterTypes<AchievementsContainerSO, AchievementSO>();
     RegisterTypes<DailyRewardDataHolder, CashDailyReward, GemsDailyRewards, TickesDailyRewards, CarsDailyRewards,
                   CarPartsDailyRewards>();
     RegisterTypes<WeeklyChallengesDataHolder, WeeklyCameraChallenge, WeeklyCashChallenge, WeeklyChaseChallenge,
                   WeeklyCheckpointChallenge, WeeklyDriftChallenge, WeeklyRaceChallenge, WeeklyPrizeChallnge>();
+    RegisterTypes<io::Tarnwick::DebugManager::DebugManagerScriptable>();
+    RegisterTypes<WeeklyPrizeDataHolder, WeeklyCashRewards, WeeklyGemsRewards, WeeklyTicketsRewards,
+                  WeeklyCarsRewards>();
 }

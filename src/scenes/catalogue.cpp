@@ -6,7 +6,10 @@
 #include "game/core/threading/main_thread.hpp"
 #include "scenes/asset_types.hpp"
 #include "scenes/cars/car_templates.hpp"
+#include "scenes/devtools/devtools.hpp"
 #include "scenes/driver/driver_templates.hpp"
+#include "scenes/map/tier_templates.hpp"
+#include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
@@ -15,6 +18,9 @@ void RegisterGame() {
     // Content names templates and types, so those come first.
     RegisterCarTemplates();
     RegisterDriverTemplates();
+    rewards::RegisterRewardTemplates();
+    devtools::RegisterDebugTemplates();
+    RegisterTierTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
     RegisterScenes();

@@ -7,7 +7,9 @@
 #include "game/progression/reputation/levels_reward.hpp"
 #include "game/services/analytics/analytics_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
+#include "scenes/devtools/devtools.hpp"
 #include "scenes/player_data.hpp"
+#include "scenes/progression/progression_core.hpp"
 #include "scenes/scenes.hpp"
 
 void BuildCoreScene() {
@@ -26,4 +28,6 @@ void BuildCoreScene() {
     SceneObject::Create("AnalyticsManager").Add<AnalyticsManager>();
     SceneObject::Create("IEnumeratorTools").Add<IEnumeratorTools>();
     SceneObject::Create("SceneLoadManger").Add<SceneLoadManger>();
+    devtools::BuildDeveloperTools();
+    BuildProgressionCore();
 }

@@ -4,6 +4,7 @@
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu_parts.hpp"
+#include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -47,6 +48,8 @@ void BuildMainMenuScene() {
     const menu::Home home = menu::BuildHome(frame);
     menu::BuildLevelSelect(frame, home);
     menu::AddGarageCard(frame, home);
+    rewards::BuildDailyRewards(frame, home);
+    rewards::BuildWeeklyRewards(frame, home);
     BuildGarage(frame);
     menu::BuildCityPicker(frame);
     menu::BuildSettings(frame);

@@ -45,9 +45,12 @@ void DailyRewardDataHolder::ClaimReward(std::string_view guid, const RewardSucce
                                         const RewardFailHandler& onFail) {
     const Ref<DailyRewardBase> reward = GetReward(guid);
     if (!reward) return;
-    const SaveBatch batch;
+    // The payment and the claimed state reach the disk together, whatever the kind: a kill mid-claim can neither
+    // pay twice nor lose the reward.
+    const SaveBatch oneWrite;
     reward->ClaimDailyReward(onSuccess, onFail);
     SaveData();
+    SaveDataManager::Save();
 }
 
 Ref<DailyRewardBase> DailyRewardDataHolder::GetReward(std::string_view guid) const {

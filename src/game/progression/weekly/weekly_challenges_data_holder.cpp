@@ -60,9 +60,11 @@ void WeeklyChallengesDataHolder::ClaimReward(std::string_view guid, const Reward
                                              const RewardFailHandler& onFail) const {
     const auto challenge = GetReward(guid);
     if (!challenge) return;
-    const SaveBatch batch;
+    // Paid and marked in one write, also when the rewards are cars, which save nothing themselves.
+    const SaveBatch oneWrite;
     challenge->Claim(onSuccess, onFail);
     SaveState(guid, WeeklyChallengeState::claimed);
+    SaveDataManager::Save();
 }
 
 Ref<WeeklyChallengesBase> WeeklyChallengesDataHolder::GetReward(std::string_view guid) const {

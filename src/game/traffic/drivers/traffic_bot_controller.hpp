@@ -23,4 +23,6 @@ protected:
 
 private:
     Fan OnFrontHit(const RaycastHit& hit) override;
+    /// Two cars that meet across a junction may each stand for the other for good; one of them must go on.
+    bool HasWayPast(const Transform& other) const;
 };

@@ -1,0 +1,113 @@
+#include "game/devtools/debug_menu/debug_controls.hpp"
+
+#include "engine/canvas/controls/button.hpp"
+#include "engine/canvas/controls/drop_down.hpp"
+#include "engine/canvas/controls/slider.hpp"
+#include "engine/canvas/controls/toggle.hpp"
+#include "engine/canvas/label.hpp"
+#include "game/devtools/debug_menu/debug_manager.hpp"
+
+#include <fmt/format.h>
+
+namespace io::Tarnwick::DebugManager::UI::Base {
+
+DebugBase& DebugBase::SetTitle(std::string title) {
+    TitleString = std::move(title);
+    if (Title) Title->text = TitleString;
+    return *this;
+}
+
+DebugBase& DebugBase::SetDebugKey(std::string key) {
+    m_DebugKey = std::move(key);
+    return *this;
+}
+
+DebugBase& DebugBase::SetDebugValue(std::any value) {
+    if (!m_DebugKey.empty()) DebugManager::SetDebug(m_DebugKey, std::move(value));
+    return *this;
+}
+
+}  // namespace io::Tarnwick::DebugManager::UI::Base
+
+namespace io::Tarnwick::DebugManager::UI {
+
+void DebugButton::OnCreate() {
+    Button->Wire([this] {
+        // A copy: a callback may add another.
+        const List<std::function<void()>> now = callbacks;
+        for (const auto& callback : now) callback();
+    });
+}
+
+DebugButton& DebugButton::Subscribe(std::function<void()> onClick) {
+    callbacks.Add(std::move(onClick));
+    return *this;
+}
+
+void DebugDropDown::OnCreate() {
+    Listen(Dropdown->OnValueChanged, [this](int index) { SetDebugValue(index); });
+    HandleValueInitialization();
+}
+
+DebugDropDown& DebugDropDown::SetValues(const List<std::string>& options) {
+    Dropdown->AddOptions(options);
+    HandleValueInitialization();
+    return *this;
+}
+
+DebugDropDown& DebugDropDown::Subscribe(std::function<void(int)> onChange) {
+    Listen(Dropdown->OnValueChanged, std::move(onChange));
+    return *this;
+}
+
+void DebugDropDown::HandleValueInitialization() { Dropdown->SetValueSilently(GetDebugValue<int>()); }
+
+DebugLabel& DebugLabel::SetLabel(std::string text) {
+    Text->text = text;
+    SetDebugValue(std::move(text));
+    return *this;
+}
+
+void DebugSlider::OnCreate() {
+    Listen(Slider->OnValueChanged, &DebugSlider::SetValue);
+    HandleValueInitialization();
+}
+
+void DebugSlider::SetValue(float value) {
+    ValueText->text = fmt::format("{:.2f}", value);
+    SetDebugValue(value);
+}
+
+DebugSlider& DebugSlider::SetMinMaxValues(float min, float max) {
+    Slider->SetRange(min, max);
+    return *this;
+}
+
+DebugSlider& DebugSlider::Subscribe(std::function<void(float)> onChange) {
+    Listen(Slider->OnValueChanged, std::move(onChange));
+    return *this;
+}
+
+void DebugSlider::HandleValueInitialization() {
+    const float stored = GetDebugValue<float>();
+    Slider->SetValueSilently(stored);
+    ValueText->text = fmt::format("{:.2f}", Slider->Value());
+}
+
+void DebugToggle::OnCreate() {
+    Listen(Toggle->OnValueChanged, [this](bool on) { SetDebugValue(on); });
+    HandleValueInitialization();
+}
+
+DebugToggle& DebugToggle::Subscribe(std::function<void(bool)> onChange) {
+    Listen(Toggle->OnValueChanged, std::move(onChange));
+    return *this;
+}
+
+void DebugToggle::HandleValueInitialization() { Toggle->SetOnSilently(GetDebugValue<bool>()); }
+
+void DebugMenuCloseButton::OnCreate() {
+    Get<::Button>()->Wire([] { DebugManager::Hide(); });
+}
+
+}  // namespace io::Tarnwick::DebugManager::UI

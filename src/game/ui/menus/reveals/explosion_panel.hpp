@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/ui/menus/reveals/tier_panel_controllers.hpp"
+#include "game/ui/menus/reveals/tier_ui_events.hpp"
+
+#include <optional>
+
+class Button;
+class UiGroup;
+class UiRect;
+class DailyRewardBase;
+class Template;
+class WeeklyChallengesBase;
+
+/// The stage of the daily and weekly reveals is the tier reveal's.
+using ExplosionPanelElement = TierUIAnimationElement;
+
+/// Fades its object out, through its UiGroup, once its relay reaches the action cue; it shows again at every
+/// activation. For a stage's burst, which would otherwise linger behind the next stage.
+class FadeAfterCue final : public Component {
+public:
+    Ref<TierUiEvents> relay;
+    float seconds = 0.6f;
+
+private:
+    void OnEnable() override;
+    void Fade();
+};
+
+/// The full-screen reveal of a claimed daily or weekly reward: two stages, then the reward's items slam in and
+/// explode, then the continue button fades in. It grants nothing; the claim has been made when it opens. Its cues
+/// are shared by both kinds, so each content controller lives under its own panel, which keeps its children inactive
+/// while it is closed.
+class ExplosionPanelManager : public Component, public RevealEvents<ExplosionPanelManager> {
+public:
+    Ref<ExplosionPanelElement> firstPart;
+    Ref<ExplosionPanelElement> secondPart;
+    Ref<TierUiEvents> explosionPart;
+    Ref<Button> pressToContinueButton;  ///< With a UiGroup; tapping it runs CloseEverything.
+    float continueFade = 0.5f;          ///< Seconds.
+
+    virtual void OpenPanel();
+    virtual void CloseEverything();
+
+protected:
+    void OnEnable() override;
+    void Start() override { SetChildrenActive(false); }
+
+    virtual void FirstSoundEffect() { OnFirstEffectSound.Raise(); }
+    virtual void SecondSoundEffect() { OnSecondEffectSound.Raise(); }
+    virtual void ExploisionSoundEffect() { OnExploisionEffectSound.Raise(); }
+    virtual void NewEventFinished();
+    virtual void UnlockedFinished() { OnUnlockedFinished.Raise(); }
+    virtual void ExplosionFinished();
+    virtual void OnFinish();
+    void SetChildrenActive(bool active) const;
+    void HideContinue() const;
+};
+
+class DailyExplosionPanelManager final : public ExplosionPanelManager {
+public:
+    static inline Event<> OnDailyPanelClose;
+
+    void CloseEverything() override;
+
+private:
+    void OnEnable() override;
+};
+
+class WeeklyExplosionPanelManager final : public ExplosionPanelManager {
+public:
+    static inline Event<> OnWeeklyPanelClose;
+
+    void CloseEverything() override;
+
+private:
+    void OnEnable() override;
+};
+
+/// Builds the claimed reward's items under the special content and slams them in from far too big.
+class ExplosionPanelRewardController : public Component {
+public:
+    static inline Event<> OnCameraShake;
+    static inline Event<> OnCloseThis;
+
+    Ref<TierUiEvents> animatorEvent;            ///< The explosion, set off once the items are in.
+    Ref<UiRect> parentForSpecialRewardContent;  ///< With a UiGroup.
+    Ref<UiGroup> parentForNormalRewardContent;
+    List<Ref<SceneObject>> instantiateObjects;
+    float slamScale = 7.0f;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+
+    virtual void InitElements();
+    virtual void AfterInitElements();
+    virtual void OpenElements();
+    virtual void OnPressToContinue();
+
+    /// Empties the list of the last showing's items.
+    void ClearItems();
+    /// Adds an item made from `item`, with its amount label showing `amount`, or nothing when none is given.
+    void AddItem(const Template& item, std::optional<float> amount);
+
+private:
+    UiGroup& Special() const;
+};
+
+class DailyExplosionPanelRewardController final : public ExplosionPanelRewardController {
+public:
+    Ref<DailyRewardBase> currentData;
+
+private:
+    void InitElements() override;
+};
+
+class WeeklyExplosionPanelRewardController final : public ExplosionPanelRewardController {
+public:
+    Ref<WeeklyChallengesBase> currentData;
+
+private:
+    void InitElements() override;
+};
