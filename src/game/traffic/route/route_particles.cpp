@@ -197,7 +197,7 @@ void BezierParticleController::HandleParticle(int index, int count) {
                      : (Lerp(record.startOffset, record.endOffset, Clamp01(particle.AgeShare())) + offset) * scale;
     }
     particle.position = sample.position + sample.Right() * across.x + sample.Up() * across.y;
-    particle.velocity = motionType == MotionType::FollowBackward ? -sample.forward : sample.forward;
+    particle.velocity = sample.forward;  // For every following kind, backward ones included.
     particle.rotation = apply3DRotation ? ToEuler(sample.Rotation()) : rotationOffset;
     if (particleColorOverPath) particle.startColor = particleColorOverPath->GetColorOnPath(index, percent);
     if (newParticleColorOverPath) particle.startColor = newParticleColorOverPath->GetColorOnPath(index, percent);
