@@ -2,6 +2,7 @@
 
 #include "engine/time/time.hpp"
 #include "kits/minimap/global_data.hpp"
+#include "kits/minimap/label_placement.hpp"
 #include "kits/minimap/minimap_camera.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr Color kShade{0.008f, 0.02f, 0.04f, 0.45f};
+constexpr Color kCaptionTag{0.055f, 0.09f, 0.15f, 0.78f};  ///< The panel's ink, nearly solid.
+constexpr float kCaptionGap = 6.0f;                        ///< Units kept clear around each name's tag.
 
 Vec2 Ground(const Vec3& point) { return {point.x, point.z}; }
 
@@ -74,6 +77,42 @@ Ref<MinimapItem> MinimapRenderer::ItemAt(const Vec3& world) const {
     return best;
 }
 
+void MinimapRenderer::PaintCaptions(const Painter& painter, const Rect& rect,
+                                    const std::vector<Ref<MinimapItem>>& items) const {
+    // The icons hold their places; each name finds room beside them and the names before it.
+    const float multiplier = *minimap::GlobalData::itemSizeMultiplier;
+    std::vector<Rect> taken;
+    for (const Ref<MinimapItem>& item : items) {
+        const Vec2 at = WorldToLocal(item->GetTransform().Position(), rect);
+        const float half = item->size * multiplier * 0.5f + 4.0f;
+        if (Grown(rect, half).Contains(at)) taken.push_back({at - half, at + half});
+    }
+    const TextStyle style{.typeface = Typeface::BlackItalic,
+                          .size = captionSize,
+                          .align = Align::Center,
+                          .shrinkToFit = false,
+                          .letterSpacing = 0.04f};
+    std::vector<TextBlock> blocks;
+    std::vector<Vec2> points;
+    std::vector<Vec2> sizes;
+    std::vector<Color> colors;
+    for (const minimap::MapDrawing::Caption& caption : drawing->captions) {
+        const Vec2 at = WorldToLocal({caption.at.x, 0.0f, caption.at.y}, rect);
+        if (!rect.Contains(at)) continue;
+        blocks.emplace_back(caption.text, style, Vec2(0.0f));
+        points.push_back(at);
+        colors.push_back(caption.color);
+        sizes.push_back(blocks.back().Size() + Vec2(captionSize, captionSize * 0.4f) + kCaptionGap * 2.0f);
+    }
+    const std::vector<Rect> places = minimap::PlaceLabels(points, sizes, std::move(taken));
+    for (size_t i = 0; i < places.size(); ++i) {
+        // A dark tag under the name keeps it legible over blocks and roads alike.
+        const Rect tag = Grown(places[i], -kCaptionGap);
+        painter.Box(tag, {.color = kCaptionTag, .radius = tag.Size().y * 0.5f});
+        painter.Text(blocks[i], tag, colors[i]);
+    }
+}
+
 void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
     if (!drawing) return;
     const Painter clipped = painter.Clipped(rect, cornerRadius);
@@ -111,20 +150,12 @@ void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
         world.Polyline(points.Span(), width, route->color);
     }
 
-    if (showCaptions) {
-        const TextStyle style{.typeface = Typeface::BlackItalic, .size = captionSize, .align = Align::Center};
-        for (const minimap::MapDrawing::Caption& caption : drawing->captions) {
-            const Vec2 at = WorldToLocal({caption.at.x, 0.0f, caption.at.y}, rect);
-            if (!rect.Contains(at)) continue;
-            clipped.Text(caption.text, {at - Vec2(300.0f, captionSize), at + Vec2(300.0f, captionSize)}, style,
-                         caption.color);
-        }
-    }
-
     std::vector<Ref<MinimapItem>> items(MinimapItem::All().begin(), MinimapItem::All().end());
     std::stable_sort(items.begin(), items.end(), [](const Ref<MinimapItem>& a, const Ref<MinimapItem>& b) {
         return a->orderInLayer < b->orderInLayer;
     });
+    if (showCaptions) PaintCaptions(clipped, rect, items);
+
     for (const Ref<MinimapItem>& item : items) {
         const Vec2 at = WorldToLocal(item->GetTransform().Position(), rect);
         const float size = item->size * multiplier;

@@ -5,6 +5,7 @@
 #include "kits/minimap/map_drawing.hpp"
 
 #include <memory>
+#include <vector>
 
 class MinimapCamera;
 class MinimapItem;
@@ -48,6 +49,8 @@ private:
     Vec2 WorldToLocal(const Vec3& world, const Rect& rect) const;
     Vec3 LocalToWorld(Vec2 local, const Rect& rect) const;
     float ScaleIn(const Rect& rect) const;
+    /// The district names, each on a tag of its own, kept clear of the icons and of one another.
+    void PaintCaptions(const Painter& painter, const Rect& rect, const std::vector<Ref<MinimapItem>>& items) const;
 
     Vec2 pressScreen;
     Vec3 pressWorld;

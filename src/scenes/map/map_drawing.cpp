@@ -66,7 +66,7 @@ std::shared_ptr<const minimap::MapDrawing> MakeMapDrawing(const CityLayout& layo
     }
     for (const auto& [district, place] : middles) {
         drawing->captions.Add(
-            {DistrictName(district), place.first / static_cast<float>(place.second), ui::kText.WithAlpha(0.55f)});
+            {DistrictName(district), place.first / static_cast<float>(place.second), ui::kText.WithAlpha(0.9f)});
     }
     return drawing;
 }

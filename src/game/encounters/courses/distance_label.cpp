@@ -19,14 +19,24 @@ const std::string& NumberText(int value) {
     return spare;
 }
 
+LabelLook DistanceLabelLook(float d) {
+    constexpr float kMetresPerScale = 48.0f;  ///< At 1, a label is some 23 m wide.
+    constexpr float kGoneWithin = 12.0f;      ///< Metres: by here the car is under it.
+    constexpr float kFadeOver = 28.0f;
+    return {.scale = std::clamp(d / kMetresPerScale, 0.2f, 4.5f),
+            .lift = std::clamp(d / 50.0f, 0.12f, 5.0f),
+            .alpha = Clamp01((d - kGoneWithin) / kFadeOver)};
+}
+
 const std::string& PlaceDistanceLabel(float d, const Ref<Transform>& holder, const Ref<UiGroup>& group) {
+    const LabelLook look = DistanceLabelLook(d);
     if (holder) {
         Vec3 place = holder->LocalPosition();
-        place.y = std::clamp(d / 50.0f, 0.12f, 5.0f);
+        place.y = look.lift;
         holder->SetLocalPosition(place);
-        holder->SetLocalScale(Vec3(std::clamp(d / 75.0f, 0.15f, 2.0f)));
+        holder->SetLocalScale(Vec3(look.scale));
     }
-    if (group) group->alpha = std::min(d / 75.0f, 1.0f);
+    if (group) group->alpha = look.alpha;
     return NumberText(static_cast<int>(std::floor(d)) - 1);
 }
 

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr float kFadeTime = 0.6f;  ///< Seconds of each colour fade.
+constexpr float kFadeTime = 0.6f;     ///< Seconds of each colour fade.
+constexpr float kOthersScale = 0.7f;  ///< Of the nearest point's label size, for the labels of the others.
 
 float Approach(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
@@ -75,18 +76,21 @@ void EncounterInteractionPointBase::IncreaseScale(float s) {
 void EncounterInteractionPointBase::DecreaseScale() {
     if (!topCanvasRectTransform) return;
     const Vec3 old = topCanvasRectTransform->LocalScale();
-    topCanvasRectTransform->SetLocalScale(old + (Vec3(0.25f) - old) * Approach(Time::Delta() * 3.0f));
+    const Vec3 target(labelScale * kOthersScale);
+    topCanvasRectTransform->SetLocalScale(old + (target - old) * Approach(Time::Delta() * 3.0f));
 }
 
 const std::string& EncounterInteractionPointBase::Distance(const Transform& from, const Transform& target) {
     float d = glm::distance(from.Position(), target.Position());
+    const encounters::LabelLook look = encounters::DistanceLabelLook(d);
     if (topCanvasRectTransform) {
         Vec3 place = topCanvasRectTransform->LocalPosition();
-        place.y = std::clamp(d / 50.0f, 0.12f, 5.0f);
+        place.y = look.lift;
         topCanvasRectTransform->SetLocalPosition(place);
     }
-    if (topCanvasGroup) topCanvasGroup->alpha = std::min(d / 75.0f, 1.0f);
-    IncreaseScale(std::clamp(d / 100.0f, 0.15f, 2.0f));
+    if (topCanvasGroup) topCanvasGroup->alpha = look.alpha;
+    labelScale = look.scale;
+    IncreaseScale(labelScale);
     d = std::min(d, DistanceCap());
     currentDistance = d;
     return encounters::NumberText(static_cast<int>(std::floor(d)) - 1);

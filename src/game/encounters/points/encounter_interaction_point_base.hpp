@@ -32,6 +32,7 @@ public:
     Ref<CarController> currentPlayerCar;
     Ref<Transform> topCanvasRectTransform;   ///< The label's holder: raised, turned and sized with distance.
     float currentDistance = 0.0f;            ///< Metres to the player's car.
+    float labelScale = 1.0f;                 ///< What the label's size would be, were it the nearest.
     float particleStarterDistance = 100.0f;  ///< Metres within which the effects run.
     Bounds bounds;                           ///< Of the trigger, taken at creation: points never move.
     bool isThisTheClosest = false;           ///< Kept by the car's EncounterChecker.
@@ -42,7 +43,7 @@ public:
     virtual void SetEncounterBaseType(Ref<EncounterDataTypeBase> definition) { encounterBaseType = definition; }
     /// Grows the label of the nearest point toward `s`.
     void IncreaseScale(float s);
-    /// Shrinks the label toward a quarter.
+    /// Shrinks the label toward the smaller size of a point that is not the nearest, still legible.
     void DecreaseScale();
     /// The distance as text, the whole metres less one; also places, fades and sizes the label.
     virtual const std::string& Distance(const Transform& from, const Transform& target);
