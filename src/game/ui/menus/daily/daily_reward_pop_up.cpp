@@ -10,7 +10,7 @@
 #include "kits/tween/transform_tweens.hpp"
 
 void DailyRewardPopUpPanelController::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(DailyRewardManager::onCalimComplation, [this](DailyRewardBase& reward) { OpenPanel(reward); });
 }
 
@@ -25,8 +25,8 @@ void DailyRewardPopUpPanelController::UnlockedFinished() {
 
 void DailyRewardPopUpPanelController::CloseEverything() {
     OnCloseEverything.Raise();
-    HideContinue();
-    SetChildrenActive(false);
+    HideButton();
+    DeactivateChildren();
 }
 
 void DailyRewardPopUpPanel::OnEnable() {

@@ -23,61 +23,13 @@ void FadeAfterCue::OnEnable() {
 
 void FadeAfterCue::Fade() { tween::Fade(Get<UiGroup>(), 0.0f, seconds); }
 
-void ExplosionPanelManager::OnEnable() {
-    Listen(firstPart->OnOpenFinished, &ExplosionPanelManager::NewEventFinished);
-    Listen(secondPart->OnOpenFinished, &ExplosionPanelManager::UnlockedFinished);
-    Listen(firstPart->OnEffectSound, &ExplosionPanelManager::FirstSoundEffect);
-    Listen(secondPart->OnEffectSound, &ExplosionPanelManager::SecondSoundEffect);
-    Listen(explosionPart->OnAction, &ExplosionPanelManager::ExplosionFinished);
-    Listen(explosionPart->OnSoundEffectAction, &ExplosionPanelManager::ExploisionSoundEffect);
-}
-
-void ExplosionPanelManager::SetChildrenActive(bool active) const {
-    // A copy: activating a child may add to the list.
-    const List<Transform*> children = GetTransform().Children();
-    for (Transform* child : children) child->Owner().SetActive(active);
-}
-
-void ExplosionPanelManager::HideContinue() const {
-    pressToContinueButton->interactable = false;
-    UiGroup& group = *pressToContinueButton->Get<UiGroup>();
-    group.interactable = false;
-    group.alpha = 0.0f;
-    group.blocksPointer = false;
-}
-
-void ExplosionPanelManager::OpenPanel() {
-    HideContinue();
-    // Off and on again, so that every stage and content controller starts from its hidden look.
-    SetChildrenActive(false);
-    SetChildrenActive(true);
-    firstPart->Open();
-}
-
-void ExplosionPanelManager::NewEventFinished() { secondPart->Open(); }
-
-void ExplosionPanelManager::ExplosionFinished() {
-    tween::Fade(pressToContinueButton->Get<UiGroup>(), 1.0f, continueFade)
-        .OnComplete(this, &ExplosionPanelManager::OnFinish);
-}
-
-void ExplosionPanelManager::OnFinish() {
-    pressToContinueButton->interactable = true;
-    UiGroup& group = *pressToContinueButton->Get<UiGroup>();
-    group.interactable = true;
-    group.blocksPointer = true;
-}
-
 void ExplosionPanelManager::CloseEverything() {
     OnCloseEverything.Raise();
-    HideContinue();
-    firstPart->OnReset();
-    secondPart->OnReset();
-    SetChildrenActive(false);
+    ResetPanel();
 }
 
 void DailyExplosionPanelManager::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(DailyRewardElement::OnDailyRewardButtonClicked, &DailyExplosionPanelManager::OpenPanel);
 }
 
@@ -87,7 +39,7 @@ void DailyExplosionPanelManager::CloseEverything() {
 }
 
 void WeeklyExplosionPanelManager::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(WeeklyRewardElement::OnWeeklyRewardButtonClicked, &WeeklyExplosionPanelManager::OpenPanel);
     Listen(WeeklyPrizeElement::OnWeeklyRewardButtonClicked, &WeeklyExplosionPanelManager::OpenPanel);
 }

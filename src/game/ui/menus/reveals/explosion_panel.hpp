@@ -31,30 +31,9 @@ private:
 /// explode, then the continue button fades in. It grants nothing; the claim has been made when it opens. Its cues
 /// are shared by both kinds, so each content controller lives under its own panel, which keeps its children inactive
 /// while it is closed.
-class ExplosionPanelManager : public Component, public RevealEvents<ExplosionPanelManager> {
+class ExplosionPanelManager : public RevealPanelOf<ExplosionPanelManager> {
 public:
-    Ref<ExplosionPanelElement> firstPart;
-    Ref<ExplosionPanelElement> secondPart;
-    Ref<TierUiEvents> explosionPart;
-    Ref<Button> pressToContinueButton;  ///< With a UiGroup; tapping it runs CloseEverything.
-    float continueFade = 0.5f;          ///< Seconds.
-
-    virtual void OpenPanel();
-    virtual void CloseEverything();
-
-protected:
-    void OnEnable() override;
-    void Start() override { SetChildrenActive(false); }
-
-    virtual void FirstSoundEffect() { OnFirstEffectSound.Raise(); }
-    virtual void SecondSoundEffect() { OnSecondEffectSound.Raise(); }
-    virtual void ExploisionSoundEffect() { OnExploisionEffectSound.Raise(); }
-    virtual void NewEventFinished();
-    virtual void UnlockedFinished() { OnUnlockedFinished.Raise(); }
-    virtual void ExplosionFinished();
-    virtual void OnFinish();
-    void SetChildrenActive(bool active) const;
-    void HideContinue() const;
+    void CloseEverything() override;
 };
 
 class DailyExplosionPanelManager final : public ExplosionPanelManager {
