@@ -17,9 +17,11 @@ using namespace ui;
 
 /// An emblem on a disc, with the reward light behind it.
 void PaintEmblem(const Painter& painter, const Rect& rect, Color color, std::string_view icon) {
-    PaintBurst(painter, rect, {.color = color, .rays = 10, .sparkles = 8}, Time::Now());
     const Vec2 middle = rect.Center();
     const float radius = std::min(rect.Size().x, rect.Size().y) * 0.5f;
+    // The light spills well past the emblem's square.
+    const float light = radius * 2.6f;
+    PaintBurst(painter, {middle - light, middle + light}, {.color = color, .rays = 10, .sparkles = 10}, Time::Now());
     painter.Circle(middle, radius * 0.46f, kInk.WithAlpha(0.5f), radius * 0.12f);
     painter.Arc(middle, radius * 0.42f, 0.0f, 360.0f, 6.0f, color.WithAlpha(0.8f));
     painter.Circle(middle, radius * 0.36f, color);
