@@ -64,7 +64,7 @@ Panel& BuildExplosionReveal(SceneObject& parent, std::string name, std::string f
     content.parentForNormalRewardContent = ui::Group(contentRoot, "Normal");
     UiGroup& special = ui::Group(contentRoot, "Special", ui::At(ui::kMiddle, {}, {1200.0f, 320.0f}));
     ui::Arrange(special.Owner(), Layout::Flow::Row, 32.0f);
-    content.parentForSpecialRewardContent = special.Get<UiRect>();
+    content.parentForSpecialRewardContent = special;
 
     SceneObject& footer = ui::Area(root, "Footer", ui::AtEdge(ui::kBottom, {640.0f, ui::kTouch}));
     Button& next = ui::PrimaryButton(
