@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/core/tags.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/modes/levels/levels_manager.hpp"
@@ -37,7 +38,7 @@ void ChangeLevelsForTesting::PreviousLevel() {
 void NavTest::Start() { PlayerSpawnerTemplate::postSpawn.Subscribe(this, &NavTest::FindPlayer); }
 
 void NavTest::FindPlayer() {
-    const Ref<SceneObject> character = FindTagged("Character");
+    const Ref<SceneObject> character = FindTagged(tags::kCharacter);
     enterExitPlayer = character ? character->Get<EnterExitCharacter>() : nullptr;
 }
 
@@ -130,7 +131,7 @@ void TestCheckPoint::ControllerChecker(bool active) { Owner().SetActive(active);
 
 bool TestCheckPoint::IsPlayer(const Collider& other) {
     const Ref<Transform> parent = other.GetTransform().Parent();
-    return parent && parent->Owner().tag == "Player";
+    return parent && parent->Owner().tag == tags::kPlayer;
 }
 
 void TestCheckPoint::OnTriggerEnter(Collider& other) {
