@@ -4,6 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/core/tags.hpp"
+#include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/modes/missions/command_manager.hpp"
@@ -189,7 +190,7 @@ TEST_F(TestHelpersTest, TheStepListsShowTheQueueInOrderAndTheStartedStepsLatestF
 }
 
 /// An encounter whose rules a test sets, and which counts its preparations.
-class RuledEncounter final : public Component, public ICheckPointEncounter {
+class RuledEncounter final : public EncounterDataTypeBase {
 public:
     bool allowed = true;
     int preparations = 0;
@@ -227,7 +228,7 @@ protected:
         }
     }
 
-    RuledEncounter& encounter = Spawn<RuledEncounter>();
+    RuledEncounter encounter;
 };
 
 TEST_F(CheckPointTest, APointIsShownOnlyWhileItsRulesAllowAndNoEncounterRuns) {

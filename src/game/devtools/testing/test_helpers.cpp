@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/tags.hpp"
+#include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/modes/levels/levels_manager.hpp"

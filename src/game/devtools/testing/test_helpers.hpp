@@ -9,6 +9,7 @@ class BizerRaceCoontroller;
 class CarController;
 class Collider;
 class CommandManager;
+class EncounterDataTypeBase;
 class EnterExitCharacter;
 class LevelsManager;
 class PlayerSpawnerTemplate;
@@ -117,18 +118,6 @@ public:
     bool CanEnter() override { return true; }
 };
 
-/// What a check point needs of the encounter it stands for.
-class ICheckPointEncounter {
-public:
-    /// Whether the encounter may be played now.
-    virtual bool CheckTheRules() const = 0;
-    /// Prepares the encounter as its point is entered.
-    virtual void PreInitiation() = 0;
-
-protected:
-    virtual ~ICheckPointEncounter() = default;
-};
-
 /// A trigger that stands for an encounter's point: shown only while its encounter may be played and no encounter
 /// runs, and telling who listens when the player drives in and out.
 class TestCheckPoint final : public Component {
@@ -136,7 +125,7 @@ public:
     static inline Event<> OnExist;  ///< The player's car has left the trigger.
     static inline Event<> OnEnter;  ///< The player's car has driven in.
 
-    Ref<ICheckPointEncounter> encounterType;
+    Ref<EncounterDataTypeBase> encounterType;
 
     void ControllerChecker(bool active);
 
