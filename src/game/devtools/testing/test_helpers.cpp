@@ -108,8 +108,9 @@ void ShowingTest::ShowCurrent() {
     listOfCurrentCommand.Clear();
     const Ref<CommandManager> manager = CommandManager::Instance();
     if (!manager) return;
-    for (const std::shared_ptr<Command>& step : manager->CurruntCommands)
+    for (const std::shared_ptr<Command>& step : manager->CurruntCommands) {
         listOfCurrentCommand.Add(TypeName(typeid(*step)));
+    }
 }
 
 void ShowingTest::ShowAll() {
