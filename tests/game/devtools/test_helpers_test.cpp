@@ -233,6 +233,10 @@ protected:
 
 TEST_F(CheckPointTest, APointIsShownOnlyWhileItsRulesAllowAndNoEncounterRuns) {
     EXPECT_FALSE(Point(false).Owner().IsActiveSelf());
+    TestCheckPoint& unbound = Spawn<TestCheckPoint>();
+    Step();
+    EXPECT_FALSE(unbound.Owner().IsActiveSelf());
+    EXPECT_TRUE(Logged("stands for no encounter"));
 
     TestCheckPoint& point = Point(true);
     ASSERT_TRUE(point.Owner().IsActiveSelf());

@@ -118,7 +118,10 @@ void ShowingTest::ShowAll() {
     ShowOldStack();
 }
 
-void TestCheckPoint::Start() { ControllerChecker(encounterType && encounterType->CheckTheRules()); }
+void TestCheckPoint::Start() {
+    if (!encounterType) Log::Warning("{}: the check point stands for no encounter, so it stays hidden", Owner().name);
+    ControllerChecker(encounterType && encounterType->CheckTheRules());
+}
 
 void TestCheckPoint::OnEnable() {
     Listen(EncounterControllersManager::EncounterStateChanged, &TestCheckPoint::OnStateChanged);
