@@ -6,7 +6,10 @@
 #include "game/core/resources/resources_data.hpp"
 #include "game/core/resources/tickets_data.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
-#include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/encounters/definitions/chase_encounter_data_type.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/definitions/encounter_rules.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
 #include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
@@ -54,7 +57,11 @@ void RegisterAssetTypes() {
     RegisterTypes<LevelsRewardScriptableObject, CashLevelUpReward, CarLevelUpReward>();
     RegisterTypes<TierSystemDataBase, TierDataInfo, CameraEncounterTierChallenge, ChaseEncounterTierChallenge,
                   CheckPointEncounterTierChallenge, DriftEncounterTierChallenge, RaceEncounterTierChallenge>();
+    RegisterTypes<TierCashReward, TierGemReward, TierTicketsReward, TierCarReward>();
     RegisterTypes<DynamicPopupElement>();
+    RegisterTypes<ReputationRule, TierRule>();
+    RegisterTypes<CameraEncounterDataType, ChaseEncounterDataType, CheckPointEncounterDataType, DriftEnounterDataType,
+                  DynamicChaseDataType, RaceEncounterDataType>();
     RegisterTypes<AchievementsContainerSO, AchievementSO>();
     RegisterTypes<DailyRewardDataHolder, CashDailyReward, GemsDailyRewards, TickesDailyRewards, CarsDailyRewards,
                   CarPartsDailyRewards>();

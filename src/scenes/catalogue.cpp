@@ -8,6 +8,7 @@
 #include "scenes/cars/car_templates.hpp"
 #include "scenes/devtools/devtools.hpp"
 #include "scenes/driver/driver_templates.hpp"
+#include "scenes/map/tier_templates.hpp"
 #include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterDriverTemplates();
     rewards::RegisterRewardTemplates();
     devtools::RegisterDebugTemplates();
+    RegisterTierTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
     RegisterScenes();

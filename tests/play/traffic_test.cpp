@@ -5,6 +5,7 @@
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/encounters/points/interaction_points.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
@@ -282,6 +283,8 @@ int JunctionAt(const Vec3& point) {
 
 TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     StartDriving();
+    // The pursuit itself, with no police chase to bust a car that cruises at a town's pace.
+    FindFirst<DynamicChaseController>()->SetEnabled(false);
     TrafficWatch watch(CityLayout::Current());
     Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
     const auto patrol = [] {

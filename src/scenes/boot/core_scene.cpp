@@ -9,6 +9,7 @@
 #include "game/services/config/game_statestics_manager.hpp"
 #include "scenes/devtools/devtools.hpp"
 #include "scenes/player_data.hpp"
+#include "scenes/progression/progression_core.hpp"
 #include "scenes/scenes.hpp"
 
 void BuildCoreScene() {
@@ -28,4 +29,5 @@ void BuildCoreScene() {
     SceneObject::Create("IEnumeratorTools").Add<IEnumeratorTools>();
     SceneObject::Create("SceneLoadManger").Add<SceneLoadManger>();
     devtools::BuildDeveloperTools();
+    BuildProgressionCore();
 }

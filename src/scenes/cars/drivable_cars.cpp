@@ -5,7 +5,9 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/modes/parking/car_id.hpp"
+#include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/vehicle/aids/encounter_holds.hpp"
+#include "game/vehicle/aids/reverse_test.hpp"
 #include "game/vehicle/checkers/cops_checker.hpp"
 #include "game/vehicle/checkers/encounter_checker.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
@@ -80,6 +82,8 @@ void BuildOwnCar(SceneObject& root) {
     root.Add<EncounterChecker>();
     root.Add<StopCarHandler>();
     root.Add<StopCrashingSound>();
+    root.Add<PathCompleteCounter>();  // How much of a race it has covered.
+    root.Add<ReverseTest>();
 
     const CarModel model = AddLooks(chassis);
     AddCustomisationViews(root, model);

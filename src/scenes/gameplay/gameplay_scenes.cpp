@@ -3,11 +3,13 @@
 #include "game/modes/spawning/player_spawner_template.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/driver/hotel_cut_scenes.hpp"
+#include "scenes/encounters/encounters.hpp"
 #include "scenes/gameplay/player_setup.hpp"
 #include "scenes/gameplay/staff_door.hpp"
 #include "scenes/highway/highway_scene.hpp"
 #include "scenes/hud/hud.hpp"
 #include "scenes/levels/level_systems.hpp"
+#include "scenes/map/map.hpp"
 #include "scenes/route/route_guidance.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/scoring/scoring.hpp"
@@ -17,11 +19,12 @@
 namespace {
 
 /// The open city, with what lives in it.
-void BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
-    const CityScene city = BuildCity(time);
+CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
+    CityScene city = BuildCity(time);
     player.StartAt(city.layout.plan.playerStart);
     scoring::AddPassThroughGates(city.layout);
     BuildCityTraffic(city.layout);
+    return city;
 }
 
 /// The hotel in its city, with the missions of the valet and parking levels.
@@ -53,7 +56,11 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 
     // The world, with the systems that only this setting has.
-    if (setting == Setting::City) BuildOpenCity(time, player);
+    if (setting == Setting::City) {
+        const CityScene city = BuildOpenCity(time, player);
+        BuildEncounters(city, hud);
+        BuildMap(city, hud);
+    }
     if (setting == Setting::Highway) BuildHighway(player, hud);
     if (setting == Setting::Hotel) BuildHotel(player, hud);
 

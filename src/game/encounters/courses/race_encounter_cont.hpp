@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/traffic/roads/minimap_routes.hpp"
 
 class Spline;
 
-/// Holds a race's course.
+/// Holds a race's course. Its finish line is a child, so that it listens only while its race runs.
 class RaceEncounterCont final : public Component {
 public:
     Ref<Spline> splineComputer;
+    Ref<MinimapRoutes> routes;  ///< The course's route waypoints, for the map.
+    std::string guid;
+
+    // For preparing `routes` from the course line.
+    void Test();
+    void RemoveEverything();
+    void ReesetGUID();
 };

@@ -5,25 +5,40 @@
 
 class DataTypeBase;
 
+class TierChallengeBase;
+
+class ITierChallenge {
+public:
+    virtual const std::string& GetGUID() const = 0;
+    virtual const std::string& GetName() const = 0;
+    virtual void SetName(std::string newName) = 0;
+    virtual bool IsChallengeFinished() const = 0;
+    virtual void SetChallengeFinished() = 0;
+    virtual TierChallengeBase& GetChallengeObject() = 0;
+
+protected:
+    virtual ~ITierChallenge() = default;
+};
+
 /// An encounter that must be won for a tier. Progress lives in the save, and wins are matched by id, never by kind.
-class TierChallengeBase : public DataAsset {
+class TierChallengeBase : public DataAsset, public ITierChallenge {
 public:
     Template tierChallengeElement;     ///< Its icon on the tier bar.
     Template TierGameObjectUIElement;  ///< Its icon on the next tier's panel.
 
     FIELDS(Required(guid), challengeName, tierChallengeElement, Required(dataType), TierGameObjectUIElement)
 
-    const std::string& GetGUID() const { return guid; }
-    const std::string& GetName() const { return challengeName; }
-    void SetName(std::string newName) { challengeName = std::move(newName); }
+    const std::string& GetGUID() const override { return guid; }
+    const std::string& GetName() const override { return challengeName; }
+    void SetName(std::string newName) override { challengeName = std::move(newName); }
     /// The definition of the encounter to win.
-    Ref<DataTypeBase> GetDataTypeBaseType() const { return dataType; }
-    TierChallengeBase& GetChallengeObject() { return *this; }
+    virtual Ref<DataTypeBase> GetDataTypeBaseType() const { return dataType; }
+    TierChallengeBase& GetChallengeObject() override { return *this; }
 
     /// This asset's own flag, apart from the save.
-    bool IsChallengeFinished() const { return isThisChallengeFinished; }
+    bool IsChallengeFinished() const override { return isThisChallengeFinished; }
     /// Sets that flag and gives a street credit.
-    void SetChallengeFinished();
+    void SetChallengeFinished() override;
 
 private:
     std::string guid;

@@ -5,25 +5,41 @@
 class TierChallengeBase;
 class TierRewardBase;
 
+class ITierData {
+public:
+    virtual const std::string& GetGUID() const = 0;
+    virtual const std::string& GetTierName() const = 0;
+    virtual bool IsTierFinished() const = 0;
+    virtual void SetTierFinished() = 0;
+    virtual const List<Ref<TierChallengeBase>>& GetTierChallenges() const = 0;
+    virtual const List<Ref<TierRewardBase>>& GetTierRewardBases() const = 0;
+    virtual void GivePlayerRewards() = 0;
+    virtual bool PlayerGotRewards() const = 0;
+    virtual bool TierFinished() const = 0;
+
+protected:
+    virtual ~ITierData() = default;
+};
+
 /// One chapter of free roaming: encounters to win, and the rewards for winning them all.
-class TiersDataBases : public DataAsset {
+class TiersDataBases : public DataAsset, public ITierData {
 public:
     FIELDS(Required(guid), tierName, isThisTierFinished, tierChallenges, tierRewards)
 
-    const std::string& GetGUID() const { return guid; }
-    const std::string& GetTierName() const { return tierName; }
-    const List<Ref<TierChallengeBase>>& GetTierChallenges() const { return tierChallenges; }
-    const List<Ref<TierRewardBase>>& GetTierRewardBases() const { return tierRewards; }
+    const std::string& GetGUID() const override { return guid; }
+    const std::string& GetTierName() const override { return tierName; }
+    const List<Ref<TierChallengeBase>>& GetTierChallenges() const override { return tierChallenges; }
+    const List<Ref<TierRewardBase>>& GetTierRewardBases() const override { return tierRewards; }
 
     // These two go by the save entry of the current tier, so they are for that tier only.
-    bool IsTierFinished() const;
-    void SetTierFinished();
+    bool IsTierFinished() const override;
+    void SetTierFinished() override;
     /// This asset's own flag, which a new save entry starts with.
-    bool TierFinished() const { return isThisTierFinished; }
+    bool TierFinished() const override { return isThisTierFinished; }
 
     /// Claims all its rewards, in one write.
-    void GivePlayerRewards();
-    bool PlayerGotRewards() const;
+    void GivePlayerRewards() override;
+    bool PlayerGotRewards() const override;
 
     void OnLoaded() override;
 

@@ -2,7 +2,7 @@
 
 #include "game/core/state/player_manager.hpp"
 #include "game/ui/hud/results/watch_ad_elements.hpp"
-#include "game/ui/menus/reveals/nex_tier_ui_controller.hpp"
+#include "game/ui/menus/reveals/tier_content_controllers.hpp"
 #include "game/vehicle/hits/damage_counter.hpp"
 #include "game/vehicle/nitro/nitro.hpp"
 #include "kits/car/car_controller.hpp"

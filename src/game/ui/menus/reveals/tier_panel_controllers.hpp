@@ -2,6 +2,11 @@
 
 #include "engine/scene/component.hpp"
 
+class Button;
+class TierUIAnimationElement;
+class TierUiEvents;
+class UiGroup;
+
 /// The cues of a two-stage reveal; each class of panel has its own.
 template <class Panel>
 struct RevealEvents {
@@ -12,8 +17,75 @@ struct RevealEvents {
     static inline Event<> OnExploisionEffectSound;
 };
 
-/// Reveals the rewards of a finished tier.
-class RewardTierUIPanelController final : public Component, public RevealEvents<RewardTierUIPanelController> {};
+/// Runs the two stages of a reveal, then waits for the explosion's action cue to show its continue button. Its
+/// children are its stages and content; it is idle, with them all inactive, between showings.
+class RevealPanel : public Component {
+public:
+    Ref<TierUIAnimationElement> firstPart;
+    Ref<TierUIAnimationElement> secondPart;
+    Ref<TierUiEvents> explosionPart;
+    Ref<Button> pressToContinueButton;
+    Ref<UiGroup> pressToContinueGroup;
+    float buttonFade = 0.5f;  ///< Seconds.
 
-/// Reveals the next tier.
-class TierUIPanelController final : public Component, public RevealEvents<TierUIPanelController> {};
+    void OpenPanel();
+    virtual void CloseEverything() = 0;
+
+protected:
+    void Start() override { DeactivateChildren(); }
+    void ListenToParts();
+    void DeactivateChildren();
+    void HideButton();
+    void ExplosionFinished();
+    void OnFinish();
+    virtual void NewEventFinished();
+    virtual void UnlockedFinished() = 0;
+    virtual void FirstSoundEffect() = 0;
+    virtual void SecondSoundEffect() = 0;
+    virtual void ExploisionSoundEffect() = 0;
+};
+
+/// Reveals what a finished tier paid. Closing it moves the player on to the next tier.
+class RewardTierUIPanelController final : public RevealPanel, public RevealEvents<RewardTierUIPanelController> {
+public:
+    void CloseEverything() override;
+
+private:
+    void OnEnable() override;
+    void UnlockedFinished() override { OnUnlockedFinished.Raise(); }
+    void FirstSoundEffect() override { OnFirstEffectSound.Raise(); }
+    void SecondSoundEffect() override { OnSecondEffectSound.Raise(); }
+    void ExploisionSoundEffect() override { OnExploisionEffectSound.Raise(); }
+};
+
+/// Reveals the challenges of the tier that follows, when one does. Its first stage is the new event, its second the
+/// unlocked one.
+class TierUIPanelController final : public RevealPanel, public RevealEvents<TierUIPanelController> {
+public:
+    void CloseEverything() override;
+    void OnRewardFinished();
+
+private:
+    void OnEnable() override;
+    void UnlockedFinished() override { OnUnlockedFinished.Raise(); }
+    void FirstSoundEffect() override { OnFirstEffectSound.Raise(); }
+    void SecondSoundEffect() override { OnSecondEffectSound.Raise(); }
+    void ExploisionSoundEffect() override { OnExploisionEffectSound.Raise(); }
+};
+
+/// The tier bar's reward button animation; it only stops.
+class RewardTierBarUI final : public Component {
+public:
+    static inline Event<> OnRewardButtonClicked;
+
+    bool stopped = false;  ///< The animator's "Stop".
+
+    void OnPlayAnimation() {}
+    void OnStopAnimation() { stopped = true; }
+    void OnRewardClicked() {}
+
+private:
+    void OnEnable() override;
+};
+
+class TierElementsHolder final : public Component {};

@@ -1,0 +1,219 @@
+#include "game/encounters/controllers/race_encounter_controller.hpp"
+
+#include "engine/canvas/label.hpp"
+#include "game/encounters/courses/race_encounter_cont.hpp"
+#include "game/encounters/courses/race_encounter_pointers.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/points/interaction_points.hpp"
+#include "game/traffic/pools/ai_racing_controller.hpp"
+#include "game/traffic/racers/path_complete_counter.hpp"
+#include "game/ui/framework/panels/encounter_panels.hpp"
+#include "game/ui/hud/encounters/encounter_elements.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
+#include "game/ui/hud/widgets/race_count_down.hpp"
+#include "kits/car/car_controller.hpp"
+
+#include <algorithm>
+
+namespace {
+
+RaceEncounterDataType* AsRace(const Ref<EncounterDataTypeBase>& data) {
+    return data ? dynamic_cast<RaceEncounterDataType*>(&data->GetDataType()) : nullptr;
+}
+
+constexpr int kRacers = 4;  ///< The player and at most three rivals.
+
+}  // namespace
+
+void RaceEncounterController::OnEnable() {
+    EncounterControllerBase::OnEnable();
+    using Self = RaceEncounterController;
+    Listen(EncounterInteractionPointBase::OnStartPlayerStartPosition, &Self::SetPlayerPosition);
+    percents.Clear();
+    for (int i = 0; i <= 100; ++i) percents.Add(std::to_string(i) + " %");
+    Listen(AIRacingController::OnAddRaceCars, &Self::AddBotsToPathList);
+    Listen(RaceEncounterPointers::OnEnterFinishLine, &Self::AddTo);
+    Listen(popUpEncounterElement->OnCloseFinished, &Self::OnPopUpClose);
+    Listen(RaceEncounterPointers::OnEnterFirst, &Self::OnWinEncounter);
+    Listen(RaceEncounterPointers::OnEnterAfterFirst, &Self::OnFailEncounter);
+    Listen(RaceCountDown::OnCountDownEnd, &Self::StartMoving);
+}
+
+void RaceEncounterController::Start() {
+    EncounterControllerBase::Start();
+    allCarspathComplete.Clear();
+    raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
+}
+
+void RaceEncounterController::AddBotsToPathList(PathCompleteCounter& counter) { allCarspathComplete.Add(&counter); }
+
+void RaceEncounterController::SetPlayerPosition(Ref<Transform> start, Ref<CarController> car) {
+    currentPlayerCar = car;
+    currentPlayerStartPosition = start;
+    playerPathComplete = car ? car->Get<PathCompleteCounter>() : nullptr;
+    if (playerPathComplete) allCarspathComplete.Add(playerPathComplete);
+}
+
+void RaceEncounterController::SetEncounterData(Ref<EncounterDataTypeBase> data,
+                                               Ref<EncounterInteractionPointBase> point) {
+    RaceEncounterDataType* race = AsRace(data);
+    if (!race) return;
+    EncounterControllerBase::SetEncounterData(data, point);
+    m_TimerForStartEncounterButton = timerForStartEncounterButton;
+    currentEncounterData = race;
+    currentRaceEncounterInteractionPoint = dynamic_cast<RaceEncounterInteractionPoint*>(point.Get());
+}
+
+void RaceEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) {
+    if (AsRace(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
+}
+
+void RaceEncounterController::ClearFinishLists() const {
+    for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
+        if (!list) continue;
+        for (const Ref<Label>& name : list->names) name->text = "";
+        for (const Ref<Label>& time : list->times) time->text = "";
+    }
+}
+
+void RaceEncounterController::FindCourse(RaceEncounterDataType& race) {
+    for (const Ref<RaceEncounterCont>& course : encounterRacePointersControllers) {
+        if (course->guid != race.course.guid) continue;
+        currentRaceElements = course;
+        course->Owner().SetActive(true);
+        return;
+    }
+    SceneObject& made = race.raceEncounterCont.Instantiate();
+    currentRaceElements = made.Get<RaceEncounterCont>();
+    encounterRacePointersControllers.Add(currentRaceElements);
+    made.SetActive(true);
+}
+
+void RaceEncounterController::PlaceRacers() {
+    allCarspathComplete.Clear();
+    raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
+    if (playerPathComplete) allCarspathComplete.Add(playerPathComplete);
+}
+
+void RaceEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
+    RaceEncounterDataType* race = AsRace(data);
+    if (!race) return;
+    EncounterControllerBase::HandleOnAccept(data);
+    OnDisableTrafficBotsArounds.Raise();
+    ClearFinishLists();
+    FindCourse(*race);
+    PlaceRacers();
+    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->percent = 0.0;
+    ClearList.Raise();
+    countDown->Owner().SetActive(true);
+    if (currentPlayerCar) currentPlayerCar->move = false;
+    if (currentRaceEncounterInteractionPoint) OnRaceEncounterStart.Raise(*race, *currentRaceEncounterInteractionPoint);
+    race->Starting();
+    if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
+    OnRaceEncounterStopMoving.Raise();
+    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race->Course();
+}
+
+void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
+    RaceEncounterDataType* race = AsRace(data);
+    if (!race) return;
+    EncounterControllerBase::HandleOnRetry(data);
+    FindCourse(*race);
+    ClearFinishLists();
+    PlaceRacers();
+    countDown->Owner().SetActive(true);
+    ClearList.Raise();
+    if (currentPlayerCar) currentPlayerCar->move = false;
+    if (currentRaceEncounterInteractionPoint) OnRaceEncounterStart.Raise(*race, *currentRaceEncounterInteractionPoint);
+    race->Starting();
+    if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
+    OnRaceEncounterStopMoving.Raise();
+    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race->Course();
+}
+
+void RaceEncounterController::StartMoving() {
+    if (!currentEncounterData || !currentRaceElements) return;
+    if (currentPlayerCar) currentPlayerCar->move = true;
+    countDown->Owner().SetActive(false);
+    starting = true;
+}
+
+void RaceEncounterController::Update() {
+    CloseCountDown();
+    CloseCountDown();
+    if (!starting || !currentPlayerCar || !playerPathComplete) return;
+    percentOfCompletion = std::clamp(static_cast<int>(playerPathComplete->percent), 0, 100);
+    if (raceCompleteEncounterElement)
+        raceCompleteEncounterElement->completeValueText->text = percents[percentOfCompletion];
+    if (raceCarsPercent.IsEmpty()) raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
+    for (int i = 0; i < allCarspathComplete.Count() && i < raceCarsPercent.Count(); ++i) {
+        raceCarsPercent[i] = static_cast<float>(allCarspathComplete[i]->percent);
+    }
+    // Highest progress first.
+    raceCarsPercent.Sort([](float a, float b) { return a > b; });
+    const float mine = static_cast<float>(playerPathComplete->percent);
+    for (int i = 0; i < raceCarsPercent.Count(); ++i) {
+        if (raceCarsPercent[i] == mine) playerPathComplete->carIndexInRace = i + 1;
+    }
+    if (playerPos) playerPos->playerPosValue = playerPathComplete->carIndexInRace;
+}
+
+void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) const {
+    if (failPanelNames) failPanelNames->AddTo(name, time, index);
+    if (finishedPanelNames) finishedPanelNames->AddTo(name, time, index);
+}
+
+void RaceEncounterController::OnWinEncounter() {
+    if (starting) ReportWin(currentEncounterData);
+}
+
+void RaceEncounterController::OnFailEncounter() {
+    if (starting) ReportLoss(currentEncounterData);
+}
+
+void RaceEncounterController::Finish(Ref<EncounterDataTypeBase> data, bool won) {
+    if (won) {
+        EncounterControllerBase::HandleHittingGoal(data);
+    } else {
+        EncounterControllerBase::HandleFail(data);
+    }
+    starting = false;
+    StopCar(true);
+    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->percent = 0.0;
+    raceCarsPercent.Clear();
+    allCarspathComplete.Clear();
+}
+
+void RaceEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase> data) {
+    if (AsRace(data)) Finish(data, true);
+}
+
+void RaceEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) {
+    if (AsRace(data)) Finish(data, false);
+}
+
+void RaceEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> data) {
+    if (!AsRace(data)) return;
+    EncounterControllerBase::HandleOnResume(data);
+    OnEnableTrafficBotsArounds.Raise();
+    OnRaceEncounterEnd.Raise();
+    if (currentRaceElements) currentRaceElements->Owner().SetActive(false);
+    ClearList.Raise();
+    currentRaceElements = nullptr;
+    // A race left in its count-down, by a replay, must not leave the car held.
+    if (currentPlayerCar) currentPlayerCar->move = true;
+    if (countDown) countDown->Owner().SetActive(false);
+    starting = false;
+    data->CloseThis();
+    currentPlayerCar = nullptr;
+    currentPlayerStartPosition = nullptr;
+}
+
+void RaceEncounterController::HandleClosePanel(Ref<EncounterDataTypeBase> data) {
+    if (AsRace(data) && popUpEncounterElement) popUpEncounterElement->HandleOnClose();
+}
+
+void RaceEncounterController::OnReset() {
+    if (currentEncounterData) currentEncounterData->CloseThis();
+    ClosePopUpIfOpen();
+}

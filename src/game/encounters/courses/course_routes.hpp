@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/traffic/roads/minimap_routes.hpp"
+
+class Spline;
+
+/// Tools for preparing a course's route waypoints from its line; nothing in the running game calls them.
+namespace encounters {
+
+/// Adds a waypoint at `position`, led to from the one selected so far, and selects it.
+void EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(MinimapRoutes& routes, const Vec3& position);
+/// A chain of waypoints along the line, if the route has none yet.
+void FillRouteFromLine(MinimapRoutes& routes, const Spline& line);
+/// Deletes and disables every waypoint, and empties the list.
+void RemoveEveryWaypoint(MinimapRoutes& routes);
+
+}  // namespace encounters

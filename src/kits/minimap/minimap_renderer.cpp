@@ -1,0 +1,178 @@
+#include "kits/minimap/minimap_renderer.hpp"
+
+#include "engine/time/time.hpp"
+#include "kits/minimap/global_data.hpp"
+#include "kits/minimap/minimap_camera.hpp"
+#include "kits/minimap/minimap_item.hpp"
+#include "kits/minimap/minimap_route.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Color kShade{0.008f, 0.02f, 0.04f, 0.45f};
+
+Vec2 Ground(const Vec3& point) { return {point.x, point.z}; }
+
+Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
+
+/// Turns a ground offset by `degrees` clockwise, as seen from above.
+Vec2 Turned(Vec2 offset, float degrees) {
+    const float c = std::cos(degrees * kDegToRad);
+    const float s = std::sin(degrees * kDegToRad);
+    return {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
+}
+
+}  // namespace
+
+float MinimapRenderer::ScaleIn(const Rect& rect) const {
+    const float across = camera ? camera->metresAcross : 400.0f;
+    return std::min(rect.Size().x, rect.Size().y) / std::max(across, 1.0f);
+}
+
+float MinimapRenderer::Scale() const {
+    const Ref<UiRect> own = Owner().Get<UiRect>();
+    return own ? ScaleIn(own->Placement().rect) : 1.0f;
+}
+
+Vec2 MinimapRenderer::WorldToLocal(const Vec3& world, const Rect& rect) const {
+    const Vec3 middle = camera ? camera->GetTransform().Position() : Vec3{};
+    const float yaw = camera ? camera->Yaw() : 0.0f;
+    // The followed heading points up: the world turns the other way.
+    return rect.Center() + Turned(Ground(world) - Ground(middle), yaw) * ScaleIn(rect);
+}
+
+Vec3 MinimapRenderer::LocalToWorld(Vec2 local, const Rect& rect) const {
+    const Vec3 middle = camera ? camera->GetTransform().Position() : Vec3{};
+    const float yaw = camera ? camera->Yaw() : 0.0f;
+    const Vec2 ground = Ground(middle) + Turned((local - rect.Center()) / ScaleIn(rect), -yaw);
+    return {ground.x, 0.0f, ground.y};
+}
+
+Vec3 MinimapRenderer::ScreenToWorld(Vec2 screen) const {
+    const Ref<UiRect> own = Owner().Get<UiRect>();
+    if (!own) return {};
+    const UiPlacement placement = own->Placement();
+    return LocalToWorld(placement.ToLocal(screen), placement.rect);
+}
+
+Ref<MinimapItem> MinimapRenderer::ItemAt(const Vec3& world) const {
+    const float scale = Scale();
+    const float multiplier = *minimap::GlobalData::itemSizeMultiplier;
+    Ref<MinimapItem> best;
+    float bestDistance = kInfinity;
+    for (const Ref<MinimapItem>& item : MinimapItem::All()) {
+        if (!item->touchTarget) continue;
+        const float reach = item->size * multiplier * 0.5f / scale;
+        const float distance = glm::length(Ground(item->GetTransform().Position()) - Ground(world));
+        // Of two that overlap, the one drawn over the other wins.
+        if (distance <= reach && (distance < bestDistance || (best && item->orderInLayer > best->orderInLayer))) {
+            best = item;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
+    if (!drawing) return;
+    const Painter clipped = painter.Clipped(rect, cornerRadius);
+    clipped.Box(rect, {.color = drawing->ground, .radius = cornerRadius});
+
+    const float scale = ScaleIn(rect);
+    const Vec3 middle = camera ? camera->GetTransform().Position() : Vec3{};
+    const float yaw = camera ? camera->Yaw() : 0.0f;
+    // The world in metres, with the camera at the rectangle's middle.
+    const Painter world = clipped.Moved(rect.Center(), yaw, scale).Moved(-Ground(middle));
+    const float halfView = glm::length(rect.Size()) * 0.5f / scale;
+    const Rect view{Ground(middle) - halfView, Ground(middle) + halfView};
+    const auto inView = [&view](const Rect& area) {
+        return area.max.x >= view.min.x && area.min.x <= view.max.x && area.max.y >= view.min.y &&
+               area.min.y <= view.max.y;
+    };
+    for (const minimap::MapDrawing::Area& area : drawing->areas) {
+        if (inView(area.rect)) world.Box(area.rect, {.color = area.color, .radius = area.radius});
+    }
+    for (const auto* strokes : {&drawing->roads, &drawing->marks}) {
+        for (const minimap::MapDrawing::Stroke& stroke : *strokes) {
+            const Rect span{glm::min(stroke.from, stroke.to) - stroke.width,
+                            glm::max(stroke.from, stroke.to) + stroke.width};
+            if (inView(span)) world.Line(stroke.from, stroke.to, stroke.width, stroke.color);
+        }
+    }
+
+    const float multiplier = *minimap::GlobalData::itemSizeMultiplier;
+    for (const Ref<MinimapRouteLine>& route : MinimapRouteLine::All()) {
+        if (!route->showing || route->points.Count() < 2) continue;
+        List<Vec2> points;
+        for (const Vec3& point : route->points) points.Add(Ground(point));
+        const float width = route->width * multiplier / scale;
+        world.Polyline(points.Span(), width * 1.6f, kShade);
+        world.Polyline(points.Span(), width, route->color);
+    }
+
+    if (showCaptions) {
+        const TextStyle style{.typeface = Typeface::BlackItalic, .size = captionSize, .align = Align::Center};
+        for (const minimap::MapDrawing::Caption& caption : drawing->captions) {
+            const Vec2 at = WorldToLocal({caption.at.x, 0.0f, caption.at.y}, rect);
+            if (!rect.Contains(at)) continue;
+            clipped.Text(caption.text, {at - Vec2(300.0f, captionSize), at + Vec2(300.0f, captionSize)}, style,
+                         caption.color);
+        }
+    }
+
+    std::vector<Ref<MinimapItem>> items(MinimapItem::All().begin(), MinimapItem::All().end());
+    std::stable_sort(items.begin(), items.end(), [](const Ref<MinimapItem>& a, const Ref<MinimapItem>& b) {
+        return a->orderInLayer < b->orderInLayer;
+    });
+    for (const Ref<MinimapItem>& item : items) {
+        const Vec2 at = WorldToLocal(item->GetTransform().Position(), rect);
+        const float size = item->size * multiplier;
+        if (!Grown(rect, size).Contains(at)) continue;
+        if (item->highlightMode == MinimapItem::Highlight::WavesIncrease) {
+            // Two rings that grow outward and fade, half a cycle apart.
+            const float phase = std::fmod(Time::RealNow(), 1.2f) / 1.2f;
+            for (const float offset : {0.0f, 0.5f}) {
+                const float t = std::fmod(phase + offset, 1.0f);
+                const float radius = size * 0.5f + item->sizeOnHighlight * multiplier * (0.4f + t);
+                clipped.Arc(at, radius, 0.0f, 360.0f, 6.0f, item->highlightColor.WithAlpha(0.9f * (1.0f - t)));
+            }
+        }
+        if (item->onDisc) {
+            clipped.Circle(at + Vec2(0.0f, -3.0f), size * 0.5f + 2.0f, kShade, 6.0f);
+            clipped.Circle(at, size * 0.5f, item->spriteColor);
+            clipped.Arc(at, size * 0.5f - 1.5f, 0.0f, 360.0f, 3.0f, kWhite.WithAlpha(0.35f));
+        }
+        const float turn = item->rotateWith ? item->rotateWith->Yaw() - yaw : 0.0f;
+        const float glyph = item->onDisc ? size * 0.62f : size;
+        const Color ink = item->onDisc ? item->glyphColor : item->spriteColor;
+        clipped.Moved(at, turn).Symbol(item->sprite, {}, glyph, ink, item->onDisc ? kClear : kShade);
+    }
+}
+
+void MinimapRenderer::OnPointerDown(const PointerEvent& event) {
+    if (!inputEventsEnabled) return;
+    pressScreen = event.position;
+    pressWorld = ScreenToWorld(event.position);
+    OnClickDown.Raise(pressWorld, ItemAt(pressWorld));
+}
+
+void MinimapRenderer::OnPointerUp(const PointerEvent& event) {
+    if (!inputEventsEnabled) return;
+    const bool still = glm::length(event.position - pressScreen) < dragThreshold;
+    const Vec3 at = still ? pressWorld : ScreenToWorld(event.position);
+    OnClickUp.Raise(at, ItemAt(at));
+}
+
+void MinimapRenderer::OnBeginDrag(const PointerEvent& event) {
+    if (!inputEventsEnabled) return;
+    dragStartWorld = ScreenToWorld(event.pressPosition);
+    dragCameraStart = camera ? camera->GetTransform().Position() : Vec3{};
+}
+
+void MinimapRenderer::OnDrag(const PointerEvent& event) {
+    if (!inputEventsEnabled || glm::length(event.position - pressScreen) < dragThreshold) return;
+    // Read against the map as it stood when the drag began, so that moving the camera does not feed back.
+    const Vec3 shift = (camera ? camera->GetTransform().Position() : Vec3{}) - dragCameraStart;
+    OnDragged.Raise(dragStartWorld, ScreenToWorld(event.position) - shift);
+}

@@ -1,0 +1,91 @@
+#include "scenes/map/tier_templates.hpp"
+
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
+#include "engine/scene/template.hpp"
+#include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
+#include "game/ui/menus/level_up/level_up_panel_handler.hpp"
+#include "scenes/map/map_kinds.hpp"
+#include "scenes/ui/currency.hpp"
+#include "scenes/ui/widgets.hpp"
+
+namespace {
+
+using namespace ui;
+
+const std::string& KindName(const MapKind& kind) { return kind.name; }
+
+/// A round tile of the kind's colour with its icon: the tier bar's challenge, which routes to it when tapped.
+void BuildBarChallenge(SceneObject& root, const MapKind& kind) {
+    root.Add<UiRect>().size = {100.0f, 100.0f};
+    Image& face = Shape(root, "Face", kind.color, kRound);
+    face.borderWidth = 4.0f;
+    face.borderColor = kWhite.WithAlpha(0.35f);
+    face.blocksPointer = true;
+    Symbol(root, kind.icon, kInk, Sized(56.0f, 56.0f));
+    auto& element = root.Add<EncounterTierChallengeElement>();
+    MakeButton(root, {.name = "TierChallenge" + KindName(kind)})
+        .Wire(element, &EncounterTierChallengeElement::OnElementClick);
+    UiGroup& done = Group(root, "Done", Fill());
+    done.blocksPointer = false;
+    done.alpha = 0.0f;
+    Shape(done.Owner(), "Shade", kInk.WithAlpha(0.55f), kRound);
+    Symbol(done.Owner(), "check_circle", kGood, Sized(72.0f, 72.0f));
+    done.Owner().SetActive(false);
+    element.completedUI = done;
+}
+
+/// A tall card for the next-tier reveal.
+void BuildNextChallenge(SceneObject& root, const MapKind& kind) {
+    root.Add<UiRect>().size = {220.0f, 260.0f};
+    Image& card = Shape(root, "Card", kRaised, kRadius);
+    card.borderWidth = kHairlineWidth;
+    card.borderColor = kind.color;
+    Image& disc = Shape(root, "Disc", kind.color, kRound, At(kTop, {0.0f, 32.0f}, {128.0f, 128.0f}));
+    Symbol(disc.Owner(), kind.icon, kInk, Sized(76.0f, 76.0f));
+    Text(root, kind.label, kHeading.Sized(40.0f).In(kind.color), At(kBottom, {0.0f, 40.0f}, {200.0f, 52.0f}));
+}
+
+void BuildEmptySlot(SceneObject& root) {
+    root.Add<UiRect>().size = {220.0f, 260.0f};
+    Image& card = Shape(root, "Card", kWell, kRadius);
+    card.borderWidth = kHairlineWidth;
+    card.borderColor = kHairline;
+    Symbol(root, "lock", kMuted, Sized(64.0f, 64.0f));
+}
+
+/// A reward card: the currency and its amount, which the reveal writes.
+void BuildResourceCard(SceneObject& root, Currency currency) {
+    root.Add<UiRect>().size = {240.0f, 240.0f};
+    Panel(root, "Card", Fill(), kRadius);
+    CurrencyIcon(root, currency, At(kTop, {0.0f, 28.0f}, {112.0f, 112.0f}));
+    Label& amount = Text(root, "0", kTitle.In(ColorOf(currency)), At(kBottom, {0.0f, 28.0f}, {220.0f, 72.0f}));
+    root.Add<CashRewardChangeText>().cashValueText = amount;
+}
+
+void BuildCarCard(SceneObject& root) {
+    root.Add<UiRect>().size = {560.0f, 200.0f};
+    Panel(root, "Card", Fill(), kRadius);
+    Image& glow =
+        Shape(root, "Glow", kPrimary.WithAlpha(0.2f), kRound, At(kMiddleLeft, {24.0f, 0.0f}, {160.0f, 160.0f}));
+    glow.softness = 30.0f;
+    Symbol(glow.Owner(), "directions_car", kPrimary, Sized(120.0f, 120.0f));
+    Text(root, "NEW CAR", kLabel.In(kMuted).Left(), At(kTopLeft, {208.0f, 44.0f}, {330.0f, 40.0f}));
+    Label& name = Text(root, "", kTitle.Left(), At(kTopLeft, {208.0f, 88.0f}, {330.0f, 72.0f}));
+    root.Add<CashRewardChangeText>().cashValueText = name;
+}
+
+}  // namespace
+
+void RegisterTierTemplates() {
+    for (const MapKind& kind : MapKinds()) {
+        const std::string& name = KindName(kind);
+        Template::Register("Tier Challenge " + name, [kind](SceneObject& root) { BuildBarChallenge(root, kind); });
+        Template::Register("Tier Next " + name, [kind](SceneObject& root) { BuildNextChallenge(root, kind); });
+    }
+    Template::Register("Tier Empty Challenge", BuildEmptySlot);
+    Template::Register("Tier Reward Coins", [](SceneObject& root) { BuildResourceCard(root, Currency::Coins); });
+    Template::Register("Tier Reward Gems", [](SceneObject& root) { BuildResourceCard(root, Currency::Gems); });
+    Template::Register("Tier Reward Tickets", [](SceneObject& root) { BuildResourceCard(root, Currency::Tickets); });
+    Template::Register("Tier Reward Car", BuildCarCard);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The tier handler, the statistics with their six counters and the achievements, in the core scene.
+void BuildProgressionCore();

@@ -1,0 +1,383 @@
+#include "art/city/plan/city_layout.hpp"
+#include "driver/cruise.hpp"
+#include "engine/assets/data_asset.hpp"
+#include "game/core/resources/player_data_manager.hpp"
+#include "game/core/resources/tickets_handler.hpp"
+#include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/definitions/chase_encounter_data_type.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/progression/score/score_system.hpp"
+#include "game/traffic/ai_manager.hpp"
+#include "game/traffic/police/police_state_maneger.hpp"
+#include "game/traffic/pools/traffic_pools.hpp"
+#include "kits/car/chassis.hpp"
+#include "play/driving_test.hpp"
+#include "scenes/encounters/course_path.hpp"
+
+namespace {
+
+int Balance(PlayerResourcesName name) { return PlayerDataManager::GetResourcesValueByID(name); }
+
+struct Balances {
+    int coins = Balance(PlayerResourcesName::Coins);
+    int credits = Balance(PlayerResourcesName::StreetCredits);
+    int tickets = Balance(PlayerResourcesName::Tickets);
+};
+
+template <class Kind>
+Kind& Definition(std::string_view path) {
+    const Ref<DataAsset> asset = assets::Find(path);
+    return dynamic_cast<Kind&>(*asset);
+}
+
+bool IsFinishedInSave(const EncounterDataTypeBase& definition) {
+    const Shared<EncounterData> record = SaveDataManager::SaveData().LoadEncounterData(definition.guid);
+    return record->guid == definition.guid && record->isItFinished;
+}
+
+EncounterState PlannedState() { return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState(); }
+
+class Encounters : public DrivingTest {
+protected:
+    /// Into a point and out of it with its offer accepted; the car waits where the encounter puts it.
+    void Accept(const Vec3& point, float yaw) {
+        RollInto(point, yaw);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+        game->Press("E");
+        ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 1.0f));
+    }
+
+    static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
+        const List<Vec3> path = encounters::CoursePath(course.corners);
+        const Vec3 heading = glm::normalize(path[1] - path[0]);
+        return {path[0] + city::RightOf(heading) * city::kLaneOffset, glm::degrees(std::atan2(heading.x, heading.z))};
+    }
+
+    void SetUp() override {
+        DrivingTest::SetUp();
+        StartDriving();
+        TapWhenReady("ChooseArrows");
+    }
+
+    /// Rolls the car into a point from a few metres before it, along its heading.
+    void RollInto(const Vec3& point, float yaw) {
+        const Vec3 heading = FromYaw(yaw) * kForward;
+        game_view::Place(point - heading * 12.0f, yaw);
+        game->Run(0.5f);
+        Pilot pilot(*game);
+        ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
+    }
+
+    /// Drives a course's line through all its gates.
+    void DriveCourse(const EncounterCourse& course, float speed, bool nitro = false) {
+        List<Vec3> points;
+        for (int i = 1; i < course.corners.Count(); ++i) {
+            points.Add(city::OnGround(course.corners[i] * city::kJunctionSpacing));
+        }
+        DriveUntilDecided(points, speed, nitro);
+    }
+
+    /// Drives through those points until the encounter is won or lost.
+    void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
+        Pilot pilot(*game);
+        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        Pilot::Status status = Pilot::Status::Driving;
+        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
+        for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
+            status = pilot.Steer();
+            if (nitro) game->SetKey("Left Shift", true);
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
+        ASSERT_NE(status, Pilot::Status::Stuck);
+    }
+
+    /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
+    void SeeResult(std::string_view title, float limit = 6.0f) {
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
+        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
+    }
+};
+
+TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Balances before;
+    // Along the seafront, flat out.
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Shot(testing::TempDir() + "camera_result.png");
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    game->Run(2.5f);
+    const Balances after;
+    EXPECT_EQ(after.coins - before.coins, TruncateToInt(camera.rewardCoins));
+    EXPECT_EQ(after.credits - before.credits, camera.rewardStreetCredits);
+    EXPECT_EQ(after.tickets, before.tickets) << "a speed camera costs no ticket";
+    EXPECT_TRUE(IsFinishedInSave(camera));
+    // Paid by the result's count-up into the drive's reputation, which the drive's end stores.
+    EXPECT_EQ(ScoreSystem::Instance()->repEarnedFromEncounters, TruncateToInt(camera.rewardRepPoints));
+    TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
+}
+
+TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const List<Vec3> path = encounters::CoursePath(run.course.corners);
+    const Vec3 heading = glm::normalize(path[1] - path[0]);
+    const Vec3 start = path[0] + city::RightOf(heading) * city::kLaneOffset;
+    const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+
+    // Lost first: accepted, and left standing.
+    RollInto(start, yaw);
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Balances before;
+    game->Press("E");
+    game->Run(1.0f);
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    SeeResult("OUT OF TIME", run.time + 3.0f);
+    game->Shot(testing::TempDir() + "checkpoint_lost.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+
+    // Retried, and won.
+    TapWhenReady("Retry");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
+    DriveCourse(run.course, 70.0f);
+    SeeResult("RUN COMPLETE");
+    game->Shot(testing::TempDir() + "checkpoint_won.png");
+    game->Run(2.5f);
+    const Balances after;
+    EXPECT_EQ(after.coins - before.coins, TruncateToInt(run.rewardCoins));
+    EXPECT_EQ(after.credits - before.credits, run.rewardStreetCredits);
+    EXPECT_TRUE(IsFinishedInSave(run));
+    TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+}
+
+TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
+    const Balances before;
+    Accept(drift.pointPosition, drift.pointYaw);
+    Hold({"W"}, 1.5f);
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 0.0f);
+    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
+                               drift.driftTimeToStartWith + 2.0f));
+    Hold({});
+    SeeResult("DRIFT KING");
+    game->Shot(testing::TempDir() + "drift_won.png");
+    game->Run(2.5f);
+    // With what the stunts themselves have paid.
+    EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
+    const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
+    const Balances before;
+    Accept(chase.pointPosition, chase.pointYaw);
+    // The police come up behind a car that waits.
+    SeeResult("BUSTED", 25.0f);
+    game->Shot(testing::TempDir() + "chase_busted.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+
+    TapWhenReady("Retry");
+    // Flat out along the street and round the corner of the city, where the seconds run out.
+    const Vec3 corner = city::OnGround(Vec2(9.0f, 6.0f) * city::kJunctionSpacing);
+    const Vec3 north = city::OnGround(Vec2(9.0f, 9.0f) * city::kJunctionSpacing);
+    const Vec3 west = city::OnGround(Vec2(2.0f, 9.0f) * city::kJunctionSpacing);
+    DriveUntilDecided({corner, north, west}, 150.0f, true);
+    SeeResult("YOU GOT AWAY", chase.time + 5.0f);
+    game->Shot(testing::TempDir() + "chase_won.png");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const auto [start, yaw] = StartOf(race.course);
+    const Balances before;
+    Accept(start, yaw);
+    game->Run(4.5f);  // The count-down.
+    game->Shot(testing::TempDir() + "race_start.png");
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("FIRST PLACE");
+    game->Shot(testing::TempDir() + "race_won.png");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
+    TapWhenReady("Continue");
+}
+
+TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
+    TicketsHandler::Instance()->ConsumeTicket(Balance(PlayerResourcesName::Tickets));
+    ASSERT_EQ(Balance(PlayerResourcesName::Tickets), 0);
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const auto [start, yaw] = StartOf(run.course);
+    RollInto(start, yaw);
+    TapWhenReady("WatchAd", 3.0f);
+    // The ad plays, and pays when it is closed.
+    TapWhenReady("CloseAd", 40.0f);
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 3.0f));
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), 0) << "the ticket of the ad pays for the run";
+}
+
+TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithoutAnOfferDoesNothing) {
+    // E with no offer about gets the player out of the car, and starts nothing.
+    EncounterControllersManager::Instance()->HandleOnAccept();
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
+    Accept(drift.pointPosition, drift.pointYaw);
+    game->Run(1.0f);
+    TapWhenReady("Pause");
+    const auto clock = [&] {
+        const auto& texts = game->ReadScreen().texts;
+        const auto found =
+            std::ranges::find_if(texts, [](const std::string& t) { return t.size() == 5 && t[2] == ':'; });
+        return found == texts.end() ? -1 : std::stoi(found->substr(0, 2)) * 60 + std::stoi(found->substr(3));
+    };
+    TapWhenReady("Resume");
+    const int before = clock();
+    TapWhenReady("Pause");
+    game->Run(3.0f);
+    TapWhenReady("Resume");
+    game->Run(0.1f);
+    // Three seconds under the pause, and the few frames of the taps outside it.
+    EXPECT_GE(clock(), before - 1) << "the count-down stands still under the pause";
+
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    TapWhenReady("Start", 10.0f);
+    TapWhenReady("FreeRoam");
+    TapWhenReady("NightCity");
+    ASSERT_TRUE(AwaitScene("NightCity"));
+    game->Run(3.0f);
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+    Hold({"W"}, 2.0f);
+    EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
+}
+
+TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackAtTheStart) {
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto dynamicState = [] {
+        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
+    };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f)
+        cruise.Run(
+            1.0f, [] { return kInfinity; }, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    cruise.Run(
+        1.5f, [] { return kInfinity; }, [] {});
+    // The patrol car stands in the lane just ahead, and the player runs into its back.
+    Transform& car = police->GetTransform();
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    bool started = false;
+    cruise.Run(
+        6.0f, [] { return kInfinity; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
+    ASSERT_TRUE(started);
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+
+    // Caught standing still.
+    Hold({"S"});
+    SeeResult("BUSTED", 30.0f);
+    Hold({});
+    game->Shot(testing::TempDir() + "police_chase_busted.png");
+    EXPECT_FALSE(game->ReadScreen().HasButton("Retry")) << "a police chase has no retry";
+    TapWhenReady("Continue");
+    game->Run(2.5f);
+    EXPECT_EQ(dynamicState(), EncounterState::OpenForEncounter);
+    const Vec3 start = CityLayout::Current().plan.playerStart.position;
+    EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
+}
+
+}  // namespace
+
+namespace {
+
+/// Every course and camera of the city, won with the car that a new player has, with nitro where it helps.
+class EveryEncounter : public Encounters, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        Encounters::SetUp();
+        SaveDataManager::SaveData().reputationLevel = 10.0f;  // Every tier open.
+    }
+};
+
+TEST_P(EveryEncounter, IsWonByThePilot) {
+    const Ref<DataAsset> asset = assets::Find("encounters/" + GetParam());
+    ASSERT_TRUE(asset);
+    // A car that the rewards of the tiers before can buy.
+    const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
+    const bool race = dynamic_cast<RaceEncounterDataType*>(asset.Get()) != nullptr;
+    if (tier >= 3) TakeCar(tier == 4 && race ? "Stormglass" : "Kittiwake", 3);
+    if (const auto* run = dynamic_cast<CheckPointEncounterDataType*>(asset.Get())) {
+        const auto [start, yaw] = StartOf(run->course);
+        Accept(start, yaw);
+        DriveCourse(run->course, 110.0f, true);
+        SeeResult("RUN COMPLETE");
+    } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
+        const auto [start, yaw] = StartOf(race->course);
+        Accept(start, yaw);
+        game->Run(4.5f);
+        DriveCourse(race->course, 160.0f, true);
+        SeeResult("FIRST PLACE");
+    } else if (const auto* drift = dynamic_cast<DriftEnounterDataType*>(asset.Get())) {
+        Accept(drift->pointPosition, drift->pointYaw);
+        Hold({"W"}, 1.5f);
+        Hold({"W", "D", "Space"}, 0.6f);
+        Hold({"W", "D"}, 0.0f);
+        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
+        ASSERT_TRUE(game->RunUntil(decided, drift->driftTimeToStartWith + 2.0f));
+        Hold({});
+        SeeResult("DRIFT KING");
+    } else if (const auto* chase = dynamic_cast<ChaseEncounterDataType*>(asset.Get())) {
+        Accept(chase->pointPosition, chase->pointYaw);
+        // Away along the street to the city's edge, then along the edge to its far end, and round again.
+        const Vec3 heading = FromYaw(chase->pointYaw) * kForward;
+        const float edge = 720.0f;
+        const auto clampToGrid = [edge](Vec3 p) {
+            return Vec3(std::clamp(p.x, 0.0f, edge), 0.0f, std::clamp(p.z, 0.0f, edge));
+        };
+        const Vec3 end = clampToGrid(chase->pointPosition + heading * 2000.0f);
+        Vec3 side = Vec3(heading.z, 0.0f, -heading.x);
+        if (Distance(clampToGrid(end + side * 2000.0f), end) < 1.0f) side = -side;  // Into the city, not off it.
+        const Vec3 far = clampToGrid(end + side * 2000.0f);
+        const Vec3 back = clampToGrid(far - heading * 2000.0f);
+        DriveUntilDecided({end, far, back, clampToGrid(back - side * 2000.0f)}, 170.0f, true);
+        SeeResult("YOU GOT AWAY", 5.0f);
+    } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
+        const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
+        game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
+        game->Run(0.5f);
+        DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
+        SeeResult("TRAP BEATEN");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,
+                         testing::Values("camera_seafront", "camera_marina", "camera_warehouses", "camera_skyline",
+                                         "checkpoint_old_town", "checkpoint_quayside", "checkpoint_midtown",
+                                         "checkpoint_towers", "race_harbour", "race_midtown", "race_old_town",
+                                         "race_grand", "drift_lot", "drift_square", "drift_car_park", "drift_midtown",
+                                         "drift_docks", "chase_rookie", "chase_square", "chase_marina",
+                                         "chase_skyline"));
+
+}  // namespace
