@@ -19,8 +19,8 @@ protected:
     Outcome Shell(const std::string& command) const {
         const std::string programs = std::filesystem::path(contentFolder).parent_path();
         const std::string script =
-            fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; DATA='{}'; {}", programs,
-                        dataFolder, command);
+            fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; export DATA='{}'; {}",
+                        programs, dataFolder, command);
         FILE* const pipe = popen(script.c_str(), "r");
         std::string output;
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -55,6 +55,37 @@ TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOr
     EXPECT_THAT(first, testing::HasSubstr("Crate 14"));
     EXPECT_EQ(play(7, "shot half-way.png"), first);
     EXPECT_NE(play(8, "run 0"), first);
+}
+
+TEST_F(ProgramsTest, TheInstalledGameFindsWhatItNeedsFromAnyFolder) {
+    if (Shell("command -v Xvfb >/dev/null").exitCode != 0) GTEST_SKIP() << "Xvfb is not installed";
+    // Installs into $DATA/prefix and starts the game from / on a virtual screen of its own, which picks a free display
+    // number itself. Once the game has saved, its first drive plays for a few seconds before it is asked to quit, as a
+    // desktop would ask.
+    const char* const play = R"(
+        "{}" --install "{}" --prefix "$DATA/prefix" >/dev/null || exit
+        cd /
+        Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$DATA/display" >/dev/null 2>&1 & screen=$!
+        waitFor() {{
+            tries=0
+            while [ ! -s "$1" ] && [ $tries -lt 600 ] && kill -0 $2 2>/dev/null; do sleep 0.1; tries=$((tries + 1)); done
+        }}
+        waitFor "$DATA/display" $screen
+        # Under the sanitizers, the system's own libraries for a real window (the bus, the GL driver) leak at exit.
+        export ASAN_OPTIONS="${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0"
+        DISPLAY=:$(cat "$DATA/display") "$DATA/prefix/bin/quaystride" --data "$DATA/saves" 2>&1 </dev/null & game=$!
+        waitFor "$DATA/saves/game.db" $game
+        kill -0 $game 2>/dev/null && sleep 3
+        kill -TERM $game 2>/dev/null
+        wait $game
+        status=$?
+        kill $screen
+        exit $status)";
+    const Outcome outcome = Shell(
+        fmt::format(fmt::runtime(play), QUAYSTRIDE_CMAKE, std::filesystem::path(contentFolder).parent_path().string()));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("(^|\n)(error|warning): ")));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataFolder) / "saves/game.db"));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ std::string PrepareDataFolder(std::string_view program, const std::string& chose
 
 std::string FindContentFolder(std::string_view program) {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {programs / "content", programs.parent_path() / "share" / program / "content"}) {
+    const fs::path installed = programs / QUAYSTRIDE_DATA_FROM_PROGRAMS / program / "content";
+    for (const fs::path& folder : {programs / "content", installed.lexically_normal()}) {
         if (fs::is_directory(folder)) return folder;
     }
     throw std::runtime_error(fmt::format("there is no content folder beside {}", programs.string()));

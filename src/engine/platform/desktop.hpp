@@ -9,7 +9,8 @@ namespace desktop {
 /// `chosen`, or when that is empty `$XDG_DATA_HOME/<program>`: made if need be, and tried for writing.
 std::string PrepareDataFolder(std::string_view program, const std::string& chosen);
 
-/// `content` beside the executable, as in a build folder, or else `../share/<program>/content`, as installed.
+/// `content` beside the executable, as in a build folder, or else `<program>/content` in the data folder that the
+/// install rules name (`../share` from the executable unless configured otherwise).
 std::string FindContentFolder(std::string_view program);
 
 /// Shows a page in the player's browser; a failure is only logged.

@@ -45,6 +45,7 @@ void BuildArrows(SceneObject& parent, Ref<BezierPathFromGridPath> route) {
     spreader.spline = route->m_SplineComputer;
     spreader.offset = {0.0f, 0.12f};
     spreader.motionType = BezierParticleController::MotionType::FollowForward;
+    spreader.apply3DRotation = true;  // Lying flat, each points along the way.
     spreader.particleColorOverPath = colours;
 }
 

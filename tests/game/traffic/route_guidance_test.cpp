@@ -1,4 +1,5 @@
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/layers.hpp"
@@ -184,6 +185,141 @@ TEST_F(RouteGuidanceTest, ParticlesSpreadEvenlyAndFadeBehindTheCar) {
     EXPECT_EQ(keys[2].alpha, 1.0f);
     EXPECT_NEAR(keys[2].time, progress * 1.15, 1e-5);
     EXPECT_EQ(keys[3].time, 1.0f) << "the others stay";
+}
+
+/// A spreader on a spline of those points, with its particle system on a child ten metres behind the start, found by
+/// the spreader itself. The system makes twenty long-lived particles at once, two metres a second along its own z.
+class SpreaderTest : public EngineTest {
+protected:
+    /// In a fresh run, so that one case leaves nothing behind for the next.
+    void Make(const List<Vec3>& points, FunctionRef<void(BezierParticleController&, ParticleSystem&)> configure) {
+        Restart();
+        Build([&] {
+            SceneObject& object = SceneObject::Create("Way");
+            object.Add<Spline>().SetPoints(points);
+            system = object.AddChild("Arrows").Add<ParticleSystem>();
+            system->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+            system->maxParticles = 20;
+            system->emissionRate = 2000.0f;
+            system->startLifetime = 100.0f;
+            system->startSpeed = 2.0f;
+            system->coneAngle = 0.0f;
+            spreader = object.Add<BezierParticleController>();
+            configure(*spreader, *system);
+        });
+        Run(0.1f);
+        ASSERT_EQ(spreader->particleSystem, system);
+        ASSERT_EQ(system->particles.size(), 20u);
+    }
+    const Spline& Way() const { return *spreader->spline; }
+    Vec3 OnWay(int index) const { return Way().Evaluate(index / 20.0).position; }
+
+    Ref<ParticleSystem> system;
+    Ref<BezierParticleController> spreader;
+};
+
+const List<Vec3> kEastward{{0.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}, {40.0f, 0.0f, 0.0f}};
+
+TEST_F(SpreaderTest, ThrownOffTheWaySquareToItAndThenLeftToTheSystem) {
+    using Motion = BezierParticleController::MotionType;
+    struct Case {
+        Motion motion;
+        bool up;  ///< Straight up, or anywhere round the way.
+    };
+    for (const Case& each : {Case{Motion::ByNormal, true}, Case{Motion::ByNormalRandomized, false}}) {
+        SCOPED_TRACE(static_cast<int>(each.motion));
+        Make(kEastward, [&](BezierParticleController& made, ParticleSystem&) {
+            made.motionType = each.motion;
+            made.emitPoint = BezierParticleController::EmitPoint::Random;
+        });
+        bool below = false;
+        for (const Particle& particle : system->particles) {
+            EXPECT_NEAR(Length(particle.velocity), 2.0f, 1e-3f);
+            EXPECT_NEAR(particle.velocity.x, 0.0f, 1e-3f) << "square to the way";
+            if (each.up) {
+                EXPECT_NEAR(particle.velocity.y, 2.0f, 1e-3f);
+            }
+            below = below || particle.velocity.y < 0.0f;
+            // Born on the way, and gone as far as its speed took it since.
+            const float age = particle.startLifetime - particle.remainingLifetime;
+            const Vec3 born = particle.position - particle.velocity * age;
+            EXPECT_NEAR(born.y, 0.0f, 1e-3f);
+            EXPECT_NEAR(born.z, 0.0f, 1e-3f);
+        }
+        EXPECT_EQ(below, !each.up) << "the randomized kind goes all round";
+        const Particle first = system->particles[0];
+        Run(0.5f);
+        EXPECT_THAT(system->particles[0].position, Near(first.position + first.velocity * 0.5f)) << "not pulled back";
+    }
+}
+
+TEST_F(SpreaderTest, UntilACameraSeesThemPausedParticlesAreLeftWhereTheyAre) {
+    struct Case {
+        bool pause;
+        std::optional<Vec3> lookAlong;  ///< From 20 m above the emitter and behind it, if there is a camera.
+        bool placed;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true},
+        {true, std::nullopt, false},
+        {true, Vec3(0.0f, -1.0f, 1.0f), true},
+        {true, Vec3(0.0f, 1.0f, -1.0f), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.pause << " " << each.lookAlong.has_value() << " " << each.placed);
+        Make(kEastward, [&](BezierParticleController& made, ParticleSystem&) {
+            made.pauseWhenNotVisible = each.pause;
+            if (!each.lookAlong) return;
+            Transform& camera = SceneObject::Create("Camera").Add<Camera>().GetTransform();
+            camera.SetPosition({0.0f, 20.0f, -30.0f});
+            camera.SetRotation(LookRotation(*each.lookAlong));
+        });
+        EXPECT_EQ(system->IsVisible(), each.lookAlong && each.lookAlong->y < 0.0f);
+        EXPECT_EQ(Distance(system->particles[5].position, OnWay(5)) < 0.01f, each.placed);
+    }
+}
+
+TEST_F(SpreaderTest, ParticlesTurnWithTheWayOrKeepTheirSetRotation) {
+    // Up a slope to the north-east, in a system that carries its particles with its turned and moved object.
+    const List<Vec3> climb{{0.0f, 0.0f, 0.0f}, {10.0f, 5.0f, 10.0f}, {20.0f, 10.0f, 20.0f}};
+    for (const bool turns : {true, false}) {
+        Make(climb, [&](BezierParticleController& made, ParticleSystem& arrows) {
+            made.apply3DRotation = turns;
+            made.rotationOffset = {0.0f, 30.0f, 5.0f};
+            arrows.space = ParticleSystem::Space::Local;
+            arrows.GetTransform().SetRotation(FromYaw(70.0f));
+        });
+        const Transform& frame = system->GetTransform();
+        for (int index : {0, 7, 19}) {
+            SCOPED_TRACE(testing::Message() << turns << " " << index);
+            const Particle& particle = system->particles[static_cast<size_t>(index)];
+            EXPECT_THAT(frame.TransformPoint(particle.position), Near(OnWay(index)));
+            const Vec3 ahead = Way().Evaluate(index / 20.0).forward;
+            EXPECT_THAT(frame.TransformDirection(particle.velocity), Near(ahead));
+            if (turns) {
+                EXPECT_THAT(FromEuler(particle.rotation) * kForward, Near(ahead));
+            } else {
+                EXPECT_EQ(particle.rotation, Vec3(0.0f, 30.0f, 5.0f));
+            }
+        }
+    }
+}
+
+TEST_F(EngineTest, AResetSpreaderRunsLateWithTheSystemOnItsOwnObject) {
+    auto& spreader = Spawn<BezierParticleController>([](BezierParticleController& made) {
+        made.Owner().AddChild("Below").Add<ParticleSystem>();
+        made.pass = SplineUser::Pass::Frame;
+    });
+    const Ref<ParticleSystem> below = spreader.particleSystem;
+    ASSERT_TRUE(below) << "at creation it takes the one below";
+    spreader.Reset();
+    EXPECT_EQ(spreader.pass, SplineUser::Pass::Late);
+    EXPECT_EQ(spreader.particleSystem, below) << "a set system stays";
+
+    spreader.particleSystem = nullptr;
+    const Ref<ParticleSystem> own = spreader.Owner().Add<ParticleSystem>();
+    spreader.Reset();
+    EXPECT_EQ(spreader.particleSystem, own);
 }
 
 }  // namespace

@@ -96,15 +96,36 @@ void NewParticleColorOverPath::OnReset() {
 
 // The particles.
 
-void BezierParticleController::LateUpdate() {
-    if (!particleSystem || !spline || spline->PointCount() < 2) return;
+void BezierParticleController::Reset() {
+    pass = Pass::Late;
+    if (!particleSystem) particleSystem = Owner().Get<ParticleSystem>();
+}
+
+void BezierParticleController::OnCreate() {
+    SplineUser::OnCreate();
+    if (!particleSystem) particleSystem = Owner().GetInChildren<ParticleSystem>();
+}
+
+void BezierParticleController::Run() {
+    if (!particleSystem || spline->PointCount() < 2) return;
+    if (pauseWhenNotVisible && !particleSystem->IsVisible()) return;
     controllers.resize(static_cast<size_t>(std::max(particleSystem->maxParticles, 0)));
     const auto count = static_cast<int>(std::min(particleSystem->particles.size(), controllers.size()));
     particleCount = count;
+    // The way is in the world; a system that moves its particles with itself keeps them in its own space.
+    const bool local = particleSystem->space == ParticleSystem::Space::Local;
+    const Transform& frame = particleSystem->GetTransform();
+    particles.assign(particleSystem->particles.begin(), particleSystem->particles.begin() + count);
+    if (local) {
+        for (::Particle& particle : particles) {
+            particle.position = frame.TransformPoint(particle.position);
+            particle.velocity = frame.TransformDirection(particle.velocity);
+        }
+    }
     const bool follows = motionType == MotionType::None || motionType == MotionType::FollowForward ||
                          motionType == MotionType::FollowBackward;
     for (int index = count - 1; index >= 0; --index) {
-        const ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+        const ::Particle& particle = particles[static_cast<size_t>(index)];
         std::optional<Particle>& record = controllers[static_cast<size_t>(index)];
         const float age = particle.startLifetime - particle.remainingLifetime;
         // A slot whose particle is younger than a frame, and younger than it was, holds a new one.
@@ -113,10 +134,18 @@ void BezierParticleController::LateUpdate() {
         record->remainingLifetime = particle.remainingLifetime;
         record->lifeTime = age;
     }
+    for (int index = 0; index < count; ++index) {
+        ::Particle& particle = particles[static_cast<size_t>(index)];
+        if (local) {
+            particle.position = frame.InverseTransformPoint(particle.position);
+            particle.velocity = frame.InverseTransformDirection(particle.velocity);
+        }
+        particleSystem->particles[static_cast<size_t>(index)] = particle;
+    }
 }
 
 void BezierParticleController::OnParticleBorn(int index) {
-    ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+    ::Particle& particle = particles[static_cast<size_t>(index)];
     const float perCycle = particleSystem->emissionRate * Mean(particleSystem->startLifetime);
     if (++birthIndex > perCycle) birthIndex = 0;
     double percent = 0.0;
@@ -126,7 +155,7 @@ void BezierParticleController::OnParticleBorn(int index) {
         case EmitPoint::Random: percent = Random().Value(); break;
         case EmitPoint::Ordered: percent = perCycle > 0.0f ? birthIndex / static_cast<double>(perCycle) : 0.0; break;
     }
-    const SplineSample sample = spline->Evaluate(percent);
+    const SplineSample sample = Evaluate(percent);
 
     Particle& record = controllers[static_cast<size_t>(index)].emplace();
     record.startColor = particle.startColor;
@@ -141,13 +170,25 @@ void BezierParticleController::OnParticleBorn(int index) {
     record.endOffset = Random().InsideUnitCircle() * 0.5f;
     particle.position = sample.position + sample.Right() * (record.startOffset.x * particle.size * scale.x) +
                         sample.Up() * (record.startOffset.y * particle.size * scale.y);
+    if (motionType == MotionType::ByNormal || motionType == MotionType::ByNormalRandomized) {
+        // Thrown off the way square to it, up or anywhere round it, as far as it has flown since it was born.
+        Vec3 normal = sample.Up();
+        if (motionType == MotionType::ByNormalRandomized) {
+            normal = AngleAxis(Random().Range(0.0f, 360.0f), sample.forward) * normal;
+        }
+        const ParticleSystem::Range& speeds = particleSystem->startSpeed;
+        const float age = particle.startLifetime - particle.remainingLifetime;
+        const Vec3 push = normal * Random().Range(speeds.low, speeds.high);
+        particle.position += push * age + particleSystem->acceleration * (0.5f * age * age);
+        particle.velocity = push + particleSystem->acceleration * age;
+    }
 }
 
 void BezierParticleController::HandleParticle(int index, int count) {
-    ::Particle& particle = particleSystem->particles[static_cast<size_t>(index)];
+    ::Particle& particle = particles[static_cast<size_t>(index)];
     // Evenly along the whole way, whatever a particle's age.
     const double percent = static_cast<double>(index) / static_cast<double>(count);
-    const SplineSample sample = spline->Evaluate(percent);
+    const SplineSample sample = Evaluate(percent);
     Vec2 across = offset;
     if (volumetric) {
         const Particle& record = *controllers[static_cast<size_t>(index)];
@@ -156,9 +197,8 @@ void BezierParticleController::HandleParticle(int index, int count) {
                      : (Lerp(record.startOffset, record.endOffset, Clamp01(particle.AgeShare())) + offset) * scale;
     }
     particle.position = sample.position + sample.Right() * across.x + sample.Up() * across.y;
-    particle.velocity = motionType == MotionType::FollowBackward ? -sample.forward : sample.forward;
-    const float yaw = std::atan2(sample.forward.x, sample.forward.z) * kRadToDeg;
-    particle.rotation = {0.0f, yaw, 0.0f};
+    particle.velocity = sample.forward;  // For every following kind, backward ones included.
+    particle.rotation = apply3DRotation ? ToEuler(sample.Rotation()) : rotationOffset;
     if (particleColorOverPath) particle.startColor = particleColorOverPath->GetColorOnPath(index, percent);
     if (newParticleColorOverPath) particle.startColor = newParticleColorOverPath->GetColorOnPath(index, percent);
 }

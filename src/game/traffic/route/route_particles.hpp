@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/render/color_gradient.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/core/singletons/component_singleton.hpp"
-
-class ParticleSystem;
-class Spline;
-struct SplineSample;
+#include "kits/spline/spline_user.hpp"
 
 /// Colours a route's particles by the car's progress: faded behind the car, full an eighth of the way ahead.
 class ParticleColorOverPath : public Component {
@@ -45,7 +42,7 @@ private:
 };
 
 /// Spreads the particles of its system evenly along a spline, and keeps them there.
-class BezierParticleController final : public Component {
+class BezierParticleController final : public SplineUser {
 public:
     enum class EmitPoint { Beginning, Ending, Random, Ordered };
     enum class MotionType { None, UseParticleSystem, FollowForward, FollowBackward, ByNormal, ByNormalRandomized };
@@ -64,12 +61,15 @@ public:
         double startPercent = 0.0;
     };
 
+    /// When unset, the first on this object or below it is taken at creation. It is its own renderer.
     Ref<ParticleSystem> particleSystem;
-    Ref<Spline> spline;
-    Vec2 offset{0.0f};  ///< Metres to the right and up.
+    bool pauseWhenNotVisible = false;  ///< Leaves the particles be while no camera sees them.
+    Vec2 offset{0.0f};                 ///< Metres to the right and up.
     Vec2 scale{1.0f};
     bool volumetric = false;  ///< Spread over the width of the way, not on its line.
     bool emitFromShell = false;
+    bool apply3DRotation = false;  ///< Turns each particle as the way turns, instead of by `rotationOffset`.
+    Vec3 rotationOffset;           ///< Degrees of pitch, yaw and roll.
     EmitPoint emitPoint = EmitPoint::Ordered;
     MotionType motionType = MotionType::FollowForward;
     float minCycles = 1.0f;
@@ -77,11 +77,17 @@ public:
     Ref<ParticleColorOverPath> particleColorOverPath;
     Ref<NewParticleColorOverPath> newParticleColorOverPath;
 
+    /// The live particles while they are handled, in the world's space.
+    std::vector<::Particle> particles;
     std::vector<std::optional<Particle>> controllers;
     int birthIndex = 0;
 
+    /// Sets a spreader up afresh: it runs in the late pass, and takes the system on its own object if it has none.
+    void Reset();
+
 private:
-    void LateUpdate() override;
+    void OnCreate() override;
+    void Run() override;
     void OnParticleBorn(int index);
     void HandleParticle(int index, int count);
 };
