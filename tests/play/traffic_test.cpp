@@ -1,6 +1,7 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "driver/game_view.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
@@ -9,6 +10,7 @@
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
+#include "game/traffic/drivers/police_bot_controller.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
 #include "game/traffic/police/police_effects.hpp"
@@ -338,6 +340,28 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     EXPECT_GE(junctions.size(), 3u);
     EXPECT_GT(pursuing, seconds * 0.9f);
     EXPECT_GT(close, seconds * 0.6f);
+
+    // Nosed into a wall with the player waiting hard to its right, where a sharp turn brakes lightly: it backs out.
+    const Junction& corner = *std::ranges::find_if(CityLayout::Current().junctions,
+                                                   [](const Junction& junction) { return junction.HasSignals(); });
+    const Vec3 stand = corner.position + Vec3(0.0f, 0.0f, -4.0f);
+    game_view::Place(corner.position + Vec3(25.0f, 0.0f, 2.5f), 90.0f);
+    car.SetPose(stand + kUp * Chassis::kRootHeight, LookRotation(kForward));
+    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    Build([&] {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.GetTransform().SetPosition(stand + Vec3(0.5f, 1.5f, 3.2f));
+        wall.Add<BoxCollider>(Vec3(5.0f, 3.0f, 1.0f));
+    });
+    bool backedUp = false;
+    const bool came = game->RunUntil(
+        [&] {
+            backedUp = backedUp || car.Owner().Get<PoliceBotController>()->reversingNow;
+            return Distance(car.Position(), Position()) < 12.0f;
+        },
+        20.0f);
+    EXPECT_TRUE(backedUp);
+    EXPECT_TRUE(came) << "it stands at (" << car.Position().x << ", " << car.Position().z << ")";
 }
 
 /// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and

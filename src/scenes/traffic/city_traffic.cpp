@@ -55,7 +55,7 @@ constexpr float kCarSeparation = 8.0f;
 constexpr float kAgroHeat = 30.0f;
 constexpr float kCoolingDownHeat = 80.0f;
 constexpr float kFirstReinforcement = 30.0f;  ///< Seconds.
-constexpr int kTrafficCap = 8;
+constexpr int kTrafficCap = 10;
 constexpr int kPoliceCap = 2;
 constexpr int kRaceTrafficCap = 1;
 

@@ -1,5 +1,8 @@
 #include "game/traffic/drivers/police_bot_controller.hpp"
 
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "game/traffic/ai_manager.hpp"
 #include "game/traffic/paths/nav_mesh_path_controller.hpp"
 
 namespace {
@@ -9,6 +12,11 @@ constexpr float kBrakingLead = 1.0f;
 constexpr float kSharpRightTurn = 0.4f;
 constexpr float kTurnBrake = 0.03f;
 constexpr float kStandingSpeed = 2.0f;  ///< km/h.
+constexpr float kLookAhead = 16.0f;     ///< Metres ahead in which another car is in the way.
+constexpr float kInTheWay = 2.6f;       ///< Metres to either side of the car's line.
+constexpr float kBerth = 6.0f;          ///< Metres between middles at which it stands behind a car.
+constexpr float kPassingSteer = 0.5f;
+constexpr float kStreetReach = 20.0f;  ///< Metres from the car to the street that it leads again from.
 
 }  // namespace
 
@@ -19,7 +27,9 @@ void PoliceBotController::OnEnable() {
 }
 
 void PoliceBotController::LookAround() {
+    const bool wasBackingUp = reversingNow;
     if (CheckReset(canRevarse)) canRevarse = false;
+    if (reversingNow && !wasBackingUp) LeadFromTheStreetBeside();
     if (reversingNow && m_navmeshController && m_navmeshController->currentAgent) {
         const Vec3 toAgent = m_navmeshController->currentAgent->GetTransform().Position() - GetTransform().Position();
         GetTransform().LookAt(GetTransform().Position() + Flatten(toAgent));
@@ -39,10 +49,41 @@ bool PoliceBotController::Navigation() {
     throttleInput = Clamp01(lead / kFullThrottleLead);
     // From 0.8 on the agent to 1 a metre from it.
     if (lead < kBrakingLead) brakeInput = 4.0f / (5.0f - lead);
+    KeepClearOfTheCarAhead();
     if (steerInput > kSharpRightTurn) brakeInput = steerInput * kTurnBrake;
-    if (brakeInput == 0.0f && carController->speed < kStandingSpeed) canRevarse = true;
+    // Standing still without holding back for the agent: wedged, and free to back out. The light brake of a sharp
+    // right turn does not count, or a car nosed into a kerb on full lock would push against it for good.
+    const bool holdingBack = lead < kBrakingLead;
+    if (!holdingBack && carController->speed < kStandingSpeed) canRevarse = true;
     ShapeForBackingUp();
     return true;
+}
+
+void PoliceBotController::KeepClearOfTheCarAhead() {
+    const Ref<AIManager> manager = AIManager::Instance();
+    const Transform* player = manager ? manager->m_PlayerTransform.Get() : nullptr;
+    std::optional<Vec3> nearest;
+    for (const Ref<CarController>& car : FindAll<CarController>()) {
+        const Transform& other = car->GetTransform();
+        if (&other == &GetTransform() || &other == player) continue;
+        const Vec3 local = GetTransform().InverseTransformPoint(other.Position());
+        if (local.z <= 0.0f || local.z > kLookAhead || std::abs(local.x) > kInTheWay) continue;
+        if (!nearest || local.z < nearest->z) nearest = local;
+    }
+    if (!nearest) return;
+    // Past on the side that it is not on, and slower the nearer it is, standing a car's length behind it.
+    const float nearness = 1.0f - nearest->z / kLookAhead;
+    const float away = nearest->x > 0.0f ? -1.0f : 1.0f;
+    steerInput = Clamp(steerInput + away * kPassingSteer * nearness, -1.0f, 1.0f);
+    throttleInput = std::min(throttleInput, Clamp01((nearest->z - kBerth) / (kLookAhead - kBerth)));
+}
+
+void PoliceBotController::LeadFromTheStreetBeside() {
+    if (!m_navmeshController || !m_navmeshController->currentAgent) return;
+    const Ref<NavMesh> mesh = NavMesh::Current();
+    const std::optional<Vec3> street = mesh ? mesh->Sample(GetTransform().Position(), kStreetReach) : std::nullopt;
+    const Ref<NavMeshAgent> agent = m_navmeshController->currentAgent->Get<NavMeshAgent>();
+    if (street && agent) agent->Warp(*street);
 }
 
 void PoliceBotController::FindPlaceOnPath() {

@@ -18,6 +18,11 @@ private:
     void LookAround() override;
     bool Navigation() override;
     void FindPlaceOnPath() override;
+    /// A car that has had to back up has lost its agent round a corner or beyond a building: the agent starts again
+    /// from the street nearest the car, and the car backs away facing it.
+    void LeadFromTheStreetBeside();
+    /// Eases off behind, and steers past, a car other than the player's in its way.
+    void KeepClearOfTheCarAhead();
 
     Ref<NavMeshPathController> m_navmeshController;
 };
