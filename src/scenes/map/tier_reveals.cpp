@@ -3,54 +3,41 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/ui_rect.hpp"
+#include "engine/time/time.hpp"
 #include "game/ui/menus/reveals/tier_content_controllers.hpp"
 #include "game/ui/menus/reveals/tier_panel_controllers.hpp"
 #include "game/ui/menus/reveals/tier_ui_events.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/ui/burst.hpp"
 #include "scenes/ui/widgets.hpp"
 
 namespace {
 
 using namespace ui;
 
-/// A burst of light with an emblem in it: rings, rays and a disc, painted once.
-void PaintBurst(const Painter& painter, const Rect& rect, Color color, std::string_view icon) {
+/// An emblem on a disc, with the reward light behind it.
+void PaintEmblem(const Painter& painter, const Rect& rect, Color color, std::string_view icon) {
     const Vec2 middle = rect.Center();
     const float radius = std::min(rect.Size().x, rect.Size().y) * 0.5f;
-    for (int ray = 0; ray < 12; ++ray) {
-        const Vec2 direction = Painter::Direction(ray * 30.0f + 15.0f);
-        painter.Line(middle + direction * radius * 0.55f, middle + direction * radius * 0.95f, 10.0f,
-                     color.WithAlpha(0.35f));
-    }
-    painter.Circle(middle, radius * 0.62f, color.WithAlpha(0.18f), radius * 0.3f);
-    painter.Arc(middle, radius * 0.5f, 0.0f, 360.0f, 6.0f, color.WithAlpha(0.8f));
-    painter.Circle(middle, radius * 0.4f, color);
-    painter.Symbol(icon, middle, radius * 0.5f, kInk);
+    // The light spills well past the emblem's square.
+    const float light = radius * 2.6f;
+    PaintBurst(painter, {middle - light, middle + light}, {.color = color, .rays = 10, .sparkles = 10}, Time::Now());
+    painter.Circle(middle, radius * 0.46f, kInk.WithAlpha(0.5f), radius * 0.12f);
+    painter.Arc(middle, radius * 0.42f, 0.0f, 360.0f, 6.0f, color.WithAlpha(0.8f));
+    painter.Circle(middle, radius * 0.36f, color);
+    painter.Symbol(icon, middle, radius * 0.46f, kInk);
 }
 
-/// The explosion behind the rewards: a soft glow and two rings of rays, with nothing solid to hide them.
-void PaintSparks(const Painter& painter, const Rect& rect, Color color) {
-    const Vec2 middle = rect.Center();
-    const float radius = std::min(rect.Size().x, rect.Size().y) * 0.5f;
-    painter.Circle(middle, radius * 0.45f, color.WithAlpha(0.12f), radius * 0.4f);
-    for (int ray = 0; ray < 24; ++ray) {
-        const Vec2 direction = Painter::Direction(static_cast<float>(ray) * 15.0f);
-        const float inner = ray % 2 == 0 ? 0.5f : 0.62f;
-        painter.Line(middle + direction * radius * inner, middle + direction * radius * (inner + 0.3f), 6.0f,
-                     color.WithAlpha(ray % 2 == 0 ? 0.4f : 0.22f));
-    }
-    painter.Arc(middle, radius * 0.46f, 0.0f, 360.0f, 3.0f, color.WithAlpha(0.35f));
-}
-
-/// An animated picture whose clip reaches its cues; inactive until its stage opens. Without an icon it is sparks.
+/// An animated picture whose clip reaches its cues; inactive until its stage opens. Without an icon it is the light
+/// alone.
 TierUiEvents& Burst(SceneObject& parent, std::string name, const Place& place, Color color, std::string icon,
                     float spin) {
     SceneObject& object = Area(parent, std::move(name), place);
     Picture(object, "Light", [color, icon](const Painter& painter, const Rect& rect) {
         if (icon.empty()) {
-            PaintSparks(painter, rect, color);
+            PaintBurst(painter, rect, {.color = color}, Time::Now());
         } else {
-            PaintBurst(painter, rect, color, icon);
+            PaintEmblem(painter, rect, color, icon);
         }
     });
     auto& relay = object.Add<TierUiEvents>();

@@ -3,6 +3,7 @@
 #include "game/ui/menus/reveals/explosion_panel.hpp"
 #include "game/ui/menus/reveals/tier_ui_events.hpp"
 #include "scenes/rewards/rewards.hpp"
+#include "scenes/ui/burst.hpp"
 
 namespace rewards {
 namespace {
@@ -12,8 +13,7 @@ constexpr float kBurstSize = 720.0f;
 /// A glowing burst that swells in and turns: the animated object of a stage or of the explosion.
 TierUiEvents& Burst(SceneObject& parent, std::string name, Color color, float size, float turn, float actionCue) {
     SceneObject& holder = ui::Group(parent, std::move(name), ui::At(ui::kMiddle, {}, Vec2(size))).Owner();
-    ui::Shape(holder, "Glow", color.WithAlpha(0.16f), ui::kRound, ui::Fill(size * 0.18f));
-    ui::Symbol(holder, "flare", color.WithAlpha(0.85f), ui::Fill());
+    ui::Burst(holder, "Light", {.color = color});
     auto& relay = holder.Add<TierUiEvents>();
     auto& clip = holder.Add<RevealClip>();
     clip.spin = turn;
@@ -50,7 +50,7 @@ Panel& BuildExplosionReveal(SceneObject& parent, std::string name, std::string f
     SceneObject& root = ui::Area(parent, std::move(name));
     // The children are switched off at start; the panel's own object stays on to hear the claims.
     SceneObject& shade = ui::Area(root, "Shade");
-    shade.Add<Image>(ui::kInk.WithAlpha(0.92f));
+    shade.Add<Image>(ui::kInk.WithAlpha(0.96f));
 
     SceneObject& stages = ui::Area(root, "Stages");
     ExplosionPanelElement& first = Stage(stages, "First", {std::move(firstCaption), ui::kPrimary, 45.0f, 330.0f});
@@ -64,7 +64,7 @@ Panel& BuildExplosionReveal(SceneObject& parent, std::string name, std::string f
     content.parentForNormalRewardContent = ui::Group(contentRoot, "Normal");
     UiGroup& special = ui::Group(contentRoot, "Special", ui::At(ui::kMiddle, {}, {1200.0f, 320.0f}));
     ui::Arrange(special.Owner(), Layout::Flow::Row, 32.0f);
-    content.parentForSpecialRewardContent = special.Get<UiRect>();
+    content.parentForSpecialRewardContent = special;
 
     SceneObject& footer = ui::Area(root, "Footer", ui::AtEdge(ui::kBottom, {640.0f, ui::kTouch}));
     Button& next = ui::PrimaryButton(

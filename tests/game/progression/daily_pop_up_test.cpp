@@ -43,8 +43,8 @@ TEST_F(DailyPopUpTest, APaidCoinClaimPopsUpItsItemWithTheAmountAndClosesClean) {
         holder.Add<UiGroup>();
         content = &holder.Add<DailyRewardPopUpPanel>();
         SceneObject& special = holder.AddChild("Special");
-        content->parentForSpecialRewardContent = special.Add<UiRect>();
-        special.Add<UiGroup>();
+        special.Add<UiRect>();
+        content->parentForSpecialRewardContent = special.Add<UiGroup>();
         content->animatorEvent = Relay(holder, "Explosion");
         SceneObject& footer = root.AddChild("Continue");
         footer.Add<UiRect>();

@@ -10,7 +10,7 @@
 #include "kits/tween/transform_tweens.hpp"
 
 void DailyRewardPopUpPanelController::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(DailyRewardManager::onCalimComplation, [this](DailyRewardBase& reward) { OpenPanel(reward); });
 }
 
@@ -25,8 +25,8 @@ void DailyRewardPopUpPanelController::UnlockedFinished() {
 
 void DailyRewardPopUpPanelController::CloseEverything() {
     OnCloseEverything.Raise();
-    HideContinue();
-    SetChildrenActive(false);
+    HideButton();
+    DeactivateChildren();
 }
 
 void DailyRewardPopUpPanel::OnEnable() {
@@ -34,41 +34,12 @@ void DailyRewardPopUpPanel::OnEnable() {
     Listen(DailyRewardPopUpPanelController::OnCloseEverything, &DailyRewardPopUpPanel::OnPressToContinue);
 }
 
-void DailyRewardPopUpPanel::HideContent() const {
-    parentForSpecialRewardContent->Get<UiGroup>()->alpha = 0.0f;
-    parentForSpecialRewardContent->GetTransform().SetLocalScale(Vec3(slamScale));
-}
-
-void DailyRewardPopUpPanel::Start() { HideContent(); }
-
-void DailyRewardPopUpPanel::ClearItems() {
-    for (const Ref<SceneObject>& item : instantiateObjects) Destroy(item);
-    instantiateObjects.Clear();
-}
-
 void DailyRewardPopUpPanel::InitElements(DailyRewardBase& reward) {
     currentDailyReward = &reward;
-    HideContent();
-    Get<UiGroup>()->alpha = 1.0f;
-    animatorEvent->Owner().SetActive(false);
+    PrepareContent();
     ClearItems();
-    SceneObject& item = reward.prefabOfObjectToShow.Instantiate(parentForSpecialRewardContent->GetTransform());
-    const Ref<CashRewardChangeText> label = item.Get<CashRewardChangeText>();
-    if (label && dynamic_cast<const CashDailyReward*>(&reward) != nullptr)
-        label->ChangeText(ToText(reward.GetRewardValue()));
-    instantiateObjects.Add(item);
-    tween::Fade(parentForSpecialRewardContent->Get<UiGroup>(), 1.0f, 0.1f);
-    tween::Scale(parentForSpecialRewardContent->GetTransform(), 1.0f, 0.2f)
-        .OnComplete(this, &DailyRewardPopUpPanel::OpenElements);
-}
-
-void DailyRewardPopUpPanel::OpenElements() {
-    OnCameraShake.Raise();
-    animatorEvent->Owner().SetActive(true);
-}
-
-void DailyRewardPopUpPanel::OnPressToContinue() {
-    HideContent();
-    ClearItems();
-    tween::Fade(Get<UiGroup>(), 0.0f, 0.5f).OnComplete(this, [] { OnCloseThis.Raise(); });
+    const bool isCash = dynamic_cast<const CashDailyReward*>(&reward) != nullptr;
+    AddItem(reward.prefabOfObjectToShow, parentForSpecialRewardContent->GetTransform(),
+            isCash ? std::optional(ToText(reward.GetRewardValue())) : std::nullopt);
+    SlamIn();
 }

@@ -27,25 +27,20 @@ private:
     void ExploisionSoundEffect() override { OnExploisionEffectSound.Raise(); }
 };
 
-/// The pop-up's content: the claimed reward's item, slammed in from far too big, with its amount for coins.
-class DailyRewardPopUpPanel final : public Component {
+/// The pop-up's content: the claimed reward's item, slammed in from far too big, with its amount for coins. It has no
+/// normal content.
+class DailyRewardPopUpPanel final : public RevealContent {
 public:
     static inline Event<> OnCameraShake;
     static inline Event<> OnCloseThis;
 
-    Ref<TierUiEvents> animatorEvent;
-    Ref<UiRect> parentForSpecialRewardContent;  ///< With a UiGroup.
-    List<Ref<SceneObject>> instantiateObjects;
     Ref<DailyRewardBase> currentDailyReward;
-    float slamScale = 7.0f;
 
     void InitElements(DailyRewardBase& reward);
-    void OnPressToContinue();
+    void OnPressToContinue() { FadeOut(); }
 
 private:
     void OnEnable() override;
-    void Start() override;
-    void OpenElements();
-    void ClearItems();
-    void HideContent() const;
+    void RaiseCameraShake() override { OnCameraShake.Raise(); }
+    void RaiseCloseThis() override { OnCloseThis.Raise(); }
 };

@@ -23,61 +23,13 @@ void FadeAfterCue::OnEnable() {
 
 void FadeAfterCue::Fade() { tween::Fade(Get<UiGroup>(), 0.0f, seconds); }
 
-void ExplosionPanelManager::OnEnable() {
-    Listen(firstPart->OnOpenFinished, &ExplosionPanelManager::NewEventFinished);
-    Listen(secondPart->OnOpenFinished, &ExplosionPanelManager::UnlockedFinished);
-    Listen(firstPart->OnEffectSound, &ExplosionPanelManager::FirstSoundEffect);
-    Listen(secondPart->OnEffectSound, &ExplosionPanelManager::SecondSoundEffect);
-    Listen(explosionPart->OnAction, &ExplosionPanelManager::ExplosionFinished);
-    Listen(explosionPart->OnSoundEffectAction, &ExplosionPanelManager::ExploisionSoundEffect);
-}
-
-void ExplosionPanelManager::SetChildrenActive(bool active) const {
-    // A copy: activating a child may add to the list.
-    const List<Transform*> children = GetTransform().Children();
-    for (Transform* child : children) child->Owner().SetActive(active);
-}
-
-void ExplosionPanelManager::HideContinue() const {
-    pressToContinueButton->interactable = false;
-    UiGroup& group = *pressToContinueButton->Get<UiGroup>();
-    group.interactable = false;
-    group.alpha = 0.0f;
-    group.blocksPointer = false;
-}
-
-void ExplosionPanelManager::OpenPanel() {
-    HideContinue();
-    // Off and on again, so that every stage and content controller starts from its hidden look.
-    SetChildrenActive(false);
-    SetChildrenActive(true);
-    firstPart->Open();
-}
-
-void ExplosionPanelManager::NewEventFinished() { secondPart->Open(); }
-
-void ExplosionPanelManager::ExplosionFinished() {
-    tween::Fade(pressToContinueButton->Get<UiGroup>(), 1.0f, continueFade)
-        .OnComplete(this, &ExplosionPanelManager::OnFinish);
-}
-
-void ExplosionPanelManager::OnFinish() {
-    pressToContinueButton->interactable = true;
-    UiGroup& group = *pressToContinueButton->Get<UiGroup>();
-    group.interactable = true;
-    group.blocksPointer = true;
-}
-
 void ExplosionPanelManager::CloseEverything() {
     OnCloseEverything.Raise();
-    HideContinue();
-    firstPart->OnReset();
-    secondPart->OnReset();
-    SetChildrenActive(false);
+    ResetPanel();
 }
 
 void DailyExplosionPanelManager::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(DailyRewardElement::OnDailyRewardButtonClicked, &DailyExplosionPanelManager::OpenPanel);
 }
 
@@ -87,7 +39,7 @@ void DailyExplosionPanelManager::CloseEverything() {
 }
 
 void WeeklyExplosionPanelManager::OnEnable() {
-    ExplosionPanelManager::OnEnable();
+    RevealPanel::OnEnable();
     Listen(WeeklyRewardElement::OnWeeklyRewardButtonClicked, &WeeklyExplosionPanelManager::OpenPanel);
     Listen(WeeklyPrizeElement::OnWeeklyRewardButtonClicked, &WeeklyExplosionPanelManager::OpenPanel);
 }
@@ -97,8 +49,6 @@ void WeeklyExplosionPanelManager::CloseEverything() {
     OnWeeklyPanelClose.Raise();
 }
 
-UiGroup& ExplosionPanelRewardController::Special() const { return *parentForSpecialRewardContent->Get<UiGroup>(); }
-
 void ExplosionPanelRewardController::OnEnable() {
     // It goes off with the items, and not before: so the continue button waits for them.
     animatorEvent->Owner().SetActive(false);
@@ -106,48 +56,13 @@ void ExplosionPanelRewardController::OnEnable() {
     Listen(ExplosionPanelManager::OnCloseEverything, &ExplosionPanelRewardController::OnPressToContinue);
 }
 
-void ExplosionPanelRewardController::Start() {
-    Special().alpha = 0.0f;
-    parentForNormalRewardContent->alpha = 0.0f;
-    parentForSpecialRewardContent->GetTransform().SetLocalScale(Vec3(slamScale));
-}
-
-void ExplosionPanelRewardController::InitElements() {
-    Start();
-    Get<UiGroup>()->alpha = 1.0f;
-    animatorEvent->Owner().SetActive(false);
-}
-
-void ExplosionPanelRewardController::AfterInitElements() {
-    tween::Fade(Special(), 1.0f, 0.1f);
-    tween::Scale(parentForSpecialRewardContent->GetTransform(), 1.0f, 0.2f)
-        .OnComplete(this, &ExplosionPanelRewardController::OpenElements);
-}
-
 void ExplosionPanelRewardController::OpenElements() {
-    OnCameraShake.Raise();
-    animatorEvent->Owner().SetActive(true);
-    tween::Fade(parentForNormalRewardContent, 1.0f, 0.2f);
-    tween::Fade(Special(), 1.0f, 0.2f);
+    RevealContent::OpenElements();
+    tween::Fade(parentForSpecialRewardContent, 1.0f, 0.2f);
 }
 
-void ExplosionPanelRewardController::OnPressToContinue() {
-    Start();
-    ClearItems();
-    tween::Fade(Get<UiGroup>(), 0.0f, 0.5f).OnComplete(this, [] { OnCloseThis.Raise(); });
-}
-
-void ExplosionPanelRewardController::ClearItems() {
-    for (const Ref<SceneObject>& item : instantiateObjects) Destroy(item);
-    instantiateObjects.Clear();
-}
-
-void ExplosionPanelRewardController::AddItem(const Template& item, std::optional<float> amount) {
-    SceneObject& made = item.Instantiate(parentForSpecialRewardContent->GetTransform());
-    if (const Ref<CashRewardChangeText> label = made.Get<CashRewardChangeText>()) {
-        label->ChangeText(amount ? ToText(*amount) : std::string());
-    }
-    instantiateObjects.Add(made);
+void ExplosionPanelRewardController::AddItem(const Template& item, std::string amount) {
+    RevealContent::AddItem(item, parentForSpecialRewardContent->GetTransform(), std::move(amount));
 }
 
 void DailyExplosionPanelRewardController::InitElements() {
@@ -155,7 +70,7 @@ void DailyExplosionPanelRewardController::InitElements() {
     currentData = DailyRewardManager::Instance()->currentReward;
     ClearItems();
     const bool hasAmount = dynamic_cast<const CurrencyDailyReward*>(currentData.Get()) != nullptr;
-    AddItem(currentData->prefabOfObjectToShow, hasAmount ? std::optional(currentData->GetRewardValue()) : std::nullopt);
+    AddItem(currentData->prefabOfObjectToShow, hasAmount ? ToText(currentData->GetRewardValue()) : std::string());
     AfterInitElements();
 }
 
@@ -164,8 +79,7 @@ void WeeklyExplosionPanelRewardController::InitElements() {
     currentData = WeeklyRewardManager::Instance()->currentReward;
     ClearItems();
     for (const Ref<WeeklyRewardBase>& reward : currentData->weeklyReward) {
-        AddItem(reward->prefabOfObjectToShow,
-                reward->HasAmount() ? std::optional(reward->GetRewardValue()) : std::nullopt);
+        AddItem(reward->prefabOfObjectToShow, reward->HasAmount() ? ToText(reward->GetRewardValue()) : std::string());
     }
     AfterInitElements();
 }

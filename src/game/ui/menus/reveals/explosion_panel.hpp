@@ -1,13 +1,11 @@
 #pragma once
 
+#include "game/ui/menus/reveals/reveal_content.hpp"
 #include "game/ui/menus/reveals/tier_panel_controllers.hpp"
 #include "game/ui/menus/reveals/tier_ui_events.hpp"
 
-#include <optional>
-
 class Button;
 class UiGroup;
-class UiRect;
 class DailyRewardBase;
 class Template;
 class WeeklyChallengesBase;
@@ -31,30 +29,9 @@ private:
 /// explode, then the continue button fades in. It grants nothing; the claim has been made when it opens. Its cues
 /// are shared by both kinds, so each content controller lives under its own panel, which keeps its children inactive
 /// while it is closed.
-class ExplosionPanelManager : public Component, public RevealEvents<ExplosionPanelManager> {
+class ExplosionPanelManager : public RevealPanelOf<ExplosionPanelManager> {
 public:
-    Ref<ExplosionPanelElement> firstPart;
-    Ref<ExplosionPanelElement> secondPart;
-    Ref<TierUiEvents> explosionPart;
-    Ref<Button> pressToContinueButton;  ///< With a UiGroup; tapping it runs CloseEverything.
-    float continueFade = 0.5f;          ///< Seconds.
-
-    virtual void OpenPanel();
-    virtual void CloseEverything();
-
-protected:
-    void OnEnable() override;
-    void Start() override { SetChildrenActive(false); }
-
-    virtual void FirstSoundEffect() { OnFirstEffectSound.Raise(); }
-    virtual void SecondSoundEffect() { OnSecondEffectSound.Raise(); }
-    virtual void ExploisionSoundEffect() { OnExploisionEffectSound.Raise(); }
-    virtual void NewEventFinished();
-    virtual void UnlockedFinished() { OnUnlockedFinished.Raise(); }
-    virtual void ExplosionFinished();
-    virtual void OnFinish();
-    void SetChildrenActive(bool active) const;
-    void HideContinue() const;
+    void CloseEverything() override;
 };
 
 class DailyExplosionPanelManager final : public ExplosionPanelManager {
@@ -78,33 +55,25 @@ private:
 };
 
 /// Builds the claimed reward's items under the special content and slams them in from far too big.
-class ExplosionPanelRewardController : public Component {
+class ExplosionPanelRewardController : public RevealContent {
 public:
     static inline Event<> OnCameraShake;
     static inline Event<> OnCloseThis;
 
-    Ref<TierUiEvents> animatorEvent;            ///< The explosion, set off once the items are in.
-    Ref<UiRect> parentForSpecialRewardContent;  ///< With a UiGroup.
-    Ref<UiGroup> parentForNormalRewardContent;
-    List<Ref<SceneObject>> instantiateObjects;
-    float slamScale = 7.0f;
-
 protected:
     void OnEnable() override;
-    void Start() override;
 
-    virtual void InitElements();
-    virtual void AfterInitElements();
-    virtual void OpenElements();
-    virtual void OnPressToContinue();
+    virtual void InitElements() { PrepareContent(); }
+    virtual void AfterInitElements() { SlamIn(); }
+    void OpenElements() override;
+    virtual void OnPressToContinue() { FadeOut(); }
 
-    /// Empties the list of the last showing's items.
-    void ClearItems();
-    /// Adds an item made from `item`, with its amount label showing `amount`, or nothing when none is given.
-    void AddItem(const Template& item, std::optional<float> amount);
+    /// Adds an item made from `item` under the special content, with its amount label showing `amount`.
+    void AddItem(const Template& item, std::string amount);
 
 private:
-    UiGroup& Special() const;
+    void RaiseCameraShake() override { OnCameraShake.Raise(); }
+    void RaiseCloseThis() override { OnCloseThis.Raise(); }
 };
 
 class DailyExplosionPanelRewardController final : public ExplosionPanelRewardController {

@@ -48,72 +48,35 @@ void RewardContentBase::OnEnable() {
     Listen(RewardTierUIPanelController::OnCloseEverything, &RewardContentBase::OnPressToContinue);
 }
 
-void RewardContentBase::Start() {
-    if (parentForSpecialRewardContent) {
-        parentForSpecialRewardContent->alpha = 0.0f;
-        parentForSpecialRewardContent->GetTransform().SetLocalScale(Vec3(slamFrom));
-    }
-    if (parentForNormalRewardContent) parentForNormalRewardContent->alpha = 0.0f;
-}
-
-void RewardContentBase::ResetContent() {
-    Start();
-    for (const Ref<SceneObject>& item : instantiateObjects) Destroy(item);
-    instantiateObjects.Clear();
-}
-
 void RewardContentBase::InitElements() {
-    ResetContent();
-    if (ownGroup) {
-        tween::KillAll(ownGroup);
-        ownGroup->alpha = 1.0f;
-    }
-    if (animatorEvent) animatorEvent->Owner().SetActive(false);
+    PrepareContent();
+    ClearItems();
     const Ref<TierDataInfo> tier = CurrentTier();
     if (ShowsItems() && tier && parentForSpecialRewardContent) {
         for (const Ref<TierRewardBase>& reward : tier->GetTierRewardBases()) {
             if (!IsSpecial(*reward) || !reward->prefabOfObjectToShow) continue;
-            SceneObject& item = reward->prefabOfObjectToShow.Instantiate(parentForSpecialRewardContent->GetTransform());
-            if (const Ref<CashRewardChangeText> label = item.Get<CashRewardChangeText>()) {
-                // A car's card names the car.
-                label->ChangeText(static_cast<const TierCarReward&>(*reward).carToReward->carName);
-            }
-            instantiateObjects.Add(item);
+            // A car's card names the car.
+            AddItem(reward->prefabOfObjectToShow, parentForSpecialRewardContent->GetTransform(),
+                    static_cast<const TierCarReward&>(*reward).carToReward->carName);
         }
     }
-    if (!parentForSpecialRewardContent) {
-        OpenElements();
-        return;
-    }
-    Slam(*this, *parentForSpecialRewardContent, slamFrom, [this] { OpenElements(); });
+    SlamIn();
 }
 
 void RewardContentBase::OpenElements() {
-    RaiseCameraShake();
-    if (animatorEvent) animatorEvent->Owner().SetActive(true);
-    if (!parentForNormalRewardContent) return;
-    tween::Fade(parentForNormalRewardContent, 1.0f, kSlam);
+    RevealContent::OpenElements();
     const Ref<TierDataInfo> tier = CurrentTier();
-    if (!ShowsItems() || !tier) return;
+    if (!ShowsItems() || !tier || !parentForNormalRewardContent) return;
     for (const Ref<TierRewardBase>& reward : tier->GetTierRewardBases()) {
         if (IsSpecial(*reward) || !reward->prefabOfObjectToShow) continue;
-        SceneObject& item = reward->prefabOfObjectToShow.Instantiate(parentForNormalRewardContent->GetTransform());
-        if (const Ref<CashRewardChangeText> label = item.Get<CashRewardChangeText>()) {
-            label->ChangeText(AmountText(reward->GetRewardValue()));
-        }
+        SceneObject& item = AddItem(reward->prefabOfObjectToShow, parentForNormalRewardContent->GetTransform(),
+                                    AmountText(reward->GetRewardValue()));
         Ref<Transform> transform = item.GetTransform();
         transform->SetLocalScale(Vec3(0.0f));
         tween::Scale(transform, 1.2f, kPop).OnComplete(&item.GetTransform(), [transform] {
             tween::Scale(transform, 1.0f, kSettle).SetEase(Ease::InOutSine);
         });
-        instantiateObjects.Add(item);
     }
-}
-
-void RewardContentBase::OnPressToContinue() {
-    ResetContent();
-    if (!ownGroup) return;
-    tween::Fade(ownGroup, 0.0f, kFadeOut).OnComplete(this, [this] { RaiseCloseThis(); });
 }
 
 void NexTierUiController::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.hpp"
 #include "game/ui/framework/ui_element_base.hpp"
+#include "game/ui/menus/reveals/reveal_content.hpp"
 
 class TierChallengeUIElementMover;
 class TierRewardBase;
@@ -10,28 +11,17 @@ class UiGroup;
 
 /// The content of the tier reward reveal: car rewards slam in from a great size, then the explosion starts and the
 /// coin, gem and ticket rewards pop in. `showsItems` false lays out nothing, for a panel whose content is fixed.
-class RewardContentBase : public Component {
+class RewardContentBase : public RevealContent {
 public:
-    Ref<TierUiEvents> animatorEvent;
-    Ref<UiGroup> parentForSpecialRewardContent;
-    Ref<UiGroup> parentForNormalRewardContent;
-    Ref<UiGroup> ownGroup;
-    List<Ref<SceneObject>> instantiateObjects;
-    float slamFrom = 7.0f;
-
     void InitElements();
-    void OpenElements();
-    void OnPressToContinue();
+    void OpenElements() override;
+    void OnPressToContinue() { FadeOut(); }
 
 protected:
     virtual bool ShowsItems() const = 0;
-    virtual void RaiseCameraShake() = 0;
-    virtual void RaiseCloseThis() = 0;
 
 private:
     void OnEnable() override;
-    void Start() override;
-    void ResetContent();
     static bool IsSpecial(const TierRewardBase& reward);
 };
 

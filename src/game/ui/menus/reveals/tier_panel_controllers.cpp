@@ -27,17 +27,31 @@ void RevealPanel::DeactivateChildren() {
     for (Transform* child : List(GetTransform().Children())) child->Owner().SetActive(false);
 }
 
+Ref<UiGroup> RevealPanel::ContinueGroup() const {
+    if (pressToContinueGroup) return pressToContinueGroup;
+    return pressToContinueButton ? pressToContinueButton->Get<UiGroup>() : nullptr;
+}
+
 void RevealPanel::HideButton() {
     if (pressToContinueButton) pressToContinueButton->interactable = false;
-    if (!pressToContinueGroup) return;
-    tween::KillAll(pressToContinueGroup);
-    pressToContinueGroup->alpha = 0.0f;
-    pressToContinueGroup->blocksPointer = false;
-    pressToContinueGroup->interactable = false;
+    const Ref<UiGroup> group = ContinueGroup();
+    if (!group) return;
+    tween::KillAll(group);
+    group->alpha = 0.0f;
+    group->blocksPointer = false;
+    group->interactable = false;
+}
+
+void RevealPanel::ResetPanel() {
+    HideButton();
+    if (firstPart) firstPart->OnReset();
+    if (secondPart) secondPart->OnReset();
+    DeactivateChildren();
 }
 
 void RevealPanel::OpenPanel() {
     HideButton();
+    // Off and on again, so that every stage and content controller starts from its hidden look.
     DeactivateChildren();
     for (Transform* child : List(GetTransform().Children())) child->Owner().SetActive(true);
     if (firstPart) firstPart->Open();
@@ -48,19 +62,21 @@ void RevealPanel::NewEventFinished() {
 }
 
 void RevealPanel::ExplosionFinished() {
-    if (!pressToContinueGroup) return;
-    tween::Fade(pressToContinueGroup, 1.0f, buttonFade).OnComplete(this, &RevealPanel::OnFinish);
+    const Ref<UiGroup> group = ContinueGroup();
+    if (!group) return;
+    tween::Fade(group, 1.0f, buttonFade).OnComplete(this, &RevealPanel::OnFinish);
 }
 
 void RevealPanel::OnFinish() {
     if (pressToContinueButton) pressToContinueButton->interactable = true;
-    if (!pressToContinueGroup) return;
-    pressToContinueGroup->interactable = true;
-    pressToContinueGroup->blocksPointer = true;
+    const Ref<UiGroup> group = ContinueGroup();
+    if (!group) return;
+    group->interactable = true;
+    group->blocksPointer = true;
 }
 
 void RewardTierUIPanelController::OnEnable() {
-    ListenToParts();
+    RevealPanel::OnEnable();
     Listen(MiniMapTierBarHandler::OnTierFinished, &RewardTierUIPanelController::OpenPanel);
 }
 
@@ -69,10 +85,7 @@ void RewardTierUIPanelController::CloseEverything() {
     const bool lastTier = save.currentIndexPlayerTier + 1 >= save.tierDataBase.Count();
     OnCloseEverything.Raise();
     if (const Ref<MiniMapTierBarHandler> bar = MiniMapTierBarHandler::Instance()) bar->OnPlayerClickRewardButton();
-    HideButton();
-    if (firstPart) firstPart->OnReset();
-    if (secondPart) secondPart->OnReset();
-    DeactivateChildren();
+    ResetPanel();
     if (lastTier) {
         // No next-tier reveal follows: the map may close, and the music comes back.
         if (const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance()) map->canClose = true;
@@ -81,7 +94,7 @@ void RewardTierUIPanelController::CloseEverything() {
 }
 
 void TierUIPanelController::OnEnable() {
-    ListenToParts();
+    RevealPanel::OnEnable();
     Listen(RewardTierUIPanelController::OnCloseEverything, &TierUIPanelController::OnRewardFinished);
 }
 
@@ -93,10 +106,7 @@ void TierUIPanelController::OnRewardFinished() {
 
 void TierUIPanelController::CloseEverything() {
     if (const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance()) map->canClose = true;
-    HideButton();
-    if (firstPart) firstPart->OnReset();
-    if (secondPart) secondPart->OnReset();
-    DeactivateChildren();
+    ResetPanel();
     OnCloseEverything.Raise();
 }
 
