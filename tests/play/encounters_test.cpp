@@ -1,21 +1,35 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/progression/score/score_system.hpp"
+#include "game/progression/tiers/tier_handler.hpp"
+#include "game/progression/tiers/tier_save_data.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
+#include "game/traffic/route/bezier_path_from_grid_path.hpp"
+#include "game/traffic/route/grid_path_manager.hpp"
+#include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
+#include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/minimap/minimap_item.hpp"
+#include "kits/minimap/minimap_route.hpp"
+#include "kits/spline/spline.hpp"
 #include "play/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
+#include "support/online_files.hpp"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -96,6 +110,21 @@ protected:
         ASSERT_NE(status, Pilot::Status::Stuck);
     }
 
+    /// While a checkpoint run goes: the way over the streets ahead of the car, and the map's route to the open gate.
+    void ExpectRouteShown() {
+        const Ref<GridPathManager> guidance = FindFirst<GridPathManager>();
+        ASSERT_TRUE(guidance);
+        const Ref<BezierPathFromGridPath> route = FindFirst<BezierPathFromGridPath>();
+        ASSERT_TRUE(route) << "the route objects show";
+        EXPECT_TRUE(game->RunUntil([&] { return route->m_SplineComputer->Points().Count() > 6; }, 4.0f))
+            << "the route flows out from the car along the streets";
+        const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance();
+        ASSERT_TRUE(map->currentMiniMapItem);
+        EXPECT_EQ(map->currentMiniMapItem->Owner().Parent()->name, "Gate 1");
+        EXPECT_TRUE(game->RunUntil([&] { return map->routeLine->showing && map->routeLine->points.Count() > 2; }, 2.0f))
+            << "the small map draws the way to the gate";
+    }
+
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -142,6 +171,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     game->Run(1.0f);
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
     EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    ExpectRouteShown();
     SeeResult("OUT OF TIME", run.time + 3.0f);
     game->Shot(testing::TempDir() + "checkpoint_lost.png");
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
@@ -160,6 +190,36 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_TRUE(IsFinishedInSave(run));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+    EXPECT_FALSE(MiniMapEnlargementHandler::Instance()->routeLine->showing) << "the course's route ends with it";
+
+    // The run is one of the first tier's challenges: the map's tier bar marks it as beaten.
+    game->Run(1.0f);  // The result slides away first.
+    game->Press("M");
+    game->Run(2.5f);
+    const auto marked = [&] {
+        for (const Ref<EncounterTierChallengeElement>& element : FindAll<EncounterTierChallengeElement>()) {
+            if (element->DataType && element->DataType->guid == run.guid) {
+                return element->challengeState == TierChallengeElementState::Finished &&
+                       element->completedUI->Owner().IsActive();
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(marked());
+    const auto& challenges = TierHandler::Instance()->CurrentSaveData()->tierChallenges;
+    EXPECT_EQ(
+        std::count_if(challenges.begin(), challenges.end(), [](const auto& c) { return c->isThisChallengeFinished; }),
+        1)
+        << "marked once, by the win alone";
+    game->Shot(testing::TempDir() + "checkpoint_tier_bar.png");
+
+    // The events name the run by its title.
+    const std::string name = run.nameOfEncounterText;
+    game.reset();
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
+                testing::IsSupersetOf({testing::StartsWith("CheckPointEncounter :" + name + ":Start : Level"),
+                                       testing::StartsWith("CheckPointEncounter :" + name + ":Lose : Level"),
+                                       testing::StartsWith("CheckPointEncounter :" + name + ":Win : Level")}));
 }
 
 TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
@@ -210,12 +270,19 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     Accept(start, yaw);
     game->Run(4.5f);  // The count-down.
     game->Shot(testing::TempDir() + "race_start.png");
+    const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance();
+    ASSERT_TRUE(map->currentMiniMapItem);
+    EXPECT_EQ(map->currentMiniMapItem->Owner().Parent()->name, "Finish") << "the map routes along the course";
+    EXPECT_TRUE(map->routeLine->showing);
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
+    game->Run(0.5f);
+    EXPECT_FALSE(map->routeLine->showing) << "the route ends with the race";
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {

@@ -10,6 +10,7 @@
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/modes.hpp"
 #include "game/progression/score/score_system.hpp"
+#include "game/progression/tiers/tier_handler.hpp"
 #include "game/services/ads/max_ads_manager.hpp"
 #include "game/ui/hud/game_play_button.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
@@ -152,6 +153,10 @@ void EncounterControllersManager::HandlingWinningAfterAd() {
     save.LoadEncounterData(d.guid)->isItFinished = true;  // Written in step with the next save.
     OnOpenPlayerDataInfo.Raise();
     OnEncounterSuccess.Raise(currentEncounterDataTypeBase);
+    // Stored and paid by now: the tier can mark its challenge.
+    if (const Ref<TierHandler> tiers = TierHandler::Instance()) {
+        tiers->EncounterGamePlayManager_OnEncounterFinished(currentEncounterDataTypeBase);
+    }
     OnEncounterWinWithType.Raise(currentEncounterDataTypeBase);
     StartEndResultTimer();
 }
@@ -203,6 +208,8 @@ void EncounterControllersManager::HandleOnResume() {
     startTimer = false;
     m_TimerForEndResult = timerForEndResult;
     currentEncounterDataTypeBase = nullptr;
+    // Back in free play, a tier that is complete is announced again.
+    if (const Ref<TierHandler> tiers = TierHandler::Instance()) tiers->CheckCurrentTierChallenges();
 }
 
 void EncounterControllersManager::DyanmicEncounterController() {

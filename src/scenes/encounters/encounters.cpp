@@ -30,6 +30,7 @@
 #include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
+#include "kits/minimap/minimap_item.hpp"
 #include "kits/spline/spline.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
@@ -239,6 +240,14 @@ Line& LineAcross(SceneObject& root, const List<Vec3>& path, float at, const std:
     marker.topCanvasGroup = label.group;
     marker.distanceText = label.distance;
     marker.lineImage = label.line;
+    // Where the map's route leads while the line is open.
+    auto& icon = line.AddChild("Map Icon").Add<MinimapItem>();
+    icon.sprite = look.icon;
+    icon.spriteColor = look.color;
+    icon.onDisc = true;
+    icon.size = 44.0f;
+    icon.orderInLayer = 2;
+    icon.touchTarget = false;
     return marker;
 }
 
@@ -416,8 +425,10 @@ Template RaceTemplate(const RaceEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
     const std::string guid = data.course.guid;
     return Template("Race " + guid, [path, guid](SceneObject& root) {
-        CourseRoot<RaceEncounterCont>(root, path, guid);
-        LineAcross<RaceEncounterPointers>(root, path, 0.99f * PathLength(path) - 30.0f, "Finish", kRaceLook, kWhite);
+        auto& course = CourseRoot<RaceEncounterCont>(root, path, guid);
+        auto& finish = LineAcross<RaceEncounterPointers>(root, path, 0.99f * PathLength(path) - 30.0f, "Finish",
+                                                         kRaceLook, kWhite);
+        course.finishLineMiniMapItem = finish.Owner().GetInChildren<MinimapItem>();
         root.SetActive(false);
     });
 }

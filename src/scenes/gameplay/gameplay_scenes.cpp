@@ -24,6 +24,7 @@ CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     player.StartAt(city.layout.plan.playerStart);
     scoring::AddPassThroughGates(city.layout);
     BuildCityTraffic(city.layout);
+    BuildRouteGuidance(city.layout);
     return city;
 }
 

@@ -1,6 +1,7 @@
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 
 #include "engine/canvas/label.hpp"
+#include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
@@ -112,6 +113,9 @@ void RaceEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
     if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
     OnRaceEncounterStopMoving.Raise();
     for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race->Course();
+    if (currentRaceElements) {
+        encounters::RouteToGate(currentRaceElements->finishLineMiniMapItem, currentRaceElements->routes);
+    }
 }
 
 void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {

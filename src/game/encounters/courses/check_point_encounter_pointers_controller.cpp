@@ -14,6 +14,7 @@
 #include "game/modes/modes.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
+#include "kits/minimap/minimap_item.hpp"
 
 // A gate.
 
@@ -82,6 +83,8 @@ void CheckPointEncounterPointersController::OnEnable() {
     Listen(CheckpointEncounterController::OnCheckPointEncounterStart, &Self::OnStart);
 }
 
+void CheckPointEncounterPointersController::OnDisable() { encounters::StopCourseRoute(routes); }
+
 void CheckPointEncounterPointersController::HideAllGates() const {
     for (const Ref<CheckPointEncounterPointers>& gate : checkPointEncounterPointers) gate->Owner().SetActive(false);
 }
@@ -91,15 +94,20 @@ void CheckPointEncounterPointersController::OnStart() {
     Owner().SetActive(true);
     index = 0;
     HideAllGates();
-    currentPointer = checkPointEncounterPointers[0];
-    currentPointer->Owner().SetActive(true);
+    OpenGate();
 }
 
 void CheckPointEncounterPointersController::OpenNextPoint() {
     ++index;
     OnCheckPointPass.Raise();
+    OpenGate();
+}
+
+void CheckPointEncounterPointersController::OpenGate() {
     currentPointer = checkPointEncounterPointers[index];
     currentPointer->Owner().SetActive(true);
+    finishLineMiniMapItem = currentPointer->Owner().GetInChildren<MinimapItem>(Inactive::Include);
+    encounters::RouteToGate(finishLineMiniMapItem, routes);
 }
 
 void CheckPointEncounterPointersController::TurnOffAllThePoints() {

@@ -5,6 +5,7 @@
 
 class CarController;
 class Label;
+class MinimapItem;
 class ParticleSystem;
 class Spline;
 class UiGroup;
@@ -52,8 +53,9 @@ public:
     Ref<CheckPointEncounterPointers> currentPointer;
     std::string guid;
     int index = 0;
-    Ref<Spline> splineComputer;  ///< The course line the gates were laid along.
-    Ref<MinimapRoutes> routes;   ///< The course's route waypoints, for the map.
+    Ref<Spline> splineComputer;              ///< The course line the gates were laid along.
+    Ref<MinimapRoutes> routes;               ///< The course's route waypoints, for the map.
+    Ref<MinimapItem> finishLineMiniMapItem;  ///< The open gate's icon on the map, where the route leads.
 
     void OnStart();
     void OpenNextPoint();
@@ -68,5 +70,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void HideAllGates() const;
+    /// Opens the gate at `index`, and routes the map to it.
+    void OpenGate();
 };

@@ -1,8 +1,23 @@
 #include "game/encounters/courses/course_routes.hpp"
 
+#include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
+#include "kits/minimap/minimap_item.hpp"
 #include "kits/spline/spline.hpp"
 
 namespace encounters {
+
+void RouteToGate(const Ref<MinimapItem>& gate, const Ref<MinimapRoutes>& routes) {
+    if (gate) gate->Owner().SetActive(true);
+    if (routes) routes->Owner().SetActive(true);
+    if (const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance()) {
+        map->OnStartNavWithOutSideRouting(gate, routes);
+    }
+}
+
+void StopCourseRoute(const Ref<MinimapRoutes>& routes) {
+    if (const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance())
+        map->StopDynamicRouting(routes);
+}
 
 void EditionToolbar_CreateNewWaypointConnectedToCurrentSelectedWaypoint(MinimapRoutes& routes, const Vec3& position) {
     MinimapRoutes::WaypointItem item;

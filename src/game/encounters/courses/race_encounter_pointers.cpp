@@ -114,3 +114,5 @@ void RaceEncounterCont::RemoveEverything() {
 }
 
 void RaceEncounterCont::ReesetGUID() { guid = encounters::NewGuid(); }
+
+void RaceEncounterCont::OnDisable() { encounters::StopCourseRoute(routes); }

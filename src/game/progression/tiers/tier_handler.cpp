@@ -2,7 +2,6 @@
 
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
-#include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/progression/tiers/tier_challenge.hpp"
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/tiers/tier_reward.hpp"
@@ -10,13 +9,6 @@
 void TierHandler::OnCreate() {
     // It lives in the core scene, which stays loaded for the whole run.
     ComponentSingleton::OnCreate();
-}
-
-void TierHandler::OnEnable() {
-    // The encounter manager pays and stores a win before it announces it.
-    Listen(EncounterControllersManager::OnEncounterSuccess, &TierHandler::EncounterGamePlayManager_OnEncounterFinished);
-    Listen(EncounterControllersManager::OnEncounterResume,
-           [this](Ref<EncounterDataTypeBase>) { CheckCurrentTierChallenges(); });
 }
 
 void TierHandler::Init() {

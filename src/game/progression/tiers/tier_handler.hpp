@@ -35,7 +35,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void Start() override { Init(); }
     void SelectCurrent();
 

@@ -75,9 +75,6 @@ std::string AssetName(const DataAsset& asset) {
     return std::string(path);
 }
 
-/// What the events call an encounter. Definitions have no title of their own yet, so their file's name stands in.
-std::string EncounterTitle(const EncounterDataTypeBase& encounter) { return AssetName(encounter); }
-
 /// The button names that a tap reports; the others report nothing.
 std::string_view ButtonName(MainMenuUIAction action) {
     switch (action) {
@@ -212,8 +209,8 @@ void AnalyticsManager::HandlingEncounter(Moment moment, const Ref<EncounterDataT
     if (kind.empty()) return;
     static constexpr std::string_view kMiddles[] = {":Start : Level", ":Win : Level", ":Lose : Level",
                                                     ":Retry : Level"};
-    Send(std::string(kind) + EncounterTitle(*encounter) + std::string(kMiddles[static_cast<int>(moment)]) + Level() +
-         ": tier" + Tier());
+    Send(std::string(kind) + encounter->nameOfEncounterText + std::string(kMiddles[static_cast<int>(moment)]) +
+         Level() + ": tier" + Tier());
 }
 
 void AnalyticsManager::HandlingMinimapClicked() {

@@ -92,7 +92,9 @@ void MiniMapEnlargementHandler::ToggleFullscreenMap() {
 }
 
 void MiniMapEnlargementHandler::Update() {
-    if (minimapRoutes && minimapRoutes->startingPoint && minimapRoutes->destinationPoint && currentShowingRoute) {
+    const bool ownRoute = !drawnRoutes || drawnRoutes == minimapRoutes;
+    if (ownRoute && minimapRoutes && minimapRoutes->startingPoint && minimapRoutes->destinationPoint &&
+        currentShowingRoute) {
         if (!minimapRoutes->destinationPoint->Owner().IsActive()) {
             SetHighlight(currentMiniMapItem, false);
             currentShowingRoute = false;
@@ -109,17 +111,18 @@ void MiniMapEnlargementHandler::Update() {
 
 void MiniMapEnlargementHandler::CopyRouteToLine() {
     if (!routeLine) return;
-    if (!currentShowingRoute || !minimapRoutes || !minimapRoutes->isCurrentlyShowingRoutes()) {
+    const Ref<Routes> routes = drawnRoutes ? drawnRoutes : minimapRoutes;
+    if (!currentShowingRoute || !routes || !routes->isCurrentlyShowingRoutes()) {
         routeLine->showing = false;
         return;
     }
-    const auto* route = minimapRoutes->GetCurrentGeneratedRouteIfIsCalculingAndShowingRoutes();
+    const auto* route = routes->GetCurrentGeneratedRouteIfIsCalculingAndShowingRoutes();
     routeLine->points.Clear();
-    // From the car itself, along the streets, to the icon.
-    if (minimapRoutes->startingPoint) routeLine->points.Add(minimapRoutes->startingPoint->Position());
+    // From the car itself, along the streets or the course, to the icon.
+    if (routes->startingPoint) routeLine->points.Add(routes->startingPoint->Position());
     for (const Vec3& point : route->positionsThatMakeUpThisRoute) routeLine->points.Add(point);
-    if (minimapRoutes->destinationPoint) routeLine->points.Add(minimapRoutes->destinationPoint->Position());
-    routeLine->color = minimapRoutes->lineRenderColor;
+    if (routes->destinationPoint) routeLine->points.Add(routes->destinationPoint->Position());
+    routeLine->color = routes->lineRenderColor;
     routeLine->showing = true;
 }
 
@@ -154,9 +157,11 @@ void MiniMapEnlargementHandler::ClearRoute(Routes& routes, Ref<MinimapItem> colo
     if (routes.isCurrentlyShowingRoutes()) routes.StopCalculatingAndHideRotesToDestination();
     currentShowingRoute = false;
     if (routeLine) routeLine->showing = false;
+    drawnRoutes = minimapRoutes;
 }
 
 void MiniMapEnlargementHandler::RouteTo(Routes& routes, MinimapItem& item) {
+    drawnRoutes = routes;
     SetHighlight(currentMiniMapItem, false);
     currentMiniMapItem = item;
     SetHighlight(currentMiniMapItem, true);
@@ -215,6 +220,8 @@ void MiniMapEnlargementHandler::StopDynamicRouting(Ref<Routes> routes) {
 }
 
 void MiniMapEnlargementHandler::HandleEncounterStarted(Ref<EncounterDataTypeBase> /*definition*/) {
+    // A course that has already laid its own route keeps it.
+    if (drawnRoutes && drawnRoutes != minimapRoutes) return;
     currentShowingRoute = false;
     if (routeLine) routeLine->showing = false;
 }

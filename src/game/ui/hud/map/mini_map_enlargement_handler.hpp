@@ -77,4 +77,6 @@ private:
     void RouteTo(Routes& routes, MinimapItem& item);
     void SetHighlight(Ref<MinimapItem> item, bool on);
     void CopyRouteToLine();
+
+    Ref<Routes> drawnRoutes;  ///< The route that the maps draw: their own, or an encounter course's.
 };
