@@ -15,10 +15,7 @@ class AnalyticsTest : public PlayTest {
 protected:
     /// A player who has driven before, with coins to spend and the first daily reward waiting.
     void LaunchWithPurse() {
-        const std::string save =
-            R"({"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{"ID":"Coins","_Value":100000},)"
-            R"({"ID":"Gems","_Value":0},{"ID":"Tickets","_Value":0},{"ID":"StreetCredits","_Value":0}]})";
-        StoreSave(dataFolder, save);
+        StoreSave(dataFolder, ReturningPlayerSave(100000));
         Launch();
         ASSERT_TRUE(AwaitScene("MainMenu"));
         TapWhenReady("Start");

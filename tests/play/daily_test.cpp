@@ -15,12 +15,10 @@ class DailyTest : public PlayTest {
 protected:
     /// A player who has driven before, whose first `days` days are reached and not yet claimed.
     void LaunchOnDay(int days) {
-        const std::string save = fmt::format(
-            R"({{"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{{"ID":"Coins","_Value":1000}},)"
-            R"({{"ID":"Gems","_Value":0}},{{"ID":"Tickets","_Value":0}},{{"ID":"StreetCredits","_Value":0}}],)"
-            R"("m_dailyRewarddata":{{"giftIndex":{},"dailyRewardTimeStamp":"{}","dailyRewardInitTimeStamp":"{}"}}}})",
+        const std::string reached = fmt::format(
+            R"(,"m_dailyRewarddata":{{"giftIndex":{},"dailyRewardTimeStamp":"{}","dailyRewardInitTimeStamp":"{}"}})",
             days - 1, kStartClock, kStartClock - (days - 1) * kDay);
-        StoreSave(dataFolder, save);
+        StoreSave(dataFolder, ReturningPlayerSave(1000, 0, 0, reached));
         Launch();
         OpenDaily();
     }

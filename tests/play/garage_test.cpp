@@ -24,6 +24,7 @@
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "play/play_test.hpp"
+#include "play/stored_save.hpp"
 
 #include <fmt/ranges.h>
 
@@ -35,12 +36,7 @@ class GarageTest : public PlayTest {
 protected:
     /// A player who has driven before, with that many coins and gems.
     void LaunchWithPurse(int coins, int gems = 0) {
-        const std::string save = fmt::format(
-            R"({{"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{{"ID":"Coins","_Value":{}}},)"
-            R"({{"ID":"Gems","_Value":{}}},{{"ID":"Tickets","_Value":5}},{{"ID":"StreetCredits","_Value":0}}]}})",
-            coins, gems);
-        Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {save});
+        StoreSave(dataFolder, ReturningPlayerSave(coins, gems, 5));
         Launch();
         OpenGarage();
     }

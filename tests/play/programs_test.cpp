@@ -58,7 +58,7 @@ TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOr
 }
 
 TEST_F(ProgramsTest, TheInstalledGameFindsWhatItNeedsFromAnyFolder) {
-    if (Shell("command -v Xvfb >/dev/null").exitCode != 0) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_EQ(Shell("command -v Xvfb >/dev/null").exitCode, 0) << "Xvfb is missing; scripts/setup installs it";
     // Installs into $DATA/prefix and starts the game from / on a virtual screen of its own, which picks a free display
     // number itself. Once the game has saved, its first drive plays for a few seconds before it is asked to quit, as a
     // desktop would ask.

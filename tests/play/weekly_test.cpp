@@ -14,10 +14,7 @@ constexpr float kRevealTime = 3.0f;
 class WeeklyPanelTest : public PlayTest {
 protected:
     void LaunchToMenu() {
-        const std::string save =
-            R"({"timestamp":"1000","hasPlayedHisFirstLevel":true,"resourcesData":[{"ID":"Coins","_Value":0},)"
-            R"({"ID":"Gems","_Value":0},{"ID":"Tickets","_Value":0},{"ID":"StreetCredits","_Value":0}]})";
-        StoreSave(dataFolder, save);
+        StoreSave(dataFolder, ReturningPlayerSave(0));
         Launch();
         ASSERT_TRUE(AwaitScene("MainMenu"));
         TapWhenReady("Start");
