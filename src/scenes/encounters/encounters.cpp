@@ -25,6 +25,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounters_points_manager.hpp"
 #include "game/traffic/roads/way_point_cell.hpp"
+#include "game/traffic/route/route_particles.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/framework/panels/encounter_panels.hpp"
 #include "game/ui/hud/encounters/encounter_elements.hpp"
@@ -251,6 +252,35 @@ Line& LineAcross(SceneObject& root, const List<Vec3>& path, float at, const std:
     return marker;
 }
 
+/// Lights along a run's line, from the start to its last gate, that go out behind the car.
+void WayLights(SceneObject& root, Spline& line) {
+    constexpr float kLightSpacing = 7.0f;  ///< Metres: apart enough to read as lights, not as one streak.
+    SceneObject& object = root.AddChild("Way Lights");
+    auto& lights = object.Add<ParticleSystem>();
+    lights.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
+    // Placed by their slot along the line, not by their age: so they live long and are all born at once, and the
+    // fade over their lifetime, which follows the car, never reaches them. The way's colours fade what lies behind.
+    lights.maxParticles = std::max(2, static_cast<int>(line.Length() / kLightSpacing));
+    lights.emissionRate = 1000.0f;
+    lights.startLifetime = 3600.0f;
+    lights.startSpeed = 0.0f;
+    lights.startSize = 1.8f;
+    lights.castShadows = false;
+    lights.playOnEnable = false;
+    lights.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    auto& colours = object.Add<NewParticleColorOverPath>();
+    colours.particle = lights;
+    colours.splineComputer = line;
+    colours.startColor = ui::kAccent;
+    colours.endColor = ui::kAccent.WithAlpha(0.0f);  // Only the alpha ramps, so that an additive light fades evenly.
+    auto& spreader = object.Add<BezierParticleController>();
+    spreader.particleSystem = lights;
+    spreader.spline = line;
+    spreader.offset = {0.0f, 1.4f};  // Over the centre line, about a roof high.
+    spreader.motionType = BezierParticleController::MotionType::FollowForward;
+    spreader.newParticleColorOverPath = colours;
+}
+
 /// A course's gates, laid evenly along its line with the last at its end.
 Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
@@ -258,6 +288,7 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const std::string guid = data.course.guid;
     return Template("Course " + guid, [path, gates, guid](SceneObject& root) {
         auto& course = CourseRoot<CheckPointEncounterPointersController>(root, path, guid);
+        WayLights(root, *course.splineComputer);
         const float length = PathLength(path);
         for (int i = 0; i < gates; ++i) {
             const float at = std::min(length * static_cast<float>(i + 1) / static_cast<float>(gates), length - 1.0f);
