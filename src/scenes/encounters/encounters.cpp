@@ -1,6 +1,7 @@
 #include "scenes/encounters/encounters.hpp"
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/physics/collider.hpp"
@@ -307,8 +308,12 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
 SceneObject& Handler(std::string name) { return SceneObject::Create(std::move(name)); }
 
 SceneObject& StartEffect(const Hud& hud) {
-    UiGroup& glow = ui::Group(hud.encounters, "StartGlow", ui::At(ui::kTop, {0.0f, 0.0f}, {1400.0f, 260.0f}));
-    ui::Shape(glow.Owner(), "Glow", ui::kAccent.WithAlpha(0.25f), ui::kRound);
+    // A light that falls from the top edge and fades before it reaches the road.
+    UiGroup& glow = ui::Group(hud.encounters, "StartGlow", ui::Fill());
+    Image& light = ui::Shape(glow.Owner(), "Glow", ui::kAccent.WithAlpha(0.35f), 0.0f,
+                             ui::At(ui::kTop, {0.0f, -120.0f}, {2400.0f, 420.0f}));
+    light.gradient = {kWhite, kClear};
+    light.softness = 160.0f;
     glow.blocksPointer = false;
     glow.Owner().SetActive(false);
     return glow.Owner();
