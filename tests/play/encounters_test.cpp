@@ -152,6 +152,18 @@ protected:
         ASSERT_TRUE(started);
     }
 
+    /// From the pause menu to the main menu, and back to the night city, where it waits for the scene to settle.
+    void LeaveForTheMenuAndComeBack() {
+        TapWhenReady("Pause");
+        TapWhenReady("MainMenu");
+        ASSERT_TRUE(AwaitScene("MainMenu"));
+        TapWhenReady("Start", 10.0f);
+        TapWhenReady("FreeRoam");
+        TapWhenReady("NightCity");
+        ASSERT_TRUE(AwaitScene("NightCity"));
+        game->Run(3.0f);
+    }
+
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -349,14 +361,7 @@ TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithou
     // Three seconds under the pause, and the few frames of the taps outside it.
     EXPECT_GE(clock(), before - 1) << "the count-down stands still under the pause";
 
-    TapWhenReady("Pause");
-    TapWhenReady("MainMenu");
-    ASSERT_TRUE(AwaitScene("MainMenu"));
-    TapWhenReady("Start", 10.0f);
-    TapWhenReady("FreeRoam");
-    TapWhenReady("NightCity");
-    ASSERT_TRUE(AwaitScene("NightCity"));
-    game->Run(3.0f);
+    LeaveForTheMenuAndComeBack();
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
     Hold({"W"}, 2.0f);
     EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
@@ -473,14 +478,7 @@ TEST_P(Interrupted, PausingTheMapAndTheMenuLeaveNothingHeld) {
     if (kind.name == "camera") return;
 
     // Left for the menu, and back: the encounter ended with the scene, and nothing of it holds the next one.
-    TapWhenReady("Pause");
-    TapWhenReady("MainMenu");
-    ASSERT_TRUE(AwaitScene("MainMenu"));
-    TapWhenReady("Start", 10.0f);
-    TapWhenReady("FreeRoam");
-    TapWhenReady("NightCity");
-    ASSERT_TRUE(AwaitScene("NightCity"));
-    game->Run(3.0f);
+    LeaveForTheMenuAndComeBack();
     EXPECT_FALSE(Running());
     EXPECT_FALSE(game->ReadScreen().Shows(kind.banner));
     EXPECT_EQ(Time::Scale(), 1.0f);

@@ -39,6 +39,7 @@
 #include "scenes/encounters/encounter_screens.hpp"
 #include "scenes/hud/encounter_widgets.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/route/route_guidance.hpp"
 #include "scenes/ui/widgets.hpp"
 
 namespace {
@@ -253,33 +254,23 @@ Line& LineAcross(SceneObject& root, const List<Vec3>& path, float at, const std:
     return marker;
 }
 
-/// Lights along a run's line, from the start to its last gate, that go out behind the car.
+/// Lights along a run's line, from the start to its last gate, dimmed behind the car.
 void WayLights(SceneObject& root, Spline& line) {
-    constexpr float kLightSpacing = 7.0f;  ///< Metres: apart enough to read as lights, not as one streak.
+    constexpr float kLightSpacing = 5.0f;  ///< Metres: apart enough to read as lights, not as one streak.
     SceneObject& object = root.AddChild("Way Lights");
-    auto& lights = object.Add<ParticleSystem>();
+    const WayTrail trail = TrailAlong(object, line, std::max(2, static_cast<int>(line.Length() / kLightSpacing)));
+    ParticleSystem& lights = trail.particles;
     lights.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
-    // Placed by their slot along the line, not by their age: so they live long and are all born at once, and the
-    // fade over their lifetime, which follows the car, never reaches them. The way's colours fade what lies behind.
-    lights.maxParticles = std::max(2, static_cast<int>(line.Length() / kLightSpacing));
-    lights.emissionRate = 1000.0f;
-    lights.startLifetime = 3600.0f;
-    lights.startSpeed = 0.0f;
-    lights.startSize = 1.8f;
-    lights.castShadows = false;
-    lights.playOnEnable = false;
-    lights.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    lights.startSize = 0.9f;
+    lights.playOnEnable = false;  // The run's start lights them.
     auto& colours = object.Add<NewParticleColorOverPath>();
     colours.particle = lights;
     colours.splineComputer = line;
     colours.startColor = ui::kAccent;
-    colours.endColor = ui::kAccent.WithAlpha(0.0f);  // Only the alpha ramps, so that an additive light fades evenly.
-    auto& spreader = object.Add<BezierParticleController>();
-    spreader.particleSystem = lights;
-    spreader.spline = line;
-    spreader.offset = {0.0f, 1.4f};  // Over the centre line, about a roof high.
-    spreader.motionType = BezierParticleController::MotionType::FollowForward;
-    spreader.newParticleColorOverPath = colours;
+    // Dimmed, not gone: the fade to full runs over an eighth of the way, and a run is long.
+    colours.endColor = ui::kAccent.WithAlpha(0.4f);
+    trail.spreader.offset = {0.0f, 0.7f};  // Over the centre line, below a bonnet.
+    trail.spreader.newParticleColorOverPath = colours;
 }
 
 /// A course's gates, laid evenly along its line with the last at its end.
