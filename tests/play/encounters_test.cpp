@@ -16,10 +16,12 @@
 #include "game/progression/tiers/tier_handler.hpp"
 #include "game/progression/tiers/tier_save_data.hpp"
 #include "game/traffic/ai_manager.hpp"
+#include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
+#include "game/traffic/route/route_particles.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "kits/car/chassis.hpp"
@@ -127,6 +129,16 @@ protected:
         EXPECT_EQ(map->currentMiniMapItem->Owner().Parent()->name, "Gate 1");
         EXPECT_TRUE(game->RunUntil([&] { return map->routeLine->showing && map->routeLine->points.Count() > 2; }, 2.0f))
             << "the small map draws the way to the gate";
+        // The arrows on the road lead there too, and the course's lights follow the player's own car.
+        const Ref<GridPathFinder> finder = FindFirst<GridPathFinder>();
+        ASSERT_TRUE(finder && finder->target);
+        EXPECT_LT(
+            Distance(finder->target->Position(), map->currentMiniMapItem->Owner().Parent()->GetTransform().Position()),
+            city::kJunctionSpacing / 2.0f);
+        const Ref<NewParticleColorOverPath> lights = FindFirst<NewParticleColorOverPath>();
+        ASSERT_TRUE(lights);
+        EXPECT_EQ(lights->splineComputer->objectOnAPath.Get(), &Car().GetTransform());
+        EXPECT_TRUE(lights->particle->IsEmitting());
     }
 
     /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
@@ -213,6 +225,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     ExpectRouteShown();
     SeeResult("OUT OF TIME", run.time + 3.0f);
     game->Shot(testing::TempDir() + "checkpoint_lost.png");
+    EXPECT_FALSE(FindFirst<BezierPathFromGridPath>()) << "no arrows lead to a course that is gone";
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
 
     // Retried, and won.
@@ -232,7 +245,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_FALSE(MiniMapEnlargementHandler::Instance()->routeLine->showing) << "the course's route ends with it";
 
     // The run is one of the first tier's challenges: the map's tier bar marks it as beaten.
-    game->Run(1.0f);  // The result slides away first.
+    game->Step();  // The result is gone in the next frame, and the map opens at once.
     game->Press("M");
     game->Run(2.5f);
     const auto marked = [&] {
