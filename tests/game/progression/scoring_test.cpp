@@ -267,6 +267,31 @@ TEST_F(ScoringTest, ALevelsLineOutsideTheRecordsShowsNothingAndTheTopLevelIsMaxe
     EXPECT_EQ(bar.reputationFillBar->fillAmount, 1.0f);
 }
 
+TEST_F(ScoringTest, TheTrialBarClimbsItsOwnLevelsAndClearsThePointsOfAPlayerAtTheTop) {
+    StartScoring();
+    auto& bar = MakeFigure<TestScriptRep>();
+    bar.levelsScriptableObjects = assets::LoadFirst<LevelsRewardScriptableObject>();
+    bar.currentLevel = 3;
+    Step();
+    bar.Open();
+    Run(0.6f);
+    bar.HandleOnOpen();
+    Run(0.6f);
+    // Level 3 spans 300 points and level 4 spans 450: 500 passes one level and leaves 200.
+    bar.HandleAddToBarAndValue(500.0f);
+    Run(3.5f);
+    EXPECT_EQ(bar.currentLevel, 4);
+    EXPECT_EQ(bar.repValueText->text, "200");
+    EXPECT_NEAR(bar.reputationFillBar->fillAmount, 200.0f / 450.0f, 1e-4f);
+
+    Record().reputationLevel = 50.0f;
+    Record().reputationScore = 77.0f;
+    bar.HandleAddToBarAndValue(100.0f);
+    EXPECT_EQ(bar.repValueText->text, "MAXED");
+    EXPECT_EQ(bar.reputationFillBar->fillAmount, 0.0f);
+    EXPECT_EQ(Record().reputationScore, 0.0f);
+}
+
 /// The popups of near misses and of overtakes, as small labels.
 class PopupTest : public ScoringTest {
 protected:
@@ -305,7 +330,7 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
     const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
-    EXPECT_EQ(first->text->text, "+1,234");
+    EXPECT_EQ(first->text->text, "1,234");
     EXPECT_TRUE(first->Owner().IsActive());
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(log.LogScore(0.0f, log.nearhitPoolObject), nullptr);
@@ -316,6 +341,38 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     Run(1.5f);
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
+    StartScoring();
+    UILogScoreManager* log = nullptr;
+    Build([&] {
+        SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
+        log = &canvas.AddChild("Log").Add<UILogScoreManager>();
+        log->logParent = log->currentLogParent = canvas.GetTransform();
+        for (Template* kind : {&log->dountPoolObject, &log->driftPoolObject, &log->kissPoolObject,
+                               &log->paintPoolObject, &log->overtakePoolObject, &log->zigzagPoolObject,
+                               &log->collectablesPoolObject, &log->nearhitPoolObject}) {
+            *kind = Popup<KissScoreLogElement>();
+        }
+        log->currentScorePoolObject = Template("Combo", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            auto& combo = root.Add<CurrentScoreLogElement>();
+            combo.text = root.AddChild("Score").Add<Label>();
+            combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+            combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+        });
+    });
+    Step();
+    const Ref<ScoreLogElementBase> shown = log->LogScore(100.0f, log->currentScorePoolObject, nullptr);
+    ASSERT_TRUE(shown);
+    Step();
+    const auto& combo = *shown.As<CurrentScoreLogElement>();
+    EXPECT_EQ(combo.multiplierValueText->text, "1.0");
+    EXPECT_EQ(combo.text->text, "0");
+    for (int i = 0; i < 3; ++i) Stunt(100.0f);
+    EXPECT_EQ(combo.multiplierValueText->text, "1.1");
 }
 
 TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAfterIt) {
