@@ -375,6 +375,51 @@ TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     EXPECT_EQ(combo.multiplierValueText->text, "1.1");
 }
 
+TEST_F(PopupTest, TheComboCircleFollowsTheStepsLeavesOnceEmptyAndComesBackForTheNextCombo) {
+    StartScoring();
+    UILogScoreManager* log = nullptr;
+    Build([&] {
+        SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
+        log = &canvas.AddChild("Log").Add<UILogScoreManager>();
+        log->logParent = log->currentLogParent = canvas.GetTransform();
+        for (Template* kind : {&log->dountPoolObject, &log->driftPoolObject, &log->kissPoolObject,
+                               &log->paintPoolObject, &log->overtakePoolObject, &log->zigzagPoolObject,
+                               &log->collectablesPoolObject, &log->nearhitPoolObject}) {
+            *kind = Popup<KissScoreLogElement>();
+        }
+        log->currentScorePoolObject = Template("Circle", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            auto& circle = root.Add<MaxScoreLogElement>();
+            circle.multiplierCircle = root.AddChild("Circle").Add<Image>();
+            circle.multiplierText = root.AddChild("Multiplier").Add<Label>();
+        });
+        auto& listener = log->Owner().Add<MaxScoreLogScore>();
+        listener.logTemplate = log->currentScorePoolObject;
+    });
+    Step();
+    const Ref<MaxScoreLogElement> circle =
+        log->currentLogParent->FindChild("Circle")->Owner().Get<MaxScoreLogElement>();
+
+    Stunt(100.0f);
+    Step();
+    ASSERT_TRUE(circle->Owner().IsActive());
+    EXPECT_EQ(circle->multiplierText->text, "X 1");
+    Stunt(100.0f);
+    Stunt(100.0f);
+    EXPECT_EQ(circle->multiplierText->text, "X 1.1");
+    EXPECT_TRUE(circle->multiplierText->Owner().IsActive());
+
+    // Three quiet seconds, the drain, half a second of an empty circle and its fade.
+    Run(3.0f);
+    EXPECT_TRUE(circle->Owner().IsActive());
+    Run(2.0f);
+    EXPECT_FALSE(circle->Owner().IsActive());
+    Stunt(100.0f);
+    Step();
+    EXPECT_TRUE(circle->Owner().IsActive());
+}
+
 TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAfterIt) {
     StartScoring();
     UILogScoreManager& log = MakeManager();
