@@ -14,6 +14,7 @@
 #include "game/progression/stunts/traffic_collectors.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/player/reputation_widgets.hpp"
 #include "game/ui/hud/popups/log_score_listeners.hpp"
 #include "game/ui/hud/popups/score_log_element_base.hpp"
 #include "game/ui/hud/popups/ui_log_score_manager.hpp"
@@ -290,6 +291,34 @@ TEST_F(ScoringTest, TheTrialBarClimbsItsOwnLevelsAndClearsThePointsOfAPlayerAtTh
     EXPECT_EQ(bar.repValueText->text, "MAXED");
     EXPECT_EQ(bar.reputationFillBar->fillAmount, 0.0f);
     EXPECT_EQ(Record().reputationScore, 0.0f);
+}
+
+TEST_F(ScoringTest, TheHudBarCountsPastFullBarsOnItsScaleAndLeavesTheRecordAlone) {
+    StartScoring();
+    Record().reputationScore = 42.0f;
+    GamePlayRepBarUIElement* bar = nullptr;
+    Build([&] {
+        SceneObject& object = SceneObject::Create("Canvas").Add<Canvas>().Owner().AddChild("Bar");
+        object.Add<UiRect>();
+        bar = &object.Add<GamePlayRepBarUIElement>();
+        bar->repValueText = object.AddChild("Value").Add<Label>();
+        bar->reputationFillBar = object.AddChild("Fill").Add<Image>();
+        bar->SetPlaces({}, {});
+    });
+    int filled = 0;
+    const Subscription heard = GamePlayRepBarUIElement::OnLevelInCrease.Subscribe([&] { ++filled; });
+    bar->Open();
+    Run(0.6f);
+    bar->HandleOnOpen();
+    Run(1.1f);
+    EXPECT_EQ(bar->repValueText->text, "42");
+
+    FreeModeRepScoreUIElement::AddToValueScore.Raise(208.0f);
+    Run(1.1f);
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(bar->repValueText->text, "50");
+    EXPECT_NEAR(bar->reputationFillBar->fillAmount, 0.5f, 1e-4f);
+    EXPECT_EQ(Record().reputationScore, 42.0f);
 }
 
 /// The popups of near misses and of overtakes, as small labels.
