@@ -333,7 +333,10 @@ protected:
         });
     }
 
-    UILogScoreManager& MakeManager() {
+    /// With `display` as the combo's display, and `more` on the manager's object.
+    UILogScoreManager& MakeManager(
+        const Template& display = Popup<NearHitScoreLogElement>(),
+        FunctionRef<void(UILogScoreManager&)> more = [](UILogScoreManager&) {}) {
         UILogScoreManager* made = nullptr;
         Build([&] {
             SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
@@ -345,7 +348,8 @@ protected:
                                     &made->paintPoolObject, &made->zigzagPoolObject, &made->collectablesPoolObject}) {
                 *other = Popup<KissScoreLogElement>();
             }
-            made->currentScorePoolObject = Popup<NearHitScoreLogElement>();
+            made->currentScorePoolObject = display;
+            more(*made);
         });
         Step();
         return *made;
@@ -374,27 +378,15 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
 
 TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     StartScoring();
-    UILogScoreManager* log = nullptr;
-    Build([&] {
-        SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
-        log = &canvas.AddChild("Log").Add<UILogScoreManager>();
-        log->logParent = log->currentLogParent = canvas.GetTransform();
-        for (Template* kind : {&log->dountPoolObject, &log->driftPoolObject, &log->kissPoolObject,
-                               &log->paintPoolObject, &log->overtakePoolObject, &log->zigzagPoolObject,
-                               &log->collectablesPoolObject, &log->nearhitPoolObject}) {
-            *kind = Popup<KissScoreLogElement>();
-        }
-        log->currentScorePoolObject = Template("Combo", [](SceneObject& root) {
-            root.Add<UiRect>();
-            root.Add<UiGroup>();
-            auto& combo = root.Add<CurrentScoreLogElement>();
-            combo.text = root.AddChild("Score").Add<Label>();
-            combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
-            combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
-        });
-    });
-    Step();
-    const Ref<ScoreLogElementBase> shown = log->LogScore(100.0f, log->currentScorePoolObject, nullptr);
+    UILogScoreManager& log = MakeManager(Template("Combo", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<UiGroup>();
+        auto& combo = root.Add<CurrentScoreLogElement>();
+        combo.text = root.AddChild("Score").Add<Label>();
+        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+    }));
+    const Ref<ScoreLogElementBase> shown = log.LogScore(100.0f, log.currentScorePoolObject, nullptr);
     ASSERT_TRUE(shown);
     Step();
     const auto& combo = *shown.As<CurrentScoreLogElement>();
@@ -406,29 +398,16 @@ TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
 
 TEST_F(PopupTest, TheComboCircleFollowsTheStepsLeavesOnceEmptyAndComesBackForTheNextCombo) {
     StartScoring();
-    UILogScoreManager* log = nullptr;
-    Build([&] {
-        SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
-        log = &canvas.AddChild("Log").Add<UILogScoreManager>();
-        log->logParent = log->currentLogParent = canvas.GetTransform();
-        for (Template* kind : {&log->dountPoolObject, &log->driftPoolObject, &log->kissPoolObject,
-                               &log->paintPoolObject, &log->overtakePoolObject, &log->zigzagPoolObject,
-                               &log->collectablesPoolObject, &log->nearhitPoolObject}) {
-            *kind = Popup<KissScoreLogElement>();
-        }
-        log->currentScorePoolObject = Template("Circle", [](SceneObject& root) {
-            root.Add<UiRect>();
-            root.Add<UiGroup>();
-            auto& circle = root.Add<MaxScoreLogElement>();
-            circle.multiplierCircle = root.AddChild("Circle").Add<Image>();
-            circle.multiplierText = root.AddChild("Multiplier").Add<Label>();
-        });
-        auto& listener = log->Owner().Add<MaxScoreLogScore>();
-        listener.logTemplate = log->currentScorePoolObject;
+    const Template shape("Circle", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<UiGroup>();
+        auto& circle = root.Add<MaxScoreLogElement>();
+        circle.multiplierCircle = root.AddChild("Circle").Add<Image>();
+        circle.multiplierText = root.AddChild("Multiplier").Add<Label>();
     });
-    Step();
-    const Ref<MaxScoreLogElement> circle =
-        log->currentLogParent->FindChild("Circle")->Owner().Get<MaxScoreLogElement>();
+    UILogScoreManager& log =
+        MakeManager(shape, [&](UILogScoreManager& made) { made.Owner().Add<MaxScoreLogScore>().logTemplate = shape; });
+    const Ref<MaxScoreLogElement> circle = log.currentLogParent->FindChild("Circle")->Owner().Get<MaxScoreLogElement>();
 
     Stunt(100.0f);
     Step();
