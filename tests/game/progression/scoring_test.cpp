@@ -321,6 +321,26 @@ TEST_F(ScoringTest, TheHudBarCountsPastFullBarsOnItsScaleAndLeavesTheRecordAlone
     EXPECT_EQ(Record().reputationScore, 42.0f);
 }
 
+TEST_F(ScoringTest, ACollectorHandsEachScoreOnAtOnceAndCountsItsTotalUpInAboutASecond) {
+    auto& collector = Spawn<DreftScoreCollector>();
+    List<float> handedOn;
+    collector.OnScoreSet.Subscribe([&](float score) {
+        handedOn.Add(score);
+        EXPECT_EQ(collector.GetScore(), 0.0f);
+    });
+    Step();
+    DreftCarCollector::OnPlayerDrifting.Raise(100.0f);
+    EXPECT_EQ(handedOn, (List<float>{100.0f}));
+    Run(0.5f);
+    EXPECT_NEAR(collector.GetScore(), 50.0f, 4.0f);
+    // The last step counts whole, and then the rest has waited its second.
+    Run(1.0f);
+    EXPECT_NEAR(collector.GetScore(), 100.0f, 2.0f);
+    const float total = collector.GetScore();
+    Run(1.0f);
+    EXPECT_EQ(collector.GetScore(), total);
+}
+
 /// The popups of near misses and of overtakes, as small labels.
 class PopupTest : public ScoringTest {
 protected:
