@@ -391,6 +391,7 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     Hold({});
     game->Shot(testing::TempDir() + "police_chase_busted.png");
     EXPECT_FALSE(game->ReadScreen().HasButton("Retry")) << "a police chase has no retry";
+    EXPECT_TRUE(game->ReadScreen().Shows("No reward this time.")) << "nor asks for one";
     TapWhenReady("Continue");
     game->Run(2.5f);
     EXPECT_EQ(DynamicState(), EncounterState::OpenForEncounter);

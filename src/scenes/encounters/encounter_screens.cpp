@@ -193,7 +193,9 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
                                           .color = kBad,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
-    Label& line = Text(modal.body, "No reward this time. Try it again?", kBody);
+    // Only a kind that can be retried asks for another go.
+    const char* const lineText = look.canRetry ? "No reward this time. Try it again?" : "No reward this time.";
+    Label& line = Text(modal.body, lineText, kBody);
     auto& slide = Staying<SlideElement>(line.Owner(), 0.2f);
     lines.openUIElementsList = {slide};
     lines.closeUIElementsList = {slide};
