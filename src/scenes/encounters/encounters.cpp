@@ -158,7 +158,8 @@ Label3D FloatingLabel(SceneObject& point, const EncounterLook& look, const std::
     SceneObject& holder = anchor.AddChild("Label");
     SceneObject& canvasObject = holder.AddChild("Canvas");
     canvasObject.GetTransform().SetLocalScale(Vec3(kCanvasScale));
-    canvasObject.Add<Canvas>(0, Canvas::Space::World);
+    // Read over the roofs and trees in the way, as a sign to drive to.
+    canvasObject.Add<Canvas>(0, Canvas::Space::World).overScene = true;
     canvasObject.Add<UiRect>().size = {520.0f, 300.0f};
     UiGroup& group = canvasObject.Add<UiGroup>();
     SceneObject& sheet = Panel(canvasObject, "Sheet", At(kTop, {}, {520.0f, 200.0f}), kRadius);
