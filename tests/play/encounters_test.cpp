@@ -2,11 +2,14 @@
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
+#include "game/encounters/courses/race_encounter_pointers.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
@@ -24,6 +27,7 @@
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -329,6 +333,15 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
+    // The rival still on its way is listed after the player, by how far it has come; no row stands empty.
+    const auto& list = *FindFirst<RaceEncounterController>()->finishedPanelNames;
+    const auto result = game->ReadScreen();
+    EXPECT_TRUE(result.Shows(SaveDataManager::SaveData().playerName));
+    ASSERT_EQ(race.raceDifficultlies.Count(), 1);
+    EXPECT_THAT(list.names[1]->text, testing::AnyOfArray(RaceEncounterPointers::kBotNames));
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %"));
+    EXPECT_TRUE(result.Shows(list.times[1]->text));
+    EXPECT_FALSE(result.Shows("3."));
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");

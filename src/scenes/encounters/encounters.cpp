@@ -470,6 +470,8 @@ RaceEncounterLIstOfFinishedNames& FinishList(SceneObject& body, EncountersEndMen
         ui::Text(row, std::to_string(i + 1) + ".", ui::kLabel.In(ui::kMuted), ui::Sized(48.0f, 40.0f));
         list.names.Add(ui::Text(row, "", ui::kLabel.Left(), ui::Sized(360.0f, 40.0f)));
         list.times.Add(ui::Text(row, "", ui::kLabel.Right(), ui::Sized(160.0f, 40.0f)));
+        list.rows.Add(row);
+        row.SetActive(false);
     }
     menu.openPanelsList[0]->openUIElementsList.Add(list);
     menu.openPanelsList[0]->closeUIElementsList.Add(list);

@@ -1,6 +1,7 @@
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 
 #include "engine/canvas/label.hpp"
+#include "engine/core/random.hpp"
 #include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
@@ -69,11 +70,13 @@ void RaceEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBas
     if (AsRace(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
-void RaceEncounterController::ClearFinishLists() const {
+void RaceEncounterController::ClearFinishLists() {
+    rowsListed = 0;
     for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
         if (!list) continue;
         for (const Ref<Label>& name : list->names) name->text = "";
         for (const Ref<Label>& time : list->times) time->text = "";
+        for (const Ref<SceneObject>& row : list->rows) row->SetActive(false);
     }
 }
 
@@ -162,7 +165,8 @@ void RaceEncounterController::Update() {
     if (playerPos) playerPos->playerPosValue = playerPathComplete->carIndexInRace;
 }
 
-void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) const {
+void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) {
+    rowsListed = std::max(rowsListed, index + 1);
     if (failPanelNames) failPanelNames->AddTo(name, time, index);
     if (finishedPanelNames) finishedPanelNames->AddTo(name, time, index);
 }
@@ -175,7 +179,39 @@ void RaceEncounterController::OnFailEncounter() {
     if (starting) ReportLoss(currentEncounterData);
 }
 
+void RaceEncounterController::ListRivalsStillRacing() {
+    // The player's own row follows the result at once, in the place after the rivals that are in.
+    if (allCarspathComplete.Count() < 2) return;
+    List<Ref<PathCompleteCounter>> rivals;
+    for (int i = 1; i < allCarspathComplete.Count(); ++i) rivals.Add(allCarspathComplete[i]);
+    rivals.Sort(
+        [](const Ref<PathCompleteCounter>& a, const Ref<PathCompleteCounter>& b) { return a->percent > b->percent; });
+    // Those in are the furthest along, stopped on the line; the rest are listed as far as they have come, under a
+    // name not yet on the list, until they cross it and write their own row.
+    std::vector<std::string_view> names(RaceEncounterPointers::kBotNames.begin(),
+                                        RaceEncounterPointers::kBotNames.end());
+    const Ref<RaceEncounterLIstOfFinishedNames> shown = finishedPanelNames ? finishedPanelNames : failPanelNames;
+    if (shown) {
+        std::erase_if(names, [&shown](std::string_view name) {
+            return std::ranges::any_of(shown->names, [name](const Ref<Label>& row) { return row->text == name; });
+        });
+    }
+    int row = rowsListed + 1;
+    for (int i = rowsListed; i < rivals.Count(); ++i, ++row) {
+        if (names.empty())
+            names.assign(RaceEncounterPointers::kBotNames.begin(), RaceEncounterPointers::kBotNames.end());
+        const auto drawn = names.begin() + Random().Range(0, static_cast<int>(names.size()));
+        const std::string name(*drawn);
+        names.erase(drawn);
+        const int done = std::clamp(static_cast<int>(rivals[i]->percent), 0, 100);
+        for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
+            if (list) list->AddTo(name, percents[done], row);
+        }
+    }
+}
+
 void RaceEncounterController::Finish(Ref<EncounterDataTypeBase> data, bool won) {
+    ListRivalsStillRacing();
     if (won) {
         EncounterControllerBase::HandleHittingGoal(data);
     } else {

@@ -27,7 +27,8 @@ void RaceEncounterPointers::Start() {
     cached = true;
     rightEffect->Stop();
     leftEffect->Stop();
-    botNames = {"Carl", "Draven", "John", "Tarnwick", "Tobiah", "Razor"};
+    botNames.Clear();
+    for (const std::string_view name : kBotNames) botNames.Add(std::string(name));
 }
 
 void RaceEncounterPointers::OnEnable() {
