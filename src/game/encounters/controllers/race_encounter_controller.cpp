@@ -171,6 +171,7 @@ void RaceEncounterController::AddTo(const std::string& name, const std::string& 
     if (finishedPanelNames) finishedPanelNames->AddTo(name, time, index);
 }
 
+// Only a race under way is decided: the line of a course left standing after a race never reports a second result.
 void RaceEncounterController::OnWinEncounter() {
     if (starting) ReportWin(currentEncounterData);
 }
