@@ -207,6 +207,16 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
     EXPECT_FALSE(game->ReadScreen().HasButton("Tune"));
     EXPECT_FALSE(game->ReadScreen().HasButton("Drive"));
     EXPECT_EQ(SaveDataManager::SaveData().currentCarGUID, own);
+    // Blacked out whole, wheels too: the rims hang on their hubs, away from the body.
+    const CarController& locked = *CarSpawnerGarageSelection::Instance()->garageCar;
+    const MaterialPtr black = locked.Get<ChangeMaterialForLockedCar>()->lockedMaterial;
+    int rims = 0;
+    for (const Ref<Renderer>& renderer : locked.Owner().GetAllInChildren<Renderer>()) {
+        if (renderer->Owner().name != "Rim" && renderer->Owner().name != "Shell") continue;
+        rims += renderer->Owner().name == "Rim" ? 1 : 0;
+        for (const MaterialPtr& material : renderer->materials) EXPECT_EQ(material, black) << renderer->Owner().name;
+    }
+    EXPECT_EQ(rims, 4);
     Tap("NextCar");
     Tap("NextCar");
     EXPECT_TRUE(OnScreen("REACH LEVEL 3"));
