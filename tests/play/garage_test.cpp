@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -25,6 +26,7 @@
 #include "kits/car/vehicle_registry.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "scenes/garage/kit_part_picture.hpp"
 
 #include <fmt/ranges.h>
 
@@ -355,6 +357,28 @@ TEST_F(GarageTest, StepsThroughTheKitByHandWrapEachListAndSkipAnEmptyOne) {
     EXPECT_TRUE(std::ranges::none_of(kit.Spoiler, [](const auto& part) { return part->IsActiveSelf(); }));
     kit.ResetSelectedParts();
     EXPECT_TRUE(Shows(kit.Spoiler, "Spoiler_Stock"));
+}
+
+// Each part's button shows its part on the car on the turntable, and a change of category brings other pictures.
+TEST_F(GarageTest, EveryKitButtonShowsAPictureOfItsPart) {
+    LaunchWithPurse(0);
+    Tap("Tune");
+    Tap("BodyTab");
+    const auto pictures = [] {
+        std::set<const Texture*> shown;
+        for (const Ref<KitPartPicture>& button : FindAll<KitPartPicture>()) {
+            if (!button->part->buttonData) continue;
+            EXPECT_TRUE(button->picture->texture) << button->part->buttonData->partName;
+            shown.insert(button->picture->texture.get());
+        }
+        return shown;
+    };
+    const std::set<const Texture*> fronts = pictures();
+    EXPECT_EQ(fronts.size(), 4u) << "one picture a part";
+    Tap("Spoiler");
+    const std::set<const Texture*> spoilers = pictures();
+    EXPECT_EQ(spoilers.size(), 4u);
+    EXPECT_TRUE(std::ranges::none_of(spoilers, [&](const Texture* each) { return fronts.contains(each); }));
 }
 
 /// What the player has of the Skerry and of each currency.
