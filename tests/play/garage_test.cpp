@@ -410,7 +410,9 @@ class RandomGarageTaps : public GarageTest, public testing::WithParamInterface<u
 
 TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     constexpr int kTaps = 400;
-    const std::set<std::string> leaving{"Drive", "FreeRoam", "Highway", "Settings", "Valet", "Daily", "Weekly"};
+    // A tap anywhere can still open the free-roam choice, so its two cities are left alone too.
+    const std::set<std::string> leaving{"Drive",    "FreeRoam", "DayCity", "NightCity", "Highway",
+                                        "Settings", "Valet",    "Daily",   "Weekly"};
     LaunchWithPurse(9000, 60);
     CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
     Rng random(GetParam());
