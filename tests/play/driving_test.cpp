@@ -8,6 +8,7 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
@@ -54,6 +55,26 @@ void DrivingTest::TakeCar(std::string_view name, int partLevel) {
     }
     PlayerManager::Replay();
     game->Run(0.2f);
+}
+
+void DrivingTest::Accept(const Vec3& point, float yaw) {
+    RollInto(point, yaw);
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    game->Press("E");
+    ASSERT_TRUE(game->RunUntil(
+        [] {
+            return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                   EncounterState::InEncounter;
+        },
+        1.0f));
+}
+
+void DrivingTest::RollInto(const Vec3& point, float yaw) {
+    const Vec3 heading = FromYaw(yaw) * kForward;
+    game_view::Place(point - heading * 12.0f, yaw);
+    game->Run(0.5f);
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
 }
 
 void DrivingTest::Hold(std::initializer_list<const char*> keys, float seconds) {

@@ -19,6 +19,10 @@ protected:
     /// Replaces the car with that one of the catalogue, with all parts at that level, by way of a replay.
     void TakeCar(std::string_view name, int partLevel = 0);
 
+    /// Into an encounter's point and out of it with its offer accepted; the car waits where the encounter puts it.
+    void Accept(const Vec3& point, float yaw);
+    /// Rolls the car into a point from a few metres before it, along its heading.
+    void RollInto(const Vec3& point, float yaw);
     /// Holds exactly those keys from now on, and runs for that long.
     void Hold(std::initializer_list<const char*> keys, float seconds = 0.0f);
     /// With the throttle, which stays down. Returns the seconds that it took.

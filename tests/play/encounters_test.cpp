@@ -56,14 +56,6 @@ EncounterState PlannedState() { return EncounterControllersManager::Instance()->
 
 class Encounters : public DrivingTest {
 protected:
-    /// Into a point and out of it with its offer accepted; the car waits where the encounter puts it.
-    void Accept(const Vec3& point, float yaw) {
-        RollInto(point, yaw);
-        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
-        game->Press("E");
-        ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 1.0f));
-    }
-
     static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
         const List<Vec3> path = encounters::CoursePath(course.corners);
         const Vec3 heading = glm::normalize(path[1] - path[0]);
@@ -74,15 +66,6 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
-    }
-
-    /// Rolls the car into a point from a few metres before it, along its heading.
-    void RollInto(const Vec3& point, float yaw) {
-        const Vec3 heading = FromYaw(yaw) * kForward;
-        game_view::Place(point - heading * 12.0f, yaw);
-        game->Run(0.5f);
-        Pilot pilot(*game);
-        ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
     }
 
     /// Drives a course's line through all its gates.
@@ -125,6 +108,12 @@ protected:
             << "the small map draws the way to the gate";
     }
 
+    /// Ends the run and finds those design events, with their exact text, among what it reported.
+    void ExpectReported(std::initializer_list<std::string> events) {
+        game.reset();
+        EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::IsSupersetOf(events));
+    }
+
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -154,6 +143,8 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
+    // A camera is passed, never accepted: it reports its win alone.
+    ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
@@ -214,12 +205,10 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     game->Shot(testing::TempDir() + "checkpoint_tier_bar.png");
 
     // The events name the run by its title.
-    const std::string name = run.nameOfEncounterText;
-    game.reset();
-    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
-                testing::IsSupersetOf({testing::StartsWith("CheckPointEncounter :" + name + ":Start : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Lose : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Win : Level")}));
+    ExpectReported({"CheckPointEncounter :Old Town Loop:Start : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Lose : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Retry : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
@@ -239,6 +228,8 @@ TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
     EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
     TapWhenReady("Continue");
+    ExpectReported(
+        {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
@@ -261,6 +252,9 @@ TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
     TapWhenReady("Continue");
+    ExpectReported(
+        {"ChaseEncounter :Rookie Tail:Start : Level1: tier0", "ChaseEncounter :Rookie Tail:Lose : Level1: tier0",
+         "ChaseEncounter :Rookie Tail:Retry : Level1: tier0", "ChaseEncounter :Rookie Tail:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
@@ -283,6 +277,8 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     game->Run(0.5f);
     EXPECT_FALSE(map->routeLine->showing) << "the route ends with the race";
+    ExpectReported(
+        {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
@@ -373,6 +369,8 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     EXPECT_EQ(dynamicState(), EncounterState::OpenForEncounter);
     const Vec3 start = CityLayout::Current().plan.playerStart.position;
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
+    // Nothing reports the start of a police chase.
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Lose : Level1: tier0"});
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "kits/minimap/minimap_renderer.hpp"
 #include "kits/minimap/minimap_route.hpp"
 #include "play/play_test.hpp"
+#include "support/online_files.hpp"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -275,6 +277,12 @@ TEST_F(MapPlayTest, ATapOnAnIconRoutesAlongTheStreetsFollowsTheCarAndClearsOnArr
     EXPECT_FALSE(map->routeLine->showing);
     EXPECT_FALSE(map->currentMiniMapItem);
     EXPECT_EQ((*target)->highlightMode, MinimapItem::Highlight::None);
+
+    // The map's opening, and the route by the definition's own name.
+    game.reset();
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
+                testing::IsSupersetOf({"MiniMap Clicked : Level 1: Teir Level 0",
+                                       "Routes Started : Camera Encounter :camera_seafront: Level 1"}));
 }
 
 TEST_F(MapPlayTest, AFilterHidesOneKindUntilItIsShownAgainOrTheFiltersAreCleared) {
