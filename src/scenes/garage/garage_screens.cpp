@@ -269,7 +269,8 @@ struct Tab {
 
 void BuildCategories(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Categories", MainMenuPanels::CategoryGaragePanel);
-    SceneObject& bar = ui::Row(panel.Owner(), "Tabs", ui::At(ui::kTop, {0.0f, kTopBarHeight + 8.0f}), ui::kGap);
+    // A little right of the middle, clear of the stats down the left side.
+    SceneObject& bar = ui::Row(panel.Owner(), "Tabs", ui::At(ui::kTop, {64.0f, kTopBarHeight + 8.0f}), ui::kGap);
     Slide<CategoryViewUIElement>(panel, bar, kAbove);
 
     Button& back = ui::IconButton(bar, {.name = "Back", .icon = "arrow_back", .key = "Escape"});
