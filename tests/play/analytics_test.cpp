@@ -13,7 +13,6 @@
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -86,29 +85,6 @@ TEST_F(AnalyticsTest, TheMenusRewardsAndGarageReportWhatThePlayerDid) {
 /// city, as the drift lot's challenge.
 class AnalyticsDriveTest : public DrivingTest {
 protected:
-    void TapOnceShown(std::string_view button, float limit = 20.0f) {
-        for (float waited = 0.0f; waited < limit; waited += kPoll) {
-            // The levels that the drive reached are shown first, and the ads that come between screens.
-            for (const std::string_view first : {"Accept", "CloseAd"}) {
-                if (button != first && game->ReadScreen().HasButton(first)) {
-                    game->Tap(first);
-                    game->Run(1.0f);
-                }
-            }
-            if (game->ReadScreen().HasButton(button)) {
-                try {
-                    game->Tap(button);
-                    return;
-                } catch (const DriverError&) {
-                    // Covered for a moment, by a panel that slides away.
-                }
-            }
-            game->Run(kPoll);
-        }
-        FAIL() << "never reached " << button << " on a screen that shows "
-               << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | "));
-    }
-
     void Tap(std::string_view button, float settle = kSettle) {
         TapOnceShown(button);
         game->Run(settle);
@@ -129,8 +105,6 @@ protected:
         const auto& levels = GameManager::Instance()->levelsRewardScriptableObject->levelsElements;
         save.reputationScore = static_cast<float>(levels[TruncateToInt(save.reputationLevel) + 1]->expCap - 1);
     }
-
-    static constexpr float kPoll = 0.25f;
 };
 
 TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLevelTheTierAndTheWeek) {
@@ -148,14 +122,7 @@ TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLe
     game->Run(1.0f);
     if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
 
-    const auto& drift = dynamic_cast<DriftEnounterDataType&>(*assets::Find("encounters/drift_lot"));
-    Accept(drift.pointPosition, drift.pointYaw);
-    Hold({"W"}, 1.5f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 0.0f);
-    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
-                               drift.driftTimeToStartWith + 2.0f));
-    Hold({});
+    WinTheDriftLot();
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("DRIFT KING"); }, 6.0f));
     // Doubled before the tier's map comes up over the result.
     Tap("WatchAd", 0.0f);

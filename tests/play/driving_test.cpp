@@ -1,5 +1,6 @@
 #include "play/driving_test.hpp"
 
+#include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
@@ -8,6 +9,7 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "kits/car/chassis.hpp"
@@ -67,6 +69,18 @@ void DrivingTest::Accept(const Vec3& point, float yaw) {
                    EncounterState::InEncounter;
         },
         1.0f));
+}
+
+const DriftEnounterDataType& DrivingTest::WinTheDriftLot() {
+    const auto& drift = dynamic_cast<const DriftEnounterDataType&>(*assets::Find("encounters/drift_lot"));
+    Accept(drift.pointPosition, drift.pointYaw);
+    Hold({"W"}, 1.5f);
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 0.0f);
+    EXPECT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
+                               drift.driftTimeToStartWith + 2.0f));
+    Hold({});
+    return drift;
 }
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {

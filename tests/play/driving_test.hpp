@@ -5,6 +5,8 @@
 #include "kits/car/car_controller.hpp"
 #include "play/play_test.hpp"
 
+class DriftEnounterDataType;
+
 /// The real game, with the player at the wheel.
 class DrivingTest : public PlayTest {
 protected:
@@ -21,6 +23,8 @@ protected:
 
     /// Into an encounter's point and out of it with its offer accepted; the car waits where the encounter puts it.
     void Accept(const Vec3& point, float yaw);
+    /// Accepts the drift lot's challenge and slides through it until it is decided, which it is by a win.
+    const DriftEnounterDataType& WinTheDriftLot();
     /// Rolls the car into a point from a few metres before it, along its heading.
     void RollInto(const Vec3& point, float yaw);
     /// Holds exactly those keys from now on, and runs for that long.

@@ -212,15 +212,8 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
 }
 
 TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
-    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
-    Accept(drift.pointPosition, drift.pointYaw);
-    Hold({"W"}, 1.5f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 0.0f);
-    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
-                               drift.driftTimeToStartWith + 2.0f));
-    Hold({});
+    const DriftEnounterDataType& drift = WinTheDriftLot();
     SeeResult("DRIFT KING");
     game->Shot(testing::TempDir() + "drift_won.png");
     game->Run(2.5f);
@@ -331,14 +324,16 @@ TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithou
     EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
 }
 
-TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackAtTheStart) {
-    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+EncounterState DynamicState() {
+    return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
+}
+
+/// Cruises until a patrol car comes by, and runs into its back.
+void RamAPatrolCar(Driver& game, CarController& player) {
+    Cruise cruise(game, player, Cruise::BenchmarkLoop(CityLayout::Current()));
     const auto patrol = [] {
         const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
         return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
-    };
-    const auto dynamicState = [] {
-        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
     };
     for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f)
         cruise.Run(
@@ -354,9 +349,14 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     car.Owner().Get<CarController>()->rigid->SetVelocity({});
     bool started = false;
     cruise.Run(
-        6.0f, [] { return kInfinity; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
+        6.0f, [] { return kInfinity; }, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
     ASSERT_TRUE(started);
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+}
+
+TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackAtTheStart) {
+    RamAPatrolCar(*game, Car());
+    ASSERT_FALSE(HasFatalFailure());
 
     // Caught standing still.
     Hold({"S"});
@@ -366,11 +366,36 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     EXPECT_FALSE(game->ReadScreen().HasButton("Retry")) << "a police chase has no retry";
     TapWhenReady("Continue");
     game->Run(2.5f);
-    EXPECT_EQ(dynamicState(), EncounterState::OpenForEncounter);
+    EXPECT_EQ(DynamicState(), EncounterState::OpenForEncounter);
     const Vec3 start = CityLayout::Current().plan.playerStart.position;
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
     // Nothing reports the start of a police chase.
     ExpectReported({"DynamicChaseEncounter :Police Chase:Lose : Level1: tier0"});
+}
+
+TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    RamAPatrolCar(*game, Car());
+    ASSERT_FALSE(HasFatalFailure());
+    // Laps of the streets round the park, with nitro, until the police give up.
+    List<Vec3> lap;
+    for (const Vec2 junction : {Vec2(2.0f, 2.0f), Vec2(6.0f, 2.0f), Vec2(6.0f, 6.0f), Vec2(2.0f, 6.0f)}) {
+        lap.Add(city::OnGround(junction * city::kJunctionSpacing));
+    }
+    Pilot pilot(*game);
+    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
+        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
+        Pilot::Status status = Pilot::Status::Driving;
+        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
+            status = pilot.Steer();
+            game->SetKey("Left Shift", true);
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
+    }
+    SeeResult("ESCAPED", 10.0f);
+    game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 
 }  // namespace

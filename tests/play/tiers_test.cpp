@@ -57,32 +57,6 @@ protected:
         if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
     }
 
-    /// Taps it as soon as a finger can reach it, whatever greets the player first.
-    void TapOnceShown(std::string_view button) {
-        for (float waited = 0.0f; waited < 20.0f; waited += kPoll) {
-            // The levels that the encounters' reputation reached are shown first.
-            if (game->ReadScreen().HasButton("Accept")) {
-                game->Tap("Accept");
-                game->Run(1.0f);
-                continue;
-            }
-            if (game->ReadScreen().HasButton(button)) {
-                try {
-                    game->Tap(button);
-                    return;
-                } catch (const DriverError&) {
-                    // Covered for a moment, by a panel that slides away.
-                }
-            }
-            game->Run(kPoll);
-        }
-        FAIL() << "never reached " << button << " on a screen that shows "
-               << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | ")) << " in "
-               << fmt::format("{}", fmt::join(game->LoadedScenes(), ", "));
-    }
-
-    static constexpr float kPoll = 0.25f;
-
     /// Wins the current tier's encounters one after another through the encounter manager, which pays and stores
     /// each, and waits each time for the result to end and free play to resume.
     void WinCurrentTier() {
