@@ -74,13 +74,17 @@ void DrivingTest::Accept(const Vec3& point, float yaw) {
 const DriftEnounterDataType& DrivingTest::WinTheDriftLot() {
     const auto& drift = dynamic_cast<const DriftEnounterDataType&>(*assets::Find("encounters/drift_lot"));
     Accept(drift.pointPosition, drift.pointYaw);
+    DriftToTheGoal(drift);
+    return drift;
+}
+
+void DrivingTest::DriftToTheGoal(const DriftEnounterDataType& drift) {
     Hold({"W"}, 1.5f);
     Hold({"W", "D", "Space"}, 0.6f);
     Hold({"W", "D"}, 0.0f);
     EXPECT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
                                drift.driftTimeToStartWith + 2.0f));
     Hold({});
-    return drift;
 }
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {

@@ -25,6 +25,8 @@ protected:
     void Accept(const Vec3& point, float yaw);
     /// Accepts the drift lot's challenge and slides through it until it is decided, which it is by a win.
     const DriftEnounterDataType& WinTheDriftLot();
+    /// Slides through a drift challenge that has begun until it is decided.
+    void DriftToTheGoal(const DriftEnounterDataType& drift);
     /// Rolls the car into a point from a few metres before it, along its heading.
     void RollInto(const Vec3& point, float yaw);
     /// Holds exactly those keys from now on, and runs for that long.

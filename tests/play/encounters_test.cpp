@@ -211,18 +211,24 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
                     "CheckPointEncounter :Old Town Loop:Win : Level1: tier0"});
 }
 
-TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
+TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToItsGoal) {
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
-    const DriftEnounterDataType& drift = WinTheDriftLot();
+    Accept(drift.pointPosition, drift.pointYaw);
+    SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
+    TapWhenReady("Retry");
+    game->Run(1.0f);
+    DriftToTheGoal(drift);
     SeeResult("DRIFT KING");
     game->Shot(testing::TempDir() + "drift_won.png");
     game->Run(2.5f);
     // With what the stunts themselves have paid.
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
-    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
     TapWhenReady("Continue");
     ExpectReported(
-        {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
+        {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
+         "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
@@ -272,6 +278,26 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     EXPECT_FALSE(map->routeLine->showing) << "the route ends with the race";
     ExpectReported(
         {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
+}
+
+TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const auto [start, yaw] = StartOf(race.course);
+    const Balances before;
+    // The racers are let go first, and the player crosses the line after them.
+    Accept(start, yaw);
+    game->Run(90.0f);
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("BEATEN");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+    TapWhenReady("Retry");
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 2.0f)) game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("STREET RACE"); }, 6.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
+    ExpectReported({"RaceEncounter :Harbour Dash:Start : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Retry : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
