@@ -1,5 +1,6 @@
 #include "play/driving_test.hpp"
 
+#include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
@@ -85,6 +86,13 @@ void DrivingTest::DriftToTheGoal(const DriftEnounterDataType& drift) {
     EXPECT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
                                drift.driftTimeToStartWith + 2.0f));
     Hold({});
+}
+
+void StandInTheWay(const Cruise& cruise, CarController& car) {
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.GetTransform().SetPose(ahead + kUp * Chassis::kRootHeight,
+                               LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.rigid->SetVelocity({});
 }
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {

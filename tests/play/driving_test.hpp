@@ -5,6 +5,7 @@
 #include "kits/car/car_controller.hpp"
 #include "play/play_test.hpp"
 
+class Cruise;
 class DriftEnounterDataType;
 
 /// The real game, with the player at the wheel.
@@ -46,3 +47,6 @@ protected:
     static constexpr Vec3 kProvingGround{0.0f, 200.0f, 0.0f};
     Ref<BoxCollider> provingGround;
 };
+
+/// Stands that car still in the cruise's lane, 9 m ahead of the player, facing along it.
+void StandInTheWay(const Cruise& cruise, CarController& car);

@@ -369,10 +369,7 @@ void RamAPatrolCar(Driver& game, CarController& player) {
     cruise.Run(
         1.5f, [] { return kInfinity; }, [] {});
     // The patrol car stands in the lane just ahead, and the player runs into its back.
-    Transform& car = police->GetTransform();
-    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    StandInTheWay(cruise, *police->Owner().Get<CarController>());
     bool started = false;
     cruise.Run(
         6.0f, [] { return kInfinity; }, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
