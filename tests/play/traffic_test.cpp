@@ -302,9 +302,7 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     cruise.Run(
         1.5f, [] { return kInfinity; }, [] {});
     Transform& car = police->GetTransform();
-    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    StandInTheWay(cruise, *car.Owner().Get<CarController>());
     bool hit = false;
     cruise.Run(
         6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
