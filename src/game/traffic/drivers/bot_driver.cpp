@@ -45,11 +45,7 @@ void BotDriver::BeginInputs() {
 
 void BotDriver::ShapeForBackingUp() {
     HoldAtWalkingPace();
-    // Steering is mirrored while the car rolls backwards, and only then: one that has stopped and drives forward
-    // again after backing up steers at its point.
-    const bool recovering = IsRecovering(kRecoveryTime);
-    const bool rollingBack = Dot(carController->rigid->Velocity(), GetTransform().Forward()) < 0.0f;
-    if (reversingNow || (recovering && rollingBack)) steerInput = -steerInput;
+    if (reversingNow || IsRecovering(kRecoveryTime)) steerInput = -steerInput;
 }
 
 void BotDriver::HoldAtWalkingPace() {
