@@ -66,14 +66,6 @@ EncounterState DynamicState() {
 
 class Encounters : public DrivingTest {
 protected:
-    /// Into a point and out of it with its offer accepted; the car waits where the encounter puts it.
-    void Accept(const Vec3& point, float yaw) {
-        RollInto(point, yaw);
-        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
-        game->Press("E");
-        ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 1.0f));
-    }
-
     static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
         const List<Vec3> path = encounters::CoursePath(course.corners);
         const Vec3 heading = glm::normalize(path[1] - path[0]);
@@ -84,15 +76,6 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
-    }
-
-    /// Rolls the car into a point from a few metres before it, along its heading.
-    void RollInto(const Vec3& point, float yaw) {
-        const Vec3 heading = FromYaw(yaw) * kForward;
-        game_view::Place(point - heading * 12.0f, yaw);
-        game->Run(0.5f);
-        Pilot pilot(*game);
-        ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
     }
 
     /// Drives a course's line through all its gates.
@@ -159,10 +142,7 @@ protected:
         ASSERT_TRUE(police);
         cruise.Run(1.5f, always, [] {});
         // The patrol car stands in the lane just ahead, and the player runs into its back.
-        Transform& car = police->GetTransform();
-        const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-        car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-        car.Owner().Get<CarController>()->rigid->SetVelocity({});
+        StandInTheWay(cruise, *police->Owner().Get<CarController>());
         bool started = false;
         cruise.Run(6.0f, always, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
         ASSERT_TRUE(started);
@@ -178,6 +158,12 @@ protected:
         TapWhenReady("NightCity");
         ASSERT_TRUE(AwaitScene("NightCity"));
         game->Run(3.0f);
+    }
+
+    /// Ends the run and finds those design events, with their exact text, among what it reported.
+    void ExpectReported(std::initializer_list<std::string> events) {
+        game.reset();
+        EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::IsSupersetOf(events));
     }
 
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
@@ -209,6 +195,8 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
+    // A camera is passed, never accepted: it reports its win alone.
+    ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
@@ -270,31 +258,30 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     game->Shot(testing::TempDir() + "checkpoint_tier_bar.png");
 
     // The events name the run by its title.
-    const std::string name = run.nameOfEncounterText;
-    game.reset();
-    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
-                testing::IsSupersetOf({testing::StartsWith("CheckPointEncounter :" + name + ":Start : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Lose : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Win : Level")}));
+    ExpectReported({"CheckPointEncounter :Old Town Loop:Start : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Lose : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Retry : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Win : Level1: tier0"});
 }
 
-TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
+TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToItsGoal) {
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
     Accept(drift.pointPosition, drift.pointYaw);
-    Hold({"W"}, 1.5f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 0.0f);
-    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
-                               drift.driftTimeToStartWith + 2.0f));
-    Hold({});
+    SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
+    TapWhenReady("Retry");
+    game->Run(1.0f);
+    DriftToTheGoal(drift);
     SeeResult("DRIFT KING");
     game->Shot(testing::TempDir() + "drift_won.png");
     game->Run(2.5f);
     // With what the stunts themselves have paid.
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
-    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
     TapWhenReady("Continue");
+    ExpectReported(
+        {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
+         "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
@@ -317,6 +304,9 @@ TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
     TapWhenReady("Continue");
+    ExpectReported(
+        {"ChaseEncounter :Rookie Tail:Start : Level1: tier0", "ChaseEncounter :Rookie Tail:Lose : Level1: tier0",
+         "ChaseEncounter :Rookie Tail:Retry : Level1: tier0", "ChaseEncounter :Rookie Tail:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
@@ -348,6 +338,28 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     game->Run(0.5f);
     EXPECT_FALSE(map->routeLine->showing) << "the route ends with the race";
+    ExpectReported(
+        {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
+}
+
+TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const auto [start, yaw] = StartOf(race.course);
+    const Balances before;
+    // The racers are let go first, and the player crosses the line after them.
+    Accept(start, yaw);
+    game->Run(90.0f);
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("BEATEN");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+    TapWhenReady("Retry");
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 2.0f)) game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("STREET RACE"); }, 6.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
+    ExpectReported({"RaceEncounter :Harbour Dash:Start : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Retry : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
@@ -410,6 +422,33 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     EXPECT_EQ(DynamicState(), EncounterState::OpenForEncounter);
     const Vec3 start = CityLayout::Current().plan.playerStart.position;
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
+    // Nothing reports the start of a police chase.
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Lose : Level1: tier0"});
+}
+
+TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    RamAPatrolCar();
+    ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
+    // Laps of the streets round the park, with nitro, until the police give up.
+    List<Vec3> lap;
+    for (const Vec2 junction : {Vec2(2.0f, 2.0f), Vec2(6.0f, 2.0f), Vec2(6.0f, 6.0f), Vec2(2.0f, 6.0f)}) {
+        lap.Add(city::OnGround(junction * city::kJunctionSpacing));
+    }
+    Pilot pilot(*game);
+    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
+        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
+        Pilot::Status status = Pilot::Status::Driving;
+        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
+            status = pilot.Steer();
+            game->SetKey("Left Shift", true);
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
+    }
+    SeeResult("ESCAPED", 10.0f);
+    game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 
 class Interrupted;
