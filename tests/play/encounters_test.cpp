@@ -1,12 +1,15 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/control.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
@@ -25,6 +28,7 @@
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
@@ -209,6 +213,10 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     // Lost first: accepted, and left standing.
     RollInto(start, yaw);
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_TRUE(accept->animator->IsEnabled() && accept->firstLine->IsActiveSelf()) << "the offer calls for a press";
+    game->Run(0.4f);
+    game->Shot(testing::TempDir() + "checkpoint_offer.png");
     const Balances before;
     game->Press("E");
     game->Run(1.0f);
@@ -368,6 +376,14 @@ TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const auto [start, yaw] = StartOf(run.course);
     RollInto(start, yaw);
+    // The offer stands, but its button neither calls for a press nor answers one.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 3.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_GT(accept->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(accept->animator->IsEnabled());
+    EXPECT_FALSE(accept->firstLine->IsActiveSelf());
+    EXPECT_FALSE(accept->button->interactable);
+    game->Shot(testing::TempDir() + "offer_without_ticket.png");
     TapWhenReady("WatchAd", 3.0f);
     // The ad plays, and pays when it is closed.
     TapWhenReady("CloseAd", 40.0f);
