@@ -12,7 +12,6 @@
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
-#include "game/encounters/courses/race_encounter_pointers.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
@@ -336,11 +335,13 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     const auto result = game->ReadScreen();
     EXPECT_TRUE(result.Shows(SaveDataManager::SaveData().playerName));
     ASSERT_EQ(race.raceDifficultlies.Count(), 1);
-    EXPECT_THAT(list.names[1]->text, testing::AnyOfArray(RaceEncounterPointers::kBotNames));
+    EXPECT_EQ(list.names[1]->text, "Rival");
     EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %"));
     EXPECT_TRUE(result.Shows(list.times[1]->text));
     EXPECT_FALSE(result.Shows("3."));
-    game->Run(2.5f);
+    // It drives on to the line under the result, and writes its own name and time there.
+    EXPECT_TRUE(game->RunUntil([&] { return list.names[1]->text != "Rival"; }, 2.5f));
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));

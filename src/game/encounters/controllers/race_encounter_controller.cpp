@@ -1,7 +1,6 @@
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 
 #include "engine/canvas/label.hpp"
-#include "engine/core/random.hpp"
 #include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/race_encounter_cont.hpp"
 #include "game/encounters/courses/race_encounter_pointers.hpp"
@@ -24,6 +23,7 @@ RaceEncounterDataType* AsRace(const Ref<EncounterDataTypeBase>& data) {
 }
 
 constexpr int kRacers = 4;  ///< The player and at most three rivals.
+constexpr const char* kRivalOnTheWay = "Rival";
 
 }  // namespace
 
@@ -187,26 +187,13 @@ void RaceEncounterController::ListRivalsStillRacing() {
     for (int i = 1; i < allCarspathComplete.Count(); ++i) rivals.Add(allCarspathComplete[i]);
     rivals.Sort(
         [](const Ref<PathCompleteCounter>& a, const Ref<PathCompleteCounter>& b) { return a->percent > b->percent; });
-    // Those in are the furthest along, stopped on the line; the rest are listed as far as they have come, under a
-    // name not yet on the list, until they cross it and write their own row.
-    std::vector<std::string_view> names(RaceEncounterPointers::kBotNames.begin(),
-                                        RaceEncounterPointers::kBotNames.end());
-    const Ref<RaceEncounterLIstOfFinishedNames> shown = finishedPanelNames ? finishedPanelNames : failPanelNames;
-    if (shown) {
-        std::erase_if(names, [&shown](std::string_view name) {
-            return std::ranges::any_of(shown->names, [name](const Ref<Label>& row) { return row->text == name; });
-        });
-    }
+    // Those in are the furthest along, stopped on the line. The rest drive on, and are listed by how far they have
+    // come until they cross it and write their row under the name that the line gives them.
     int row = rowsListed + 1;
     for (int i = rowsListed; i < rivals.Count(); ++i, ++row) {
-        if (names.empty())
-            names.assign(RaceEncounterPointers::kBotNames.begin(), RaceEncounterPointers::kBotNames.end());
-        const auto drawn = names.begin() + Random().Range(0, static_cast<int>(names.size()));
-        const std::string name(*drawn);
-        names.erase(drawn);
         const int done = std::clamp(static_cast<int>(rivals[i]->percent), 0, 100);
         for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
-            if (list) list->AddTo(name, percents[done], row);
+            if (list) list->AddTo(kRivalOnTheWay, percents[done], row);
         }
     }
 }

@@ -27,8 +27,7 @@ void RaceEncounterPointers::Start() {
     cached = true;
     rightEffect->Stop();
     leftEffect->Stop();
-    botNames.Clear();
-    for (const std::string_view name : kBotNames) botNames.Add(std::string(name));
+    botNames = {"Carl", "Draven", "John", "Tarnwick", "Tobiah", "Razor"};
 }
 
 void RaceEncounterPointers::OnEnable() {

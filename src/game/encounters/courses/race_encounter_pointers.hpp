@@ -2,9 +2,6 @@
 
 #include "engine/scene/component.hpp"
 
-#include <array>
-#include <string_view>
-
 class CarController;
 class Label;
 class ParticleSystem;
@@ -18,9 +15,6 @@ public:
     /// A car's name, its time, and its place from 0.
     static inline Event<const std::string&, const std::string&, int> OnEnterFinishLine;
     static inline Event<> GetTimeOnFinished;  ///< First, at every arrival.
-    /// The names that the rivals are given.
-    static inline const std::array<std::string_view, 6> kBotNames = {"Carl",     "Draven", "John",
-                                                                     "Tarnwick", "Tobiah", "Razor"};
 
     Ref<CarController> currentPlayerCar;
     Ref<UiGroup> topCanvasGroup;
