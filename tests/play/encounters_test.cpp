@@ -156,6 +156,28 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
 }
 
+TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Run(1.0f);
+    const int before = Balance(PlayerResourcesName::Coins);
+
+    game->Tap("WatchAd");
+    game->Run(3.5f);
+    game->Tap("CloseAd");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before, TruncateToInt(camera.rewardCoins));
+    // A second ad would pay nothing, and once left the result's panel counting a close that never came.
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd"));
+    TapWhenReady("Continue");
+    EXPECT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("TRAP BEATEN"); }, 2.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+}
+
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const List<Vec3> path = encounters::CoursePath(run.course.corners);

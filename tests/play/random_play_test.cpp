@@ -1,0 +1,25 @@
+#include "driver/random_player.hpp"
+#include "play/play_test.hpp"
+
+#include <fmt/ranges.h>
+
+// Minutes of careless play in every mode, seed by seed. `build/soak` plays the same for hours.
+
+namespace {
+
+class RandomPlay : public PlayTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(RandomPlay, MeetsNoErrorNoDeadEndAndNoCarLost) {
+    RandomPlayer player(settings, {.seed = GetParam(), .seconds = 240.0f, .longestSession = 150.0f});
+    const RandomPlayReport report = player.Play();
+
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    EXPECT_GE(report.playedSeconds, 240.0);
+    EXPECT_GE(report.launches, 2) << "every start has its own failing calls";
+    EXPECT_GE(report.waysBack, 2);
+    EXPECT_GE(report.places.size(), 3U) << fmt::format("{}", fmt::join(report.places, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3));
+
+}  // namespace
