@@ -36,13 +36,13 @@ const std::vector<std::string> kPedals = {"W", "A", "S", "D", "Up", "Down", "Lef
 const std::vector<Vec2> kSizes = {{1280, 720}, {1920, 1080}, {2400, 1080}, {720, 1280},
                                   {800, 600},  {640, 360},   {1024, 768}};
 
-/// Where a round may head for from the main menu. "Level" stands for any level that can be tapped.
+/// Where a round may head for from the main menu, button by button. A valet's Play starts the next open level.
 const std::vector<std::vector<std::string>> kDestinations = {
     {"FreeRoam", "DayCity"},
     {"FreeRoam", "NightCity"},
     {"FreeRoam", "DayCity", "Map"},
     {"Highway"},
-    {"Valet", "Level"},
+    {"Valet", "Play"},
     {"Garage"},
     {"Daily"},
     {"Weekly"},
@@ -96,8 +96,13 @@ RandomPlayReport RandomPlayer::Play() {
         if (level == Log::Level::Error && !IsExpected(line)) unexpectedLines.emplace_back(line);
     });
     while (report.playedSeconds < settings.seconds && std::ssize(report.faults) < settings.mostFaults) {
-        if (!game || broken || report.playedSeconds >= sessionEnd) Launch();
-        PlayRound();
+        try {
+            if (!game || broken || report.playedSeconds >= sessionEnd) Launch();
+            PlayRound();
+        } catch (const std::exception& failure) {
+            Fault(fmt::format("{} escaped the game", failure.what()));
+            broken = true;
+        }
     }
     EndSession();
     Log::SetSink(settings.log);
@@ -171,26 +176,23 @@ void RandomPlayer::PlayRound() {
 void RandomPlayer::HeadFor(const std::vector<std::string>& path) {
     Trace(fmt::format("head for {}", fmt::join(path, " ")));
     for (const std::string& step : path) {
-        std::optional<std::string> target;
-        for (const double end = report.playedSeconds + 15.0f; !target && report.playedSeconds < end;) {
+        bool shown = false;
+        for (const double end = report.playedSeconds + 15.0f; !shown && report.playedSeconds < end;) {
             const Driver::Screen screen = game->ReadScreen();
-            List<std::string> matches;
-            for (const Driver::Control& button : screen.buttons) {
-                if (step == "Level" ? button.name.starts_with("Level") : button.name == step) matches.Add(button.name);
-            }
-            if (!matches.IsEmpty()) {
-                target = matches[Below(matches.Count())];
-            } else if (screen.HasButton("CloseAd")) {
-                game->Tap("CloseAd");
-            } else {
-                Run(0.25f);
-            }
+            shown = screen.HasButton(step);
+            if (shown) break;
+            // An ad may come between a tap and the screen that it leads to.
+            screen.HasButton("CloseAd") ? game->Tap("CloseAd") : Run(0.25f);
         }
-        if (!target) return;
-        lastAction = fmt::format("tap {}", *target);
+        if (!shown) return;
+        lastAction = fmt::format("tap {}", step);
         Trace(lastAction);
-        game->Tap(*target);
-        report.tapped.insert(*target);
+        try {
+            game->Tap(step);
+        } catch (const DriverError&) {
+            return;  // Covered by what came up meanwhile.
+        }
+        report.tapped.insert(step);
         Check();
         Run(1.0f);
     }
