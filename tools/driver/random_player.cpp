@@ -164,7 +164,10 @@ void RandomPlayer::PlayRound() {
         broken = true;
         return;
     }
-    if (Chance(0.9f)) HeadFor(kDestinations[Below(std::ssize(kDestinations))]);
+    if (Chance(0.9f)) {
+        const std::vector<std::string>& path = kDestinations[Below(std::ssize(kDestinations))];
+        if (HeadFor(path) && path.front() == "FreeRoam" && Chance(0.5f)) VisitEncounter();
+    }
     const double end =
         std::min({report.playedSeconds + Uniform(20.0f, 200.0f), sessionEnd, static_cast<double>(settings.seconds)});
     while (report.playedSeconds < end && !broken) {
@@ -173,7 +176,7 @@ void RandomPlayer::PlayRound() {
     }
 }
 
-void RandomPlayer::HeadFor(const std::vector<std::string>& path) {
+bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
     Trace(fmt::format("head for {}", fmt::join(path, " ")));
     for (const std::string& step : path) {
         bool shown = false;
@@ -184,19 +187,37 @@ void RandomPlayer::HeadFor(const std::vector<std::string>& path) {
             // An ad may come between a tap and the screen that it leads to.
             screen.HasButton("CloseAd") ? game->Tap("CloseAd") : Run(0.25f);
         }
-        if (!shown) return;
+        if (!shown) return false;
         lastAction = fmt::format("tap {}", step);
         Trace(lastAction);
         try {
             game->Tap(step);
         } catch (const DriverError&) {
-            return;  // Covered by what came up meanwhile.
+            return false;  // Covered by what came up meanwhile.
         }
         report.tapped.insert(step);
         Check();
         Run(1.0f);
     }
     report.places.insert(fmt::format("{} from the menu", fmt::join(path, " ")));
+    return true;
+}
+
+void RandomPlayer::VisitEncounter() {
+    List<Driver::Sighting> points;
+    for (const double end = report.playedSeconds + 15.0f; points.IsEmpty() && report.playedSeconds < end;) {
+        Run(0.25f);
+        const std::optional<game_view::Player> player = game_view::FindPlayer();
+        if (player && player->inCar) points = game->Find("EncounterInteractionPointBase");
+    }
+    if (points.IsEmpty()) return;
+    // Random driving seldom finds one in a city this size: the car is put in it, as if it had driven there.
+    const Driver::Sighting& point = points[Below(points.Count())];
+    lastAction = fmt::format("drive into {}", point.name);
+    Trace(lastAction);
+    game_view::Place(point.position, point.yaw);
+    Run(1.0f);
+    report.places.insert("an encounter's point");
 }
 
 void RandomPlayer::Act() {

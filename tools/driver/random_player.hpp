@@ -49,7 +49,10 @@ private:
     void EndSession();
     /// Heads for one mode or screen from the main menu, then plays at random there for a while.
     void PlayRound();
-    void HeadFor(const std::vector<std::string>& path);
+    /// False if one of its buttons never showed.
+    bool HeadFor(const std::vector<std::string>& path);
+    /// Drives into one of the city's encounter points, whose offer then waits for the random taps.
+    void VisitEncounter();
     void Act();
     bool BackToTheMenu();
 
