@@ -10,11 +10,11 @@ namespace {
 class RandomPlay : public PlayTest, public testing::WithParamInterface<uint64_t> {};
 
 TEST_P(RandomPlay, MeetsNoErrorNoDeadEndAndNoCarLost) {
-    RandomPlayer player(settings, {.seed = GetParam(), .seconds = 240.0f, .longestSession = 150.0f});
+    RandomPlayer player(settings, {.seed = GetParam(), .seconds = 300.0f, .longestSession = 150.0f});
     const RandomPlayReport report = player.Play();
 
     EXPECT_THAT(report.faults, testing::IsEmpty());
-    EXPECT_GE(report.playedSeconds, 240.0);
+    EXPECT_GE(report.playedSeconds, 300.0);
     EXPECT_GE(report.launches, 2) << "every start has its own failing calls";
     EXPECT_GE(report.waysBack, 2);
     EXPECT_GE(report.places.size(), 3U) << fmt::format("{}", fmt::join(report.places, ", "));

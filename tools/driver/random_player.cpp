@@ -57,7 +57,8 @@ const std::vector<std::string> kWaysBack = {"CloseAd",  "Accept", "Collect", "Co
 /// How far anything may stray beyond the walls, or sink below the road, before it counts as lost.
 constexpr float kStray = 5.0f;
 constexpr float kLowest = -2.0f;
-constexpr float kLongestAway = 5.0f;  ///< Seconds played.
+/// Seconds of game time: a car that falls as the game pauses stands in the air until it goes on.
+constexpr float kLongestAway = 5.0f;
 
 bool IsWayBack(std::string_view name) {
     return name.starts_with("Close") || std::ranges::find(kWaysBack, name) != kWaysBack.end();
@@ -413,14 +414,14 @@ void RandomPlayer::CheckBodies() {
         if (onHighway) return std::abs(position.x) > highway::kRailOffset + kStray;
         return !limits.Contains({position.x, position.z});
     };
-    // A body may leave for a moment, as traffic does off the far end of the highway into the net that takes it back.
+    // A body may leave for a moment, as highway traffic does off the end of the road into the net that takes it back.
     std::map<std::string, double> stillOut;
     for (const std::string_view kind : {"CarController", "CharacterMotor"}) {
         for (const Driver::Sighting& body : game->Find(kind)) {
             if (!isOutside(body.position)) continue;
-            const auto [since, isNew] = stillOut.emplace(body.name, report.playedSeconds);
+            const auto [since, isNew] = stillOut.emplace(body.name, Time::PreciseNow());
             if (const auto seen = strays.find(body.name); seen != strays.end()) since->second = seen->second;
-            if (report.playedSeconds - since->second < kLongestAway) continue;
+            if (Time::PreciseNow() - since->second < kLongestAway) continue;
             Fault(fmt::format("{} is lost at ({}, {}, {})", body.name, body.position.x, body.position.y,
                               body.position.z));
             // Once a start is enough: it would be seen again at every look.

@@ -90,6 +90,7 @@ private:
     int64_t clock = 0;
     std::string lastAction;
     bool broken = false;                   ///< Since a fault that only a new start gets past.
-    std::map<std::string, double> strays;  ///< Bodies outside the world, by name, with when they were first seen there.
+    /// Bodies outside the world, by name, with the game time at which they were first seen there.
+    std::map<std::string, double> strays;
     bool lostSeen = false;                 ///< Since the start, so that a body lost is told once.
 };
