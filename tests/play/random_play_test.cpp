@@ -1,4 +1,6 @@
 #include "driver/random_player.hpp"
+#include "kits/car/car_controller.hpp"
+#include "kits/car/vehicle_registry.hpp"
 #include "play/play_test.hpp"
 
 #include <fmt/ranges.h>
@@ -21,5 +23,22 @@ TEST_P(RandomPlay, MeetsNoErrorNoDeadEndAndNoCarLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3));
+
+class RandomPlayChecks : public PlayTest {};
+
+TEST_F(RandomPlayChecks, TellOfACarThatFallsThroughTheWorld) {
+    bool dropped = false;
+    RandomPlaySettings play{.seed = 5, .seconds = 200.0f, .mostFaults = 1};
+    // Between two of the player's choices, as a hole in the road would.
+    play.trace = [&](std::string_view choice) {
+        const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
+        if (dropped || !car || !choice.starts_with("hold")) return;
+        car->GetTransform().SetPosition(car->GetTransform().Position() - kUp * 20.0f);
+        dropped = true;
+    };
+    const RandomPlayReport report = RandomPlayer(settings, play).Play();
+    ASSERT_TRUE(dropped);
+    EXPECT_THAT(report.faults, testing::ElementsAre(testing::HasSubstr("is lost at")));
+}
 
 }  // namespace

@@ -409,19 +409,28 @@ void RandomPlayer::CheckBodies() {
     if (!inCity) return strays.clear();
     const bool onHighway = game_view::Mode() == "HighWay";
     const Rect limits = city::Grown(CityLayout::Current().limits, kStray);
-    const auto isOutside = [&](const Vec3& position) {
-        if (!(position.y >= kLowest) || !std::isfinite(position.x) || !std::isfinite(position.z)) return true;
+    const auto isBeyond = [&](const Vec3& position) {
+        if (!std::isfinite(position.x) || !std::isfinite(position.z)) return true;
         if (onHighway) return std::abs(position.x) > highway::kRailOffset + kStray;
         return !limits.Contains({position.x, position.z});
     };
     // A body may leave for a moment, as highway traffic does off the end of the road into the net that takes it back.
-    std::map<std::string, double> stillOut;
+    // Below the road only the time that it moves counts: the end of a drive holds the traffic where it is, in the
+    // air too, while the result counts up on game time.
+    const double now = Time::PreciseNow();
+    std::map<std::string, Stray> stillOut;
     for (const std::string_view kind : {"CarController", "CharacterMotor"}) {
         for (const Driver::Sighting& body : game->Find(kind)) {
-            if (!isOutside(body.position)) continue;
-            const auto [since, isNew] = stillOut.emplace(body.name, Time::PreciseNow());
-            if (const auto seen = strays.find(body.name); seen != strays.end()) since->second = seen->second;
-            if (Time::PreciseNow() - since->second < kLongestAway) continue;
+            const bool beyond = isBeyond(body.position);
+            if (!beyond && body.position.y >= kLowest) continue;
+            const auto seen = strays.find(body.name);
+            Stray stray = seen != strays.end() ? seen->second : Stray{0.0, now, body.position};
+            const bool moved = !(Distance(body.position, stray.position) < 0.01f);
+            if (beyond || moved) stray.away += now - stray.lookedAt;
+            stray.lookedAt = now;
+            stray.position = body.position;
+            stillOut.insert_or_assign(body.name, stray);
+            if (stray.away < kLongestAway) continue;
             Fault(fmt::format("{} is lost at ({}, {}, {})", body.name, body.position.x, body.position.y,
                               body.position.z));
             // Once a start is enough: it would be seen again at every look.

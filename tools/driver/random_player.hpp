@@ -89,8 +89,12 @@ private:
     std::vector<std::string> unexpectedLines;    ///< Error lines not yet told as faults.
     int64_t clock = 0;
     std::string lastAction;
-    bool broken = false;                   ///< Since a fault that only a new start gets past.
-    /// Bodies outside the world, by name, with the game time at which they were first seen there.
-    std::map<std::string, double> strays;
-    bool lostSeen = false;                 ///< Since the start, so that a body lost is told once.
+    bool broken = false;  ///< Since a fault that only a new start gets past.
+    struct Stray {
+        double away = 0.0;      ///< Seconds of game time that count.
+        double lookedAt = 0.0;  ///< The game time of the last look.
+        Vec3 position;
+    };
+    std::map<std::string, Stray> strays;  ///< The bodies outside the world, by name.
+    bool lostSeen = false;                ///< Since the start, so that a body lost is told once.
 };
