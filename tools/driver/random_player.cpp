@@ -226,10 +226,15 @@ void RandomPlayer::Act() {
     try {
         const bool driving = game_view::FindPlayer().has_value();
         const std::vector<std::pair<float, void (RandomPlayer::*)()>> actions = {
-            {30.0f, &RandomPlayer::TapSomeButton}, {8.0f, &RandomPlayer::TapSomewhere},
-            {4.0f, &RandomPlayer::Drag},           {driving ? 30.0f : 3.0f, &RandomPlayer::HoldPedals},
-            {8.0f, &RandomPlayer::PressSomeKey},   {1.0f, &RandomPlayer::TypeSomething},
-            {2.0f, &RandomPlayer::LoseFocus},      {1.5f, &RandomPlayer::Resize},
+            {30.0f, &RandomPlayer::TapSomeButton},
+            {8.0f, &RandomPlayer::TapSomewhere},
+            {3.0f, &RandomPlayer::TapTwoAtOnce},
+            {4.0f, &RandomPlayer::Drag},
+            {driving ? 30.0f : 3.0f, &RandomPlayer::HoldPedals},
+            {8.0f, &RandomPlayer::PressSomeKey},
+            {1.0f, &RandomPlayer::TypeSomething},
+            {2.0f, &RandomPlayer::LoseFocus},
+            {1.5f, &RandomPlayer::Resize},
             {0.5f, &RandomPlayer::JumpClock},
         };
         float total = 0.0f;
@@ -290,6 +295,25 @@ void RandomPlayer::TapSomeButton() {
     Trace(lastAction);
     report.tapped.insert(button.name);
     game->Tap(button.name);
+    Check();
+}
+
+void RandomPlayer::TapTwoAtOnce() {
+    const Driver::Screen screen = game->ReadScreen();
+    if (screen.buttons.IsEmpty()) return;
+    // The same button twice, as an impatient double tap, or two of them, as two thumbs: both in the same frames.
+    const Driver::Control& first = screen.buttons[Below(screen.buttons.Count())];
+    const Driver::Control& second = Chance(0.5f) ? first : screen.buttons[Below(screen.buttons.Count())];
+    lastAction = fmt::format("tap {} and {} at once", first.name, second.name);
+    Trace(lastAction);
+    report.tapped.insert(first.name);
+    report.tapped.insert(second.name);
+    constexpr int kThumbs = 10;  ///< Fingers apart from those that drag.
+    game->Touch(kThumbs, Driver::TouchPhase::Down, first.position);
+    game->Touch(kThumbs + 1, Driver::TouchPhase::Down, second.position);
+    game->Touch(kThumbs, Driver::TouchPhase::Up, first.position);
+    game->Touch(kThumbs + 1, Driver::TouchPhase::Up, second.position);
+    Run(0.1f);
     Check();
 }
 

@@ -57,6 +57,7 @@ private:
     bool BackToTheMenu();
 
     void TapSomeButton();
+    void TapTwoAtOnce();
     void TapSomewhere();
     void Drag();
     void HoldPedals();
