@@ -212,6 +212,10 @@ void RandomPlayer::VisitEncounter() {
         if (player && player->inCar) points = game->Find("EncounterInteractionPointBase");
     }
     if (points.IsEmpty()) return;
+    // They come up one by one as the city wakes.
+    Run(1.0f);
+    points = game->Find("EncounterInteractionPointBase");
+    if (points.IsEmpty()) return;
     // Random driving seldom finds one in a city this size: the car is put in it, as if it had driven there.
     const Driver::Sighting& point = points[Below(points.Count())];
     lastAction = fmt::format("drive into {}", point.name);
@@ -219,6 +223,13 @@ void RandomPlayer::VisitEncounter() {
     game_view::Place(point.position, point.yaw);
     Run(1.0f);
     report.places.insert("an encounter's point");
+    // Most players who stop there take it on.
+    if (!game->ReadScreen().HasButton("Accept") || !Chance(0.6f)) return;
+    lastAction = "tap Accept";
+    Trace(lastAction);
+    game->Tap("Accept");
+    report.tapped.insert("Accept");
+    Check();
 }
 
 void RandomPlayer::Act() {
