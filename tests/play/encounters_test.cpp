@@ -438,11 +438,20 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
-    // Laps of the streets round the park, with nitro, until the police give up.
-    List<Vec3> lap;
-    for (const Vec2 junction : {Vec2(2.0f, 2.0f), Vec2(6.0f, 2.0f), Vec2(6.0f, 6.0f), Vec2(2.0f, 6.0f)}) {
-        lap.Add(city::OnGround(junction * city::kJunctionSpacing));
+    // The ram can leave the car nose to a wall: back out first, as a player would.
+    game->SetKey("S", true);
+    game->Run(1.5f);
+    game->SetKey("S", false);
+    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
+    // give up.
+    const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    int nearest = 0;
+    for (int i = 1; i < loop.Count(); ++i) {
+        const Vec3 at = Car().GetTransform().Position();
+        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
     }
+    List<Vec3> lap;
+    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
     Pilot pilot(*game);
     for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
         pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
