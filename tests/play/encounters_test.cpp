@@ -202,6 +202,28 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
+TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Run(1.0f);
+    const int before = Balance(PlayerResourcesName::Coins);
+
+    game->Tap("WatchAd");
+    game->Run(3.5f);
+    game->Tap("CloseAd");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before, TruncateToInt(camera.rewardCoins));
+    // A second ad would pay nothing, and once left the result's panel counting a close that never came.
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd"));
+    TapWhenReady("Continue");
+    EXPECT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("TRAP BEATEN"); }, 2.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+}
+
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const List<Vec3> path = encounters::CoursePath(run.course.corners);
@@ -446,11 +468,20 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
-    // Laps of the streets round the park, with nitro, until the police give up.
-    List<Vec3> lap;
-    for (const Vec2 junction : {Vec2(2.0f, 2.0f), Vec2(6.0f, 2.0f), Vec2(6.0f, 6.0f), Vec2(2.0f, 6.0f)}) {
-        lap.Add(city::OnGround(junction * city::kJunctionSpacing));
+    // The ram can leave the car nose to a wall: back out first, as a player would.
+    game->SetKey("S", true);
+    game->Run(1.5f);
+    game->SetKey("S", false);
+    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
+    // give up.
+    const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    int nearest = 0;
+    for (int i = 1; i < loop.Count(); ++i) {
+        const Vec3 at = Car().GetTransform().Position();
+        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
     }
+    List<Vec3> lap;
+    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
     Pilot pilot(*game);
     for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
         pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
