@@ -92,6 +92,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
     FrameUniforms uniforms = Describe(camera, sun);
     features.lamps = uniforms.lampIntensity > 0.0f;
     features.shadows = uniforms.shadowStrength > 0.0f && !toTexture ? Quality().shadows : ShadowQuality::Off;
+    programs.BeginCamera(features, toTexture);
     if (features.shadows != ShadowQuality::Off) {
         shadows.Draw(view, camera.cullingMask, sun->GetTransform().Rotation(), uniforms, stats);
     }
@@ -119,6 +120,11 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
         sky.Draw(CurrentEnvironment().sky, uniforms.viewProjection, toTexture);
     }
     DrawItems(std::span(items).subspan(opaqueCount), stats);
+}
+
+void ScenePass::EndFrame(FrameStats& stats) {
+    programs.EndFrame();
+    stats.programs = programs.Count();
 }
 
 FrameUniforms ScenePass::Describe(const Camera& camera, const Light* sun) const {
