@@ -94,6 +94,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
     features.shadows = uniforms.shadowStrength > 0.0f && !toTexture ? Quality().shadows : ShadowQuality::Off;
     programs.BeginCamera(features, toTexture);
     if (features.shadows != ShadowQuality::Off) {
+        drewShadows = true;
         shadows.Draw(view, camera.cullingMask, sun->GetTransform().Rotation(), uniforms, stats);
     }
 
@@ -123,6 +124,8 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
 }
 
 void ScenePass::EndFrame(FrameStats& stats) {
+    // Not as soon as one camera goes without: others in the same frame may still want them.
+    if (!std::exchange(drewShadows, false)) shadows.LetGo();
     programs.EndFrame();
     stats.programs = programs.Count();
 }

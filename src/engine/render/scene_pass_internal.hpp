@@ -54,6 +54,7 @@ private:
     Viewpoint view;
     SceneFeatures features;
     bool toTexture = false;
+    bool drewShadows = false;  ///< In this frame, by any camera.
     DrawList items;
     DrawList occluders;
     OcclusionBuffer occlusion;

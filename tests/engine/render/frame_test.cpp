@@ -78,11 +78,12 @@ TEST_F(FrameTest, AStaticShadowIsDrawnOnceYetFollowsItsCaster) {
     }
 }
 
-TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheProgramsOfTheOldOnesButNotThoseOfACameraWithATarget) {
+TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheMapsAndProgramsOfTheOldOnesButNotThoseOfACameraWithATarget) {
     Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
     sun.GetTransform().SetEulerAngles({45, 90, 0});
     AddTile({}, 60, Material::Matte()).castShadows = false;
-    AddTile({0, 6, 0}, 3, Material::Matte());
+    // Drawn into the wide map only when it changes, so it must be drawn again into one made anew.
+    AddTile({0, 6, 0}, 3, Material::Matte()).isStatic = true;
     const auto isShaded = [&] { return Seen({6, 0, 0}).x < Seen({-8, 0, 0}).x - 0.15f; };
     // It draws the same lit tiles, always without shadows.
     Camera& mirror = Spawn<Camera>();
