@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -25,6 +26,7 @@
 #include "kits/car/vehicle_registry.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "scenes/garage/kit_part_picture.hpp"
 
 #include <fmt/ranges.h>
 
@@ -207,6 +209,16 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
     EXPECT_FALSE(game->ReadScreen().HasButton("Tune"));
     EXPECT_FALSE(game->ReadScreen().HasButton("Drive"));
     EXPECT_EQ(SaveDataManager::SaveData().currentCarGUID, own);
+    // Blacked out whole, wheels too: the rims hang on their hubs, away from the body.
+    const CarController& locked = *CarSpawnerGarageSelection::Instance()->garageCar;
+    const MaterialPtr black = locked.Get<ChangeMaterialForLockedCar>()->lockedMaterial;
+    int rims = 0;
+    for (const Ref<Renderer>& renderer : locked.Owner().GetAllInChildren<Renderer>()) {
+        if (renderer->Owner().name != "Rim" && renderer->Owner().name != "Shell") continue;
+        rims += renderer->Owner().name == "Rim" ? 1 : 0;
+        for (const MaterialPtr& material : renderer->materials) EXPECT_EQ(material, black) << renderer->Owner().name;
+    }
+    EXPECT_EQ(rims, 4);
     Tap("NextCar");
     Tap("NextCar");
     EXPECT_TRUE(OnScreen("REACH LEVEL 3"));
@@ -347,6 +359,28 @@ TEST_F(GarageTest, StepsThroughTheKitByHandWrapEachListAndSkipAnEmptyOne) {
     EXPECT_TRUE(Shows(kit.Spoiler, "Spoiler_Stock"));
 }
 
+// Each part's button shows its part on the car on the turntable, and a change of category brings other pictures.
+TEST_F(GarageTest, EveryKitButtonShowsAPictureOfItsPart) {
+    LaunchWithPurse(0);
+    Tap("Tune");
+    Tap("BodyTab");
+    const auto pictures = [] {
+        std::set<const Texture*> shown;
+        for (const Ref<KitPartPicture>& button : FindAll<KitPartPicture>()) {
+            if (!button->part->buttonData) continue;
+            EXPECT_TRUE(button->picture->texture) << button->part->buttonData->partName;
+            shown.insert(button->picture->texture.get());
+        }
+        return shown;
+    };
+    const std::set<const Texture*> fronts = pictures();
+    EXPECT_EQ(fronts.size(), 4u) << "one picture a part";
+    Tap("Spoiler");
+    const std::set<const Texture*> spoilers = pictures();
+    EXPECT_EQ(spoilers.size(), 4u);
+    EXPECT_TRUE(std::ranges::none_of(spoilers, [&](const Texture* each) { return fronts.contains(each); }));
+}
+
 /// What the player has of the Skerry and of each currency.
 struct Holdings {
     int coins = 0;
@@ -376,7 +410,9 @@ class RandomGarageTaps : public GarageTest, public testing::WithParamInterface<u
 
 TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     constexpr int kTaps = 400;
-    const std::set<std::string> leaving{"Drive", "FreeRoam", "Highway", "Settings", "Valet", "Daily", "Weekly"};
+    // A tap anywhere can still open the free-roam choice, so its two cities are left alone too.
+    const std::set<std::string> leaving{"Drive",    "FreeRoam", "DayCity", "NightCity", "Highway",
+                                        "Settings", "Valet",    "Daily",   "Weekly"};
     LaunchWithPurse(9000, 60);
     CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
     Rng random(GetParam());
@@ -386,13 +422,24 @@ TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     for (int tap = 0; tap < kTaps && !HasFailure(); ++tap) {
         const Holdings before = Holdings::Now();
         List<Driver::Control> buttons = game->ReadScreen().buttons;
+        List<Vec2> waysOut;
+        for (const Driver::Control& button : buttons) {
+            if (leaving.contains(button.name)) waysOut.Add(button.position);
+        }
         buttons.RemoveIf([&](const Driver::Control& button) { return leaving.contains(button.name); });
         if (random.Chance(0.8f) && !buttons.IsEmpty()) {
             const Driver::Control& chosen = buttons[random.Range(0, buttons.Count())];
             trail.push_back(chosen.name);
             game->Tap(chosen.position);
         } else {
-            const Vec2 anywhere(random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f));
+            // Anywhere but on a button that leaves the garage.
+            const auto onAWayOut = [&](Vec2 point) {
+                return std::ranges::any_of(waysOut, [point](Vec2 button) {
+                    return std::abs(point.x - button.x) < 140.0f && std::abs(point.y - button.y) < 48.0f;
+                });
+            };
+            Vec2 anywhere(random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f));
+            while (onAWayOut(anywhere)) anywhere = {random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f)};
             trail.push_back(fmt::format("({:.0f} {:.0f})", anywhere.x, anywhere.y));
             game->Tap(anywhere);
         }
@@ -424,10 +471,11 @@ TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     EXPECT_GT(purchases, 0) << "the taps should have bought something";
 
     // However it was left, the way home and back in is open: back to the carousel, and home. A tap while the panels
-    // still move is dropped, so the player taps again.
-    for (int attempt = 0; attempt < 10 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
+    // still move is dropped, so the player taps again. A tap on the drive button as it slides away leads into the
+    // city, and from there the pause menu leads home.
+    for (int attempt = 0; attempt < 20 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
         const Driver::Screen screen = game->ReadScreen();
-        for (const char* back : {"Home", "Back"}) {
+        for (const char* back : {"Home", "Back", "CloseMap", "Pause", "MainMenu", "Start"}) {
             if (!screen.HasButton(back)) continue;
             game->Tap(back);
             break;
