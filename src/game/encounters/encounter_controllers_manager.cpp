@@ -125,6 +125,9 @@ void EncounterControllersManager::HandleHittingGoal(Ref<EncounterDataTypeBase> /
 }
 
 void EncounterControllersManager::HandlingWinningAfterAd() {
+    // The pay, the finished mark and the tier's progress reach the disk in one write: a kill between them would let
+    // the same encounter pay again.
+    const SaveBatch oneWrite;
     Time::SetScale(1.0f);
     EncounterDataTypeBase& d = *currentEncounterDataTypeBase;
     SaveData& save = SaveDataManager::SaveData();
@@ -150,7 +153,7 @@ void EncounterControllersManager::HandlingWinningAfterAd() {
     OnSetCoins.Raise(coins);
 
     d.isItFinished = true;
-    save.LoadEncounterData(d.guid)->isItFinished = true;  // Written in step with the next save.
+    save.SaveEncounterData(d);
     OnOpenPlayerDataInfo.Raise();
     OnEncounterSuccess.Raise(currentEncounterDataTypeBase);
     // Stored and paid by now: the tier can mark its challenge.
@@ -158,6 +161,7 @@ void EncounterControllersManager::HandlingWinningAfterAd() {
         tiers->EncounterGamePlayManager_OnEncounterFinished(currentEncounterDataTypeBase);
     }
     OnEncounterWinWithType.Raise(currentEncounterDataTypeBase);
+    SaveDataManager::Save();
     StartEndResultTimer();
 }
 
