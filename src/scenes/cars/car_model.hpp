@@ -67,6 +67,8 @@ struct CarModel {
 art::CarShape ShapeOf(CarBodyType type);
 /// The chassis that the shape is modelled around, for `BuildChassis`.
 const CarTuning& TuningOf(art::CarShape shape);
+/// The content path of that chassis.
+std::string ChassisPath(art::CarShape shape);
 
 /// A car that stands still on its wheels, with the road at the origin of `parent`.
 CarModel AddCarModel(SceneObject& parent, art::CarShape shape, const CarModelOptions& options = {});
