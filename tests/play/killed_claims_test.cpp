@@ -1,7 +1,10 @@
+#include "art/city/plan/city_layout.hpp"
+#include "driver/pilot.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
@@ -13,6 +16,8 @@
 #include "game/progression/weekly/weekly_reward_manager.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "play/tier_wins.hpp"
+#include "scenes/encounters/course_path.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -46,6 +51,8 @@ struct Claim {
     int paymentsBeforeTheKill = 0;
     /// The way back to the claim after a kill that stored none of it; `reach` when empty.
     std::function<void(KilledClaims&)> reachAgain;
+    /// False for a claim that pays and spends at once, and so leaves the balances as they were.
+    bool changesTheLedger = true;
 };
 
 enum class Moment { AsItPays, JustAfter };
@@ -75,23 +82,18 @@ public:
         if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
     }
 
-    /// Wins that challenge of the current tier as its controller reports a goal, and waits for free play.
-    void Win(int challenge) {
-        const Ref<EncounterControllersManager> manager = EncounterControllersManager::Instance();
-        const Ref<EncounterControllerBase> controller = FindFirst<EncounterControllerBase>();
-        ASSERT_TRUE(manager && controller);
-        const auto& challenges = TierHandler::Instance()->currentTierDataBase->GetTierChallenges();
-        const auto encounter =
-            assets::Load<EncounterDataTypeBase>(challenges[challenge]->GetDataTypeBaseType()->Path());
-        manager->SetCurrentEncounterDataTypeBase(encounter, nullptr);
-        manager->SetCurrentPlayerEncounterState(EncounterState::InEncounter);
-        manager->HandleHittingGoal(encounter, *controller);
-        ASSERT_TRUE(game->RunUntil(
-            [&] {
-                if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-                return manager->GetCurrentPlayerEncounterState() == EncounterState::OpenForEncounter;
-            },
-            12.0f));
+    void Win(int challenge) { WinTierChallenge(*game, *CurrentTierChallenges()[challenge]); }
+
+    /// Drives into the start of a course, where its offer shows.
+    void RollToTheStartOf(const std::string& encounter) {
+        const List<Vec3> path =
+            encounters::CoursePath(assets::Load<CheckPointEncounterDataType>(encounter)->course.corners);
+        const Vec3 heading = glm::normalize(path[1] - path[0]);
+        const Vec3 start = path[0] + city::RightOf(heading) * city::kLaneOffset;
+        const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+        game_view::Place(start - heading * 12.0f, yaw);
+        game->Run(0.5f);
+        ASSERT_TRUE(Pilot(*game).Drive({.points = {start}, .speed = 12.0f}));
     }
 
     /// Until the map has opened on the tier's rewards.
@@ -196,7 +198,9 @@ protected:
         const KilledRun later = PlayAndKill(claim, Moment::JustAfter);
         const KilledRun sooner = PlayAndKill(claim, Moment::AsItPays);
         ASSERT_FALSE(later.after.empty());
-        ASSERT_NE(later.before, later.after) << "the claim changed nothing";
+        if (claim.changesTheLedger) {
+            ASSERT_NE(later.before, later.after) << "the claim changed nothing";
+        }
         ASSERT_EQ(sooner.before, later.before);
 
         Relaunch(later.folder);
@@ -205,6 +209,10 @@ protected:
         Relaunch(sooner.folder);
         const std::string stored = Ledger(claim);
         if (stored == later.after) return;
+        if (stored != later.before && !claim.reachAgain) {
+            ADD_FAILURE() << "killed as it paid, the claim was half stored: " << stored;
+            return;
+        }
         // Stored before the claim, or part way when the claim pays in steps: the next run finishes it, and pays once.
         (claim.reachAgain ? claim.reachAgain : claim.reach)(*this);
         if (stored == later.before) claim.claim(*this);
@@ -257,7 +265,7 @@ std::string LevelRewards() {
     return "levels " + given;
 }
 
-int TierChallenges() { return TierHandler::Instance()->currentTierDataBase->GetTierChallenges().Count(); }
+int TierChallenges() { return CurrentTierChallenges().Count(); }
 
 void InTheGarage(KilledClaims& test, std::initializer_list<const char*> taps) {
     test.ToTheMenu();
@@ -356,6 +364,22 @@ std::vector<Claim> Claims() {
                  test.AwaitReveal();
              }
          }},
+        {"a ticket watched for",
+         ReturningPlayerSave(100, 0, 0),
+         [](KilledClaims& test) {
+             test.ToTheCity();
+             test.RollToTheStartOf("encounters/checkpoint_old_town");
+             test.TapWhen("WatchAd", 3.0f);
+         },
+         [](KilledClaims& test) {
+             // The ad pays its ticket as it is closed, and the run spends it.
+             test.TapWhen("CloseAd", 40.0f);
+             test.Run(0.5f);
+         },
+         [] { return std::string("no item"); },
+         0,
+         {},
+         false},
         {"the rewards of a reputation level", ReturningPlayerSave(100, 0, 5),
          [](KilledClaims& test) {
              test.ToTheCity();

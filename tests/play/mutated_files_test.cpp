@@ -144,10 +144,11 @@ TEST_F(MutatedFiles, ASpoiltSaveStartsTheGameAndKeepsWhatCouldBeRead) {
         if (kept) {
             // Started over: the text that could not be read is kept as it was.
             EXPECT_EQ(*kept, mutation.text) << context;
-            ++tally["started over"];
+            ++tally[fmt::format("{}, started over", mutation.KindName())];
+            Log::Info("{}: started over", context);
             continue;
         }
-        ++tally["read"];
+        ++tally[fmt::format("{}, read", mutation.KindName())];
         if (!mutation.path.empty() && !mutation.path.starts_with("playerName")) {
             EXPECT_TRUE(named) << context << ": the player's name was lost";
         }

@@ -173,9 +173,12 @@ TEST_F(RoundTrips, TripsBetweenTheMenuAndEachModeLeaveObjectsListenersAndMemoryF
     EXPECT_EQ(last.objects, settled->objects);
     EXPECT_EQ(last.components, settled->components);
     EXPECT_LE(mostListeners, settled->listeners + 10) << "subscriptions pile up";
+    // The address sanitizer's allocator holds freed memory back and keeps its own books, so there only the counts tell.
+#ifndef __SANITIZE_ADDRESS__
     const int more = trips - kWarmUp;
     EXPECT_LT(last.allocatedKilobytes - settled->allocatedKilobytes, 200 + 20 * more) << last.Describe();
     EXPECT_LT(last.residentKilobytes - settled->residentKilobytes, 8'000 + 200 * more) << last.Describe();
+#endif
 }
 
 }  // namespace

@@ -170,8 +170,10 @@ bool Parses(const std::string& text) {
 
 }  // namespace
 
+std::string_view Mutator::Mutation::KindName() const { return kKindNames[static_cast<int>(kind)]; }
+
 std::string Mutator::Mutation::Describe() const {
-    return fmt::format("{}{}{}", kKindNames[static_cast<int>(kind)], path.empty() ? "" : " at ", path);
+    return fmt::format("{}{}{}", KindName(), path.empty() ? "" : " at ", path);
 }
 
 Mutator::Mutation Mutator::Spoil(std::string_view original) {

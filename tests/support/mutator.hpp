@@ -19,6 +19,7 @@ public:
         /// Whether it stayed well-formed JSON.
         bool parses = false;
 
+        std::string_view KindName() const;
         std::string Describe() const;
     };
 

@@ -93,6 +93,8 @@ void EncounterControllersManager::HandleOnAccept() {
 }
 
 void EncounterControllersManager::StartEncounterWithRewardedTicket() {
+    // The ad's ticket and its spending reach the disk together.
+    const SaveBatch oneWrite;
     if (const Ref<TicketsHandler> tickets = TicketsHandler::Instance()) tickets->GiveTicket(ticketsPerEncounter);
     HandleOnAccept();
 }
