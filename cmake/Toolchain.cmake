@@ -13,9 +13,11 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside the standard library, on sound code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
-    # And these in Ref and the component searches, when a cast turns out to be trivial, and on loops over vectors.
-    add_compile_options(-Wno-nonnull-compare -Wno-address -Wno-range-loop-construct)
+    # And these in Ref and the component searches, when a cast turns out to be trivial.
+    add_compile_options(-Wno-nonnull-compare -Wno-address)
 endif()
+# Both compilers take copying a small vector in a loop for a costly copy.
+add_compile_options(-Wno-range-loop-construct)
 
 if(QUAYSTRIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)

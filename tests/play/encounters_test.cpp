@@ -2,6 +2,7 @@
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -15,10 +16,12 @@
 #include "game/progression/tiers/tier_handler.hpp"
 #include "game/progression/tiers/tier_save_data.hpp"
 #include "game/traffic/ai_manager.hpp"
+#include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
+#include "game/traffic/route/route_particles.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "kits/car/chassis.hpp"
@@ -53,6 +56,9 @@ bool IsFinishedInSave(const EncounterDataTypeBase& definition) {
 }
 
 EncounterState PlannedState() { return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState(); }
+EncounterState DynamicState() {
+    return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
+}
 
 class Encounters : public DrivingTest {
 protected:
@@ -123,6 +129,51 @@ protected:
         EXPECT_EQ(map->currentMiniMapItem->Owner().Parent()->name, "Gate 1");
         EXPECT_TRUE(game->RunUntil([&] { return map->routeLine->showing && map->routeLine->points.Count() > 2; }, 2.0f))
             << "the small map draws the way to the gate";
+        // The arrows on the road lead there too, and the course's lights follow the player's own car.
+        const Ref<GridPathFinder> finder = FindFirst<GridPathFinder>();
+        ASSERT_TRUE(finder && finder->target);
+        EXPECT_LT(
+            Distance(finder->target->Position(), map->currentMiniMapItem->Owner().Parent()->GetTransform().Position()),
+            city::kJunctionSpacing / 2.0f);
+        const Ref<NewParticleColorOverPath> lights = FindFirst<NewParticleColorOverPath>();
+        ASSERT_TRUE(lights);
+        EXPECT_EQ(lights->splineComputer->objectOnAPath.Get(), &Car().GetTransform());
+        EXPECT_TRUE(lights->particle->IsEmitting());
+    }
+
+    /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
+    void RamAPatrolCar() {
+        Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+        const auto patrol = [] {
+            const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
+            return cars.IsEmpty() ? Ref<PoliceStateManeger>()
+                                  : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+        };
+        const auto always = [] { return kInfinity; };
+        for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, always, [] {});
+        const Ref<PoliceStateManeger> police = patrol();
+        ASSERT_TRUE(police);
+        cruise.Run(1.5f, always, [] {});
+        // The patrol car stands in the lane just ahead, and the player runs into its back.
+        Transform& car = police->GetTransform();
+        const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+        car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+        car.Owner().Get<CarController>()->rigid->SetVelocity({});
+        bool started = false;
+        cruise.Run(6.0f, always, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
+        ASSERT_TRUE(started);
+    }
+
+    /// From the pause menu to the main menu, and back to the night city, where it waits for the scene to settle.
+    void LeaveForTheMenuAndComeBack() {
+        TapWhenReady("Pause");
+        TapWhenReady("MainMenu");
+        ASSERT_TRUE(AwaitScene("MainMenu"));
+        TapWhenReady("Start", 10.0f);
+        TapWhenReady("FreeRoam");
+        TapWhenReady("NightCity");
+        ASSERT_TRUE(AwaitScene("NightCity"));
+        game->Run(3.0f);
     }
 
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
@@ -174,6 +225,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     ExpectRouteShown();
     SeeResult("OUT OF TIME", run.time + 3.0f);
     game->Shot(testing::TempDir() + "checkpoint_lost.png");
+    EXPECT_FALSE(FindFirst<BezierPathFromGridPath>()) << "no arrows lead to a course that is gone";
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
 
     // Retried, and won.
@@ -193,7 +245,7 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_FALSE(MiniMapEnlargementHandler::Instance()->routeLine->showing) << "the course's route ends with it";
 
     // The run is one of the first tier's challenges: the map's tier bar marks it as beaten.
-    game->Run(1.0f);  // The result slides away first.
+    game->Step();  // The result is gone in the next frame, and the map opens at once.
     game->Press("M");
     game->Run(2.5f);
     const auto marked = [&] {
@@ -322,44 +374,15 @@ TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithou
     // Three seconds under the pause, and the few frames of the taps outside it.
     EXPECT_GE(clock(), before - 1) << "the count-down stands still under the pause";
 
-    TapWhenReady("Pause");
-    TapWhenReady("MainMenu");
-    ASSERT_TRUE(AwaitScene("MainMenu"));
-    TapWhenReady("Start", 10.0f);
-    TapWhenReady("FreeRoam");
-    TapWhenReady("NightCity");
-    ASSERT_TRUE(AwaitScene("NightCity"));
-    game->Run(3.0f);
+    LeaveForTheMenuAndComeBack();
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
     Hold({"W"}, 2.0f);
     EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
 }
 
 TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackAtTheStart) {
-    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
-    const auto patrol = [] {
-        const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
-        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
-    };
-    const auto dynamicState = [] {
-        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState();
-    };
-    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f)
-        cruise.Run(
-            1.0f, [] { return kInfinity; }, [] {});
-    const Ref<PoliceStateManeger> police = patrol();
-    ASSERT_TRUE(police);
-    cruise.Run(
-        1.5f, [] { return kInfinity; }, [] {});
-    // The patrol car stands in the lane just ahead, and the player runs into its back.
-    Transform& car = police->GetTransform();
-    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-    car.Owner().Get<CarController>()->rigid->SetVelocity({});
-    bool started = false;
-    cruise.Run(
-        6.0f, [] { return kInfinity; }, [&] { started = started || dynamicState() == EncounterState::InEncounter; });
-    ASSERT_TRUE(started);
+    RamAPatrolCar();
+    ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
 
     // Caught standing still.
@@ -368,12 +391,129 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     Hold({});
     game->Shot(testing::TempDir() + "police_chase_busted.png");
     EXPECT_FALSE(game->ReadScreen().HasButton("Retry")) << "a police chase has no retry";
+    EXPECT_TRUE(game->ReadScreen().Shows("No reward this time.")) << "nor asks for one";
     TapWhenReady("Continue");
     game->Run(2.5f);
-    EXPECT_EQ(dynamicState(), EncounterState::OpenForEncounter);
+    EXPECT_EQ(DynamicState(), EncounterState::OpenForEncounter);
     const Vec3 start = CityLayout::Current().plan.playerStart.position;
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
 }
+
+class Interrupted;
+
+/// Each kind, caught in the middle: the banner that says it runs, and how it is got to that point.
+struct Midway {
+    std::string name;
+    std::string banner;
+    void (*start)(Interrupted&);
+
+    friend void PrintTo(const Midway& midway, std::ostream* out) { *out << midway.name; }
+};
+
+class Interrupted : public Encounters, public testing::WithParamInterface<Midway> {
+public:
+    void PassTheCamera() {
+        const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+        const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        game->Run(0.5f);
+        DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+        SeeResult("TRAP BEATEN");
+    }
+    void AcceptAt(std::string_view path) {
+        const auto& definition = Definition<EncounterDataTypeBase>(path);
+        if (const auto* run = dynamic_cast<const CheckPointEncounterDataType*>(&definition)) {
+            const auto [start, yaw] = StartOf(run->course);
+            Accept(start, yaw);
+        } else if (const auto* race = dynamic_cast<const RaceEncounterDataType*>(&definition)) {
+            const auto [start, yaw] = StartOf(race->course);
+            Accept(start, yaw);
+            game->Run(4.5f);  // Past the count-down, while the rivals race.
+        } else {
+            Accept(definition.pointPosition, definition.pointYaw);
+        }
+        game->Run(1.0f);
+    }
+    void RamThePolice() { RamAPatrolCar(); }
+
+protected:
+    static bool Running() {
+        return PlannedState() == EncounterState::InEncounter || DynamicState() == EncounterState::InEncounter;
+    }
+    bool MapOpen() { return game->ReadScreen().HasButton("CloseMap"); }
+    /// Game seconds over that much real time.
+    float GameTimeOver(float seconds) {
+        const float before = Time::Now();
+        game->Run(seconds);
+        return Time::Now() - before;
+    }
+};
+
+TEST_P(Interrupted, PausingTheMapAndTheMenuLeaveNothingHeld) {
+    const Midway& kind = GetParam();
+    kind.start(*this);
+    ASSERT_TRUE(Running());
+    ASSERT_TRUE(game->ReadScreen().Shows(kind.banner));
+
+    // The full map waits for free play: neither its key nor its button opens it, nor stops the clock.
+    game->Press("M");
+    game->Run(0.3f);
+    EXPECT_FALSE(MapOpen());
+    if (game->ReadScreen().HasButton("Map")) game->Tap("Map");
+    EXPECT_GT(GameTimeOver(0.5f), 0.45f) << "the map's refusal holds nothing";
+    EXPECT_FALSE(MapOpen());
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(game->ReadScreen().Shows(kind.banner)) << "the encounter's screens stay";
+
+    if (kind.name == "camera") {
+        // A trap has no running state, only its result, which no pause can interrupt. After it the map opens at the
+        // first press.
+        TapWhenReady("Continue");
+        game->Step();  // The result's sheet is gone in the next frame.
+        game->Press("M");
+        EXPECT_TRUE(game->RunUntil([&] { return MapOpen(); }, 0.1f)) << "at once after the result";
+        game->Run(1.5f);
+        game->Press("M");
+        EXPECT_TRUE(game->RunUntil([&] { return !MapOpen(); }, 0.5f));
+        EXPECT_FALSE(Running());
+    }
+
+    // The pause holds the game, the encounter with it, and lets go.
+    TapWhenReady("Pause");
+    EXPECT_LT(GameTimeOver(1.0f), 0.05f) << "the pause holds the clock";
+    TapWhenReady("Resume");
+    EXPECT_GT(GameTimeOver(0.5f), 0.45f);
+    EXPECT_EQ(Running(), kind.name != "camera");
+    EXPECT_TRUE(game->ReadScreen().HasButton("Pause")) << "the HUD is back";
+    Hold({"W"}, 1.5f);
+    EXPECT_GT(game_view::FindPlayer()->speed, 8.0f) << "the car drives";
+    Hold({});
+    game->Shot(testing::TempDir() + "interrupted_" + kind.name + ".png");
+    if (kind.name == "camera") return;
+
+    // Left for the menu, and back: the encounter ended with the scene, and nothing of it holds the next one.
+    LeaveForTheMenuAndComeBack();
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(game->ReadScreen().Shows(kind.banner));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    Hold({"W"}, 2.0f);
+    EXPECT_GT(game_view::FindPlayer()->speed, 15.0f) << "nothing holds the car";
+    Hold({});
+    game->Press("M");
+    EXPECT_TRUE(game->RunUntil([&] { return MapOpen(); }, 0.5f)) << "free play again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, Interrupted,
+    testing::Values(
+        Midway{"camera", "TRAP BEATEN", [](Interrupted& test) { test.PassTheCamera(); }},
+        Midway{"chase", "POLICE CHASE", [](Interrupted& test) { test.AcceptAt("encounters/chase_rookie"); }},
+        Midway{"drift", "DRIFT CHALLENGE", [](Interrupted& test) { test.AcceptAt("encounters/drift_lot"); }},
+        Midway{"checkpoint", "CHECKPOINT RUN",
+               [](Interrupted& test) { test.AcceptAt("encounters/checkpoint_old_town"); }},
+        Midway{"race", "STREET RACE", [](Interrupted& test) { test.AcceptAt("encounters/race_harbour"); }},
+        Midway{"police", "WANTED", [](Interrupted& test) { test.RamThePolice(); }}),
+    [](const testing::TestParamInfo<Midway>& info) { return info.param.name; });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -25,6 +26,7 @@
 #include "kits/car/vehicle_registry.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "scenes/garage/kit_part_picture.hpp"
 
 #include <fmt/ranges.h>
 
@@ -207,6 +209,16 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
     EXPECT_FALSE(game->ReadScreen().HasButton("Tune"));
     EXPECT_FALSE(game->ReadScreen().HasButton("Drive"));
     EXPECT_EQ(SaveDataManager::SaveData().currentCarGUID, own);
+    // Blacked out whole, wheels too: the rims hang on their hubs, away from the body.
+    const CarController& locked = *CarSpawnerGarageSelection::Instance()->garageCar;
+    const MaterialPtr black = locked.Get<ChangeMaterialForLockedCar>()->lockedMaterial;
+    int rims = 0;
+    for (const Ref<Renderer>& renderer : locked.Owner().GetAllInChildren<Renderer>()) {
+        if (renderer->Owner().name != "Rim" && renderer->Owner().name != "Shell") continue;
+        rims += renderer->Owner().name == "Rim" ? 1 : 0;
+        for (const MaterialPtr& material : renderer->materials) EXPECT_EQ(material, black) << renderer->Owner().name;
+    }
+    EXPECT_EQ(rims, 4);
     Tap("NextCar");
     Tap("NextCar");
     EXPECT_TRUE(OnScreen("REACH LEVEL 3"));
@@ -347,6 +359,28 @@ TEST_F(GarageTest, StepsThroughTheKitByHandWrapEachListAndSkipAnEmptyOne) {
     EXPECT_TRUE(Shows(kit.Spoiler, "Spoiler_Stock"));
 }
 
+// Each part's button shows its part on the car on the turntable, and a change of category brings other pictures.
+TEST_F(GarageTest, EveryKitButtonShowsAPictureOfItsPart) {
+    LaunchWithPurse(0);
+    Tap("Tune");
+    Tap("BodyTab");
+    const auto pictures = [] {
+        std::set<const Texture*> shown;
+        for (const Ref<KitPartPicture>& button : FindAll<KitPartPicture>()) {
+            if (!button->part->buttonData) continue;
+            EXPECT_TRUE(button->picture->texture) << button->part->buttonData->partName;
+            shown.insert(button->picture->texture.get());
+        }
+        return shown;
+    };
+    const std::set<const Texture*> fronts = pictures();
+    EXPECT_EQ(fronts.size(), 4u) << "one picture a part";
+    Tap("Spoiler");
+    const std::set<const Texture*> spoilers = pictures();
+    EXPECT_EQ(spoilers.size(), 4u);
+    EXPECT_TRUE(std::ranges::none_of(spoilers, [&](const Texture* each) { return fronts.contains(each); }));
+}
+
 /// What the player has of the Skerry and of each currency.
 struct Holdings {
     int coins = 0;
@@ -376,7 +410,9 @@ class RandomGarageTaps : public GarageTest, public testing::WithParamInterface<u
 
 TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     constexpr int kTaps = 400;
-    const std::set<std::string> leaving{"Drive", "FreeRoam", "Highway", "Settings", "Valet", "Daily", "Weekly"};
+    // A tap anywhere can still open the free-roam choice, so its two cities are left alone too.
+    const std::set<std::string> leaving{"Drive",    "FreeRoam", "DayCity", "NightCity", "Highway",
+                                        "Settings", "Valet",    "Daily",   "Weekly"};
     LaunchWithPurse(9000, 60);
     CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
     Rng random(GetParam());

@@ -213,7 +213,13 @@ TEST_F(LongHighway, ThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
         ASSERT_TRUE(SegmentAt(Position().z - 150.0f)) << "no road 150 m behind at " << travelled << " m";
         for (const Ref<HighWayBotController>& bot : FindAll<HighWayBotController>()) {
             const Vec3 at = bot->GetTransform().Position();
-            if (!SegmentAt(at.z)) continue;  // Gone past the chain's end, on its way to the net.
+            if (!SegmentAt(at.z)) {
+                // Ahead, past the chain's end and its lane's exit point beyond, a car goes back to the pool rather
+                // than off the road. Behind, the oncoming lanes end with their segment.
+                EXPECT_TRUE(at.z < Position().z || SegmentAt(at.z - 25.0f)) << "a car off the road at " << at.z;
+                continue;
+            }
+            EXPECT_GT(at.y, -1.0f) << "a car below the road at " << at.z;
             ++bots;
             for (int lane = 0; lane < highway::kLanesPerSide; ++lane) {
                 if (std::abs(std::abs(at.x) - highway::LaneOffset(lane)) < 1.2f) ++botsInLane;
@@ -247,6 +253,28 @@ TEST_F(LongHighway, ThirtyKilometresOfRoadAheadWithTrafficInItsLanes) {
     ASSERT_FALSE(nearWobble.empty());
     ASSERT_FALSE(farWobble.empty());
     EXPECT_LT(mean(farWobble), mean(nearWobble) * 1.5f + 0.001f);
+}
+
+// Waiting on the hard shoulder, the chain stands still while the fast lanes run on ahead: their cars go back to the
+// pool at the road's end, in the haze, and none drives off it into the net.
+TEST_F(Highway, TrafficThatRunsAheadLeavesAtTheEndOfTheRoadNotOffIt) {
+    EnterHighway();
+    const float front = Position().z;
+    float furthest = front;
+    int seen = 0;
+    for (int look = 0; look < 80 && !HasFailure(); ++look) {
+        game->Run(0.5f);
+        for (const Ref<HighWayBotController>& bot : FindAll<HighWayBotController>()) {
+            const Vec3 at = bot->GetTransform().Position();
+            if (at.x < 0.0f) continue;  // The oncoming side.
+            ++seen;
+            furthest = std::max(furthest, at.z);
+            EXPECT_TRUE(SegmentAt(at.z) || SegmentAt(at.z - 25.0f)) << "a car off the end of the road at " << at.z;
+            EXPECT_GT(at.y, -1.0f) << "a car below the road at " << at.z;
+        }
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_GT(furthest, front + 300.0f) << "the traffic reached the end of the road";
 }
 
 // Standing in a lane, the car is run into until it smokes, burns and is wrecked; the retry screen stands still without

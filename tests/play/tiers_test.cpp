@@ -140,6 +140,22 @@ protected:
     int rewardsAnnounced = 0;
 };
 
+// The next tier's cards say which encounters it asks for, not only their kinds.
+TEST_F(TiersPlayTest, TheNextTiersCardsNameItsEncounters) {
+    Launch();
+    EnterCity(true);
+    WinCurrentTier();
+    AwaitRewardReveal();
+    game->Tap("RewardContinue");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("NextTierContinue"); }, 12.0f));
+    ASSERT_EQ(Tier(), 1);
+    game->Shot(testing::TempDir() + "next_tier.png");
+    const Driver::Screen screen = game->ReadScreen();
+    for (const auto& challenge : TierHandler::Instance()->currentTierDataBase->GetTierChallenges()) {
+        EXPECT_TRUE(screen.Shows(challenge->GetName())) << challenge->GetName();
+    }
+}
+
 TEST_F(TiersPlayTest, FourTiersPayEachRewardOnceAlsoWhenKilledDuringAReveal) {
     Launch();
     WatchPayments();

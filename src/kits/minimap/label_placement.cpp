@@ -10,7 +10,8 @@ float OverlapArea(const Rect& a, const Rect& b) {
     return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
 }
 
-std::vector<Rect> PlaceLabels(std::span<const Vec2> points, std::span<const Vec2> sizes, std::vector<Rect> taken) {
+std::vector<Rect> PlaceLabels(std::span<const Vec2> points, std::span<const Vec2> sizes, std::vector<Rect> taken,
+                              const Rect& within) {
     // Where to try, in label sizes from the point: on it, then above and below, then the sides, then further out.
     constexpr Vec2 kTries[] = {{0.0f, 0.0f},  {0.0f, 1.0f},  {0.0f, -1.0f}, {0.75f, 0.0f},  {-0.75f, 0.0f},
                                {0.6f, 1.0f},  {-0.6f, 1.0f}, {0.6f, -1.0f}, {-0.6f, -1.0f}, {0.0f, 2.0f},
@@ -24,7 +25,7 @@ std::vector<Rect> PlaceLabels(std::span<const Vec2> points, std::span<const Vec2
         for (const Vec2 step : kTries) {
             const Vec2 middle = points[i] + step * sizes[i];
             const Rect place{middle - half, middle + half};
-            float overlap = 0.0f;
+            float overlap = OverlapArea(place, place) - OverlapArea(place, within);
             for (const Rect& other : taken) overlap += OverlapArea(place, other);
             if (overlap < bestOverlap) {
                 best = place;

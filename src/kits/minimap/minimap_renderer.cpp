@@ -104,7 +104,16 @@ void MinimapRenderer::PaintCaptions(const Painter& painter, const Rect& rect,
         colors.push_back(caption.color);
         sizes.push_back(blocks.back().Size() + Vec2(captionSize, captionSize * 0.4f) + kCaptionGap * 2.0f);
     }
-    const std::vector<Rect> places = minimap::PlaceLabels(points, sizes, std::move(taken));
+    // Names stay over the land, as far as the map shows it.
+    Rect land{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2 corner :
+         {drawing->bounds.min, drawing->bounds.max, Vec2(drawing->bounds.min.x, drawing->bounds.max.y),
+          Vec2(drawing->bounds.max.x, drawing->bounds.min.y)}) {
+        const Vec2 at = WorldToLocal({corner.x, 0.0f, corner.y}, rect);
+        land = {glm::min(land.min, at), glm::max(land.max, at)};
+    }
+    const Rect within{glm::max(land.min, rect.min), glm::min(land.max, rect.max)};
+    const std::vector<Rect> places = minimap::PlaceLabels(points, sizes, std::move(taken), within);
     for (size_t i = 0; i < places.size(); ++i) {
         // A dark tag under the name keeps it legible over blocks and roads alike.
         const Rect tag = Grown(places[i], -kCaptionGap);

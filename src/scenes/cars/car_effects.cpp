@@ -155,11 +155,13 @@ void AddEngineSmoke(const Chassis& chassis, const CarModel& model) {
 
     ParticleSystem& smoke = AddPlume(model.body.AddChild("EngineSmoke", bonnet));
     smoke.SetMaterial(Material::Sprite(SpriteShape::Puff));
-    smoke.startLifetime = {0.5f, 0.75f};
+    // Thick and slow enough to read as a failing engine from the chase camera, even at speed.
+    smoke.emissionRate = 30.0f;
+    smoke.startLifetime = {0.6f, 0.9f};
     smoke.startSize = {0.6f, 0.9f};
-    smoke.startColor = Color::Hex(0x4A4C52, 0.34f);
-    smoke.velocityOverLifetime = -kForward * 4.0f;
-    smoke.sizeOverLifetime = Curve::Smooth({{0.0f, 0.7f}, {1.0f, 1.9f}});
+    smoke.startColor = Color::Hex(0x34363C, 0.58f);
+    smoke.velocityOverLifetime = -kForward * 3.0f + kUp * 0.4f;
+    smoke.sizeOverLifetime = Curve::Smooth({{0.0f, 0.7f}, {1.0f, 2.0f}});
     smoke.colorOverLifetime = ColorGradient::FadeInOut();
 
     ParticleSystem& fire = AddPlume(model.body.AddChild("EngineFire", bonnet));

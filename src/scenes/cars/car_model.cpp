@@ -64,6 +64,8 @@ void AddKit(CarModel& model, const CarMeshes& meshes, const Materials& materials
 
 }  // namespace
 
+art::car::CarFrame FrameOf(art::CarShape shape) { return FrameOf(TuningOf(shape)); }
+
 CarLook::CarLook(MaterialPtr paint, MaterialPtr trim, MaterialPtr glare)
     : paint(std::move(paint)), trim(std::move(trim)), glare(std::move(glare)) {}
 

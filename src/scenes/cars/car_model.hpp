@@ -12,6 +12,9 @@ class LodGroup;
 enum class CarBodyType;
 struct CarTuning;
 struct Chassis;
+namespace art::car {
+struct CarFrame;
+}
 
 /// The colour and the lamps of one car model. Head and tail lamps come on by themselves at night. It lights only the
 /// lenses and their glare: a template adds any `Light` that is to fall on the street.
@@ -69,6 +72,8 @@ art::CarShape ShapeOf(CarBodyType type);
 const CarTuning& TuningOf(art::CarShape shape);
 /// The content path of that chassis.
 std::string ChassisPath(art::CarShape shape);
+/// The measures that the shape's meshes are drawn to.
+art::car::CarFrame FrameOf(art::CarShape shape);
 
 /// A car that stands still on its wheels, with the road at the origin of `parent`.
 CarModel AddCarModel(SceneObject& parent, art::CarShape shape, const CarModelOptions& options = {});

@@ -112,8 +112,10 @@ Banner BuildBanner(SceneObject& layer, const EncounterLook& look) {
 }
 
 EncounterLogElement& BuildLog(SceneObject& layer, const EncounterLook& look) {
-    SceneObject& root = Area(layer, look.kind + " Notice",
-                             At(kTop, {0.0f, kEdge + kBannerHeight + 3.0f * kGap + kOfferHeight}, {0.0f, 64.0f}));
+    // An entry shows at its parent's origin, wherever it was laid: so its parent holds the place.
+    SceneObject& place = Area(layer, look.kind + " Notice",
+                              At(kTop, {0.0f, kEdge + kBannerHeight + 3.0f * kGap + kOfferHeight}, {0.0f, 64.0f}));
+    SceneObject& root = Area(place, "Entry", Sized(0.0f, 64.0f));
     Arrange(root, Layout::Flow::Row, 0.0f);
     Chip(root, look.kind + " ON", look.color, look.icon);
     root.Add<UiGroup>();
@@ -191,7 +193,9 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
                                           .color = kBad,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
-    Label& line = Text(modal.body, "No reward this time. Try it again?", kBody);
+    // Only a kind that can be retried asks for another go.
+    const char* const lineText = look.canRetry ? "No reward this time. Try it again?" : "No reward this time.";
+    Label& line = Text(modal.body, lineText, kBody);
     auto& slide = Staying<SlideElement>(line.Owner(), 0.2f);
     lines.openUIElementsList = {slide};
     lines.closeUIElementsList = {slide};

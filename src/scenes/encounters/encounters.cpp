@@ -1,6 +1,7 @@
 #include "scenes/encounters/encounters.hpp"
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/physics/collider.hpp"
@@ -25,6 +26,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounters_points_manager.hpp"
 #include "game/traffic/roads/way_point_cell.hpp"
+#include "game/traffic/route/route_particles.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/framework/panels/encounter_panels.hpp"
 #include "game/ui/hud/encounters/encounter_elements.hpp"
@@ -37,6 +39,7 @@
 #include "scenes/encounters/encounter_screens.hpp"
 #include "scenes/hud/encounter_widgets.hpp"
 #include "scenes/hud/hud.hpp"
+#include "scenes/route/route_guidance.hpp"
 #include "scenes/ui/widgets.hpp"
 
 namespace {
@@ -251,6 +254,25 @@ Line& LineAcross(SceneObject& root, const List<Vec3>& path, float at, const std:
     return marker;
 }
 
+/// Lights along a run's line, from the start to its last gate, dimmed behind the car.
+void WayLights(SceneObject& root, Spline& line) {
+    constexpr float kLightSpacing = 5.0f;  ///< Metres: apart enough to read as lights, not as one streak.
+    SceneObject& object = root.AddChild("Way Lights");
+    const WayTrail trail = TrailAlong(object, line, std::max(2, static_cast<int>(line.Length() / kLightSpacing)));
+    ParticleSystem& lights = trail.particles;
+    lights.SetMaterial(Material::Sprite(SpriteShape::Dot, BlendMode::Additive));
+    lights.startSize = 0.9f;
+    lights.playOnEnable = false;  // The run's start lights them.
+    auto& colours = object.Add<NewParticleColorOverPath>();
+    colours.particle = lights;
+    colours.splineComputer = line;
+    colours.startColor = ui::kAccent;
+    // Dimmed, not gone: the fade to full runs over an eighth of the way, and a run is long.
+    colours.endColor = ui::kAccent.WithAlpha(0.4f);
+    trail.spreader.offset = {0.0f, 0.7f};  // Over the centre line, below a bonnet.
+    trail.spreader.newParticleColorOverPath = colours;
+}
+
 /// A course's gates, laid evenly along its line with the last at its end.
 Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const List<Vec3> path = CoursePath(data.course.corners);
@@ -258,6 +280,7 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
     const std::string guid = data.course.guid;
     return Template("Course " + guid, [path, gates, guid](SceneObject& root) {
         auto& course = CourseRoot<CheckPointEncounterPointersController>(root, path, guid);
+        WayLights(root, *course.splineComputer);
         const float length = PathLength(path);
         for (int i = 0; i < gates; ++i) {
             const float at = std::min(length * static_cast<float>(i + 1) / static_cast<float>(gates), length - 1.0f);
@@ -276,8 +299,12 @@ Template CourseTemplate(const CheckPointEncounterDataType& data) {
 SceneObject& Handler(std::string name) { return SceneObject::Create(std::move(name)); }
 
 SceneObject& StartEffect(const Hud& hud) {
-    UiGroup& glow = ui::Group(hud.encounters, "StartGlow", ui::At(ui::kTop, {0.0f, 0.0f}, {1400.0f, 260.0f}));
-    ui::Shape(glow.Owner(), "Glow", ui::kAccent.WithAlpha(0.25f), ui::kRound);
+    // A light that falls from the top edge and fades before it reaches the road.
+    UiGroup& glow = ui::Group(hud.encounters, "StartGlow", ui::Fill());
+    Image& light = ui::Shape(glow.Owner(), "Glow", ui::kAccent.WithAlpha(0.35f), 0.0f,
+                             ui::At(ui::kTop, {0.0f, -120.0f}, {2400.0f, 420.0f}));
+    light.gradient = {kWhite, kClear};
+    light.softness = 160.0f;
     glow.blocksPointer = false;
     glow.Owner().SetActive(false);
     return glow.Owner();

@@ -62,6 +62,7 @@ void BuildGarageCar(SceneObject& root) {
     auto& locked = root.Add<ChangeMaterialForLockedCar>();
     locked.lockedMaterial = LockedMaterial();
     locked.body = paintwork;
+    for (const Ref<SceneObject>& wheel : model.wheels) locked.rims.Add(wheel->GetTransform());
     AddCustomisationViews(root, model);
     AddPivots(root, model);
 }

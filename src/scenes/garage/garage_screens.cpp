@@ -24,6 +24,7 @@
 #include "game/ui/menus/notices/notices.hpp"
 #include "kits/camera_rig/virtual_camera.hpp"
 #include "scenes/garage/garage.hpp"
+#include "scenes/garage/kit_part_picture.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/ui/currency.hpp"
 
@@ -269,7 +270,8 @@ struct Tab {
 
 void BuildCategories(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Categories", MainMenuPanels::CategoryGaragePanel);
-    SceneObject& bar = ui::Row(panel.Owner(), "Tabs", ui::At(ui::kTop, {0.0f, kTopBarHeight + 8.0f}), ui::kGap);
+    // A little right of the middle, clear of the figures' column on the left of a wide screen.
+    SceneObject& bar = ui::Row(panel.Owner(), "Tabs", ui::At(ui::kTop, {84.0f, kTopBarHeight + 8.0f}), ui::kGap);
     Slide<CategoryViewUIElement>(panel, bar, kAbove);
 
     Button& back = ui::IconButton(bar, {.name = "Back", .icon = "arrow_back", .key = "Escape"});
@@ -360,15 +362,20 @@ void BuildUpgrades(const Garage& garage) {
     garage.store.upgradeButton = price;
 }
 
-/// A part of the body-kit tab. Its looks: for sale (its name and price), stock, owned, and locked.
+/// A part of the body-kit tab: a picture of the part on the car, and below it its looks: for sale (its name and
+/// price), stock, owned, and locked.
 void BuildBodyPartButton(SceneObject& root) {
-    root.Add<UiRect>().size = {232.0f, 128.0f};
+    root.Add<UiRect>().size = {232.0f, 216.0f};
     SceneObject& face = ui::Panel(root, "Face", ui::Fill(), ui::kRadius);
     auto& part = root.Add<BodyCustomizeUIButton>();
     part.button = ui::MakeButton(face);
     part.button->Wire(part, &BodyCustomizeUIButton::OnClick);
+    auto& picture = root.Add<KitPartPicture>();
+    picture.part = part;
+    picture.picture = ui::Shape(face, "Picture", kWhite, 0.0f, ui::At(ui::kTop, {0.0f, 10.0f}, {216.0f, 108.0f}));
 
-    SceneObject& forSale = ui::Column(face, "ForSale", ui::Fill(16.0f), 8.0f);
+    const ui::Place looks = ui::Fill(16.0f, 8.0f, 16.0f, 112.0f);
+    SceneObject& forSale = ui::Column(face, "ForSale", looks, 8.0f);
     part.nonDefaultUI = forSale;
     part.icon = ui::Text(forSale, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
     SceneObject& price = ui::Row(forSale, "Price", {}, 8.0f);
@@ -376,13 +383,13 @@ void BuildBodyPartButton(SceneObject& root) {
     part.gemIcon = ui::CurrencyIcon(price, ui::Currency::Gems, ui::Sized(32.0f, 32.0f)).Owner();
     part.value_Text = ui::Text(price, "", ui::kFigure.Sized(30.0f), ui::Sized(110.0f, 40.0f));
 
-    SceneObject& stock = ui::Column(face, "Stock", ui::Fill(16.0f), 8.0f);
+    SceneObject& stock = ui::Column(face, "Stock", looks, 8.0f);
     part.defaultUI = stock;
     part.defaultIcon = ui::Text(stock, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
     ui::Chip(stock, "STANDARD", ui::kMuted);
     stock.SetActive(false);
 
-    SceneObject& owned = ui::Column(face, "Owned", ui::Fill(16.0f), 8.0f);
+    SceneObject& owned = ui::Column(face, "Owned", looks, 8.0f);
     part.owned = owned;
     part.ownedIcon = ui::Text(owned, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
     ui::Chip(owned, "OWNED", ui::kGood, "check");

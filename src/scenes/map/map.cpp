@@ -11,6 +11,7 @@
 #include "game/ui/hud/map/mini_map_filter.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "game/ui/hud/map/minimap_ui_element.hpp"
+#include "game/ui/menus/reveals/tier_panel_controllers.hpp"
 #include "kits/minimap/minimap_camera.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_renderer.hpp"
@@ -134,6 +135,8 @@ void BuildBigMap(const Hud& hud, SceneObject& world, const std::shared_ptr<const
     title.Owner().Add<TierTitle>();
     Text(barGroup.Owner(), "TO WIN", kLabel.Sized(24.0f).In(kMuted), At(kTop, {0.0f, 80.0f}, {200.0f, 32.0f}));
     SceneObject& slots = Column(barGroup.Owner(), "Challenges", At(kBottom, {0.0f, 32.0f}, {100.0f, 520.0f}), 16.0f);
+    slots.Add<TierElementsHolder>();
+    barGroup.Owner().Add<RewardTierBarUI>();
     auto& bar = barGroup.Owner().Add<MinimapUIElement>();
     bar.group = barGroup;
     const Vec2 shown = barGroup.Get<UiRect>()->Position();

@@ -3,8 +3,13 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/button.hpp"
 #include "engine/scene/template.hpp"
+#include "game/progression/tiers/tier_challenge.hpp"
+#include "game/progression/tiers/tier_data.hpp"
+#include "game/progression/tiers/tier_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
+#include "game/ui/menus/reveals/tier_content_controllers.hpp"
+#include "game/ui/menus/reveals/tier_ui_events.hpp"
 #include "scenes/map/map_kinds.hpp"
 #include "scenes/ui/currency.hpp"
 #include "scenes/ui/widgets.hpp"
@@ -35,15 +40,35 @@ void BuildBarChallenge(SceneObject& root, const MapKind& kind) {
     element.completedUI = done;
 }
 
-/// A tall card for the next-tier reveal.
+/// Names on a next-tier card the challenge of its slot: the reveal puts challenge i of the new tier in slot i.
+class NextChallengeName final : public Component {
+public:
+    Ref<Label> label;
+
+private:
+    void Start() override {
+        const Ref<NexTierUiController> reveal = FindFirst<NexTierUiController>();
+        const Ref<TierHandler> tiers = TierHandler::Instance();
+        const Ref<Transform> slot = GetTransform().Parent();
+        if (!reveal || !tiers || !tiers->currentTierDataBase || !label || !slot) return;
+        const int at = reveal->TierElements.FindIndex(
+            [&slot](const Ref<TierChallengeUIElementMover>& each) { return &each->GetTransform() == slot.Get(); });
+        const auto& challenges = tiers->currentTierDataBase->GetTierChallenges();
+        if (at >= 0 && at < challenges.Count()) label->text = challenges[at]->GetName();
+    }
+};
+
+/// A tall card for the next-tier reveal: the kind of encounter, and which one.
 void BuildNextChallenge(SceneObject& root, const MapKind& kind) {
     root.Add<UiRect>().size = {220.0f, 260.0f};
     Image& card = Shape(root, "Card", kRaised, kRadius);
     card.borderWidth = kHairlineWidth;
     card.borderColor = kind.color;
-    Image& disc = Shape(root, "Disc", kind.color, kRound, At(kTop, {0.0f, 32.0f}, {128.0f, 128.0f}));
-    Symbol(disc.Owner(), kind.icon, kInk, Sized(76.0f, 76.0f));
-    Text(root, kind.label, kHeading.Sized(40.0f).In(kind.color), At(kBottom, {0.0f, 40.0f}, {200.0f, 52.0f}));
+    Image& disc = Shape(root, "Disc", kind.color, kRound, At(kTop, {0.0f, 24.0f}, {112.0f, 112.0f}));
+    Symbol(disc.Owner(), kind.icon, kInk, Sized(68.0f, 68.0f));
+    Text(root, kind.label, kHeading.Sized(34.0f).In(kind.color), At(kTop, {0.0f, 146.0f}, {200.0f, 44.0f}));
+    root.Add<NextChallengeName>().label =
+        Text(root, "", kLabel.Sized(26.0f), At(kBottom, {0.0f, 18.0f}, {200.0f, 56.0f}));
 }
 
 void BuildEmptySlot(SceneObject& root) {

@@ -25,6 +25,8 @@ Template IconTemplate() {
         root.Add<UiRect>().Pin(ui::kMiddle, {}, kIconSize);
         auto& icon = root.Add<LevelIconUIBase>();
         SceneObject& tile = ui::Tile(root, "Tile", ui::Fill());
+        // The tiles stand on the showroom itself, not on a panel, so they are solid.
+        tile.Get<Image>()->color = ui::kRaised;
         icon.levelNumber = ui::Text(tile, "Level ", ui::kHeading.Sized(36.0f).Left(),
                                     ui::At(ui::kTopLeft, {24.0f, 18.0f}, {220.0f, 48.0f}));
         icon.iconLevelNumber = icon.levelNumber->Owner();

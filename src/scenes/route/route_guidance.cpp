@@ -23,33 +23,37 @@ Ref<GridCell> Nearest(const GridRoute& tiles, const Vec3& place) {
 /// Chevrons lying on the road along the route, bright ahead of the car and gone behind it.
 void BuildArrows(SceneObject& parent, Ref<BezierPathFromGridPath> route) {
     SceneObject& object = parent.AddChild("Route arrows");
-    auto& arrows = object.Add<ParticleSystem>();
+    const WayTrail trail = TrailAlong(object, *route->m_SplineComputer, 160);
+    ParticleSystem& arrows = trail.particles;
     arrows.SetMaterial(Material::Sprite(SpriteShape::Chevron, BlendMode::Additive));
     arrows.facing = ParticleSystem::Facing::Flat;
-    // They are placed by their slot, not their age, and the fade behind the car runs over their lifetime: so they live
-    // long, all born at once, and the fade never dims the way ahead. The way's own colours fade what lies behind.
-    arrows.maxParticles = 160;
-    arrows.emissionRate = 400.0f;
-    arrows.startLifetime = 3600.0f;
-    arrows.startSpeed = 0.0f;
     arrows.startSize = 1.1f;
-    arrows.castShadows = false;
-    // Its middle two keys follow the car.
-    arrows.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
     auto& colours = object.Add<ParticleColorOverPath>();
     colours.particle = arrows;
     colours.startColor = Color::Hex(0x22D3C5).WithAlpha(0.9f);
     colours.endColor = kClear;
-    auto& spreader = object.Add<BezierParticleController>();
-    spreader.particleSystem = arrows;
-    spreader.spline = route->m_SplineComputer;
-    spreader.offset = {0.0f, 0.12f};
-    spreader.motionType = BezierParticleController::MotionType::FollowForward;
-    spreader.apply3DRotation = true;  // Lying flat, each points along the way.
-    spreader.particleColorOverPath = colours;
+    trail.spreader.offset = {0.0f, 0.12f};
+    trail.spreader.apply3DRotation = true;  // Lying flat, each points along the way.
+    trail.spreader.particleColorOverPath = colours;
 }
 
 }  // namespace
+
+WayTrail TrailAlong(SceneObject& object, Spline& way, int count) {
+    auto& particles = object.Add<ParticleSystem>();
+    particles.maxParticles = count;
+    particles.emissionRate = 400.0f;
+    particles.startLifetime = 3600.0f;
+    particles.startSpeed = 0.0f;
+    particles.castShadows = false;
+    // Its middle two keys follow the car.
+    particles.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    auto& spreader = object.Add<BezierParticleController>();
+    spreader.particleSystem = particles;
+    spreader.spline = way;
+    spreader.motionType = BezierParticleController::MotionType::FollowForward;
+    return {particles, spreader};
+}
 
 void BuildRouteGuidance(const CityLayout& layout) {
     // The grid stays awake while the guidance sleeps: the map and the bots search it too.

@@ -1,6 +1,7 @@
 #include "game/player_data_test.hpp"
 #include "game/progression/achievements/achievement.hpp"
 #include "game/progression/daily/daily_reward_data_holder.hpp"
+#include "game/progression/reputation/level_up_reward.hpp"
 #include "game/progression/reputation/levels_reward.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 
@@ -19,6 +20,31 @@ TEST_F(RewardDataTest, ALevelPaysOnceAlsoWhenTheGameIsKilledStraightAfter) {
         EXPECT_TRUE(Car("Halyard").isPurchased);
         EXPECT_EQ(Record().numberOfOwnedCars, 2);
     }
+}
+
+TEST_F(RewardDataTest, TheGeneratorReplacesOnlyTheCoinsALevelPaidLast) {
+    Launch();
+    auto& table = assets::Create<LevelsRewardScriptableObject>();
+    for (int level = 0; level <= 3; ++level) table.levelsElements.AddNew();
+    const auto coins = [](int amount) {
+        auto& reward = assets::Create<CashLevelUpReward>();
+        reward.SetCash(amount);
+        return Ref<LevelUpReward>(reward);
+    };
+    const Ref<LevelUpReward> bonus = coins(50);
+    table.levelsElements[2]->listOfRewards = {bonus, coins(70)};
+
+    table.RenameElementsInList(3, 50, 1.0f, 100);
+    const auto paid = [&](int level) {
+        List<int> amounts;
+        for (const auto& reward : table.levelsElements[level]->listOfRewards) {
+            amounts.Add(reward.As<CashLevelUpReward>()->cashToReward);
+        }
+        return amounts;
+    };
+    EXPECT_EQ(paid(2), (List<int>{50, 200}));
+    EXPECT_EQ(paid(3), (List<int>{300}));
+    EXPECT_EQ(table.levelsElements[2]->listOfRewards.First(), bonus);
 }
 
 /// Coins, a body part and a car.

@@ -14,6 +14,7 @@
 #include "game/progression/stunts/traffic_collectors.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/player/reputation_widgets.hpp"
 #include "game/ui/hud/popups/log_score_listeners.hpp"
 #include "game/ui/hud/popups/score_log_element_base.hpp"
 #include "game/ui/hud/popups/ui_log_score_manager.hpp"
@@ -267,6 +268,79 @@ TEST_F(ScoringTest, ALevelsLineOutsideTheRecordsShowsNothingAndTheTopLevelIsMaxe
     EXPECT_EQ(bar.reputationFillBar->fillAmount, 1.0f);
 }
 
+TEST_F(ScoringTest, TheTrialBarClimbsItsOwnLevelsAndClearsThePointsOfAPlayerAtTheTop) {
+    StartScoring();
+    auto& bar = MakeFigure<TestScriptRep>();
+    bar.levelsScriptableObjects = assets::LoadFirst<LevelsRewardScriptableObject>();
+    bar.currentLevel = 3;
+    Step();
+    bar.Open();
+    Run(0.6f);
+    bar.HandleOnOpen();
+    Run(0.6f);
+    // Level 3 spans 300 points and level 4 spans 450: 500 passes one level and leaves 200.
+    bar.HandleAddToBarAndValue(500.0f);
+    Run(3.5f);
+    EXPECT_EQ(bar.currentLevel, 4);
+    EXPECT_EQ(bar.repValueText->text, "200");
+    EXPECT_NEAR(bar.reputationFillBar->fillAmount, 200.0f / 450.0f, 1e-4f);
+
+    Record().reputationLevel = 50.0f;
+    Record().reputationScore = 77.0f;
+    bar.HandleAddToBarAndValue(100.0f);
+    EXPECT_EQ(bar.repValueText->text, "MAXED");
+    EXPECT_EQ(bar.reputationFillBar->fillAmount, 0.0f);
+    EXPECT_EQ(Record().reputationScore, 0.0f);
+}
+
+TEST_F(ScoringTest, TheHudBarCountsPastFullBarsOnItsScaleAndLeavesTheRecordAlone) {
+    StartScoring();
+    Record().reputationScore = 42.0f;
+    GamePlayRepBarUIElement* bar = nullptr;
+    Build([&] {
+        SceneObject& object = SceneObject::Create("Canvas").Add<Canvas>().Owner().AddChild("Bar");
+        object.Add<UiRect>();
+        bar = &object.Add<GamePlayRepBarUIElement>();
+        bar->repValueText = object.AddChild("Value").Add<Label>();
+        bar->reputationFillBar = object.AddChild("Fill").Add<Image>();
+        bar->SetPlaces({}, {});
+    });
+    int filled = 0;
+    const Subscription heard = GamePlayRepBarUIElement::OnLevelInCrease.Subscribe([&] { ++filled; });
+    bar->Open();
+    Run(0.6f);
+    bar->HandleOnOpen();
+    Run(1.1f);
+    EXPECT_EQ(bar->repValueText->text, "42");
+
+    FreeModeRepScoreUIElement::AddToValueScore.Raise(208.0f);
+    Run(1.1f);
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(bar->repValueText->text, "50");
+    EXPECT_NEAR(bar->reputationFillBar->fillAmount, 0.5f, 1e-4f);
+    EXPECT_EQ(Record().reputationScore, 42.0f);
+}
+
+TEST_F(ScoringTest, ACollectorHandsEachScoreOnAtOnceAndCountsItsTotalUpInAboutASecond) {
+    auto& collector = Spawn<DreftScoreCollector>();
+    List<float> handedOn;
+    collector.OnScoreSet.Subscribe([&](float score) {
+        handedOn.Add(score);
+        EXPECT_EQ(collector.GetScore(), 0.0f);
+    });
+    Step();
+    DreftCarCollector::OnPlayerDrifting.Raise(100.0f);
+    EXPECT_EQ(handedOn, (List<float>{100.0f}));
+    Run(0.5f);
+    EXPECT_NEAR(collector.GetScore(), 50.0f, 4.0f);
+    // The last step counts whole, and then the rest has waited its second.
+    Run(1.0f);
+    EXPECT_NEAR(collector.GetScore(), 100.0f, 2.0f);
+    const float total = collector.GetScore();
+    Run(1.0f);
+    EXPECT_EQ(collector.GetScore(), total);
+}
+
 /// The popups of near misses and of overtakes, as small labels.
 class PopupTest : public ScoringTest {
 protected:
@@ -279,7 +353,10 @@ protected:
         });
     }
 
-    UILogScoreManager& MakeManager() {
+    /// With `display` as the combo's display, and `more` on the manager's object.
+    UILogScoreManager& MakeManager(
+        const Template& display = Popup<NearHitScoreLogElement>(),
+        FunctionRef<void(UILogScoreManager&)> more = [](UILogScoreManager&) {}) {
         UILogScoreManager* made = nullptr;
         Build([&] {
             SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Owner();
@@ -291,7 +368,8 @@ protected:
                                     &made->paintPoolObject, &made->zigzagPoolObject, &made->collectablesPoolObject}) {
                 *other = Popup<KissScoreLogElement>();
             }
-            made->currentScorePoolObject = Popup<NearHitScoreLogElement>();
+            made->currentScorePoolObject = display;
+            more(*made);
         });
         Step();
         return *made;
@@ -305,7 +383,7 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
     const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
-    EXPECT_EQ(first->text->text, "+1,234");
+    EXPECT_EQ(first->text->text, "1,234");
     EXPECT_TRUE(first->Owner().IsActive());
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(log.LogScore(0.0f, log.nearhitPoolObject), nullptr);
@@ -316,6 +394,58 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     Run(1.5f);
     EXPECT_FALSE(second->Owner().IsActive());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
+    StartScoring();
+    UILogScoreManager& log = MakeManager(Template("Combo", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<UiGroup>();
+        auto& combo = root.Add<CurrentScoreLogElement>();
+        combo.text = root.AddChild("Score").Add<Label>();
+        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+    }));
+    const Ref<ScoreLogElementBase> shown = log.LogScore(100.0f, log.currentScorePoolObject, nullptr);
+    ASSERT_TRUE(shown);
+    Step();
+    const auto& combo = *shown.As<CurrentScoreLogElement>();
+    EXPECT_EQ(combo.multiplierValueText->text, "1.0");
+    EXPECT_EQ(combo.text->text, "0");
+    for (int i = 0; i < 3; ++i) Stunt(100.0f);
+    EXPECT_EQ(combo.multiplierValueText->text, "1.1");
+}
+
+TEST_F(PopupTest, TheComboCircleFollowsTheStepsLeavesOnceEmptyAndComesBackForTheNextCombo) {
+    StartScoring();
+    const Template shape("Circle", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<UiGroup>();
+        auto& circle = root.Add<MaxScoreLogElement>();
+        circle.multiplierCircle = root.AddChild("Circle").Add<Image>();
+        circle.multiplierText = root.AddChild("Multiplier").Add<Label>();
+    });
+    UILogScoreManager& log =
+        MakeManager(shape, [&](UILogScoreManager& made) { made.Owner().Add<MaxScoreLogScore>().logTemplate = shape; });
+    const Ref<MaxScoreLogElement> circle = log.currentLogParent->FindChild("Circle")->Owner().Get<MaxScoreLogElement>();
+
+    Stunt(100.0f);
+    Step();
+    ASSERT_TRUE(circle->Owner().IsActive());
+    EXPECT_EQ(circle->multiplierText->text, "X 1");
+    Stunt(100.0f);
+    Stunt(100.0f);
+    EXPECT_EQ(circle->multiplierText->text, "X 1.1");
+    EXPECT_TRUE(circle->multiplierText->Owner().IsActive());
+
+    // Three quiet seconds, the drain, half a second of an empty circle and its fade.
+    Run(3.0f);
+    EXPECT_TRUE(circle->Owner().IsActive());
+    Run(2.0f);
+    EXPECT_FALSE(circle->Owner().IsActive());
+    Stunt(100.0f);
+    Step();
+    EXPECT_TRUE(circle->Owner().IsActive());
 }
 
 TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAfterIt) {

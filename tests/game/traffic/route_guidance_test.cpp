@@ -4,11 +4,17 @@
 #include "engine/render/particle_system.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/state/player_manager.hpp"
+#include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
+#include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/modes/missions/commands.hpp"
+#include "game/modes/modes.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/grid_path_view.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/car/vehicle_registry.hpp"
+#include "kits/spline/spline.hpp"
 #include "scenes/city/road_network.hpp"
 #include "support/engine_test.hpp"
 
@@ -115,6 +121,61 @@ TEST_F(RouteGuidanceTest, AnEmptyRouteLeavesTheSplineAsItStands) {
     EXPECT_FALSE(route->HasRoute());
     EXPECT_EQ(Way().PointCount(), 5);
     EXPECT_FALSE(route->playerProjectionSample);
+}
+
+TEST_F(RouteGuidanceTest, ARunLeadsTheWayToEachGateInTurn) {
+    CheckpointEncounterController::OnCheckPointEncounterStart.Raise();
+    Step();
+    ASSERT_EQ(finder->path.Count(), 10) << "to the tile that the scene gave it first";
+
+    // Its first gate halfway along: the way ends there.
+    manager->GuideTo(Tile(5) + kUp * 0.5f);
+    Step(2);
+    EXPECT_EQ(finder->target, tiles[5]);
+    EXPECT_EQ(finder->path.Count(), 5);
+    EXPECT_EQ(Way().PointCount(), 5 + 5) << "searched again at once, not left to the old goal";
+
+    // Off the road, nothing changes.
+    manager->GuideTo({100.0f, 0.0f, 300.0f});
+    EXPECT_EQ(finder->target, tiles[5]);
+
+    // With the guidance off, the next goal waits for the next start.
+    manager->HandleEndingPathFinding();
+    manager->GuideTo(Tile(8));
+    EXPECT_EQ(finder->target, tiles[8]);
+    EXPECT_FALSE(finder->IsActiveAndEnabled());
+}
+
+TEST_F(RouteGuidanceTest, ACoursesLightsFollowThePlayersCarFromItsStartUntilAReset) {
+    ParticleSystem* lights = nullptr;
+    Spline* line = nullptr;
+    Build([&] {
+        // A passing car, made before the player's, comes first among the vehicles.
+        BuildChassis(SceneObject::Create("Passing car"), {});
+        SceneObject& course = SceneObject::Create("Course");
+        line = &course.Add<Spline>();
+        line->SetPoints({{0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, {200.0f, 0.0f, 0.0f}});
+        lights = &course.Add<ParticleSystem>();
+        lights->playOnEnable = false;
+        auto& colours = course.Add<NewParticleColorOverPath>();
+        colours.particle = *lights;
+        colours.splineComputer = *line;
+    });
+    ASSERT_FALSE(VehicleRegistry::Get().allVehicles.IsEmpty());
+    car->SetPosition({50.0f, 0.5f, 2.0f});
+
+    CheckPointEncounterPointersController::OnEncounterStart.Raise();
+    Step();
+    EXPECT_EQ(line->objectOnAPath, car) << "the player's car, not the first in the city";
+    ASSERT_TRUE(line->playerProjectionSample);
+    EXPECT_NEAR(line->playerProjectionSample->percent, 0.25, 0.01);
+    EXPECT_TRUE(lights->IsEmitting());
+
+    CheckpointEncounterController::OnCheckPointEncounterEnd.Raise();
+    EXPECT_FALSE(lights->IsEmitting()) << "a won run puts them out";
+    EXPECT_EQ(line->objectOnAPath, car);
+    FreeRoamingMode::OnModeReset.Raise();
+    EXPECT_FALSE(line->objectOnAPath);
 }
 
 TEST_F(EngineTest, ALineViewGrowsEachQueuedPointInAFifthOfASecond) {

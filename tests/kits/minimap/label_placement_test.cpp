@@ -38,3 +38,15 @@ TEST(LabelPlacementTest, ANameWithRoomStaysOnItsPointAndOneWithNoneOverlapsLeast
     const std::vector<Rect> crowded = PlaceLabels(std::vector<Vec2>{{0.0f, 0.0f}}, sizes, {all, corner});
     EXPECT_GE(crowded[0].min.y, 0.0f);
 }
+
+TEST(LabelPlacementTest, ANameAtTheEdgeOfTheLandStaysOnIt) {
+    // An icon on the point, and the sea beginning just right of it: the name goes above, not out over the water.
+    const std::vector<Vec2> points{{0.0f, 0.0f}};
+    const std::vector<Vec2> sizes{{120.0f, 30.0f}};
+    const Rect icon{{-25.0f, -25.0f}, {25.0f, 25.0f}};
+    const Rect land{{-500.0f, -500.0f}, {70.0f, 500.0f}};
+    const Rect placed = PlaceLabels(points, sizes, {icon}, land)[0];
+    EXPECT_EQ(OverlapArea(placed, icon), 0.0f);
+    EXPECT_EQ(OverlapArea(placed, land), OverlapArea(placed, placed));
+    EXPECT_GT(PlaceLabels(points, sizes, {icon})[0].max.x, land.max.x) << "without the land, the side would do";
+}

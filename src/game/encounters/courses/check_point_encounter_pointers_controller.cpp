@@ -12,6 +12,7 @@
 #include "game/encounters/courses/course_routes.hpp"
 #include "game/encounters/courses/distance_label.hpp"
 #include "game/modes/modes.hpp"
+#include "game/traffic/route/grid_path_manager.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "kits/minimap/minimap_item.hpp"
@@ -83,7 +84,11 @@ void CheckPointEncounterPointersController::OnEnable() {
     Listen(CheckpointEncounterController::OnCheckPointEncounterStart, &Self::OnStart);
 }
 
-void CheckPointEncounterPointersController::OnDisable() { encounters::StopCourseRoute(routes); }
+void CheckPointEncounterPointersController::OnDisable() {
+    encounters::StopCourseRoute(routes);
+    // The arrows on the road go with the course, whether the run was won, lost or left.
+    if (const Ref<GridPathManager> guidance = GridPathManager::Instance()) guidance->HandleEndingPathFinding();
+}
 
 void CheckPointEncounterPointersController::HideAllGates() const {
     for (const Ref<CheckPointEncounterPointers>& gate : checkPointEncounterPointers) gate->Owner().SetActive(false);
@@ -108,6 +113,8 @@ void CheckPointEncounterPointersController::OpenGate() {
     currentPointer->Owner().SetActive(true);
     finishLineMiniMapItem = currentPointer->Owner().GetInChildren<MinimapItem>(Inactive::Include);
     encounters::RouteToGate(finishLineMiniMapItem, routes);
+    if (const Ref<GridPathManager> guidance = GridPathManager::Instance())
+        guidance->GuideTo(currentPointer->GetTransform().Position());
 }
 
 void CheckPointEncounterPointersController::TurnOffAllThePoints() {

@@ -19,7 +19,9 @@ void ForEachRenderer(Transform& parent, FunctionRef<void(Renderer&)> visit) {
 
 void ChangeMaterialForLockedCar::BlackItOut() {
     if (body) GetAndPaintBlack(*body);
-    if (rims) GetAndPaintBlack(*rims);
+    for (const Ref<Transform>& rim : rims) {
+        if (rim) GetAndPaintBlack(*rim);
+    }
 }
 
 void ChangeMaterialForLockedCar::GetAndPaintBlack(Transform& parent) {
@@ -46,7 +48,9 @@ void ChangeMaterialForLockedCar::UnLockingPaint() {
     // The paint comes back to what the player chose, and the fade ends on it, however often it starts.
     if (const Ref<CarColorViewController> colors = Get<CarColorViewController>()) colors->ResetSelectedParts();
     if (body) GetAndPaintOrg(*body);
-    if (rims) GetAndPaintOrg(*rims);
+    for (const Ref<Transform>& rim : rims) {
+        if (rim) GetAndPaintOrg(*rim);
+    }
 }
 
 void ChangeMaterialForLockedCar::GetAndPaintOrg(Transform& parent) {

@@ -11,9 +11,10 @@ public:
     static constexpr float kRevealTime = 2.0f;  ///< Seconds.
 
     MaterialPtr lockedMaterial;
-    // The roots under which the body's and the rims' renderers lie. Either may be unset.
+    // The roots under which the body's and the rims' renderers lie. Either may be unset. Each wheel hangs on its own
+    // suspension hub, away from the body, so the rims have a root per wheel.
     Ref<Transform> body;
-    Ref<Transform> rims;
+    List<Ref<Transform>> rims;
 
     void BlackItOut();
     /// Fades every renderer from black to its own colour, the car's saved paint where it is painted.

@@ -62,6 +62,7 @@ void ParkSpot::OnTriggerStay(Collider& other) {
             ChangeDir.Raise(true);
             return;
         }
+        // Facing well has no upper bound: rounding can lift a car that faces its bay exactly a hair above 100.
         if (!inReach) {
             NotParked(true);
             ChangeDir.Raise(false);

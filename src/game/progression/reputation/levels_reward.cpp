@@ -30,7 +30,14 @@ void LevelsRewardScriptableObject::RenameElementsInList(int maxLevel, int points
         element.levelTextName = std::to_string(level);
         element.isPlayerGotRewards = level <= kFirstLevel;
 
-        element.listOfRewards.RemoveIf([](const Ref<LevelUpReward>& old) { return !!old.As<CashLevelUpReward>(); });
+        // The level's own coins are the last paying coin reward it lists; the new one takes its place, and the others
+        // stay as they are.
+        for (const Ref<LevelUpReward>& reward : element.listOfRewards) {
+            const Ref<CashLevelUpReward> coins = reward.As<CashLevelUpReward>();
+            if (coins && coins->cashToReward > 0) currentCashReward = coins;
+        }
+        element.listOfRewards.RemoveIf(
+            [this](const Ref<LevelUpReward>& old) { return old.Get() == currentCashReward.Get(); });
         auto& cash = assets::Create<CashLevelUpReward>();
         cash.SetCash(coinsPerLevel * level);
         element.listOfRewards.Add(cash);

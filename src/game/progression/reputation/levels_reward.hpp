@@ -3,6 +3,8 @@
 #include "engine/assets/data_asset.hpp"
 #include "game/progression/reputation/level_element.hpp"
 
+class CashLevelUpReward;
+
 /// The reputation levels. Content gives the generator's figures and the rewards beyond coins; the table is built from
 /// them at loading.
 class LevelsRewardScriptableObject final : public DataAsset {
@@ -24,7 +26,7 @@ public:
     void AddRewardsToPlayer(int TargetLevel) { levelsElements[TargetLevel]->AddRewardsToPlayer(); }
 
     /// The generator. From level 2 on, level i takes 3 x points x pointsFactor x i points and pays coinsPerLevel x i
-    /// coins, in place of any coins that it paid before. The table must hold maxLevel + 1 elements.
+    /// coins, in place of the coins that it paid last. The table must hold maxLevel + 1 elements.
     void RenameElementsInList(int maxLevel, int points, float pointsFactor, int coinsPerLevel);
 
     void OnLoaded() override;
@@ -34,4 +36,5 @@ private:
     float MultiplieExp = 1.0f;
     int moneyAmountMultiplierPerLevel = 100;
     List<ExtraReward> extraRewards;
+    Ref<CashLevelUpReward> currentCashReward;  ///< The generator's: the coins that the level in hand paid before.
 };

@@ -23,3 +23,17 @@ void StrightLanePathController::EnterSegment(Ref<ISegment> segment) {
     enterPoint = lane->GetEnterWayPoint();
     exitPoint = lane->GetExitWayPoint();
 }
+
+void StrightLanePathController::OnDisable() {
+    enterPoint = nullptr;
+    exitPoint = nullptr;
+}
+
+void StrightLanePathController::OnTriggerExit(Collider& other) {
+    if (tagSegment.empty() || other.Owner().tag != tagSegment || !currentSegment || !enterPoint || !exitPoint) return;
+    if (other.Get<ISegment>() != currentSegment) return;
+    // The road is laid ahead of the player's car, along +z.
+    if (exitPoint->GetTransform().Position().z <= enterPoint->GetTransform().Position().z) return;
+    if (const Ref<HighWayAIManager> manager = HighWayAIManager::Instance())
+        manager->aIHighwayController->ForcedRleased(this);
+}

@@ -26,5 +26,12 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    /// A car that leaves its segment without having entered the next has run off the front of the road. It goes back
+    /// to the pool there, in the haze, rather than dropping into the net. Behind the car, the oncoming lanes end with
+    /// their segment, as they always have.
+    void OnTriggerExit(Collider& other) override;
+    /// Back in the pool: the lane it had belongs to a segment that will be laid elsewhere.
+    void OnDisable() override;
+
     void EnterSegment(Ref<ISegment> segment);
 };

@@ -39,6 +39,14 @@ void GridPathManager::HandlePathFinding() {
     m_GridPathFinder->FindPath();
 }
 
+void GridPathManager::GuideTo(const Vec3& goal) {
+    if (!m_GridPathFinder) return;
+    const Ref<GridCell> tile = m_GridPathFinder->GetSeekerUnderMe(goal);
+    if (!tile || tile == m_GridPathFinder->target) return;
+    m_GridPathFinder->target = tile;
+    if (m_GridPathFinder->IsActiveAndEnabled()) HandlePathFinding();
+}
+
 void GridPathManager::ResetPath() {
     if (m_GridPathFinder) m_GridPathFinder->ResetGridPath();
     DisablePathFinding(false);

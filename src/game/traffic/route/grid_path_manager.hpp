@@ -16,6 +16,9 @@ public:
     /// From the car the player is in now. Called again, it forgets the old route and searches anew.
     void HandlePathFinding();
     void HandleEndingPathFinding() { ResetPath(); }
+    /// Makes the tile at `goal` the one to drive to; guidance that is on searches the way there again from the car.
+    /// A checkpoint run leads it from gate to gate.
+    void GuideTo(const Vec3& goal);
     void ResetPath();
     void DisablePathFinding(bool active);
     void UpdateTheSystemsVicule();

@@ -3,12 +3,11 @@
 #include "engine/core/random.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/state/player_manager.hpp"
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/modes/modes.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
-#include "kits/car/car_controller.hpp"
-#include "kits/car/vehicle_registry.hpp"
 #include "kits/spline/spline.hpp"
 
 namespace {
@@ -80,8 +79,9 @@ void NewParticleColorOverPath::OnEnable() {
 void NewParticleColorOverPath::SetObject() {
     if (!splineComputer) return;
     splineComputer->Owner().SetActive(true);
-    const List<Ref<CarController>>& cars = VehicleRegistry::Get().allVehicles;
-    if (cars.Count() > 0 && cars[0]) splineComputer->objectOnAPath = cars[0]->GetTransform();
+    // The player's car: in the city the registry's first car may well be a passing one.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && players->curruntEnterdCar) splineComputer->objectOnAPath = players->curruntEnterdCar;
     if (particle) particle->Play();
 }
 

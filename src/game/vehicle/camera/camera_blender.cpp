@@ -35,6 +35,7 @@ void DollyCameraMover::PrepareToCar() const {
     GetTransform().SetEulerAngles(startAngles);
 }
 
+// Along the track each half stops at its end, rather than one frame's step beyond it.
 void DollyCameraMover::MoveFromCar() const {
     currentCamera->pathPosition = MoveTowards(currentCamera->pathPosition, 0.0f, Time::Delta());
     EaseTowards(kFromCarAngles, kFarFieldOfView);

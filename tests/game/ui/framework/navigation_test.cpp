@@ -11,6 +11,7 @@
 #include "game/ui/framework/navigation/ui_menus_manager.hpp"
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 #include "game/ui/framework/panels/main_menu_panels.hpp"
+#include "game/ui/menus/home/main_menu_home_menu_handler.hpp"
 #include "screen_test.hpp"
 
 #include <filesystem>
@@ -143,6 +144,43 @@ TEST_F(NavigationTest, ThePrivacyPageComesWithTheGame) {
     Press(Action::PrivacyPolicy);
     ASSERT_THAT(address, testing::StartsWith("file:///"));
     EXPECT_TRUE(std::filesystem::exists(address.substr(std::string("file://").size())));
+}
+
+TEST_F(ScreenTest, TheHomeRewardPanelsOpenOnTopAndTellTheirFirstOpeningOnce) {
+    auto& home = Spawn<MainMenu_HomeMenuHandler>();
+    Build([&] {
+        SceneObject& screen = SceneObject::Create("Home screen");
+        for (const MainMenuPanels name :
+             {MainMenuPanels::DailyPanel, MainMenuPanels::WeeklyPanel, MainMenuPanels::SettingsPanel}) {
+            auto& panel = screen.AddChild("Panel").Add<MainMenu_PanelBase>();
+            panel.namePanel = name;
+            AddElement<HomeMenuUIELement>(panel);
+            home.listOfPanels.Add(panel);
+        }
+    });
+    using Home = MainMenu_HomeMenuHandler;
+    const std::pair<Event<>*, const char*> told[] = {{&Home::OnDailyReward, "daily"},
+                                                     {&Home::onFirstDay, "first-day"},
+                                                     {&Home::OnWeeklyReward, "weekly"},
+                                                     {&Home::onFirstWeek, "first-week"},
+                                                     {&Home::OnClose, "closed"}};
+    for (const auto& [event, word] : told) Note(*event, word);
+    const auto press = [](MainMenuPanels name) { MainMenu_HomePanelUIButton::OnButtonClicked.Raise(name); };
+    Step();
+
+    press(MainMenuPanels::DailyPanel);
+    press(MainMenuPanels::DailyPanel);
+    EXPECT_EQ(home.listOfPanels[0]->GetTransform().SiblingIndex(), 2);
+    press(MainMenuPanels::WeeklyPanel);
+    press(MainMenuPanels::SettingsPanel);
+    press(MainMenuPanels::PaintPartsPanel);
+    Run(kSlideTime + 0.1f);
+    EXPECT_TRUE(home.listOfPanels[0]->IsOpen() && home.listOfPanels[1]->IsOpen());
+    EXPECT_FALSE(home.listOfPanels[2]->IsOpen());
+    press(MainMenuPanels::ClosePanel);
+    EXPECT_EQ(TakeStory(), "daily first-day daily weekly first-week closed");
+    EXPECT_FALSE(SaveDataManager::SaveData().m_dailyRewarddata.fisrtTime);
+    EXPECT_FALSE(SaveDataManager::SaveData().weeklySaveData.firstTime);
 }
 
 class SwitcherTest : public ScreenTest {

@@ -32,6 +32,8 @@ Tween SlideElement::SlideOut() {
 
 Tween SlideElement::SlideTo(const Transform& marker, float duration) {
     const auto get = [this] { return GetTransform().LocalPosition(); };
+    // The newest slide moves the element: two at once would make it shake. An older one still ends, and reports, in
+    // its own time.
     const auto set = [this, slide = ++latestSlide](const Vec3& position) {
         if (slide == latestSlide) GetTransform().SetLocalPosition(position);
     };

@@ -62,6 +62,8 @@ void CoinsCounterElement::AddToCash(int value) { CountTo(std::max(playerCurrentC
 
 void CoinsCounterElement::OnEnable() { Listen(EncounterCoinsElement::OnAddToCash, &CoinsCounterElement::AddToCash); }
 
+// Coins are counted in whole ones, like every other balance, so that no fraction flickers past on the way and a large
+// balance shows in full.
 void CoinsCounterElement::CountTo(int target) {
     CountLabel(valueText, std::exchange(heading, target), target, kShortCountTime).Unscaled();
 }

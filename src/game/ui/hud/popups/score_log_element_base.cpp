@@ -61,7 +61,7 @@ void ScoreLogElementBase::OnDisable() {
     tween::CompleteAll(canvasGroup);
 }
 
-void ScoreLogElementBase::SetText(float value) { text->text = "+" + GroupedDigits(value); }
+void ScoreLogElementBase::SetText(float value) { text->text = GroupedDigits(value); }
 
 void ScoreLogElementBase::HandleTimer() {
     if (startKill || Time::Now() - timeofCreation < timeToDisolve) return;
@@ -109,7 +109,7 @@ void CurrentScoreLogElement::Start() {
     m_TotalScore = 0.0f;
     m_CurrentScore = 0.0f;
     text->text = "0";
-    multiplierValueText->text = "x1.0";
+    multiplierValueText->text = "1.0";
     multiplierFilling->fillAmount = 0.0f;
 }
 
@@ -128,7 +128,7 @@ void CurrentScoreLogElement::DeFillingMulitplier(float value) {
 }
 
 void CurrentScoreLogElement::ChangeMultiplierValueText(float /*newIndex*/, float oldIndex) {
-    multiplierValueText->text = "x" + ToText(oldIndex);
+    multiplierValueText->text = ToText(oldIndex);
 }
 
 void CurrentScoreLogElement::Update() {

@@ -56,7 +56,6 @@ int LevelReplayBar::CapAt(const LevelsRewardScriptableObject& table, int index) 
 }
 
 void LevelReplayBar::OnEnable() {
-    currentLevelCap = CapOf(Level());
     Listen(FreeModeRepScoreUIElement::AddToValueScore, &LevelReplayBar::HandleAddToBarAndValue);
 }
 
@@ -75,9 +74,13 @@ void LevelReplayBar::Open() {
     SlideElement::Open();
 }
 
-void LevelReplayBar::ShowMaxed() {
+void LevelReplayBar::ShowTop() {
     repValueText->text = kMaxed;
     reputationFillBar->fillAmount = 1.0f;
+}
+
+void LevelReplayBar::ShowMaxed() {
+    ShowTop();
     OpenFinished();
 }
 
@@ -114,16 +117,14 @@ void LevelReplayBar::HandleAddToBarAndValue(float value) {
 
 void LevelReplayBar::ShowPoints(float counted) {
     if (Maxed()) {
-        repValueText->text = kMaxed;
-        reputationFillBar->fillAmount = 1.0f;
+        ShowTop();
         return;
     }
     oldScoreValue = counted - static_cast<float>(minus);
     fillAmount = currentLevelCap > 0 ? oldScoreValue / static_cast<float>(currentLevelCap) : 1.0f;
     if (currentLevelCap > 0 && oldScoreValue >= static_cast<float>(currentLevelCap)) LevelUp();
     if (Maxed()) {
-        repValueText->text = kMaxed;
-        reputationFillBar->fillAmount = 1.0f;
+        ShowTop();
         return;
     }
     reputationFillBar->fillAmount = fillAmount;
@@ -137,6 +138,11 @@ void LevelReplayBar::LevelUp() {
     reputationFillBar->fillAmount = 0.0f;
     // Read after the event, which has moved the level on.
     currentLevelCap = CapOf(Level());
+}
+
+void FreeModeRepBarUIElement::OnEnable() {
+    currentLevelCap = CapOf(Level());
+    LevelReplayBar::OnEnable();
 }
 
 void FreeModeRepBarUIElement::Update() {
@@ -178,7 +184,7 @@ void FreeModeLevelRepUIElement::Increase() {
 
 bool TestScriptRep::Maxed() const { return SavedLevel() >= static_cast<float>(kTopLevel); }
 
-void TestScriptRep::ShowMaxed() {
+void TestScriptRep::ShowTop() {
     SaveData& save = SaveDataManager::SaveData();
     save.reputationScore = 0.0f;
     save.reputationFillBar = 0.0f;

@@ -39,7 +39,6 @@ protected:
 
     /// The level whose cap spans the bar.
     virtual int Level() const = 0;
-    virtual void SetLevel(int level) = 0;
     virtual const LevelsRewardScriptableObject& Table() const = 0;
     virtual float OpeningPoints() const = 0;
     /// Where an announcement takes the count, given the points shown.
@@ -48,8 +47,12 @@ protected:
     /// It has reached the top level, and shows so instead of counting.
     virtual bool Maxed() const = 0;
     virtual bool MaxedAtOpening() const { return Maxed(); }
+    /// What the bar shows at the top level.
+    virtual void ShowTop();
+    /// Shows the top instead of a count, and reports the opening done.
     virtual void ShowMaxed();
-    virtual void OnLevelPassed() {}
+    /// The count has passed the cap of Level(); what moves the level on.
+    virtual void OnLevelPassed() = 0;
 
     /// The points that pass that level, or 0 beyond the table.
     virtual int CapOf(int level) const = 0;
@@ -73,9 +76,9 @@ public:
     static inline Event<> OnLevelDeCrease;  ///< Nothing raises it.
 
 private:
+    void OnEnable() override;
     void Update() override;
     int Level() const override;
-    void SetLevel(int) override {}
     const LevelsRewardScriptableObject& Table() const override;
     float OpeningPoints() const override;
     float AddedTarget(float shown, float announced) const override;
@@ -108,7 +111,6 @@ public:
 
 private:
     int Level() const override { return currentLevel; }
-    void SetLevel(int level) override { currentLevel = level; }
     const LevelsRewardScriptableObject& Table() const override { return *levelsScriptableObjects; }
     float OpeningPoints() const override { return oldScoreToHit; }
     float AddedTarget(float, float announced) const override { return announced; }
@@ -116,5 +118,9 @@ private:
     bool Maxed() const override;
     bool MaxedAtOpening() const override { return false; }
     int CapOf(int level) const override { return CapAt(Table(), level - 1); }
-    void ShowMaxed() override;
+    void OnLevelPassed() override { ++currentLevel; }
+    /// Clears the saved points of a player at the top, on an empty bar.
+    void ShowTop() override;
+    /// The top reports nothing here.
+    void ShowMaxed() override { ShowTop(); }
 };
