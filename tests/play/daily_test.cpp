@@ -2,8 +2,10 @@
 #include "game/core/save/save_data_manager.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "support/online_files.hpp"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -91,6 +93,19 @@ TEST_F(DailyTest, ADayThatTurnsWhileTheMenuIsOpenIsReadyWhenThePanelIsOpenedAgai
     EXPECT_TRUE(OnScreen("TICKETS"));
     Continue();
     EXPECT_EQ(Balance("Tickets"), tickets + 2);
+}
+
+TEST_F(DailyTest, TheTwentyEighthDayGivesItsCarBehindItsRevealAndReportsIt) {
+    LaunchOnDay(28);
+    TapWhenReady("Day28");
+    game->Run(kRevealTime);
+    game->Shot(testing::TempDir() + "daily_car_reveal.png");
+    Continue();
+    EXPECT_EQ(Day(28), DailyRewardState::Collected);
+    EXPECT_TRUE(SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Stevedore")->isPurchased);
+    game.reset();
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
+                testing::IsSupersetOf({"Daily Rewards Claimed : Day 27: Level 1", "Car Unlocked :Stevedore"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "play/driving_test.hpp"
 
+#include "driver/cruise.hpp"
+#include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
@@ -8,6 +10,8 @@
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
@@ -54,6 +58,49 @@ void DrivingTest::TakeCar(std::string_view name, int partLevel) {
     }
     PlayerManager::Replay();
     game->Run(0.2f);
+}
+
+void DrivingTest::Accept(const Vec3& point, float yaw) {
+    RollInto(point, yaw);
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    game->Press("E");
+    ASSERT_TRUE(game->RunUntil(
+        [] {
+            return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                   EncounterState::InEncounter;
+        },
+        1.0f));
+}
+
+const DriftEnounterDataType& DrivingTest::WinTheDriftLot() {
+    const auto& drift = dynamic_cast<const DriftEnounterDataType&>(*assets::Find("encounters/drift_lot"));
+    Accept(drift.pointPosition, drift.pointYaw);
+    DriftToTheGoal(drift);
+    return drift;
+}
+
+void DrivingTest::DriftToTheGoal(const DriftEnounterDataType& drift) {
+    Hold({"W"}, 1.5f);
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 0.0f);
+    EXPECT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
+                               drift.driftTimeToStartWith + 2.0f));
+    Hold({});
+}
+
+void StandInTheWay(const Cruise& cruise, CarController& car) {
+    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
+    car.GetTransform().SetPose(ahead + kUp * Chassis::kRootHeight,
+                               LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
+    car.rigid->SetVelocity({});
+}
+
+void DrivingTest::RollInto(const Vec3& point, float yaw) {
+    const Vec3 heading = FromYaw(yaw) * kForward;
+    game_view::Place(point - heading * 12.0f, yaw);
+    game->Run(0.5f);
+    Pilot pilot(*game);
+    ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
 }
 
 void DrivingTest::Hold(std::initializer_list<const char*> keys, float seconds) {

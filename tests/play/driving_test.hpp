@@ -5,6 +5,9 @@
 #include "kits/car/car_controller.hpp"
 #include "play/play_test.hpp"
 
+class Cruise;
+class DriftEnounterDataType;
+
 /// The real game, with the player at the wheel.
 class DrivingTest : public PlayTest {
 protected:
@@ -19,6 +22,14 @@ protected:
     /// Replaces the car with that one of the catalogue, with all parts at that level, by way of a replay.
     void TakeCar(std::string_view name, int partLevel = 0);
 
+    /// Into an encounter's point and out of it with its offer accepted; the car waits where the encounter puts it.
+    void Accept(const Vec3& point, float yaw);
+    /// Accepts the drift lot's challenge and slides through it until it is decided, which it is by a win.
+    const DriftEnounterDataType& WinTheDriftLot();
+    /// Slides through a drift challenge that has begun until it is decided.
+    void DriftToTheGoal(const DriftEnounterDataType& drift);
+    /// Rolls the car into a point from a few metres before it, along its heading.
+    void RollInto(const Vec3& point, float yaw);
     /// Holds exactly those keys from now on, and runs for that long.
     void Hold(std::initializer_list<const char*> keys, float seconds = 0.0f);
     /// With the throttle, which stays down. Returns the seconds that it took.
@@ -36,3 +47,6 @@ protected:
     static constexpr Vec3 kProvingGround{0.0f, 200.0f, 0.0f};
     Ref<BoxCollider> provingGround;
 };
+
+/// Stands that car still in the cruise's lane, 9 m ahead of the player, facing along it.
+void StandInTheWay(const Cruise& cruise, CarController& car);

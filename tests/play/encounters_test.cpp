@@ -1,11 +1,16 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/control.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -22,8 +27,10 @@
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -62,14 +69,6 @@ EncounterState DynamicState() {
 
 class Encounters : public DrivingTest {
 protected:
-    /// Into a point and out of it with its offer accepted; the car waits where the encounter puts it.
-    void Accept(const Vec3& point, float yaw) {
-        RollInto(point, yaw);
-        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
-        game->Press("E");
-        ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::InEncounter; }, 1.0f));
-    }
-
     static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
         const List<Vec3> path = encounters::CoursePath(course.corners);
         const Vec3 heading = glm::normalize(path[1] - path[0]);
@@ -80,15 +79,6 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
-    }
-
-    /// Rolls the car into a point from a few metres before it, along its heading.
-    void RollInto(const Vec3& point, float yaw) {
-        const Vec3 heading = FromYaw(yaw) * kForward;
-        game_view::Place(point - heading * 12.0f, yaw);
-        game->Run(0.5f);
-        Pilot pilot(*game);
-        ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
     }
 
     /// Drives a course's line through all its gates.
@@ -155,10 +145,7 @@ protected:
         ASSERT_TRUE(police);
         cruise.Run(1.5f, always, [] {});
         // The patrol car stands in the lane just ahead, and the player runs into its back.
-        Transform& car = police->GetTransform();
-        const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-        car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-        car.Owner().Get<CarController>()->rigid->SetVelocity({});
+        StandInTheWay(cruise, *police->Owner().Get<CarController>());
         bool started = false;
         cruise.Run(6.0f, always, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
         ASSERT_TRUE(started);
@@ -174,6 +161,12 @@ protected:
         TapWhenReady("NightCity");
         ASSERT_TRUE(AwaitScene("NightCity"));
         game->Run(3.0f);
+    }
+
+    /// Ends the run and finds those design events, with their exact text, among what it reported.
+    void ExpectReported(std::initializer_list<std::string> events) {
+        game.reset();
+        EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::IsSupersetOf(events));
     }
 
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
@@ -205,6 +198,30 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
+    // A camera is passed, never accepted: it reports its win alone.
+    ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
+}
+
+TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Run(1.0f);
+    const int before = Balance(PlayerResourcesName::Coins);
+
+    game->Tap("WatchAd");
+    game->Run(3.5f);
+    game->Tap("CloseAd");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before, TruncateToInt(camera.rewardCoins));
+    // A second ad would pay nothing, and once left the result's panel counting a close that never came.
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd"));
+    TapWhenReady("Continue");
+    EXPECT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("TRAP BEATEN"); }, 2.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
 }
 
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
@@ -217,6 +234,10 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     // Lost first: accepted, and left standing.
     RollInto(start, yaw);
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_TRUE(accept->animator->IsEnabled() && accept->firstLine->IsActiveSelf()) << "the offer calls for a press";
+    game->Run(0.4f);
+    game->Shot(testing::TempDir() + "checkpoint_offer.png");
     const Balances before;
     game->Press("E");
     game->Run(1.0f);
@@ -266,31 +287,30 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     game->Shot(testing::TempDir() + "checkpoint_tier_bar.png");
 
     // The events name the run by its title.
-    const std::string name = run.nameOfEncounterText;
-    game.reset();
-    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
-                testing::IsSupersetOf({testing::StartsWith("CheckPointEncounter :" + name + ":Start : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Lose : Level"),
-                                       testing::StartsWith("CheckPointEncounter :" + name + ":Win : Level")}));
+    ExpectReported({"CheckPointEncounter :Old Town Loop:Start : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Lose : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Retry : Level1: tier0",
+                    "CheckPointEncounter :Old Town Loop:Win : Level1: tier0"});
 }
 
-TEST_F(Encounters, ADriftChallengeSumsTheStuntsToItsGoal) {
+TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToItsGoal) {
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
     Accept(drift.pointPosition, drift.pointYaw);
-    Hold({"W"}, 1.5f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 0.0f);
-    ASSERT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
-                               drift.driftTimeToStartWith + 2.0f));
-    Hold({});
+    SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
+    TapWhenReady("Retry");
+    game->Run(1.0f);
+    DriftToTheGoal(drift);
     SeeResult("DRIFT KING");
     game->Shot(testing::TempDir() + "drift_won.png");
     game->Run(2.5f);
     // With what the stunts themselves have paid.
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
-    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 1);
+    EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
     TapWhenReady("Continue");
+    ExpectReported(
+        {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
+         "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
@@ -313,6 +333,9 @@ TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
     game->Run(2.5f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
     TapWhenReady("Continue");
+    ExpectReported(
+        {"ChaseEncounter :Rookie Tail:Start : Level1: tier0", "ChaseEncounter :Rookie Tail:Lose : Level1: tier0",
+         "ChaseEncounter :Rookie Tail:Retry : Level1: tier0", "ChaseEncounter :Rookie Tail:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
@@ -329,12 +352,45 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
-    game->Run(2.5f);
+    // The rival still on its way is listed after the player, by how far it has come; no row stands empty.
+    const auto& list = *FindFirst<RaceEncounterController>()->finishedPanelNames;
+    const auto result = game->ReadScreen();
+    EXPECT_TRUE(result.Shows(SaveDataManager::SaveData().playerName));
+    ASSERT_EQ(race.raceDifficultlies.Count(), 1);
+    EXPECT_EQ(list.names[1]->text, "Rival");
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %"));
+    EXPECT_TRUE(result.Shows(list.times[1]->text));
+    EXPECT_FALSE(result.Shows("3."));
+    // It drives on to the line under the result, and writes its own name and time there.
+    EXPECT_TRUE(game->RunUntil([&] { return list.names[1]->text != "Rival"; }, 2.5f));
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     game->Run(0.5f);
     EXPECT_FALSE(map->routeLine->showing) << "the route ends with the race";
+    ExpectReported(
+        {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
+}
+
+TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const auto [start, yaw] = StartOf(race.course);
+    const Balances before;
+    // The racers are let go first, and the player crosses the line after them.
+    Accept(start, yaw);
+    game->Run(90.0f);
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("BEATEN");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
+    TapWhenReady("Retry");
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 2.0f)) game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("STREET RACE"); }, 6.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
+    EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
+    ExpectReported({"RaceEncounter :Harbour Dash:Start : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
+                    "RaceEncounter :Harbour Dash:Retry : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
@@ -343,6 +399,14 @@ TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const auto [start, yaw] = StartOf(run.course);
     RollInto(start, yaw);
+    // The offer stands, but its button neither calls for a press nor answers one.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 3.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_GT(accept->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(accept->animator->IsEnabled());
+    EXPECT_FALSE(accept->firstLine->IsActiveSelf());
+    EXPECT_FALSE(accept->button->interactable);
+    game->Shot(testing::TempDir() + "offer_without_ticket.png");
     TapWhenReady("WatchAd", 3.0f);
     // The ad plays, and pays when it is closed.
     TapWhenReady("CloseAd", 40.0f);
@@ -397,6 +461,42 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     EXPECT_EQ(DynamicState(), EncounterState::OpenForEncounter);
     const Vec3 start = CityLayout::Current().plan.playerStart.position;
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
+    // Nothing reports the start of a police chase.
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Lose : Level1: tier0"});
+}
+
+TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    RamAPatrolCar();
+    ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
+    // The ram can leave the car nose to a wall: back out first, as a player would.
+    game->SetKey("S", true);
+    game->Run(1.5f);
+    game->SetKey("S", false);
+    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
+    // give up.
+    const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    int nearest = 0;
+    for (int i = 1; i < loop.Count(); ++i) {
+        const Vec3 at = Car().GetTransform().Position();
+        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
+    }
+    List<Vec3> lap;
+    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
+    Pilot pilot(*game);
+    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
+        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
+        Pilot::Status status = Pilot::Status::Driving;
+        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
+            status = pilot.Steer();
+            game->SetKey("Left Shift", true);
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
+    }
+    SeeResult("ESCAPED", 10.0f);
+    game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 
 class Interrupted;

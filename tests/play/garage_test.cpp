@@ -422,13 +422,24 @@ TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     for (int tap = 0; tap < kTaps && !HasFailure(); ++tap) {
         const Holdings before = Holdings::Now();
         List<Driver::Control> buttons = game->ReadScreen().buttons;
+        List<Vec2> waysOut;
+        for (const Driver::Control& button : buttons) {
+            if (leaving.contains(button.name)) waysOut.Add(button.position);
+        }
         buttons.RemoveIf([&](const Driver::Control& button) { return leaving.contains(button.name); });
         if (random.Chance(0.8f) && !buttons.IsEmpty()) {
             const Driver::Control& chosen = buttons[random.Range(0, buttons.Count())];
             trail.push_back(chosen.name);
             game->Tap(chosen.position);
         } else {
-            const Vec2 anywhere(random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f));
+            // Anywhere but on a button that leaves the garage.
+            const auto onAWayOut = [&](Vec2 point) {
+                return std::ranges::any_of(waysOut, [point](Vec2 button) {
+                    return std::abs(point.x - button.x) < 140.0f && std::abs(point.y - button.y) < 48.0f;
+                });
+            };
+            Vec2 anywhere(random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f));
+            while (onAWayOut(anywhere)) anywhere = {random.Range(0.0f, 1279.0f), random.Range(0.0f, 719.0f)};
             trail.push_back(fmt::format("({:.0f} {:.0f})", anywhere.x, anywhere.y));
             game->Tap(anywhere);
         }
@@ -460,10 +471,11 @@ TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     EXPECT_GT(purchases, 0) << "the taps should have bought something";
 
     // However it was left, the way home and back in is open: back to the carousel, and home. A tap while the panels
-    // still move is dropped, so the player taps again.
-    for (int attempt = 0; attempt < 10 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
+    // still move is dropped, so the player taps again. A tap on the drive button as it slides away leads into the
+    // city, and from there the pause menu leads home.
+    for (int attempt = 0; attempt < 20 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
         const Driver::Screen screen = game->ReadScreen();
-        for (const char* back : {"Home", "Back"}) {
+        for (const char* back : {"Home", "Back", "CloseMap", "Pause", "MainMenu", "Start"}) {
             if (!screen.HasButton(back)) continue;
             game->Tap(back);
             break;

@@ -2,6 +2,8 @@
 
 #include "engine/time/wall_clock.hpp"
 
+#include <fmt/ranges.h>
+
 void PlayTest::Launch() {
     if (game) game->GetEngine().Quit();
     KillAndLaunch();
@@ -19,4 +21,28 @@ bool PlayTest::AwaitScene(std::string_view name, float limit) {
 void PlayTest::TapWhenReady(std::string_view button, float limit) {
     std::ignore = game->RunUntil([&] { return game->ReadScreen().HasButton(button); }, limit);
     game->Tap(button);
+}
+
+void PlayTest::TapOnceShown(std::string_view button, float limit) {
+    constexpr float kPoll = 0.25f;
+    for (float waited = 0.0f; waited < limit; waited += kPoll) {
+        for (const std::string_view first : {"Accept", "CloseAd"}) {
+            if (button != first && game->ReadScreen().HasButton(first)) {
+                game->Tap(first);
+                game->Run(1.0f);
+            }
+        }
+        if (game->ReadScreen().HasButton(button)) {
+            try {
+                game->Tap(button);
+                return;
+            } catch (const DriverError&) {
+                // Covered for a moment, by a panel that slides away.
+            }
+        }
+        game->Run(kPoll);
+    }
+    FAIL() << "never reached " << button << " on a screen that shows "
+           << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | ")) << " in "
+           << fmt::format("{}", fmt::join(game->LoadedScenes(), ", "));
 }

@@ -18,6 +18,9 @@ protected:
     [[nodiscard]] bool AwaitScene(std::string_view name, float limit = 20.0f);
     /// Runs until that button can be tapped, and taps it; throws with the driver's reason if it never can.
     void TapWhenReady(std::string_view button, float limit = 10.0f);
+    /// Taps it as soon as a finger can reach it, whatever greets the player first: the levels reached are accepted
+    /// and the ads between screens closed on the way. Fails the test if it never can.
+    void TapOnceShown(std::string_view button, float limit = 20.0f);
 
     /// Read by Launch.
     DriverSettings settings{{dataFolder, contentFolder, 1, kStartClock}};

@@ -18,8 +18,10 @@
 #include "kits/minimap/minimap_route.hpp"
 #include "play/play_test.hpp"
 #include "play/tier_wins.hpp"
+#include "support/online_files.hpp"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -55,32 +57,6 @@ protected:
         game->Run(1.0f);
         if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
     }
-
-    /// Taps it as soon as a finger can reach it, whatever greets the player first.
-    void TapOnceShown(std::string_view button) {
-        for (float waited = 0.0f; waited < 20.0f; waited += kPoll) {
-            // The levels that the encounters' reputation reached are shown first.
-            if (game->ReadScreen().HasButton("Accept")) {
-                game->Tap("Accept");
-                game->Run(1.0f);
-                continue;
-            }
-            if (game->ReadScreen().HasButton(button)) {
-                try {
-                    game->Tap(button);
-                    return;
-                } catch (const DriverError&) {
-                    // Covered for a moment, by a panel that slides away.
-                }
-            }
-            game->Run(kPoll);
-        }
-        FAIL() << "never reached " << button << " on a screen that shows "
-               << fmt::format("{}", fmt::join(game->ReadScreen().texts, " | ")) << " in "
-               << fmt::format("{}", fmt::join(game->LoadedScenes(), ", "));
-    }
-
-    static constexpr float kPoll = 0.25f;
 
     /// Wins the current tier's encounters one after another through the encounter manager, which pays and stores
     /// each, and waits each time for the result to end and free play to resume.
@@ -280,6 +256,12 @@ TEST_F(MapPlayTest, ATapOnAnIconRoutesAlongTheStreetsFollowsTheCarAndClearsOnArr
     EXPECT_FALSE(map->routeLine->showing);
     EXPECT_FALSE(map->currentMiniMapItem);
     EXPECT_EQ((*target)->highlightMode, MinimapItem::Highlight::None);
+
+    // The map's opening, and the route by the definition's own name.
+    game.reset();
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
+                testing::IsSupersetOf({"MiniMap Clicked : Level 1: Teir Level 0",
+                                       "Routes Started : Camera Encounter :camera_seafront: Level 1"}));
 }
 
 TEST_F(MapPlayTest, AFilterHidesOneKindUntilItIsShownAgainOrTheFiltersAreCleared) {

@@ -281,7 +281,10 @@ int JunctionAt(const Vec3& point) {
     return -1;
 }
 
-TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
+class PursuitTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
+    settings.engine.seed = GetParam();
     StartDriving();
     // The pursuit itself, with no police chase to bust a car that cruises at a town's pace.
     FindFirst<DynamicChaseController>()->SetEnabled(false);
@@ -294,17 +297,20 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     };
     const auto careful = [&] { return watch.FreeRoad(Car().GetTransform()); };
     for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, careful, [] {});
+    ASSERT_TRUE(patrol());
+
+    // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
+    constexpr float kRammingSpeed = 40.0f;  ///< km/h: more than a patrol car setting off from there can pull away at.
+    for (float waited = 0.0f; Car().speed < kRammingSpeed && waited < 10.0f; waited += 0.5f) {
+        cruise.Run(
+            0.5f, [] { return kInfinity; }, [] {});
+    }
+    // Whichever is out now: the first may have been taken back meanwhile.
     const Ref<PoliceStateManeger> police = patrol();
     ASSERT_TRUE(police);
     EXPECT_FALSE(police->IsPursuing());
-
-    // The patrol car stands in the lane just ahead, and the player, up to speed, runs into its back.
-    cruise.Run(
-        1.5f, [] { return kInfinity; }, [] {});
     Transform& car = police->GetTransform();
-    const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-    car.SetPose(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-    car.Owner().Get<CarController>()->rigid->SetVelocity({});
+    StandInTheWay(cruise, *car.Owner().Get<CarController>());
     bool hit = false;
     cruise.Run(
         6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
@@ -363,6 +369,8 @@ TEST_F(TrafficTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     EXPECT_TRUE(backedUp);
     EXPECT_TRUE(came) << "it stands at (" << car.Position().x << ", " << car.Position().z << ")";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PursuitTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 /// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and
 /// close enough either side of it that the curve keeps off the kerb of a right turn.

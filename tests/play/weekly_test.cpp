@@ -42,6 +42,7 @@ TEST_F(WeeklyPanelTest, CollectingClaimsEachWonChallengeBehindItsRevealAndThenTh
     TapWhenReady("Collect");
     for (int reveal = 0; reveal < 5; ++reveal) {
         game->Run(kRevealTime);
+        if (reveal == 0) game->Shot(testing::TempDir() + "weekly_reveal.png");
         TapWhenReady("Continue", kRevealTime * 2.0f);
         game->Run(0.5f);
     }
@@ -56,6 +57,32 @@ TEST_F(WeeklyPanelTest, CollectingClaimsEachWonChallengeBehindItsRevealAndThenTh
     ASSERT_TRUE(AwaitScene("MainMenu"));
     EXPECT_EQ(PlayerResourcesController::GetResourcesValueByID("Coins"), coins);
     EXPECT_EQ(PrizeState(), WeeklyChallengeState::claimed);
+}
+
+TEST_F(WeeklyPanelTest, EachCellShowsWhatItPaysBeforeItIsClaimedAndTheSecondWeeksPrizeIsACar) {
+    LaunchToMenu();
+    TapWhenReady("Weekly");
+    game->Run(kSettle);
+    const auto label = [&](std::string_view button) {
+        const auto& buttons = game->ReadScreen().buttons;
+        const auto found = std::ranges::find(buttons, button, &Driver::Control::name);
+        return found == buttons.end() ? std::string() : found->label;
+    };
+    EXPECT_EQ(label("Challenge1"), "CHALLENGE 1 WIN 0/2 RACES 1500");
+    EXPECT_EQ(label("Challenge2"), "CHALLENGE 2 EARN 0/5000 COINS 5");
+    EXPECT_EQ(label("Prize"), "PRIZE  5000 20 Claim all four challenges of the week");
+    game->Shot(testing::TempDir() + "weekly_panel.png");
+
+    // A week later, on the next start of the menu.
+    constexpr int64_t kWeek = 7 * 24 * 3600;
+    game->SetClock(kStartClock + kWeek + 60);
+    Launch();
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    game->SetClock(kStartClock + kWeek + 120);
+    TapWhenReady("Start");
+    TapWhenReady("Weekly");
+    game->Run(kSettle);
+    EXPECT_EQ(label("Prize"), "PRIZE  KITTIWAKE Claim all four challenges of the week");
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kFilling = 40.0f;   ///< Seconds of driving before the pools are full.
 constexpr float kMeasured = 60.0f;  ///< Seconds of driving that are timed.
+/// A bust puts the car back at the city's start for a frame before the cruise leads it on, and the traffic there is
+/// placed anew, a car a frame: for that long after a jump the cars out are not counted.
+constexpr float kJump = 30.0f;      ///< Metres in a frame.
+constexpr float kRefilling = 2.0f;  ///< Seconds.
 
 int CarsOut() {
     const Ref<AIManager> manager = AIManager::Instance();
@@ -35,9 +39,17 @@ void MeasureTraffic(DriverSettings settings, Report& report) {
     Timings frames;
     int fewestCars = CarsOut();
     const float frame = game.FrameSeconds();
+    float sinceJump = kInfinity;
     for (float elapsed = 0.0f; elapsed < kMeasured; elapsed += frame) {
-        frames.Measure([&] { cruise.Run(frame, open, [] {}); });
-        fewestCars = std::min(fewestCars, CarsOut());
+        Vec3 last = car.GetTransform().Position();
+        frames.Measure([&] {
+            cruise.Run(frame, open, [&] {
+                const Vec3 now = car.GetTransform().Position();
+                sinceJump = Distance(now, last) > kJump ? 0.0f : sinceJump + frame;
+                last = now;
+            });
+        });
+        if (sinceJump > kRefilling) fewestCars = std::min(fewestCars, CarsOut());
     }
     report.Add("sim_ms", frames.Mean());
     report.Add("sim_p99_ms", frames.Percentile(0.99));

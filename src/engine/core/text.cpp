@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -61,6 +62,11 @@ std::string FormatNumber(double value, std::string_view pattern) {
 std::optional<int64_t> ParseInteger(std::string_view text) { return Parse<int64_t>(text); }
 
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+
+std::string ToUpper(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";

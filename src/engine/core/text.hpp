@@ -18,3 +18,6 @@ std::optional<int64_t> ParseInteger(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 std::string_view Trim(std::string_view text);
+
+/// In capitals, letter by letter; what is no ASCII letter stays as it is.
+std::string ToUpper(std::string text);

@@ -18,6 +18,8 @@ public:
     NavMeshPath CalculatePath(const Vec3& target) const;
     /// The path as it was last planned.
     const NavMeshPath& Path() const { return path; }
+    /// Those corners of the path that it has gone past, the start first.
+    std::span<const Vec3> PassedCorners() const { return path.corners.Span().first(nextCorner); }
     void ResetPath();
 
     /// Jumps to the nearest point of the mesh and forgets its path. False, with nothing changed, if none is in reach.

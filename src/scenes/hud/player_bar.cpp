@@ -1,5 +1,6 @@
 #include "scenes/hud/player_bar.hpp"
 
+#include "art/menu/menu_pictures.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/framework/panels/hud_panels.hpp"
 #include "game/ui/hud/player/currency_counters.hpp"
@@ -40,8 +41,8 @@ void AddIdentity(PanleBase& panel) {
     SceneObject& card = Area(panel.Owner(), "Player", AtEdge(kTopLeft, kCardSize));
 
     SceneObject& sheet = Panel(card, "Sheet", Fill(), kRound);
-    Image& portrait = Shape(sheet, "Portrait", kRaised, kRound, At(kMiddleLeft, {8.0f, 0.0f}, Vec2(80.0f)));
-    Symbol(portrait.Owner(), "person", kAccent, Fill(12.0f));
+    // The same face as on the menu's player plate.
+    Picture(sheet, "Portrait", art::PaintPortrait, At(kMiddleLeft, {8.0f, 0.0f}, Vec2(80.0f)));
     Dropping<Portrait>(panel, sheet);
 
     Label& name = Text(card, "", kLabel.Left().Sized(30.0f), At(kTopLeft, {kWordsLeft, 12.0f}, {256.0f, 40.0f}));

@@ -128,13 +128,14 @@ void BuildBigMap(const Hud& hud, SceneObject& world, const std::shared_ptr<const
 
     // The tier bar.
     auto& panel = root.AddChild("TierPanel").Add<MiniMapEnlargementPanel>();
-    UiGroup& barGroup = Group(root, "TierBar", At(kMiddleRight, {kEdge, -56.0f}, {240.0f, 680.0f}));
+    UiGroup& barGroup = Group(root, "TierBar", At(kMiddleRight, {kEdge, -56.0f}, {240.0f, 720.0f}));
     barGroup.alpha = 0.0f;
     Panel(barGroup.Owner(), "Back", Fill(), kRadius);
     Label& title = Text(barGroup.Owner(), "TIER", kHeading, At(kTop, {0.0f, 24.0f}, {200.0f, 52.0f}));
     title.Owner().Add<TierTitle>();
     Text(barGroup.Owner(), "TO WIN", kLabel.Sized(24.0f).In(kMuted), At(kTop, {0.0f, 80.0f}, {200.0f, 32.0f}));
-    SceneObject& slots = Column(barGroup.Owner(), "Challenges", At(kBottom, {0.0f, 32.0f}, {100.0f, 520.0f}), 16.0f);
+    // Room for a tier's five challenges, each 100 high.
+    SceneObject& slots = Column(barGroup.Owner(), "Challenges", At(kBottom, {0.0f, 24.0f}, {100.0f, 564.0f}), 16.0f);
     slots.Add<TierElementsHolder>();
     barGroup.Owner().Add<RewardTierBarUI>();
     auto& bar = barGroup.Owner().Add<MinimapUIElement>();

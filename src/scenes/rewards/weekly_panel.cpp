@@ -36,6 +36,17 @@ void AddOverlays(SceneObject& tile, WeeklyCellBase& cell, Color glow) {
     cell.claim = claimed;
 }
 
+/// Slots for what the cell's challenge pays, in a row or a column of its own.
+void AddPayout(SceneObject& payouts, WeeklyCellBase& cell, Color color) {
+    constexpr int kMostRewards = 2;
+    for (int i = 0; i < kMostRewards; ++i) {
+        SceneObject& slot = ui::Row(payouts, "Pays", {}, 8.0f);
+        Icon& icon = ui::Symbol(slot, "", color, ui::Sized(30.0f, 30.0f));
+        Label& amount = ui::Text(slot, "", ui::kFigure.Sized(26.0f));
+        cell.payout.Add({slot, icon, amount});
+    }
+}
+
 Button& Tappable(SceneObject& tile) {
     tile.Get<Image>()->blocksPointer = true;
     return menu::Announce<MainMenuButton>(ui::MakeButton(tile), MainMenuUIAction::WeeklyRewardButton);
@@ -53,7 +64,9 @@ WeeklyRewardElement& BuildChallenge(SceneObject& parent) {
     cell.readyImage = ui::IconTile(tile, "", ui::kAccent, picture);
     cell.text1 = ui::Text(tile, "", ui::kCaption.Left(), ui::At(ui::kTopLeft, {124.0f, 14.0f}, {300.0f, 28.0f}));
     cell.progressionText =
-        ui::Text(tile, "", ui::kFigure.Left().Sized(32.0f), ui::At(ui::kTopLeft, {124.0f, 42.0f}, {700.0f, 40.0f}));
+        ui::Text(tile, "", ui::kFigure.Left().Sized(32.0f), ui::At(ui::kTopLeft, {124.0f, 42.0f}, {600.0f, 40.0f}));
+    AddPayout(ui::Column(tile, "Payout", ui::At(ui::kMiddleRight, {28.0f, 0.0f}, {0.0f, 0.0f}), 4.0f), cell,
+              ui::kPrimary);
     cell.progressionBar =
         ui::Bar(tile, "Progress", ui::kAccent, ui::At(ui::kBottomLeft, {124.0f, 16.0f}, {640.0f, 12.0f}));
     cell.completeBar = ui::BarFill(cell.progressionBar->GetTransform().Parent()->Owner(), ui::kGood);
@@ -73,8 +86,9 @@ WeeklyPrizeElement& BuildPrize(SceneObject& parent) {
     const ui::Place picture = ui::At(ui::kMiddle, {0.0f, 20.0f}, Vec2(160.0f));
     cell.lockedImage = ui::Symbol(tile, "", ui::kMuted, picture);
     cell.readyImage = ui::Symbol(tile, "", ui::kPrimary, picture);
+    AddPayout(ui::Row(tile, "Payout", ui::At(ui::kBottom, {0.0f, 124.0f}), 24.0f), cell, ui::kPrimary);
     ui::Text(tile, "Claim all four challenges of the week", ui::kBody.Wrapped(),
-             ui::Across(ui::kBottom, 32.0f, 96.0f, 32.0f));
+             ui::Across(ui::kBottom, 32.0f, 80.0f, 32.0f));
     AddOverlays(tile, cell, ui::kPrimary);
     return cell;
 }

@@ -87,6 +87,7 @@ void TuneCityDriver(ChaoticBotController& driver) {
     driver.frontraycastAngle = kFrontRayAngle;
     driver.rayCastOffsett = kSideRayOffset;
     driver.obstacleLayers = layers::kObstacles;
+    driver.standsWhileJuddering = true;
 }
 
 void AddCityDriving(SceneObject& root, bool enabled) {

@@ -78,6 +78,23 @@ TEST_F(ControlsTest, AFieldTakesWholeCharactersAndNoMarkupAndSilencesShortcuts) 
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ControlsTest, AFieldsPlaceholderShowsWhileItIsEmptyAlsoWhenEditing) {
+    auto& field = Box(root, "Name").Add<TextField>();
+    field.label = field.Owner().Add<Label>("", TextStyle{});
+    SceneObject& placeholder = Box(field.Owner(), "Hint");
+    placeholder.Add<Label>("Quaystride", TextStyle{});
+    field.placeholder = placeholder;
+
+    TapNamed("Name");
+    ASSERT_TRUE(field.IsEditing());
+    EXPECT_THAT(canvas::VisibleTexts(), testing::Contains("Quaystride"));
+    inject::Text("M");
+    Step();
+    EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("M"));
+    Strike("Backspace");
+    EXPECT_THAT(canvas::VisibleTexts(), testing::Contains("Quaystride"));
+}
+
 TEST_F(ControlsTest, AListScrollsWithoutClickingAndStopsAtItsEnds) {
     SceneObject& view = Box(root, "View", {0, 500}, {100, 200});
     SceneObject& content = Box(view, "Content");

@@ -79,7 +79,8 @@ void TextField::Type(std::string_view typed) {
 }
 
 void TextField::Show() {
-    if (placeholder) placeholder->SetActive(text.empty() && !editing);
+    // It stays while the caret blinks in an empty field, so that a field opened for editing still says what it holds.
+    if (placeholder) placeholder->SetActive(text.empty());
     if (!label) return;
     label->text = text;
     label->style.markup = false;

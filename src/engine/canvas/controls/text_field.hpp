@@ -11,7 +11,7 @@ public:
     Event<const std::string&> OnEndEdit;
 
     Ref<Label> label;
-    Ref<SceneObject> placeholder;  ///< Active while the field is empty and idle.
+    Ref<SceneObject> placeholder;  ///< Active while the field is empty.
     int characterLimit = 64;       ///< Of what is typed.
 
     const std::string& Text() const { return text; }

@@ -72,7 +72,10 @@ bool BotDriver::IsRecovering(float seconds) {
 bool BotDriver::CheckReset(bool mayCount) {
     CarController& car = *carController;
     const Vec3 forward = GetTransform().Forward();
-    if (mayCount && car.speed <= kWalkingPace && Dot(car.rigid->Velocity(), forward) < kLeastProgress) {
+    const float going = Dot(car.rigid->Velocity(), forward);
+    // One jammed against a post judders sideways at more than walking pace, and gets nowhere.
+    const float pace = standsWhileJuddering ? std::abs(going) * kKmhPerMetreASecond : car.speed;
+    if (mayCount && pace <= kWalkingPace && going < kLeastProgress) {
         resetTime += Time::Delta();
     }
     if (resetTime >= kBackUpAfter) {

@@ -24,6 +24,9 @@ public:
     bool reversingNow = false;
     bool wasRvarse = false;        ///< From backing up until it steers normally again.
     float wasRevarseTimer = 0.0f;  ///< Seconds since it stopped backing up.
+    /// Its stuck check goes by its speed along the car, so that one juddering against a post sideways counts as
+    /// standing.
+    bool standsWhileJuddering = false;
 
     /// Puts the car back at `orignalPos`.
     virtual void OnReset() { GetTransform().SetPosition(orignalPos); }

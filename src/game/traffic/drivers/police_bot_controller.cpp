@@ -16,7 +16,9 @@ constexpr float kLookAhead = 16.0f;     ///< Metres ahead in which another car i
 constexpr float kInTheWay = 2.6f;       ///< Metres to either side of the car's line.
 constexpr float kBerth = 6.0f;          ///< Metres between middles at which it stands behind a car.
 constexpr float kPassingSteer = 0.5f;
-constexpr float kStreetReach = 20.0f;  ///< Metres from the car to the street that it leads again from.
+constexpr float kCreeping = 0.3f;             ///< Throttle.
+constexpr float kCorneringBrakeSpan = 15.0f;  ///< km/h over the cornering speed at which it brakes in full.
+constexpr float kStreetReach = 20.0f;         ///< Metres from the car to the street that it leads again from.
 
 }  // namespace
 
@@ -49,8 +51,9 @@ bool PoliceBotController::Navigation() {
     throttleInput = Clamp01(lead / kFullThrottleLead);
     // From 0.8 on the agent to 1 a metre from it.
     if (lead < kBrakingLead) brakeInput = 4.0f / (5.0f - lead);
-    KeepClearOfTheCarAhead();
+    KeepClearOfTheCarAhead(point->postion - point->forward);
     if (steerInput > kSharpRightTurn) brakeInput = steerInput * kTurnBrake;
+    SlowForTheBends();
     // Standing still without holding back for the agent: wedged, and free to back out. The light brake of a sharp
     // right turn does not count, or a car nosed into a kerb on full lock would push against it for good.
     const bool holdingBack = lead < kBrakingLead;
@@ -59,7 +62,14 @@ bool PoliceBotController::Navigation() {
     return true;
 }
 
-void PoliceBotController::KeepClearOfTheCarAhead() {
+void PoliceBotController::SlowForTheBends() {
+    const float over = carController->speed - m_navmeshController->corneringSpeed;
+    if (over <= 0.0f) return;
+    throttleInput = 0.0f;
+    brakeInput = std::max(brakeInput, Clamp01(over / kCorneringBrakeSpan));
+}
+
+void PoliceBotController::KeepClearOfTheCarAhead(const Vec3& aim) {
     const Ref<AIManager> manager = AIManager::Instance();
     const Transform* player = manager ? manager->m_PlayerTransform.Get() : nullptr;
     std::optional<Vec3> nearest;
@@ -71,11 +81,14 @@ void PoliceBotController::KeepClearOfTheCarAhead() {
         if (!nearest || local.z < nearest->z) nearest = local;
     }
     if (!nearest) return;
-    // Past on the side that it is not on, and slower the nearer it is, standing a car's length behind it.
+    // Past on the side of it that its way lies on, the open middle of the street when it is in the kerb lane, slower
+    // the nearer it is, and creeping round it from a car's length behind.
+    const Vec3 way = GetTransform().InverseTransformPoint(aim);
+    const float away = way.x < nearest->x ? -1.0f : 1.0f;
     const float nearness = 1.0f - nearest->z / kLookAhead;
-    const float away = nearest->x > 0.0f ? -1.0f : 1.0f;
     steerInput = Clamp(steerInput + away * kPassingSteer * nearness, -1.0f, 1.0f);
-    throttleInput = std::min(throttleInput, Clamp01((nearest->z - kBerth) / (kLookAhead - kBerth)));
+    throttleInput =
+        std::min(throttleInput, std::max(kCreeping, Clamp01((nearest->z - kBerth) / (kLookAhead - kBerth))));
 }
 
 void PoliceBotController::LeadFromTheStreetBeside() {
@@ -83,7 +96,8 @@ void PoliceBotController::LeadFromTheStreetBeside() {
     const Ref<NavMesh> mesh = NavMesh::Current();
     const std::optional<Vec3> street = mesh ? mesh->Sample(GetTransform().Position(), kStreetReach) : std::nullopt;
     const Ref<NavMeshAgent> agent = m_navmeshController->currentAgent->Get<NavMeshAgent>();
-    if (street && agent) agent->Warp(*street);
+    if (street && agent && agent->Warp(*street))
+        m_navmeshController->currentAgent->Get<NavmeshController>()->StartTrail();
 }
 
 void PoliceBotController::FindPlaceOnPath() {

@@ -21,8 +21,10 @@ private:
     /// A car that has had to back up has lost its agent round a corner or beyond a building: the agent starts again
     /// from the street nearest the car, and the car backs away facing it.
     void LeadFromTheStreetBeside();
-    /// Eases off behind, and steers past, a car other than the player's in its way.
-    void KeepClearOfTheCarAhead();
+    /// Eases off behind, and steers past, a car other than the player's in its way to that point.
+    void KeepClearOfTheCarAhead(const Vec3& aim);
+    /// Lifts, and brakes, to take the bends of its way ahead.
+    void SlowForTheBends();
 
     Ref<NavMeshPathController> m_navmeshController;
 };

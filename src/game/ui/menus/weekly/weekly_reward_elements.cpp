@@ -2,7 +2,10 @@
 
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
+#include "engine/core/text.hpp"
+#include "game/garage/cars/car_catalogue.hpp"
 #include "game/progression/weekly/weekly_challenge.hpp"
+#include "game/progression/weekly/weekly_reward.hpp"
 #include "game/ui/framework/navigation/main_menu_buttons.hpp"
 #include "game/ui/menus/rewards/claim_mark.hpp"
 #include "game/ui/menus/weekly/weekly_reward_panel_controller.hpp"
@@ -27,6 +30,35 @@ void WeeklyCellBase::OnClick(const MainMenuUIAction& action) {
 void WeeklyCellBase::SetCaptions(const std::string& first, const std::string& second) {
     if (text) text->text = first;
     if (text1) text1->text = second;
+}
+
+namespace {
+
+/// The picture and the words with which a cell shows what a reward pays.
+std::pair<std::string, std::string> ShownAs(const WeeklyRewardBase& reward) {
+    const std::string amount = ToText(reward.GetRewardValue());
+    if (dynamic_cast<const WeeklyCashRewards*>(&reward)) return {"paid", amount};
+    if (dynamic_cast<const WeeklyGemsRewards*>(&reward)) return {"diamond", amount};
+    if (dynamic_cast<const WeeklyTicketsRewards*>(&reward)) return {"confirmation_number", amount};
+    if (const auto* car = dynamic_cast<const WeeklyCarsRewards*>(&reward)) {
+        return {"directions_car", car->giftedCar ? ToUpper(car->giftedCar->carName) : std::string()};
+    }
+    return {"build", "KIT PART"};
+}
+
+}  // namespace
+
+void WeeklyCellBase::ShowPayout() {
+    const auto& rewards = currentRewardData->weeklyReward;
+    for (int i = 0; i < payout.Count(); ++i) {
+        const PayoutSlot& slot = payout[i];
+        const bool shown = i < rewards.Count() && rewards[i];
+        slot.root->SetActive(shown);
+        if (!shown) continue;
+        auto [icon, words] = ShownAs(*rewards[i]);
+        slot.icon->name = std::move(icon);
+        slot.amount->text = std::move(words);
+    }
 }
 
 void WeeklyCellBase::ShowState() {
@@ -59,6 +91,7 @@ void WeeklyRewardElement::SetUp(int number, WeeklyChallengesBase& challenge) {
     currentRewardData = &challenge;
     state = challenge.GetState();
     readyImage->name = challenge.collctedImage;
+    ShowPayout();
     RefrechPanel();
     ShowState();
     if (state == WeeklyChallengeState::claimed) completeBar->fillAmount = 1.0f;
@@ -112,6 +145,7 @@ void WeeklyPrizeElement::SetUp(int number, WeeklyChallengesBase& prize) {
     currentRewardData = &prize;
     state = prize.GetState();
     readyImage->name = prize.collctedImage;
+    ShowPayout();
     ShowState();
 }
 

@@ -24,6 +24,16 @@ public:
     Ref<Icon> lockedImage;
     Ref<WeeklyChallengesBase> currentRewardData;
 
+    /// One reward of the cell's challenge as the cell shows it before the claim: its picture and its amount, or the
+    /// car's name.
+    struct PayoutSlot {
+        Ref<SceneObject> root;
+        Ref<Icon> icon;
+        Ref<Label> amount;
+    };
+    /// As many as a challenge may pay; those beyond its rewards are hidden.
+    List<PayoutSlot> payout;
+
     virtual void HandleRewardButtonClick() = 0;
     /// Shows whether it can be claimed.
     virtual void ReadyToClaim() = 0;
@@ -36,6 +46,8 @@ protected:
     /// The claimed mark pops; then the panel's challenges catch up with the week.
     virtual void Claim();
     void SetCaptions(const std::string& first, const std::string& second);
+    /// Fills the payout slots from the challenge's rewards.
+    void ShowPayout();
 
 private:
     void OnClick(const MainMenuUIAction& action);
