@@ -4,6 +4,7 @@
 #include "engine/core/text.hpp"
 #include "engine/time/time.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {

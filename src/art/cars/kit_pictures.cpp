@@ -130,7 +130,7 @@ Bitmap Draw(const std::vector<Triangle>& triangles, const Vec3& eye, const Color
             }
             sum /= static_cast<float>(kSamples * kSamples);
             const float alpha = sum.w;
-            picture.Set(x, y, alpha > 0.0f ? Color(sum.x / alpha, sum.y / alpha, sum.z / alpha, alpha) : kClear);
+            picture.Set(x, y, alpha > 0.0f ? Color{sum.x / alpha, sum.y / alpha, sum.z / alpha, alpha} : kClear);
         }
     }
     return picture;

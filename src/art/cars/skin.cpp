@@ -139,7 +139,9 @@ Skin Skin::Cut(View view, const Outline& stencil) {
 Skin Skin::Lifted(float height) const {
     Skin lifted;
     lifted.facets = facets;
-    for (SkinPoint& point : lifted.facets | std::views::join) point.position = Raised(point, height);
+    for (Facet& facet : lifted.facets) {
+        for (SkinPoint& point : facet) point.position = Raised(point, height);
+    }
     return lifted;
 }
 
@@ -223,7 +225,10 @@ Skin Hull::Tessellate(const Lattice& lattice) const {
                            ThroughEdge(along, rounding.z, lattice.edgeSteps)};
 
     Skin skin;
-    for (const auto& [axis, end] : {std::pair(0, 1.0f), {1, 1.0f}, {2, 1.0f}, {2, -1.0f}}) {
+    for (const auto& side : {std::pair(0, 1.0f), {1, 1.0f}, {2, 1.0f}, {2, -1.0f}}) {
+        // Plain names: clang before 16 cannot capture a structured binding in the lambdas below.
+        const int axis = side.first;
+        const float end = side.second;
         const int first = (axis + 1) % 3, second = (axis + 2) % 3;
         const auto point = [&](size_t i, size_t j) {
             Vec3 onBox(end);

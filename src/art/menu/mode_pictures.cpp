@@ -126,9 +126,10 @@ void PaintHotel(const Painter& painter, const Rect& rect) {
         easel.Block({kMiddle + side - 3.0f, kForecourt - 6.0f}, {6.0f, 90.0f}, Color::Hex(0xF6E4C8));
     }
     constexpr int kStripes = 14;
+    constexpr int kMiddleStripe = kStripes / 2;
     constexpr float kStripeWidth = 20.0f;
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-        const float x = kMiddle + kStripeWidth * static_cast<float>(stripe - kStripes / 2);
+        const float x = kMiddle + kStripeWidth * static_cast<float>(stripe - kMiddleStripe);
         const Color cloth = stripe % 2 == 0 ? kVelvet : Color::Hex(0xFFF0DC);
         const auto atWall = [](float eaves) { return Vec2(kMiddle + (eaves - kMiddle) * 0.86f, kCanopy + 24.0f); };
         easel.painter.Circle({x + kStripeWidth / 2.0f, kCanopy}, kStripeWidth / 2.0f, cloth.Scaled(0.84f));

@@ -24,7 +24,8 @@ ClipPtr Phrase(float seconds, const Instrument& instrument, const Run& run) {
 float ScaleStep(int from, int step) {
     constexpr std::array kMajor = {0, 2, 4, 5, 7, 9, 11};
     constexpr int kNotes = kMajor.size();
-    return static_cast<float>(from + kOctave * (step / kNotes) + kMajor[static_cast<std::size_t>(step % kNotes)]);
+    const int octaves = step / kNotes;
+    return static_cast<float>(from + kOctave * octaves + kMajor[static_cast<std::size_t>(step % kNotes)]);
 }
 
 /// The big chord that the fanfares land on, with its drum, cymbal and glitter. It rings for about two seconds.

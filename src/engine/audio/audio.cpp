@@ -20,6 +20,12 @@ constexpr float kDopplerRate = 8.0f;      // Per second.
 /// Takes NaN, which a wrong parameter can bring, as the lower bound.
 float Limit(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
 
+/// What has been mixed since the recording began.
+struct Recording {
+    double seconds = 0.0;
+    std::vector<int16_t> stereo;
+};
+
 }  // namespace
 
 /// Moves the playing voices on each frame, and tells the device, if there is one, what can be heard.
@@ -34,11 +40,6 @@ public:
         device.reset();  // First, since only one can be current.
         if (open != nullptr) device = open();
     }
-
-    struct Recording {
-        double seconds = 0.0;
-        std::vector<int16_t> stereo;
-    };
 
     std::vector<Voice*> voices;
     List<Ref<Transform>> listeners;

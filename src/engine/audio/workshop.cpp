@@ -16,7 +16,7 @@ Pcm ToPcm(const std::vector<float>& samples) {
 }  // namespace
 
 Workshop::Workshop(Mode mode) {
-    if (mode == Mode::Background) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    if (mode == Mode::Background) worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
 }
 
 std::future<Pcm> Workshop::Order(std::function<std::vector<float>()> make) {
@@ -28,7 +28,7 @@ std::future<Pcm> Workshop::Order(std::function<std::vector<float>()> make) {
     return orders.emplace_back(std::move(job)).get_future();
 }
 
-void Workshop::Work(std::stop_token stop) {
+void Workshop::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (ordered.wait(lock, stop, [this] { return !orders.empty(); }) && !stop.stop_requested()) {
         std::packaged_task<Pcm()> job = std::move(orders.front());

@@ -27,7 +27,7 @@ public:
     std::future<Pcm> Order(std::function<std::vector<float>()> make);
 
 private:
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     std::mutex mutex;
     std::condition_variable_any ordered;

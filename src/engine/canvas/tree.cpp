@@ -17,11 +17,12 @@ struct Parts {
     const Canvas* canvas = nullptr;
 
     Parts(const SceneObject& object, std::vector<Placed>* graphics = nullptr) {
-        for (const Component* component : object.Components().Span()) {
+        for (const Component* each : object.Components().Span()) {
+            const Component& component = *each;
             if (Match(rect, component)) continue;
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
                 if (graphics != nullptr && graphic->IsEnabled()) graphics->push_back({graphic});
-            } else if (!Match(canvas, component) && component->IsEnabled()) {
+            } else if (!Match(canvas, component) && component.IsEnabled()) {
                 Match(layout, component) || Match(control, component) || Match(group, component) ||
                     Match(clip, component);
             }
@@ -29,8 +30,8 @@ struct Parts {
     }
 
     template <class T>
-    static bool Match(const T*& part, const Component* component) {
-        const auto* match = part == nullptr ? dynamic_cast<const T*>(component) : nullptr;
+    static bool Match(const T*& part, const Component& component) {
+        const auto* match = part == nullptr ? dynamic_cast<const T*>(&component) : nullptr;
         if (match != nullptr) part = match;
         return match != nullptr;
     }

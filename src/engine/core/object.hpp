@@ -83,8 +83,9 @@ public:
     T* Get() const { return handle.IsAlive() ? pointer : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!handle.IsAlive()) ThrowEmptyRef(typeid(T*));
-        return *pointer;
+        T* target = Get();
+        if (target == nullptr) ThrowEmptyRef(typeid(T*));
+        return *target;
     }
     explicit operator bool() const { return handle.IsAlive(); }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/touches_internal.hpp"
 
+#include <algorithm>
+
 namespace {
 
 /// To the components of the collider's object and of its body's.
@@ -28,7 +30,8 @@ bool TouchLog::WereTouching(const ColliderState& a, const ColliderState& b) cons
 
 void TouchLog::Deliver() {
     std::ranges::stable_sort(latest, {}, &Touch::Key);
-    latest.erase(std::ranges::unique(latest, {}, &Touch::Key).begin(), latest.end());
+    const auto sameKey = [](const Touch& a, const Touch& b) { return a.Key() == b.Key(); };
+    latest.erase(std::unique(latest.begin(), latest.end(), sameKey), latest.end());
 
     for (const Touch& touch : earlier) {
         if (!std::ranges::binary_search(latest, touch.Key(), {}, &Touch::Key)) Tell(touch, Phase::Exit);

@@ -11,7 +11,8 @@ public:
     };
 
     MeshRenderer() = default;
-    MeshRenderer(MeshPtr mesh, MaterialPtr material) : MeshRenderer(std::move(mesh), std::vector{material}) {}
+    MeshRenderer(MeshPtr mesh, MaterialPtr material)
+        : MeshRenderer(std::move(mesh), std::vector{std::move(material)}) {}
     MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> slots) : mesh(std::move(mesh)) { materials = std::move(slots); }
 
     MeshPtr mesh;

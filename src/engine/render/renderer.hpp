@@ -30,7 +30,7 @@ public:
     float visibleDistance = kInfinity;  ///< Metres from its box at which it has faded out.
 
     /// Gives every slot that material.
-    void SetMaterial(MaterialPtr material) { materials.assign(std::max<size_t>(materials.size(), 1), material); }
+    void SetMaterial(const MaterialPtr& material) { materials.assign(std::max<size_t>(materials.size(), 1), material); }
     /// A slot's material, copied at the first call so that changing it affects this renderer alone.
     const MaterialPtr& OwnMaterial(int slot = 0);
 

@@ -48,7 +48,7 @@ CameraShot BlendListCamera::Film(float seconds) {
     }
 
     const Step& step = steps[live];
-    const CameraShot shot = step.camera->Film(seconds);
+    CameraShot shot = step.camera->Film(seconds);
     if (elapsed >= step.blendTime) return shot;
     return CameraShot::Blend(steps[live - 1].camera->Film(seconds), shot, elapsed / step.blendTime);
 }

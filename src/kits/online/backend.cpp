@@ -6,6 +6,7 @@
 #include "engine/time/time.hpp"
 #include "kits/online/backend_internal.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <optional>

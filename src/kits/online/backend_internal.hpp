@@ -38,7 +38,7 @@ void Later(std::function<void()> work, float delay = 0.0f);
 /// A task that ends in a later frame with what `work` returns then, or fails with what it throws.
 template <class T = std::monostate, class Work>
 Task<T> Answer(Work work) {
-    const Task<T> task;
+    Task<T> task;
     Later([task, work = std::move(work)] {
         T result{};
         try {

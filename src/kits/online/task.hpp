@@ -64,11 +64,12 @@ private:
     };
 
     void Finish(TaskStatus status, T result, std::string error) const {
+        std::string message = std::move(error);
         std::unique_lock lock(state->mutex);
         if (state->status != TaskStatus::Running) return;
         state->status = status;
         state->result = std::move(result);
-        state->error = std::move(error);
+        state->error = std::move(message);
         const std::vector<Continuation> waiting = std::move(state->continuations);
         lock.unlock();
         for (const Continuation& continuation : waiting) continuation(*this);

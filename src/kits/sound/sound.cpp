@@ -165,7 +165,7 @@ Instance::Instance(EventReference event) {
     if (KnownEvent* known = Find(event)) playback = std::make_shared<Playback>(*known);
 }
 
-Instance& Instance::operator=(Instance&& other) {
+Instance& Instance::operator=(Instance&& other) noexcept {
     if (this == &other) return *this;
     Stop();
     playback = std::move(other.playback);

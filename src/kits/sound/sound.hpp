@@ -19,7 +19,7 @@ public:
     Instance() = default;
     explicit Instance(EventReference event);
     Instance(Instance&&) = default;
-    Instance& operator=(Instance&& other);
+    Instance& operator=(Instance&& other) noexcept;
     ~Instance();
 
     /// From the beginning, also when it is playing. It reports Playing at once.

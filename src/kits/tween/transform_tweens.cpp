@@ -3,6 +3,7 @@
 #include "engine/core/per_run.hpp"
 #include "engine/core/random.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace tween {
@@ -68,7 +69,9 @@ Tween MoveAlong(int axis, Ref<Transform> target, float to, float duration) {
 Tween TurnBy(Ref<Transform> target, float duration, int swings, std::function<Vec3(float)> anglesAt) {
     const auto rest = std::make_shared<Quat>();
     const auto begin = [=] { *rest = target->LocalRotation(); };
-    const auto apply = [=](float progress) { target->SetLocalRotation(*rest * FromEuler(anglesAt(progress))); };
+    const auto apply = [=, anglesAt = std::move(anglesAt)](float progress) {
+        target->SetLocalRotation(*rest * FromEuler(anglesAt(progress)));
+    };
     return Drive(target, duration, begin, apply, swings);
 }
 

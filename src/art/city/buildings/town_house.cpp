@@ -45,7 +45,8 @@ void DrawHouseFront(Front& front, const House& house) {
         front.Face(0.0f, kGroundFloor, {bays, 1.0f});
     }
     if (bays > 2 && rng.Chance(0.6f)) {
-        const float along = front.width * (static_cast<float>(bays / 2) + 0.5f) / static_cast<float>(bays);
+        const int middleBay = bays / 2;
+        const float along = front.width * (static_cast<float>(middleBay) + 0.5f) / static_cast<float>(bays);
         DrawBalcony(front, along, kGroundFloor + kStorey * static_cast<float>(rng.Range(0, 2)));
     }
     if (bays > 2 && rng.Chance(0.12f)) DrawBladeSign(front, 0.4f, kGroundFloor + 0.5f);

@@ -3,6 +3,8 @@
 #include "art/city/plan/furniture.hpp"
 #include "engine/core/per_run.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 using namespace city;

@@ -169,8 +169,10 @@ void Painter::Arc(Vec2 center, float radius, float fromDegrees, float toDegrees,
     const float longestStep = std::sqrt(8.0f * kArcError * pixel / radius) * kRadToDeg;
     const int segments = Clamp(CeilToInt(std::abs(sweep) / longestStep), 1, kMostArcSegments);
 
+    const int count = segments + (closed ? 0 : 1);
     std::vector<Vec2> points;
-    for (int i = 0; i < segments + (closed ? 0 : 1); ++i) {
+    points.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
         points.push_back(center + Direction(fromDegrees + sweep * static_cast<float>(i) / segments) * radius);
     }
     Stroke(points, closed, width, color);

@@ -47,7 +47,9 @@ public:
 private:
     static constexpr float kReach = GlyphAtlas::kSpread;
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 
     int width, height;
     std::vector<float> squaredDistances;
@@ -103,7 +105,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const std::vector<std::vector<Vec2>>& contours
         }
     }
     for (int y = 0; y < cell.y; ++y)
-        field.WriteRow(y, &texels[static_cast<std::size_t>((shelfY + y) * kSize + shelfX)]);
+        field.WriteRow(
+            y, &texels[static_cast<std::size_t>(shelfY + y) * std::size_t{kSize} + static_cast<std::size_t>(shelfX)]);
 
     const Vec2 firstCentre = Vec2(shelfX, shelfY) + 0.5f;
     const Vec2 span(cell - 1);
