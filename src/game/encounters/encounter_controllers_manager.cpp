@@ -119,7 +119,6 @@ void EncounterControllersManager::HandleHittingGoal(Ref<EncounterDataTypeBase> /
     // The win is the current definition's, whatever the controller reports.
     if (!currentEncounterDataTypeBase) return;
     isEncounterFinished = true;
-    Time::SetScale(0.0f);
     if (ShowsAdsAfter(controller)) DelayedAdsAfterSomeTime(0.5f);
     HandlingWinningAfterAd();
 }
