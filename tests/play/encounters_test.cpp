@@ -15,6 +15,7 @@
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/progression/score/score_system.hpp"
@@ -92,18 +93,26 @@ protected:
 
     /// Drives through those points until the encounter is won or lost.
     void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
+        DriveUntil(points, speed, nitro, [] { return EncounterControllersManager::Instance()->startTimer; });
+    }
+
+    /// Drives through those points for at most two minutes, until `decided`, calling `watch` before each frame.
+    void DriveUntil(
+        const List<Vec3>& points, float speed, bool nitro, FunctionRef<bool()> decided,
+        FunctionRef<void()> watch = [] {}) {
         Pilot pilot(*game);
         pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
         Pilot::Status status = Pilot::Status::Driving;
-        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
         for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
             if (nitro) game->SetKey("Left Shift", true);
+            watch();
             game->Step();
         }
         pilot.ReleaseKeys();
         game->SetKey("Left Shift", false);
-        ASSERT_NE(status, Pilot::Status::Stuck);
+        ASSERT_NE(status, Pilot::Status::Stuck)
+            << "at " << testing::PrintToString(Position()) << ", " << Time::Now() << " s into the game";
     }
 
     /// While a checkpoint run goes: the way over the streets ahead of the car, and the map's route to the open gate.
@@ -466,36 +475,57 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 }
 
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    const auto& chase = Definition<DynamicChaseDataType>("encounters/dynamic_chase");
+    const Balances before;
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
     // The ram can leave the car nose to a wall: back out first, as a player would.
     game->SetKey("S", true);
     game->Run(1.5f);
     game->SetKey("S", false);
-    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
-    // give up.
+
+    // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
+    // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
     const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    const Vec3 at = Flatten(Position());
     int nearest = 0;
     for (int i = 1; i < loop.Count(); ++i) {
-        const Vec3 at = Car().GetTransform().Position();
-        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
+        if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
     }
-    List<Vec3> lap;
-    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
-    Pilot pilot(*game);
-    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
-        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
-        Pilot::Status status = Pilot::Status::Driving;
-        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
-            status = pilot.Steer();
-            game->SetKey("Left Shift", true);
-            game->Step();
-        }
-        pilot.ReleaseKeys();
-        game->SetKey("Left Shift", false);
-    }
-    SeeResult("ESCAPED", 10.0f);
+    List<Vec3> laps;
+    for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
+    const Ref<AIManager> ai = AIManager::Instance();
+    const Ref<DynamicChaseController> controller = FindFirst<DynamicChaseController>();
+    const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
+    float driven = 0.0f;
+    float mostNearPolice = 0.0f;  // Seconds of the bust bar.
+    float police = kInfinity;     // Metres, in the frame before the result.
+    float speed = 0.0f;           // km/h, the same.
+    Vec3 last = Position();
+    // Up to the result, which starts its timer: the chase is still on under the result and the interstitial after it,
+    // which holds the game, until free play comes back.
+    DriveUntil(
+        laps, 150.0f, true, [&] { return manager->startTimer; },
+        [&] {
+            driven += Distance(Flatten(Position()), Flatten(last));
+            last = Position();
+            mostNearPolice = std::max(mostNearPolice, controller->bustBarFillAmount);
+            police = ai->nearestCop;
+            speed = Car().speed;
+        });
+    ASSERT_TRUE(manager->startTimer) << "the chase goes on after " << driven << " m";
+    EXPECT_TRUE(manager->isEncounterFinished) << "got away, not busted";
+    EXPECT_GT(mostNearPolice, chase.amountOfTimeToGetCaught / 2.0f) << "the bust bar filled before the car got away";
+    EXPECT_GT(driven, 150.0f);
+    EXPECT_GT(speed, 20.0f) << "still driving away when the police gave up";
+    EXPECT_GT(police, ai->coolingDownHeat) << "left behind";
+    EXPECT_LT(police, kInfinity) << "by police that were still about";
+
+    SeeResult("ESCAPED");
     game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    EXPECT_EQ(Balance(PlayerResourcesName::StreetCredits), before.credits) << "a police chase pays no street credits";
+    EXPECT_TRUE(IsFinishedInSave(chase));
     ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 
