@@ -199,8 +199,15 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     // Too slow first: the camera flashes and shows the speed, and nothing is won, nor lost, since a camera cannot be.
     game_view::Place(camera.pointPosition - heading * 250.0f, camera.pointYaw);
     game->Run(0.5f);
-    bool flashed = false;
-    const auto speedShown = [&] { flashed = flashed || game->ReadScreen().Shows("YOUR SPEED"); };
+    float flashed = -1.0f;
+    bool pictured = false;
+    const auto speedShown = [&] {
+        if (flashed < 0.0f && game->ReadScreen().Shows("YOUR SPEED")) flashed = Time::Now();
+        if (!pictured && flashed >= 0.0f && Time::Now() > flashed + 0.5f) {
+            pictured = true;
+            game->Shot(testing::TempDir() + "camera_too_slow.png");
+        }
+    };
     Pilot slow(*game);
     slow.Begin({.points = {camera.pointPosition + heading * 100.0f}, .speed = 55.0f, .stops = false});
     for (Pilot::Status status = Pilot::Status::Driving; status == Pilot::Status::Driving; game->Step()) {
@@ -209,7 +216,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     }
     slow.ReleaseKeys();
     Watch(2.0f, speedShown);
-    EXPECT_TRUE(flashed);
+    EXPECT_GE(flashed, 0.0f) << "the speed is shown";
     EXPECT_FALSE(game->ReadScreen().Shows("TRAP BEATEN"));
     EXPECT_FALSE(EncounterControllersManager::Instance()->startTimer) << "no result";
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
