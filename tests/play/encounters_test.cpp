@@ -1,11 +1,15 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/control.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
@@ -24,8 +28,10 @@
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -242,6 +248,28 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     ExpectReportedInTurn("CameraEncounter :", {"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
+TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Run(1.0f);
+    const int before = Balance(PlayerResourcesName::Coins);
+
+    game->Tap("WatchAd");
+    game->Run(3.5f);
+    game->Tap("CloseAd");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before, TruncateToInt(camera.rewardCoins));
+    // A second ad would pay nothing, and once left the result's panel counting a close that never came.
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd"));
+    TapWhenReady("Continue");
+    EXPECT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("TRAP BEATEN"); }, 2.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+}
+
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const List<Vec3> path = encounters::CoursePath(run.course.corners);
@@ -252,6 +280,10 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     // Lost first: accepted, and left standing.
     RollInto(start, yaw);
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_TRUE(accept->animator->IsEnabled() && accept->firstLine->IsActiveSelf()) << "the offer calls for a press";
+    game->Run(0.4f);
+    game->Shot(testing::TempDir() + "checkpoint_offer.png");
     const Balances before;
     game->Press("E");
     game->Run(1.0f);
@@ -367,7 +399,18 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
-    game->Run(2.5f);
+    // The rival still on its way is listed after the player, by how far it has come; no row stands empty.
+    const auto& list = *FindFirst<RaceEncounterController>()->finishedPanelNames;
+    const auto result = game->ReadScreen();
+    EXPECT_TRUE(result.Shows(SaveDataManager::SaveData().playerName));
+    ASSERT_EQ(race.raceDifficultlies.Count(), 1);
+    EXPECT_EQ(list.names[1]->text, "Rival");
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %"));
+    EXPECT_TRUE(result.Shows(list.times[1]->text));
+    EXPECT_FALSE(result.Shows("3."));
+    // It drives on to the line under the result, and writes its own name and time there.
+    EXPECT_TRUE(game->RunUntil([&] { return list.names[1]->text != "Rival"; }, 2.5f));
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
@@ -412,6 +455,14 @@ TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const auto [start, yaw] = StartOf(run.course);
     RollInto(start, yaw);
+    // The offer stands, but its button neither calls for a press nor answers one.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 3.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_GT(accept->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(accept->animator->IsEnabled());
+    EXPECT_FALSE(accept->firstLine->IsActiveSelf());
+    EXPECT_FALSE(accept->button->interactable);
+    game->Shot(testing::TempDir() + "offer_without_ticket.png");
     TapWhenReady("WatchAd", 3.0f);
     // The ad plays, and pays when it is closed.
     TapWhenReady("CloseAd", 40.0f);
