@@ -1,5 +1,6 @@
 #include "art/cars/skin.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 namespace art::car {
@@ -84,7 +85,7 @@ void AddQuad(Skin& skin, Skin::Facet quad) {
     const float warp = Dot(quad[1].position - quad[0].position, facing) * Sign(Dot(facing, quad[0].normal));
     if (std::abs(warp) <= kMostWarp) return skin.facets.push_back(std::move(quad));
     // Folded along its ridge, so that it stays convex.
-    if (warp > 0.0f) std::ranges::rotate(quad, quad.begin() + 1);
+    if (warp > 0.0f) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
     skin.facets.push_back({quad[0], quad[1], quad[2]});
     skin.facets.push_back({quad[0], quad[2], quad[3]});
 }

@@ -63,11 +63,12 @@ void Hydrant(MeshBuilder& mesh) {
 
 void Fence(MeshBuilder& mesh) {
     constexpr int kStripes = 5;
+    constexpr int kMiddleStripe = kStripes / 2;
     constexpr float kStripeWidth = 0.4f;
     mesh.data.y = 0.2f;
     for (int i = 0; i < kStripes; ++i) {
         mesh.color = i % 2 == 0 ? kSafetyOrange : kWhite;
-        const float x = kStripeWidth * static_cast<float>(i - kStripes / 2);
+        const float x = kStripeWidth * static_cast<float>(i - kMiddleStripe);
         for (const float height : {0.5f, 0.92f}) mesh.Box({x, height, 0}, {kStripeWidth, 0.22f, 0.04f}, kBack | kFront);
     }
     mesh.data.y = 0.0f;
