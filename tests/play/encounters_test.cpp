@@ -15,11 +15,13 @@
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/tiers/tier_handler.hpp"
 #include "game/progression/tiers/tier_save_data.hpp"
+#include "game/services/ads/max_ads_manager.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
@@ -92,18 +94,26 @@ protected:
 
     /// Drives through those points until the encounter is won or lost.
     void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
+        DriveUntil(points, speed, nitro, [] { return EncounterControllersManager::Instance()->startTimer; });
+    }
+
+    /// Drives through those points for at most two minutes, until `decided`, calling `watch` before each frame.
+    void DriveUntil(
+        const List<Vec3>& points, float speed, bool nitro, FunctionRef<bool()> decided,
+        FunctionRef<void()> watch = [] {}) {
         Pilot pilot(*game);
         pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
         Pilot::Status status = Pilot::Status::Driving;
-        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
         for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
             if (nitro) game->SetKey("Left Shift", true);
+            watch();
             game->Step();
         }
         pilot.ReleaseKeys();
         game->SetKey("Left Shift", false);
-        ASSERT_NE(status, Pilot::Status::Stuck);
+        ASSERT_NE(status, Pilot::Status::Stuck)
+            << "at " << testing::PrintToString(Position()) << ", " << Time::Now() << " s into the game";
     }
 
     /// While a checkpoint run goes: the way over the streets ahead of the car, and the map's route to the open gate.
@@ -169,6 +179,27 @@ protected:
         EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::IsSupersetOf(events));
     }
 
+    /// Ends the run and finds the design events whose text begins so, exactly those and in that order.
+    void ExpectReportedInTurn(std::string_view kind, const std::vector<std::string>& events) {
+        game.reset();
+        std::vector<std::string> found;
+        for (std::string& event : AnalyticsEvents(dataFolder, "design")) {
+            if (event.starts_with(kind)) found.push_back(std::move(event));
+        }
+        EXPECT_THAT(found, testing::ElementsAreArray(events));
+    }
+
+    /// On a win's result: watches the ad that doubles the reward, and gives the coins that it paid.
+    int DoubleTheReward() {
+        const int coins = Balance(PlayerResourcesName::Coins);
+        // The ad after the result has just been closed, and the next is loading: the button waits for it.
+        EXPECT_TRUE(game->RunUntil([] { return MaxAdsManager::instance->IsInterstitialReady(); }, 30.0f));
+        TapWhenReady("WatchAd");
+        TapOnceShown("CloseAd", 40.0f);
+        game->Run(0.5f);
+        return Balance(PlayerResourcesName::Coins) - coins;
+    }
+
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -179,8 +210,32 @@ protected:
 TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Balances before;
-    // Along the seafront, flat out.
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    // Too slow first: the camera flashes and shows the speed, and nothing is won, nor lost, since a camera cannot be.
+    game_view::Place(camera.pointPosition - heading * 250.0f, camera.pointYaw);
+    game->Run(0.5f);
+    float flashed = -1.0f;
+    bool pictured = false;
+    const auto speedShown = [&] {
+        if (flashed < 0.0f && game->ReadScreen().Shows("YOUR SPEED")) flashed = Time::Now();
+        if (!pictured && flashed >= 0.0f && Time::Now() > flashed + 0.5f) {
+            pictured = true;
+            game->Shot(testing::TempDir() + "camera_too_slow.png");
+        }
+    };
+    Pilot slow(*game);
+    slow.Begin({.points = {camera.pointPosition + heading * 100.0f}, .speed = 55.0f, .stops = false});
+    for (Pilot::Status status = Pilot::Status::Driving; status == Pilot::Status::Driving; game->Step()) {
+        status = slow.Steer();
+        speedShown();
+    }
+    slow.ReleaseKeys();
+    Watch(2.0f, speedShown);
+    EXPECT_GE(flashed, 0.0f) << "the speed is shown";
+    EXPECT_FALSE(game->ReadScreen().Shows("TRAP BEATEN"));
+    EXPECT_FALSE(EncounterControllersManager::Instance()->startTimer) << "no result";
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+    // Along the seafront, flat out.
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
     game->Run(0.5f);
     DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
@@ -198,8 +253,8 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
-    // A camera is passed, never accepted: it reports its win alone.
-    ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
+    // A camera is passed, never accepted: it reports its win alone, once, and the slow pass nothing.
+    ExpectReportedInTurn("CameraEncounter :", {"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
@@ -308,7 +363,8 @@ TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToI
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
     EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
     TapWhenReady("Continue");
-    ExpectReported(
+    ExpectReportedInTurn(
+        "DriftEncounter :",
         {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
          "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
@@ -373,7 +429,7 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
         {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
 }
 
-TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
+TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
@@ -388,9 +444,18 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("STREET RACE"); }, 6.0f));
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
-    ExpectReported({"RaceEncounter :Harbour Dash:Start : Level1: tier0",
-                    "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
-                    "RaceEncounter :Harbour Dash:Retry : Level1: tier0"});
+
+    // Again from the line as the count-down lets go, against racers placed anew. The nitro that the first try burnt
+    // stays burnt: only stunts fill the tank.
+    ASSERT_TRUE(game->RunUntil([] { return FindFirst<RaceEncounterController>()->starting; }, 6.0f));
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("FIRST PLACE");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
+    ExpectReportedInTurn(
+        "RaceEncounter :",
+        {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
+         "RaceEncounter :Harbour Dash:Retry : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
@@ -466,36 +531,57 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 }
 
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    const auto& chase = Definition<DynamicChaseDataType>("encounters/dynamic_chase");
+    const Balances before;
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
     // The ram can leave the car nose to a wall: back out first, as a player would.
     game->SetKey("S", true);
     game->Run(1.5f);
     game->SetKey("S", false);
-    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
-    // give up.
+
+    // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
+    // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
     const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    const Vec3 at = Flatten(Position());
     int nearest = 0;
     for (int i = 1; i < loop.Count(); ++i) {
-        const Vec3 at = Car().GetTransform().Position();
-        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
+        if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
     }
-    List<Vec3> lap;
-    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
-    Pilot pilot(*game);
-    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
-        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
-        Pilot::Status status = Pilot::Status::Driving;
-        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
-            status = pilot.Steer();
-            game->SetKey("Left Shift", true);
-            game->Step();
-        }
-        pilot.ReleaseKeys();
-        game->SetKey("Left Shift", false);
-    }
-    SeeResult("ESCAPED", 10.0f);
+    List<Vec3> laps;
+    for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
+    const Ref<AIManager> ai = AIManager::Instance();
+    const Ref<DynamicChaseController> controller = FindFirst<DynamicChaseController>();
+    const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
+    float driven = 0.0f;
+    float mostNearPolice = 0.0f;  // Seconds of the bust bar.
+    float police = kInfinity;     // Metres, in the frame before the result.
+    float speed = 0.0f;           // km/h, the same.
+    Vec3 last = Position();
+    // Up to the result, which starts its timer: the chase is still on under the result and the interstitial after it,
+    // which holds the game, until free play comes back.
+    DriveUntil(
+        laps, 150.0f, true, [&] { return manager->startTimer; },
+        [&] {
+            driven += Distance(Flatten(Position()), Flatten(last));
+            last = Position();
+            mostNearPolice = std::max(mostNearPolice, controller->bustBarFillAmount);
+            police = ai->nearestCop;
+            speed = Car().speed;
+        });
+    ASSERT_TRUE(manager->startTimer) << "the chase goes on after " << driven << " m";
+    EXPECT_TRUE(manager->isEncounterFinished) << "got away, not busted";
+    EXPECT_GT(mostNearPolice, chase.amountOfTimeToGetCaught / 2.0f) << "the bust bar filled before the car got away";
+    EXPECT_GT(driven, 150.0f);
+    EXPECT_GT(speed, 20.0f) << "still driving away when the police gave up";
+    EXPECT_GT(police, ai->coolingDownHeat) << "left behind";
+    EXPECT_LT(police, kInfinity) << "by police that were still about";
+
+    SeeResult("ESCAPED");
     game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    EXPECT_EQ(Balance(PlayerResourcesName::StreetCredits), before.credits) << "a police chase pays no street credits";
+    EXPECT_TRUE(IsFinishedInSave(chase));
     ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 
@@ -628,9 +714,16 @@ protected:
     }
 };
 
-TEST_P(EveryEncounter, IsWonByThePilot) {
+TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
     const Ref<DataAsset> asset = assets::Find("encounters/" + GetParam());
     ASSERT_TRUE(asset);
+    // Each kind's result names its ad in its own words; a checkpoint run's are a race's.
+    const auto adWords = [&]() -> std::string {
+        if (dynamic_cast<CameraEncounterDataType*>(asset.Get())) return "Camera Ads";
+        if (dynamic_cast<ChaseEncounterDataType*>(asset.Get())) return "Chase Ads";
+        if (dynamic_cast<DriftEnounterDataType*>(asset.Get())) return "Drift Ads";
+        return "Race Ads";
+    };
     // A car that the rewards of the tiers before can buy.
     const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
     const bool race = dynamic_cast<RaceEncounterDataType*>(asset.Get()) != nullptr;
@@ -677,6 +770,9 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
     }
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(DoubleTheReward(), TruncateToInt(dynamic_cast<EncounterDataTypeBase&>(*asset).rewardCoins));
+    ExpectReportedInTurn("Watch Rewards Ads By:", {"Watch Rewards Ads By:" + adWords()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,

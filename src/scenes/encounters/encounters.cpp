@@ -537,7 +537,7 @@ void BuildDynamicChase(const Hud& hud, const Overlays& overlays) {
     OnBanner<DynamicChaseEncounterCountElement>(stars, *screens.inGame);
     for (int i = 0; i < 3; ++i) ui::Symbol(stars, "star", ui::kPrimary, ui::Sized(32.0f, 32.0f));
     auto& controller = hud.listeners.AddChild("DynamicChaseController").Add<DynamicChaseController>();
-    controller.currentEncounterData = assets::Load<DynamicChaseDataType>("encounters/dynamic_chase");
+    controller.currentEncounterData = assets::Load<DynamicChaseDataType>(DynamicChaseDataType::kPath);
     controller.winMenu = screens.winMenu;
     controller.failMenu = screens.failMenu;
     controller.encounterInGamePanel = screens.inGame;
