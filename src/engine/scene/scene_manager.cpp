@@ -4,6 +4,10 @@
 
 #include <deque>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct Registration {
@@ -174,6 +178,10 @@ void SceneManager::RunRequests() {
         request.operation->scene = scene;
         Complete(*request.operation, static_cast<bool>(scene));
         if (scene) OnSceneLoaded.Raise(*scene);
+#ifdef __GLIBC__
+        // Building a scene frees far more than it keeps; hand the gaps back rather than carry them into play.
+        malloc_trim(0);
+#endif
         return;
     }
 }

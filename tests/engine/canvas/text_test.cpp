@@ -1,3 +1,4 @@
+#include "engine/canvas/text/glyph_atlas.hpp"
 #include "engine/canvas/text/text_block.hpp"
 #include "support/checked_test.hpp"
 
@@ -67,3 +68,25 @@ TEST_F(TextBlockTest, AMissingFontOrIconIsNamed) {
 }
 
 }  // namespace
+
+TEST_F(TextBlockTest, TheGlyphAtlasKeepsOnlyTheRowsItHasFilled) {
+    GlyphAtlas atlas;
+    Font& font = Font::Get(Typeface::Bold);
+    const GlyphAtlas::Entry stem = atlas.Find(Typeface::Bold, font.GlyphOf(U'I'));
+    for (const char32_t letter : std::u32string_view(U"ABCDEFGHJKLMNOPQRSTUVWXYZ0123456789"))
+        atlas.Find(Typeface::Bold, font.GlyphOf(letter));
+
+    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+    EXPECT_EQ(rows.first, 0);
+    ASSERT_GT(rows.end, 0);
+    EXPECT_LT(rows.end, GlyphAtlas::kSize / 4);
+    EXPECT_EQ(std::ssize(atlas.Texels()), std::ptrdiff_t{rows.end} * GlyphAtlas::kSize);
+
+    // The first glyph's field is still in place after the picture has grown: inside its stem, outside at its corner.
+    const auto texel = [&](Vec2 uv) {
+        const glm::ivec2 at(uv * float{GlyphAtlas::kSize});
+        return atlas.Texels()[static_cast<size_t>(at.y) * GlyphAtlas::kSize + static_cast<size_t>(at.x)];
+    };
+    EXPECT_GT(texel(glm::mix(stem.uvMin, stem.uvMax, 0.5f)), 200);
+    EXPECT_LT(texel(stem.uvMin), 40);
+}

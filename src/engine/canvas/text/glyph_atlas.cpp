@@ -97,6 +97,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const std::vector<std::vector<Vec2>>& contours
         return {};
     }
 
+    const auto rowsInUse = static_cast<std::size_t>(shelfY + cell.y);
+    if (texels.size() < rowsInUse * kSize) {
+        // Grow a shelf's worth at a time, so that a run of short glyphs does not copy the picture each time.
+        texels.reserve(std::min(rowsInUse + kShelfReserve, std::size_t{kSize}) * kSize);
+        texels.resize(rowsInUse * kSize);
+    }
+
     DistanceField field(cell.x, cell.y);
     for (const auto& contour : contours) {
         for (std::size_t i = 0; i < contour.size(); ++i) {

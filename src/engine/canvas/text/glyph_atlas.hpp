@@ -31,13 +31,16 @@ public:
     /// Starts afresh if the last frame ran out of room. Call before painting a frame, never during one.
     void ClearIfFull();
 
+    /// The rows in use, top first, `kSize` texels each: the rows below the last shelf are kept nowhere but the GPU.
     const std::vector<std::uint8_t>& Texels() const { return texels; }
     Rows TakeChangedRows();
 
 private:
+    static constexpr int kShelfReserve = 128;  ///< Rows made room for beyond the shelf being filled.
+
     Entry Add(const std::vector<std::vector<Vec2>>& contours);
 
-    std::vector<std::uint8_t> texels = std::vector<std::uint8_t>(std::size_t{kSize} * kSize);
+    std::vector<std::uint8_t> texels;
     std::map<std::pair<Typeface, GlyphId>, Entry> entries;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     bool isFull = false;
