@@ -9,14 +9,6 @@
 #include "game/vehicle/checkers/cops_checker.hpp"
 #include "kits/car/car_controller.hpp"
 
-namespace {
-
-ChaseEncounterDataType* AsChase(const Ref<EncounterDataTypeBase>& data) {
-    return data ? dynamic_cast<ChaseEncounterDataType*>(&data->GetDataType()) : nullptr;
-}
-
-}  // namespace
-
 void ChaseEncounterController::OnEnable() {
     EncounterControllerBase::OnEnable();
     using Self = ChaseEncounterController;
@@ -40,17 +32,13 @@ void ChaseEncounterController::SetPlayerPosition(Ref<Transform> start, Ref<CarCo
 
 void ChaseEncounterController::SetEncounterData(Ref<EncounterDataTypeBase> data,
                                                 Ref<EncounterInteractionPointBase> point) {
-    ChaseEncounterDataType* chase = AsChase(data);
+    ChaseEncounterDataType* chase = As(data);
     if (!chase) return;
     EncounterControllerBase::SetEncounterData(data, point);
     currentEncounterData = chase;
     currentChaseEncounterPoint = dynamic_cast<ChaseEncounterInteractionPoint*>(point.Get());
     timerEncounterElement->timerValueToStart = chase->time;
     OnSetTimer.Raise(chase->time);
-}
-
-void ChaseEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) {
-    if (AsChase(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
 void ChaseEncounterController::Begin(ChaseEncounterDataType& chase) {
@@ -63,7 +51,7 @@ void ChaseEncounterController::Begin(ChaseEncounterDataType& chase) {
 }
 
 void ChaseEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
-    ChaseEncounterDataType* chase = AsChase(data);
+    ChaseEncounterDataType* chase = As(data);
     if (!chase) return;
     EncounterControllerBase::HandleOnAccept(data);
     OnDisableTrafficBotsArounds.Raise();
@@ -71,7 +59,7 @@ void ChaseEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
 }
 
 void ChaseEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
-    ChaseEncounterDataType* chase = AsChase(data);
+    ChaseEncounterDataType* chase = As(data);
     if (!chase) return;
     EncounterControllerBase::HandleOnRetry(data);
     Begin(*chase);
@@ -96,7 +84,7 @@ void ChaseEncounterController::OnWinEncounter() {
 void ChaseEncounterController::OnFailEncounter() { ReportLoss(currentEncounterData); }
 
 void ChaseEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase> data) {
-    if (!AsChase(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleHittingGoal(data);
     running = false;
     bustBarFillAmount = 0.0f;
@@ -105,7 +93,7 @@ void ChaseEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase> data
 }
 
 void ChaseEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) {
-    if (!AsChase(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleFail(data);
     running = false;
     bustBarFillAmount = 0.0f;
@@ -114,17 +102,13 @@ void ChaseEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) {
 }
 
 void ChaseEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> data) {
-    if (!AsChase(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleOnResume(data);
     OnEnableTrafficBotsArounds.Raise();
     if (running) OnChaseEncounterEnd.Raise();  // Ended by a replay: the police go as well.
     running = false;
     bustBarFillAmount = 0.0f;
     data->CloseThis();
-}
-
-void ChaseEncounterController::HandleClosePanel(Ref<EncounterDataTypeBase> data) {
-    if (AsChase(data) && popUpEncounterElement) popUpEncounterElement->HandleOnClose();
 }
 
 void ChaseEncounterController::OnReset() {

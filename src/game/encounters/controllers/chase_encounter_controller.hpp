@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/encounters/controllers/cops_hearing.hpp"
-#include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/controllers/kind_encounter_controller.hpp"
 #include "game/traffic/roads/minimap_routes.hpp"
 
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
 
 /// Staying ahead of the police until the time is up. The bust bar counts unbroken seconds with police near.
-class ChaseEncounterController final : public EncounterControllerBase {
+class ChaseEncounterController final : public KindEncounterController<ChaseEncounterDataType> {
 public:
     static inline Event<ChaseEncounterDataType&, ChaseEncounterInteractionPoint&, Ref<MinimapRoutes>>
         OnChaseEncounterStart;
@@ -24,13 +24,11 @@ public:
 
     void OnPlayerEnter() override;
     void SetEncounterData(Ref<EncounterDataTypeBase> data, Ref<EncounterInteractionPointBase> point) override;
-    void OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) override;
     void HandleOnAccept(Ref<EncounterDataTypeBase> data) override;
     void HandleOnRetry(Ref<EncounterDataTypeBase> data) override;
     void HandleHittingGoal(Ref<EncounterDataTypeBase> data) override;
     void HandleFail(Ref<EncounterDataTypeBase> data) override;
     void HandleOnResume(Ref<EncounterDataTypeBase> data) override;
-    void HandleClosePanel(Ref<EncounterDataTypeBase> data) override;
     void OnWinEncounter() override;
     void OnFailEncounter() override;
     void OnReset() override;

@@ -6,14 +6,6 @@
 #include "game/ui/framework/panels/encounter_panels.hpp"
 #include "game/ui/hud/encounters/encounter_elements.hpp"
 
-namespace {
-
-CheckPointEncounterDataType* AsCourse(const Ref<EncounterDataTypeBase>& data) {
-    return data ? dynamic_cast<CheckPointEncounterDataType*>(&data->GetDataType()) : nullptr;
-}
-
-}  // namespace
-
 void CheckpointEncounterController::OnEnable() {
     EncounterControllerBase::OnEnable();
     using Self = CheckpointEncounterController;
@@ -30,14 +22,10 @@ void CheckpointEncounterController::SetPlayerPosition(Ref<Transform> start, Ref<
 
 void CheckpointEncounterController::SetEncounterData(Ref<EncounterDataTypeBase> data,
                                                      Ref<EncounterInteractionPointBase> point) {
-    CheckPointEncounterDataType* course = AsCourse(data);
+    CheckPointEncounterDataType* course = As(data);
     if (!course) return;
     EncounterControllerBase::SetEncounterData(data, point);
     currentEncounter = course;
-}
-
-void CheckpointEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) {
-    if (AsCourse(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
 void CheckpointEncounterController::OnPopUpClose() {
@@ -61,7 +49,7 @@ void CheckpointEncounterController::FindCourse() {
 }
 
 void CheckpointEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
-    CheckPointEncounterDataType* course = AsCourse(data);
+    CheckPointEncounterDataType* course = As(data);
     if (!course) return;
     EncounterControllerBase::HandleOnAccept(data);
     timerEncounterElement->timerValueToStart = course->time;
@@ -79,7 +67,7 @@ void CheckpointEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> da
 }
 
 void CheckpointEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
-    CheckPointEncounterDataType* course = AsCourse(data);
+    CheckPointEncounterDataType* course = As(data);
     if (!course) return;
     EncounterControllerBase::HandleOnRetry(data);
     timerEncounterElement->timerValueToStart = course->time;
@@ -110,7 +98,7 @@ void CheckpointEncounterController::ChangeCurrentCheckPoinScore() {
 }
 
 void CheckpointEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase> data) {
-    if (!AsCourse(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleHittingGoal(data);
     startCounting = false;
     OnCheckPointEncounterEnd.Raise();
@@ -118,7 +106,7 @@ void CheckpointEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase>
 }
 
 void CheckpointEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) {
-    if (!AsCourse(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleFail(data);
     startCounting = false;
     if (currentPointerController) currentPointerController->Owner().SetActive(false);
@@ -126,7 +114,7 @@ void CheckpointEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) 
 }
 
 void CheckpointEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> data) {
-    if (!AsCourse(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleOnResume(data);
     OnEnableTrafficBotsArounds.Raise();
     data->CloseThis();
@@ -136,10 +124,6 @@ void CheckpointEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> da
     currentPlayerStartPosition = nullptr;
     currentPoints = 0;
     currentPlayerCar = nullptr;
-}
-
-void CheckpointEncounterController::HandleClosePanel(Ref<EncounterDataTypeBase> data) {
-    if (AsCourse(data) && popUpEncounterElement) popUpEncounterElement->HandleOnClose();
 }
 
 void CheckpointEncounterController::OnReset() {

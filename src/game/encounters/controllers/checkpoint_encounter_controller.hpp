@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/controllers/kind_encounter_controller.hpp"
 
 class CheckPointEncounterDataType;
 class CheckPointEncounterPointersController;
 
 /// Passing a course of gates against the clock. Courses are made from their templates at their first accept, and
 /// found again by their id.
-class CheckpointEncounterController final : public EncounterControllerBase {
+class CheckpointEncounterController final : public KindEncounterController<CheckPointEncounterDataType> {
 public:
     static inline Event<> OnCheckPointEncounterStart;
     static inline Event<> OnCheckPointEncounterEnd;  ///< At a win only.
@@ -24,14 +24,12 @@ public:
     bool startCounting = false;
 
     void SetEncounterData(Ref<EncounterDataTypeBase> data, Ref<EncounterInteractionPointBase> point) override;
-    void OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) override;
     void OnPopUpClose() override;
     void HandleOnAccept(Ref<EncounterDataTypeBase> data) override;
     void HandleOnRetry(Ref<EncounterDataTypeBase> data) override;
     void HandleHittingGoal(Ref<EncounterDataTypeBase> data) override;
     void HandleFail(Ref<EncounterDataTypeBase> data) override;
     void HandleOnResume(Ref<EncounterDataTypeBase> data) override;
-    void HandleClosePanel(Ref<EncounterDataTypeBase> data) override;
     void OnWinEncounter() override;
     void OnFailEncounter() override;
     void OnReset() override;

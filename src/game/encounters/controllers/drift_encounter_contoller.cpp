@@ -9,14 +9,6 @@
 #include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "kits/car/car_controller.hpp"
 
-namespace {
-
-DriftEnounterDataType* AsDrift(const Ref<EncounterDataTypeBase>& data) {
-    return data ? dynamic_cast<DriftEnounterDataType*>(&data->GetDataType()) : nullptr;
-}
-
-}  // namespace
-
 void DriftEncounterContoller::OnEnable() {
     EncounterControllerBase::OnEnable();
     using Self = DriftEncounterContoller;
@@ -33,7 +25,7 @@ void DriftEncounterContoller::Start() {
 
 void DriftEncounterContoller::SetEncounterData(Ref<EncounterDataTypeBase> data,
                                                Ref<EncounterInteractionPointBase> point) {
-    if (DriftEnounterDataType* drift = AsDrift(data)) {
+    if (DriftEnounterDataType* drift = As(data)) {
         EncounterControllerBase::SetEncounterData(data, point);
         m_TimerForStartEncounterButton = timerForStartEncounterButton;
         currentDriftEncounterData = drift;
@@ -43,10 +35,6 @@ void DriftEncounterContoller::SetEncounterData(Ref<EncounterDataTypeBase> data,
     currentDriftEncounterData = nullptr;
     popUpEncounterElement->HandleOnClose();
     AcceptHandler(false);
-}
-
-void DriftEncounterContoller::OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) {
-    if (AsDrift(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
 void DriftEncounterContoller::Begin(DriftEnounterDataType& drift) {
@@ -63,7 +51,7 @@ void DriftEncounterContoller::Begin(DriftEnounterDataType& drift) {
 }
 
 void DriftEncounterContoller::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
-    DriftEnounterDataType* drift = AsDrift(data);
+    DriftEnounterDataType* drift = As(data);
     if (!drift) return;
     EncounterControllerBase::HandleOnAccept(data);
     if (timerEncounterElement) timerEncounterElement->timerValueToStart = drift->driftTimeToStartWith;
@@ -72,7 +60,7 @@ void DriftEncounterContoller::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
 }
 
 void DriftEncounterContoller::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
-    DriftEnounterDataType* drift = AsDrift(data);
+    DriftEnounterDataType* drift = As(data);
     if (!drift) return;
     EncounterControllerBase::HandleOnRetry(data);
     Begin(*drift);
@@ -93,7 +81,7 @@ void DriftEncounterContoller::OnWinEncounter() { ReportWin(currentDriftEncounter
 void DriftEncounterContoller::OnFailEncounter() { ReportLoss(currentDriftEncounterData); }
 
 void DriftEncounterContoller::HandleHittingGoal(Ref<EncounterDataTypeBase> data) {
-    if (!AsDrift(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleHittingGoal(data);
     startCounting = false;
     StopCar(true);
@@ -101,22 +89,18 @@ void DriftEncounterContoller::HandleHittingGoal(Ref<EncounterDataTypeBase> data)
 }
 
 void DriftEncounterContoller::HandleFail(Ref<EncounterDataTypeBase> data) {
-    if (!AsDrift(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleFail(data);
     startCounting = false;
     encounterStarted = false;
 }
 
 void DriftEncounterContoller::HandleOnResume(Ref<EncounterDataTypeBase> data) {
-    if (!AsDrift(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleOnResume(data);
     OnEnableTrafficBotsArounds.Raise();
     encounterStarted = false;
     data->CloseThis();
-}
-
-void DriftEncounterContoller::HandleClosePanel(Ref<EncounterDataTypeBase> data) {
-    if (AsDrift(data) && popUpEncounterElement) popUpEncounterElement->HandleOnClose();
 }
 
 void DriftEncounterContoller::OnReset() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/controllers/kind_encounter_controller.hpp"
 
 class DriftEnounterDataType;
 
 /// Drifting for a score against the clock, where the car stands: every stunt's score counts.
-class DriftEncounterContoller final : public EncounterControllerBase {
+class DriftEncounterContoller final : public KindEncounterController<DriftEnounterDataType> {
 public:
     static inline Event<float> OnSetDriftGoal;
     static inline Event<float> OnSetDriftScore;  ///< The running sum.
@@ -16,13 +16,11 @@ public:
     float driftScore = 0.0f;
 
     void SetEncounterData(Ref<EncounterDataTypeBase> data, Ref<EncounterInteractionPointBase> point) override;
-    void OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) override;
     void HandleOnAccept(Ref<EncounterDataTypeBase> data) override;
     void HandleOnRetry(Ref<EncounterDataTypeBase> data) override;
     void HandleHittingGoal(Ref<EncounterDataTypeBase> data) override;
     void HandleFail(Ref<EncounterDataTypeBase> data) override;
     void HandleOnResume(Ref<EncounterDataTypeBase> data) override;
-    void HandleClosePanel(Ref<EncounterDataTypeBase> data) override;
     void OnWinEncounter() override;
     void OnFailEncounter() override;
     void OnReset() override;

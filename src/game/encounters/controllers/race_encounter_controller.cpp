@@ -18,10 +18,6 @@
 
 namespace {
 
-RaceEncounterDataType* AsRace(const Ref<EncounterDataTypeBase>& data) {
-    return data ? dynamic_cast<RaceEncounterDataType*>(&data->GetDataType()) : nullptr;
-}
-
 constexpr int kRacers = 4;  ///< The player and at most three rivals.
 constexpr const char* kRivalOnTheWay = "Rival";
 
@@ -58,16 +54,12 @@ void RaceEncounterController::SetPlayerPosition(Ref<Transform> start, Ref<CarCon
 
 void RaceEncounterController::SetEncounterData(Ref<EncounterDataTypeBase> data,
                                                Ref<EncounterInteractionPointBase> point) {
-    RaceEncounterDataType* race = AsRace(data);
+    RaceEncounterDataType* race = As(data);
     if (!race) return;
     EncounterControllerBase::SetEncounterData(data, point);
     m_TimerForStartEncounterButton = timerForStartEncounterButton;
     currentEncounterData = race;
     currentRaceEncounterInteractionPoint = dynamic_cast<RaceEncounterInteractionPoint*>(point.Get());
-}
-
-void RaceEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) {
-    if (AsRace(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
 void RaceEncounterController::ClearFinishLists() {
@@ -100,7 +92,7 @@ void RaceEncounterController::PlaceRacers() {
 }
 
 void RaceEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
-    RaceEncounterDataType* race = AsRace(data);
+    RaceEncounterDataType* race = As(data);
     if (!race) return;
     EncounterControllerBase::HandleOnAccept(data);
     OnDisableTrafficBotsArounds.Raise();
@@ -126,7 +118,7 @@ void RaceEncounterController::LineUp(RaceEncounterDataType& race) {
 }
 
 void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
-    RaceEncounterDataType* race = AsRace(data);
+    RaceEncounterDataType* race = As(data);
     if (!race) return;
     EncounterControllerBase::HandleOnRetry(data);
     FindCourse(*race);
@@ -212,15 +204,15 @@ void RaceEncounterController::Finish(Ref<EncounterDataTypeBase> data, bool won) 
 }
 
 void RaceEncounterController::HandleHittingGoal(Ref<EncounterDataTypeBase> data) {
-    if (AsRace(data)) Finish(data, true);
+    if (As(data)) Finish(data, true);
 }
 
 void RaceEncounterController::HandleFail(Ref<EncounterDataTypeBase> data) {
-    if (AsRace(data)) Finish(data, false);
+    if (As(data)) Finish(data, false);
 }
 
 void RaceEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> data) {
-    if (!AsRace(data)) return;
+    if (!As(data)) return;
     EncounterControllerBase::HandleOnResume(data);
     OnEnableTrafficBotsArounds.Raise();
     OnRaceEncounterEnd.Raise();
@@ -234,10 +226,6 @@ void RaceEncounterController::HandleOnResume(Ref<EncounterDataTypeBase> data) {
     data->CloseThis();
     currentPlayerCar = nullptr;
     currentPlayerStartPosition = nullptr;
-}
-
-void RaceEncounterController::HandleClosePanel(Ref<EncounterDataTypeBase> data) {
-    if (AsRace(data) && popUpEncounterElement) popUpEncounterElement->HandleOnClose();
 }
 
 void RaceEncounterController::OnReset() {

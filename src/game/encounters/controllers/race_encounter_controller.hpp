@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/controllers/kind_encounter_controller.hpp"
 
 class PathCompleteCounter;
 class RaceCompleteEncounterElement;
@@ -12,7 +12,7 @@ class RaceEncounterLIstOfFinishedNames;
 class RaceEncounterPlayerPos;
 
 /// Racing rivals to a finish line after a count-down; the first across wins.
-class RaceEncounterController final : public EncounterControllerBase {
+class RaceEncounterController final : public KindEncounterController<RaceEncounterDataType> {
 public:
     static inline Event<RaceEncounterDataType&, RaceEncounterInteractionPoint&> OnRaceEncounterStart;
     static inline Event<> OnRaceEncounterStopMoving;  ///< The racers are to wait for the count-down.
@@ -37,13 +37,11 @@ public:
     Ref<RaceEncounterLIstOfFinishedNames> finishedPanelNames;
 
     void SetEncounterData(Ref<EncounterDataTypeBase> data, Ref<EncounterInteractionPointBase> point) override;
-    void OpenPopUpEncounterElement(Ref<EncounterDataTypeBase> data) override;
     void HandleOnAccept(Ref<EncounterDataTypeBase> data) override;
     void HandleOnRetry(Ref<EncounterDataTypeBase> data) override;
     void HandleHittingGoal(Ref<EncounterDataTypeBase> data) override;
     void HandleFail(Ref<EncounterDataTypeBase> data) override;
     void HandleOnResume(Ref<EncounterDataTypeBase> data) override;
-    void HandleClosePanel(Ref<EncounterDataTypeBase> data) override;
     void OnWinEncounter() override;
     void OnFailEncounter() override;
     void OnReset() override;
