@@ -1,3 +1,4 @@
+#include "art/cars/car_shape.hpp"
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
@@ -6,6 +7,7 @@
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -62,6 +64,15 @@ EncounterState DynamicState() {
 
 class Encounters : public DrivingTest {
 protected:
+    /// While it lasts, the city's traffic keeps off the streets as it does for an encounter: for a blind run flat out
+    /// at a camera, which tests the camera and not the traffic.
+    struct ClearRoads {
+        ClearRoads() { EncounterControllerBase::OnDisableTrafficBotsArounds.Raise(); }
+        ~ClearRoads() { EncounterControllerBase::OnEnableTrafficBotsArounds.Raise(); }
+        ClearRoads(const ClearRoads&) = delete;
+        ClearRoads& operator=(const ClearRoads&) = delete;
+    };
+
     static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
         const List<Vec3> path = encounters::CoursePath(course.corners);
         const Vec3 heading = glm::normalize(path[1] - path[0]);
@@ -72,6 +83,16 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
+    }
+
+    /// The rivals of the next race all drive one model, so that the field that the pilot's blind line is to beat is
+    /// the same whatever the traffic drew before it: the harbour's is of muscle cars, the others' of roadsters.
+    static void RaceTheSameField(std::string_view race) {
+        const art::CarShape model = race == "race_harbour" ? art::CarShape::Muscle : art::CarShape::Roadster;
+        const std::string name = "Racer " + std::to_string(static_cast<int>(model));
+        List<Template>& rivals = AIManager::Instance()->botRasingPreFabs;
+        rivals.RemoveIf([&](const Template& rival) { return rival.Name() != name; });
+        ASSERT_EQ(rivals.Count(), 1) << name;
     }
 
     /// Drives a course's line through all its gates.
@@ -175,8 +196,11 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     // Along the seafront, flat out.
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-    game->Run(0.5f);
-    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    {
+        const ClearRoads clear;
+        game->Run(0.5f);
+        DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    }
     SeeResult("TRAP BEATEN", 12.0f);
     game->Shot(testing::TempDir() + "camera_result.png");
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
@@ -309,6 +333,7 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     Accept(start, yaw);
     game->Run(4.5f);  // The count-down.
     game->Shot(testing::TempDir() + "race_start.png");
@@ -590,6 +615,7 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
         SeeResult("RUN COMPLETE");
     } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
         const auto [start, yaw] = StartOf(race->course);
+        RaceTheSameField(GetParam());
         Accept(start, yaw);
         game->Run(4.5f);
         DriveCourse(race->course, 160.0f, true);
@@ -621,6 +647,7 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
     } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
         const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
         game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
+        const ClearRoads clear;
         game->Run(0.5f);
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
