@@ -9,6 +9,7 @@
 #include "scenes/devtools/devtools.hpp"
 #include "scenes/driver/driver_templates.hpp"
 #include "scenes/map/tier_templates.hpp"
+#include "scenes/required_content.hpp"
 #include "scenes/rewards/rewards.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/sound/sound_bank.hpp"
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterTierTemplates();
     RegisterAssetTypes();
     assets::LoadContent(Application::ContentFolder());
+    CheckRequiredContent();
     RegisterScenes();
 }
 

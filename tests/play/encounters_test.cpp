@@ -1,17 +1,23 @@
 #include "art/cars/car_shape.hpp"
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/control.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
+#include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/progression/score/score_system.hpp"
@@ -24,8 +30,10 @@
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
+#include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -106,18 +114,26 @@ protected:
 
     /// Drives through those points until the encounter is won or lost.
     void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
+        DriveUntil(points, speed, nitro, [] { return EncounterControllersManager::Instance()->startTimer; });
+    }
+
+    /// Drives through those points for at most two minutes, until `decided`, calling `watch` before each frame.
+    void DriveUntil(
+        const List<Vec3>& points, float speed, bool nitro, FunctionRef<bool()> decided,
+        FunctionRef<void()> watch = [] {}) {
         Pilot pilot(*game);
         pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
         Pilot::Status status = Pilot::Status::Driving;
-        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
         for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
             if (nitro) game->SetKey("Left Shift", true);
+            watch();
             game->Step();
         }
         pilot.ReleaseKeys();
         game->SetKey("Left Shift", false);
-        ASSERT_NE(status, Pilot::Status::Stuck);
+        ASSERT_NE(status, Pilot::Status::Stuck)
+            << "at " << testing::PrintToString(Position()) << ", " << Time::Now() << " s into the game";
     }
 
     /// While a checkpoint run goes: the way over the streets ahead of the car, and the map's route to the open gate.
@@ -219,6 +235,28 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
+TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+    SeeResult("TRAP BEATEN", 12.0f);
+    game->Run(1.0f);
+    const int before = Balance(PlayerResourcesName::Coins);
+
+    game->Tap("WatchAd");
+    game->Run(3.5f);
+    game->Tap("CloseAd");
+    game->Run(1.0f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before, TruncateToInt(camera.rewardCoins));
+    // A second ad would pay nothing, and once left the result's panel counting a close that never came.
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd"));
+    TapWhenReady("Continue");
+    EXPECT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("TRAP BEATEN"); }, 2.0f));
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+}
+
 TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const List<Vec3> path = encounters::CoursePath(run.course.corners);
@@ -229,6 +267,10 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     // Lost first: accepted, and left standing.
     RollInto(start, yaw);
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_TRUE(accept->animator->IsEnabled() && accept->firstLine->IsActiveSelf()) << "the offer calls for a press";
+    game->Run(0.4f);
+    game->Shot(testing::TempDir() + "checkpoint_offer.png");
     const Balances before;
     game->Press("E");
     game->Run(1.0f);
@@ -344,7 +386,18 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
-    game->Run(2.5f);
+    // The rival still on its way is listed after the player, by how far it has come; no row stands empty.
+    const auto& list = *FindFirst<RaceEncounterController>()->finishedPanelNames;
+    const auto result = game->ReadScreen();
+    EXPECT_TRUE(result.Shows(SaveDataManager::SaveData().playerName));
+    ASSERT_EQ(race.raceDifficultlies.Count(), 1);
+    EXPECT_EQ(list.names[1]->text, "Rival");
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %"));
+    EXPECT_TRUE(result.Shows(list.times[1]->text));
+    EXPECT_FALSE(result.Shows("3."));
+    // It drives on to the line under the result, and writes its own name and time there.
+    EXPECT_TRUE(game->RunUntil([&] { return list.names[1]->text != "Rival"; }, 2.5f));
+    EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
@@ -380,6 +433,14 @@ TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
     const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
     const auto [start, yaw] = StartOf(run.course);
     RollInto(start, yaw);
+    // The offer stands, but its button neither calls for a press nor answers one.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 3.0f));
+    const Ref<AcceptEnncounterElement> accept = FindFirst<CheckpointEncounterController>()->acceptEnncounterElement;
+    EXPECT_GT(accept->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(accept->animator->IsEnabled());
+    EXPECT_FALSE(accept->firstLine->IsActiveSelf());
+    EXPECT_FALSE(accept->button->interactable);
+    game->Shot(testing::TempDir() + "offer_without_ticket.png");
     TapWhenReady("WatchAd", 3.0f);
     // The ad plays, and pays when it is closed.
     TapWhenReady("CloseAd", 40.0f);
@@ -439,36 +500,57 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
 }
 
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+    const auto& chase = Definition<DynamicChaseDataType>("encounters/dynamic_chase");
+    const Balances before;
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
     // The ram can leave the car nose to a wall: back out first, as a player would.
     game->SetKey("S", true);
     game->Run(1.5f);
     game->SetKey("S", false);
-    // Laps of the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police
-    // give up.
+
+    // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
+    // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
     const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+    const Vec3 at = Flatten(Position());
     int nearest = 0;
     for (int i = 1; i < loop.Count(); ++i) {
-        const Vec3 at = Car().GetTransform().Position();
-        if (Distance(Flatten(loop[i]), Flatten(at)) < Distance(Flatten(loop[nearest]), Flatten(at))) nearest = i;
+        if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
     }
-    List<Vec3> lap;
-    for (int i = 1; i <= loop.Count(); ++i) lap.Add(loop[(nearest + i) % loop.Count()]);
-    Pilot pilot(*game);
-    for (int laps = 0; laps < 6 && DynamicState() == EncounterState::InEncounter; ++laps) {
-        pilot.Begin({.points = lap, .speed = 120.0f, .stops = false, .cornerRadius = 12.0f});
-        Pilot::Status status = Pilot::Status::Driving;
-        while (status == Pilot::Status::Driving && DynamicState() == EncounterState::InEncounter) {
-            status = pilot.Steer();
-            game->SetKey("Left Shift", true);
-            game->Step();
-        }
-        pilot.ReleaseKeys();
-        game->SetKey("Left Shift", false);
-    }
-    SeeResult("ESCAPED", 10.0f);
+    List<Vec3> laps;
+    for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
+    const Ref<AIManager> ai = AIManager::Instance();
+    const Ref<DynamicChaseController> controller = FindFirst<DynamicChaseController>();
+    const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
+    float driven = 0.0f;
+    float mostNearPolice = 0.0f;  // Seconds of the bust bar.
+    float police = kInfinity;     // Metres, in the frame before the result.
+    float speed = 0.0f;           // km/h, the same.
+    Vec3 last = Position();
+    // Up to the result, which starts its timer: the chase is still on under the result and the interstitial after it,
+    // which holds the game, until free play comes back.
+    DriveUntil(
+        laps, 150.0f, true, [&] { return manager->startTimer; },
+        [&] {
+            driven += Distance(Flatten(Position()), Flatten(last));
+            last = Position();
+            mostNearPolice = std::max(mostNearPolice, controller->bustBarFillAmount);
+            police = ai->nearestCop;
+            speed = Car().speed;
+        });
+    ASSERT_TRUE(manager->startTimer) << "the chase goes on after " << driven << " m";
+    EXPECT_TRUE(manager->isEncounterFinished) << "got away, not busted";
+    EXPECT_GT(mostNearPolice, chase.amountOfTimeToGetCaught / 2.0f) << "the bust bar filled before the car got away";
+    EXPECT_GT(driven, 150.0f);
+    EXPECT_GT(speed, 20.0f) << "still driving away when the police gave up";
+    EXPECT_GT(police, ai->coolingDownHeat) << "left behind";
+    EXPECT_LT(police, kInfinity) << "by police that were still about";
+
+    SeeResult("ESCAPED");
     game->Shot(testing::TempDir() + "police_chase_escaped.png");
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    EXPECT_EQ(Balance(PlayerResourcesName::StreetCredits), before.credits) << "a police chase pays no street credits";
+    EXPECT_TRUE(IsFinishedInSave(chase));
     ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
 }
 

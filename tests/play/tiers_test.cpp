@@ -17,6 +17,7 @@
 #include "kits/minimap/minimap_renderer.hpp"
 #include "kits/minimap/minimap_route.hpp"
 #include "play/play_test.hpp"
+#include "play/tier_wins.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/ranges.h>
@@ -60,21 +61,9 @@ protected:
     /// Wins the current tier's encounters one after another through the encounter manager, which pays and stores
     /// each, and waits each time for the result to end and free play to resume.
     void WinCurrentTier() {
-        const Ref<EncounterControllersManager> manager = EncounterControllersManager::Instance();
-        const Ref<EncounterControllerBase> controller = FindFirst<EncounterControllerBase>();
-        ASSERT_TRUE(manager && controller);
-        for (const auto& challenge : TierHandler::Instance()->currentTierDataBase->GetTierChallenges()) {
-            const auto encounter = assets::Load<EncounterDataTypeBase>(challenge->GetDataTypeBaseType()->Path());
-            manager->SetCurrentEncounterDataTypeBase(encounter, nullptr);
-            manager->SetCurrentPlayerEncounterState(EncounterState::InEncounter);
-            manager->HandleHittingGoal(encounter, *controller);
-            ASSERT_TRUE(game->RunUntil(
-                [&] {
-                    if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-                    return manager->GetCurrentPlayerEncounterState() == EncounterState::OpenForEncounter;
-                },
-                12.0f))
-                << challenge->GetName();
+        for (const auto& challenge : CurrentTierChallenges()) {
+            WinTierChallenge(*game, *challenge);
+            if (HasFatalFailure()) return;
         }
     }
 

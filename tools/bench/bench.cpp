@@ -2,9 +2,15 @@
 
 #include "engine/core/log.hpp"
 
+#include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 void Report::Add(std::string name, double value) {
+    // A JSON object with the same key twice keeps only one of them, in most readers.
+    if (std::ranges::any_of(figures, [&](const auto& figure) { return figure.first == name; })) {
+        throw std::logic_error("the figure " + name + " is reported twice");
+    }
     fmt::print(stderr, "{:<24}{:.3f}\n", name, value);
     figures.Add({std::move(name), value});
 }

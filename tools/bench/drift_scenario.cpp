@@ -35,8 +35,8 @@ void MeasureDrift(DriverSettings settings, Report& report) {
     for (int frame = RoundToInt(kDriftSeconds / game.FrameSeconds()); frame > 0; --frame) {
         frames.Measure([&] { game.Step(); });
     }
-    report.Add("sim_p99_ms", frames.Percentile(0.99));
-    report.Add("sim_mean_ms", frames.Mean());
+    report.Add("drift_sim_p99_ms", frames.Percentile(0.99));
+    report.Add("drift_sim_mean_ms", frames.Mean());
     report.Add("drift_saves", saves);
     report.Add("drift_score", ScoreSystem::Instance()->currentLevelScore);
 }

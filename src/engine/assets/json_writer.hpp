@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 /// an infinity as the largest finite number, and a byte that is not UTF-8 as the replacement character.
 class JsonWriter {
 public:
+    /// Room for that many bytes from the start, which spares growing the text step by step.
+    void Reserve(std::size_t bytes) { out.reserve(bytes); }
+
     void BeginObject() { Begin('{'); }
     void EndObject() { End('}'); }
     void BeginArray() { Begin('['); }

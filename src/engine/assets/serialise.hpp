@@ -207,6 +207,7 @@ public:
     }
 
     std::string Take() { return json.Take(); }
+    void Reserve(std::size_t bytes) { json.Reserve(bytes); }
 
 private:
     template <class T>
@@ -232,9 +233,14 @@ private:
 
 template <class T>
 std::string ToJson(const T& value) {
+    // Each type's texts are much the same length from one time to the next, such as a save's.
+    static thread_local std::size_t lastLength = 0;
     RecordWriter writer;
+    writer.Reserve(lastLength + lastLength / 8);
     writer.Write(value);
-    return writer.Take();
+    std::string text = writer.Take();
+    lastLength = text.size();
+    return text;
 }
 
 /// A new T with the fields that the text gives. Throws a DataError when it is malformed or a value has the wrong type.

@@ -12,7 +12,7 @@ public:
         /// Covers the screen, scaled so that it is never smaller than the reference size in either direction.
         Screen,
         /// A panel of its UiRect's size at its Transform, which scales units to metres. It is read looking along its
-        /// forward axis, is hidden by what stands before it, and takes no pointers.
+        /// forward axis, is hidden by what stands before it unless it is drawn over the scene, and takes no pointers.
         World,
     };
 
@@ -20,6 +20,9 @@ public:
 
     int order;  ///< Higher is on top; equal ones stack in the order they were built.
     Space space;
+    /// In the world: drawn after the scene and over all of it, farther ones under nearer ones, so that a sign stays
+    /// readable behind walls and trees.
+    bool overScene = false;
 
     /// Pixels to a unit on every screen-space canvas.
     static float ScreenScale();

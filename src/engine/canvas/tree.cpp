@@ -69,7 +69,9 @@ public:
 
     void Walk(const Canvas& root) {
         const bool onScreen = root.space == Canvas::Space::Screen;
-        Placed state{.placement = root.Placement(), .clip = onScreen ? ClipArea{{{}, screen::Size()}} : ClipArea()};
+        Placed state{.placement = root.Placement(),
+                     .clip = onScreen ? ClipArea{{{}, screen::Size()}} : ClipArea(),
+                     .canvas = &root};
         const size_t first = graphics.size();
         Descend(root.GetTransform(), Parts(root.Owner(), &graphics), first, state);
     }
@@ -86,8 +88,9 @@ private:
 
         for (size_t i = first; i < graphics.size(); ++i) {
             const Graphic* graphic = graphics[i].graphic;
-            graphics[i] = {graphic, state.placement, state.tint, state.clip,
-                           state.blocksPointer && graphic->blocksPointer};
+            graphics[i] = {
+                graphic,     state.placement, state.tint, state.clip, state.blocksPointer && graphic->blocksPointer,
+                state.canvas};
         }
 
         const std::vector<Layout::Slot> slots = SlotsOf(parts, state.placement.rect);

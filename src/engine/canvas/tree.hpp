@@ -14,6 +14,7 @@ struct Placed {
     Color tint;
     ClipArea clip;
     bool blocksPointer = true;
+    const Canvas* canvas = nullptr;  ///< The root it is drawn with.
 
     bool Covers(Vec2 pixel) const { return clip.Contains(pixel) && placement.rect.Contains(placement.ToLocal(pixel)); }
 };

@@ -93,6 +93,7 @@ private:
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, camera->targetTexture != nullptr);  // Or all of it would glow.
             WorldPainter()({*camera, camera->ProjectionMatrix() * camera->ViewMatrix()});
         }
+        scenePass.EndFrame(*lastStats);
     }
 
     GLuint Output() const { return Window::Current().IsHidden() ? hiddenScreen.Framebuffer() : 0; }

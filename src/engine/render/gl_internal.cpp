@@ -64,6 +64,11 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     Attach(Name(), GL_VERTEX_SHADER, name, vertexSource);
     Attach(Name(), GL_FRAGMENT_SHADER, name, fragmentSource);
     glLinkProgram(Name());
+    // The compiled stages are deleted already, and go once they are detached: the linked program keeps its own.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(Name(), stages.size(), &stageCount, stages.data());
+    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(Name(), stages[i]);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(Name(), GL_LINK_STATUS, &linked);

@@ -92,7 +92,9 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
     FrameUniforms uniforms = Describe(camera, sun);
     features.lamps = uniforms.lampIntensity > 0.0f;
     features.shadows = uniforms.shadowStrength > 0.0f && !toTexture ? Quality().shadows : ShadowQuality::Off;
+    programs.BeginCamera(features, toTexture);
     if (features.shadows != ShadowQuality::Off) {
+        drewShadows = true;
         shadows.Draw(view, camera.cullingMask, sun->GetTransform().Rotation(), uniforms, stats);
     }
 
@@ -119,6 +121,13 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
         sky.Draw(CurrentEnvironment().sky, uniforms.viewProjection, toTexture);
     }
     DrawItems(std::span(items).subspan(opaqueCount), stats);
+}
+
+void ScenePass::EndFrame(FrameStats& stats) {
+    // Not as soon as one camera goes without: others in the same frame may still want them.
+    if (!std::exchange(drewShadows, false)) shadows.LetGo();
+    programs.EndFrame();
+    stats.programs = programs.Count();
 }
 
 FrameUniforms ScenePass::Describe(const Camera& camera, const Light* sun) const {

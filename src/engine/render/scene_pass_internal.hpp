@@ -17,6 +17,8 @@ public:
 
     /// Into the camera's texture if it has one, and otherwise into `screenTarget`. That stays bound afterwards.
     void Draw(const Camera& camera, const gl::Target& screenTarget, FrameStats& stats);
+    /// After every camera of a frame.
+    void EndFrame(FrameStats& stats);
 
 private:
     /// A point or spot light as the shader takes it; see `uLights`.
@@ -52,6 +54,7 @@ private:
     Viewpoint view;
     SceneFeatures features;
     bool toTexture = false;
+    bool drewShadows = false;  ///< In this frame, by any camera.
     DrawList items;
     DrawList occluders;
     OcclusionBuffer occlusion;

@@ -51,6 +51,13 @@ ShadowUniforms ShadowPass::Map::Uniforms(const Quat& toSun, const Vec3& eye) con
     return {scale, kLiftTexels * texel / scale.x, (toSun * eye - center) * scale + 0.5f, kSpreadTexels * texel};
 }
 
+void ShadowPass::LetGo() {
+    if (still.target.Width() == 0) return;
+    still.target = gl::Target(gl::Target::Layout::ShadowDepth);
+    moving.target = gl::Target(gl::Target::Layout::ShadowDepth);
+    stillFingerprint = 0;
+}
+
 void ShadowPass::Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRotation, FrameUniforms& uniforms,
                       FrameStats& stats) {
     still.target.Resize(kStillPixels, kStillPixels);

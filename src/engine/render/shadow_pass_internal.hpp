@@ -15,6 +15,8 @@ public:
     /// Brings the maps up to date, binds them, and fills in their uniforms.
     void Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRotation, FrameUniforms& uniforms,
               FrameStats& stats);
+    /// Frees the maps, some 11 MB, until shadows are drawn again.
+    void LetGo();
 
 private:
     /// A box in the sun's axes, and its picture.

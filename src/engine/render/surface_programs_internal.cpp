@@ -6,7 +6,9 @@
 #include "engine/render/glsl_internal.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <malloc.h>
 
+#include <algorithm>
 #include <array>
 
 namespace render {
@@ -30,6 +32,9 @@ Vec4 AsVector(const Material::Value* value) {
     if (const auto* color = std::get_if<Color>(value)) return {ToLinear(*color), color->a};
     return {};
 }
+
+/// The shadows and the lamps: the features that belong to the whole picture rather than to one draw.
+unsigned LookOf(SceneFeatures scene) { return static_cast<unsigned>(scene.shadows) * 2 + (scene.lamps ? 1 : 0); }
 
 void BindOrClear(int unit, const TexturePtr& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -126,18 +131,50 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
     for (const auto& [on, name] : switches) variant = variant * 2 + (on ? 1 : 0);
 
     const auto [entry, isNew] = programs.try_emplace({material.shader, variant});
-    if (!isNew) return entry->second.get();
+    if (!isNew) return entry->second.program.get();
+    if (shader.shading != Shading::Unlit) entry->second.look = LookOf(scene);
 
     std::string defines = fmt::format("#define MAX_LIGHTS {}\n", RenderQuality::kMostLights);
     for (const auto& [on, name] : switches) {
         if (on) defines += fmt::format("#define {}\n", name);
     }
     try {
-        entry->second = std::make_unique<SurfaceProgram>(shader, defines);
+        entry->second.program = std::make_unique<SurfaceProgram>(shader, defines);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
-    return entry->second.get();
+    return entry->second.program.get();
+}
+
+void SurfacePrograms::BeginCamera(SceneFeatures scene, bool toTexture) {
+    const unsigned look = LookOf(scene);
+    if (toTexture) {
+        textureLooks |= 1u << look;
+        return;
+    }
+    if (screenLook && *screenLook != look) LetGo(*screenLook);
+    screenLook = look;
+}
+
+void SurfacePrograms::EndFrame() {
+    textureLooksBefore = textureLooks;
+    textureLooks = 0;
+}
+
+int SurfacePrograms::Count() const {
+    return static_cast<int>(
+        std::ranges::count_if(programs, [](const auto& entry) { return entry.second.program != nullptr; }));
+}
+
+void SurfacePrograms::LetGo(unsigned look) {
+    if (((textureLooks | textureLooksBefore) & (1u << look)) != 0) return;
+    // A shader that failed stays known as failed, so that its error is logged once.
+    const auto erased =
+        std::erase_if(programs, [&](const auto& entry) { return entry.second.program && entry.second.look == look; });
+#ifdef __GLIBC__
+    // The driver's memory for them lies among what stays, so it goes back to the system only when asked.
+    if (erased > 0) malloc_trim(0);
+#endif
 }
 
 }  // namespace render

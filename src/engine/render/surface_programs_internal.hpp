@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace render {
 
@@ -42,13 +43,34 @@ private:
     std::vector<Property> properties;
 };
 
+/// The programs of every shader for each set of features that it has met.
+///
+/// A program costs a megabyte or two in software, so those of a look that the screen has left are let go: when the
+/// quality or the time of day changes the shadows or the lamps, the lit programs made for the screen's old ones go at
+/// once, before the new ones are compiled, unless a camera with a target texture still uses them.
 class SurfacePrograms {
 public:
+    /// Before each camera, with what the scene asks of every lit draw it will make.
+    void BeginCamera(SceneFeatures scene, bool toTexture);
     /// Compiles it at the first call. A shader that does not compile logs one error and gives null from then on.
     const SurfaceProgram* For(const Material& material, SceneFeatures scene);
+    /// After every camera of a frame.
+    void EndFrame();
+
+    /// The programs compiled and not let go.
+    int Count() const;
 
 private:
-    std::map<std::pair<ShaderPtr, unsigned>, std::unique_ptr<SurfaceProgram>> programs;
+    struct Entry {
+        std::unique_ptr<SurfaceProgram> program;
+        std::optional<unsigned> look;  ///< Of a lit program, the shadows and lamps that it was made for.
+    };
+
+    void LetGo(unsigned look);
+
+    std::map<std::pair<ShaderPtr, unsigned>, Entry> programs;
+    std::optional<unsigned> screenLook;
+    unsigned textureLooks = 0, textureLooksBefore = 0;  ///< One bit for each look, of this frame and the last.
 };
 
 }  // namespace render

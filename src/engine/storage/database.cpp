@@ -96,6 +96,8 @@ void Database::Open(const std::string& schema, Locking locking) {
 
 void Database::Close() {
     if (backgroundCheckpoint.valid()) backgroundCheckpoint.get();
+    for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    statements.clear();
     sqlite3_close(connection);
     connection = nullptr;
 }
@@ -120,9 +122,28 @@ void Database::Check(int result) const {
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Argument> arguments) {
+    // Each text is compiled once and kept, since compiling costs more than most statements do. One already running,
+    // as in a statement that a statement's own work runs again, gets a fresh copy for the while.
+    auto cached = statements.find(sql);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> copy(nullptr, &sqlite3_finalize);
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, &sqlite3_finalize);
+    if (cached != statements.end() && !sqlite3_stmt_busy(cached->second)) {
+        prepared = cached->second;
+    } else {
+        Check(sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                 &prepared, nullptr));
+        if (cached == statements.end()) {
+            statements.emplace(sql, prepared);
+        } else {
+            copy.reset(prepared);
+        }
+    }
+    // Left ready for the next run whatever happens, and holding no texts of this one.
+    const auto rewind = [](sqlite3_stmt* statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(rewind)> rewound(prepared, rewind);
 
     int position = 0;
     for (const Argument& argument : arguments) Check(Bind(prepared, ++position, argument));

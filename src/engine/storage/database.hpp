@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// A failed database call: a full disk, an unusable folder, a damaged file.
 class StorageError : public std::runtime_error {
@@ -54,5 +56,6 @@ private:
 
     std::filesystem::path file;
     sqlite3* connection = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     std::future<void> backgroundCheckpoint;
 };

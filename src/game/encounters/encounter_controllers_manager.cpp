@@ -93,6 +93,8 @@ void EncounterControllersManager::HandleOnAccept() {
 }
 
 void EncounterControllersManager::StartEncounterWithRewardedTicket() {
+    // The ad's ticket and its spending reach the disk together.
+    const SaveBatch oneWrite;
     if (const Ref<TicketsHandler> tickets = TicketsHandler::Instance()) tickets->GiveTicket(ticketsPerEncounter);
     HandleOnAccept();
 }
@@ -119,12 +121,14 @@ void EncounterControllersManager::HandleHittingGoal(Ref<EncounterDataTypeBase> /
     // The win is the current definition's, whatever the controller reports.
     if (!currentEncounterDataTypeBase) return;
     isEncounterFinished = true;
-    Time::SetScale(0.0f);
     if (ShowsAdsAfter(controller)) DelayedAdsAfterSomeTime(0.5f);
     HandlingWinningAfterAd();
 }
 
 void EncounterControllersManager::HandlingWinningAfterAd() {
+    // The pay, the finished mark and the tier's progress reach the disk in one write: a kill between them would let
+    // the same encounter pay again.
+    const SaveBatch oneWrite;
     Time::SetScale(1.0f);
     EncounterDataTypeBase& d = *currentEncounterDataTypeBase;
     SaveData& save = SaveDataManager::SaveData();
@@ -150,7 +154,7 @@ void EncounterControllersManager::HandlingWinningAfterAd() {
     OnSetCoins.Raise(coins);
 
     d.isItFinished = true;
-    save.LoadEncounterData(d.guid)->isItFinished = true;  // Written in step with the next save.
+    save.SaveEncounterData(d);
     OnOpenPlayerDataInfo.Raise();
     OnEncounterSuccess.Raise(currentEncounterDataTypeBase);
     // Stored and paid by now: the tier can mark its challenge.
@@ -158,6 +162,7 @@ void EncounterControllersManager::HandlingWinningAfterAd() {
         tiers->EncounterGamePlayManager_OnEncounterFinished(currentEncounterDataTypeBase);
     }
     OnEncounterWinWithType.Raise(currentEncounterDataTypeBase);
+    SaveDataManager::Save();
     StartEndResultTimer();
 }
 

@@ -20,7 +20,7 @@ void BuildCoreScene() {
 
     auto& game = SceneObject::Create("GameManager").Add<GameManager>();
     game.carContainer = assets::LoadFirst<CarContainerScriptableObject>();
-    game.orgCarUpgrades = assets::Load<CarUpgradesScriptableObjects>("cars/default_upgrades");
+    game.orgCarUpgrades = assets::Load<CarUpgradesScriptableObjects>(CarUpgradesScriptableObjects::kDefaults);
     game.levelsRewardScriptableObject = assets::LoadFirst<LevelsRewardScriptableObject>();
 
     BuildPlayerData();

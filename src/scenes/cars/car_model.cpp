@@ -90,9 +90,11 @@ void CarLook::LateUpdate() {
 
 art::CarShape ShapeOf(CarBodyType type) { return static_cast<art::CarShape>(type); }
 
-const CarTuning& TuningOf(art::CarShape shape) {
-    return *assets::Load<CarTuningAsset>(std::string("chassis/") + kChassis.at(static_cast<size_t>(shape)));
+std::string ChassisPath(art::CarShape shape) {
+    return std::string("chassis/") + kChassis.at(static_cast<size_t>(shape));
 }
+
+const CarTuning& TuningOf(art::CarShape shape) { return *assets::Load<CarTuningAsset>(ChassisPath(shape)); }
 
 CarModel AddCarModel(SceneObject& parent, art::CarShape shape, const CarModelOptions& options) {
     const art::car::CarFrame frame = FrameOf(TuningOf(shape));

@@ -70,6 +70,8 @@ struct CarModel {
 art::CarShape ShapeOf(CarBodyType type);
 /// The chassis that the shape is modelled around, for `BuildChassis`.
 const CarTuning& TuningOf(art::CarShape shape);
+/// The content path of that chassis.
+std::string ChassisPath(art::CarShape shape);
 /// The measures that the shape's meshes are drawn to.
 art::car::CarFrame FrameOf(art::CarShape shape);
 

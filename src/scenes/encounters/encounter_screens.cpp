@@ -1,5 +1,6 @@
 #include "scenes/encounters/encounter_screens.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
@@ -77,6 +78,28 @@ AcceptEnncounterElement& BuildAccept(SceneObject& layer, const EncounterLook& lo
     group.blocksPointer = false;
     accept.canvasGroup = group;
     accept.button = button;
+    // A ring that swells out of the button and fades, over and over, calling for a press. A dimmed button has none.
+    constexpr float kRing = 6.0f;
+    Image& ring = Shape(button.Owner(), "Pulse", look.color, kRadius + kRing, Fill(-kRing));
+    ring.hollow = true;
+    ring.borderWidth = kRing;
+    ring.blocksPointer = false;
+    ring.Owner().Get<UiRect>()->ignoreLayout = true;  // Round the whole face, apart from its row of words.
+    UiGroup& glow = ring.Owner().Add<UiGroup>();
+    glow.blocksPointer = false;
+    auto& pulse = ring.Owner().Add<Animator>();
+    pulse.unscaled = true;
+    pulse.clips.Add(
+        {.name = "Pulse",
+         .length = 1.2f,
+         .loops = true,
+         .pose = [ring = Ref<Transform>(ring.GetTransform()), glow = Ref<UiGroup>(glow)](float phase, const Animator&) {
+             const float eased = 1.0f - (1.0f - phase) * (1.0f - phase);
+             ring->SetLocalScale(Vec3(1.0f + 0.12f * eased, 1.0f + 0.35f * eased, 1.0f));
+             glow->alpha = 0.9f * (1.0f - eased);
+         }});
+    accept.animator = pulse;
+    accept.firstLine = ring.Owner();
     return accept;
 }
 

@@ -158,7 +158,8 @@ Label3D FloatingLabel(SceneObject& point, const EncounterLook& look, const std::
     SceneObject& holder = anchor.AddChild("Label");
     SceneObject& canvasObject = holder.AddChild("Canvas");
     canvasObject.GetTransform().SetLocalScale(Vec3(kCanvasScale));
-    canvasObject.Add<Canvas>(0, Canvas::Space::World);
+    // Read over the roofs and trees in the way, as a sign to drive to.
+    canvasObject.Add<Canvas>(0, Canvas::Space::World).overScene = true;
     canvasObject.Add<UiRect>().size = {520.0f, 300.0f};
     UiGroup& group = canvasObject.Add<UiGroup>();
     SceneObject& sheet = Panel(canvasObject, "Sheet", At(kTop, {}, {520.0f, 200.0f}), kRadius);
@@ -469,6 +470,8 @@ RaceEncounterLIstOfFinishedNames& FinishList(SceneObject& body, EncountersEndMen
         ui::Text(row, std::to_string(i + 1) + ".", ui::kLabel.In(ui::kMuted), ui::Sized(48.0f, 40.0f));
         list.names.Add(ui::Text(row, "", ui::kLabel.Left(), ui::Sized(360.0f, 40.0f)));
         list.times.Add(ui::Text(row, "", ui::kLabel.Right(), ui::Sized(160.0f, 40.0f)));
+        list.rows.Add(row);
+        row.SetActive(false);
     }
     menu.openPanelsList[0]->openUIElementsList.Add(list);
     menu.openPanelsList[0]->closeUIElementsList.Add(list);
@@ -534,12 +537,13 @@ void BuildDynamicChase(const Hud& hud, const Overlays& overlays) {
     OnBanner<DynamicChaseEncounterCountElement>(stars, *screens.inGame);
     for (int i = 0; i < 3; ++i) ui::Symbol(stars, "star", ui::kPrimary, ui::Sized(32.0f, 32.0f));
     auto& controller = hud.listeners.AddChild("DynamicChaseController").Add<DynamicChaseController>();
-    controller.currentEncounterData = assets::Load<DynamicChaseDataType>("encounters/dynamic_chase");
+    controller.currentEncounterData = assets::Load<DynamicChaseDataType>(DynamicChaseDataType::kPath);
     controller.winMenu = screens.winMenu;
     controller.failMenu = screens.failMenu;
     controller.encounterInGamePanel = screens.inGame;
     controller.blackoutCanvasGroup = overlays.blackout;
     controller.pauseTheGameWhenFinished = true;
+    // Its results open no player bar, which answers the results of the encounters taken at a point alone.
     // The heat bars under the banner start when the chase's panel has opened.
     hud::AddHeatBars(*screens.banner->Parent(), *screens.inGame,
                      ui::At(ui::kTop, {0.0f, 88.0f + ui::kGap}, {640.0f, 72.0f}));

@@ -36,7 +36,7 @@ void Put(Transform& marker, const CityPlace& place, float height = 0.0f) {
 void BuildLevelsManager() {
     auto& levels = SceneObject::Create("LevelsManager").Add<LevelsManager>();
     levels.Levels = assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates;
-    levels.freeRoaming = assets::Load<LevelsScriptableObjects>("levels/free_roaming");
+    levels.freeRoaming = assets::Load<LevelsScriptableObjects>(LevelsScriptableObjects::kFreeRoaming);
 }
 
 PostionsCarsPlayers& BuildPlacer() {

@@ -1,6 +1,9 @@
 #include "canvas_test.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_builder.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace {
 
@@ -70,6 +73,36 @@ TEST_F(CanvasDrawingTest, AWorldCanvasStandsInTheSceneAndIsBlurredWithIt) {
 
     root.Add<Backdrop>();
     EXPECT_GT(At(render::CaptureFrame(), besideIt).r, At(sharp, besideIt).r + 0.05f);
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasDrawnOverTheSceneShowsThroughWhatStandsBeforeIt) {
+    const auto sign = [](const std::string& name, float z, Color color) -> Canvas& {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition({0.0f, 0.0f, z});
+        object.GetTransform().SetLocalScale(Vec3(0.01f));
+        Canvas& canvas = object.Add<Canvas>(0, Canvas::Space::World);
+        object.Add<UiRect>().size = Vec2(200.0f);
+        object.Add<Image>(color);
+        return canvas;
+    };
+    MeshBuilder wall;
+    wall.Box({0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 0.2f});
+    SceneObject::Create("Wall").Add<MeshRenderer>(wall.Build(), Material::Unlit({0.0f, 1.0f, 0.0f, 1.0f}));
+    // Built first but nearer, the small blue one must still lie over the far red one.
+    Canvas& near = sign("Near", 6.0f, {0.0f, 0.0f, 1.0f, 1.0f});
+    near.GetTransform().SetLocalScale(Vec3(0.005f));
+    Canvas& far = sign("Far", 9.0f, kRed);
+    const Vec2 middle(960, 540);
+    const Color hidden = At(render::CaptureFrame(), middle);
+    EXPECT_GT(hidden.g, 0.7f) << "the wall hides both";
+    EXPECT_LT(hidden.r + hidden.b, 0.05f);
+
+    far.overScene = true;
+    EXPECT_GT(At(render::CaptureFrame(), middle).r, 0.7f) << "over the wall";
+    near.overScene = true;
+    const Bitmap both = render::CaptureFrame();
+    EXPECT_GT(At(both, middle).b, 0.7f) << "the nearer sign on top";
+    EXPECT_LT(At(both, middle).r, 0.05f);
 }
 
 }  // namespace

@@ -78,6 +78,35 @@ TEST_F(FrameTest, AStaticShadowIsDrawnOnceYetFollowsItsCaster) {
     }
 }
 
+TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheMapsAndProgramsOfTheOldOnesButNotThoseOfACameraWithATarget) {
+    Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
+    sun.GetTransform().SetEulerAngles({45, 90, 0});
+    AddTile({}, 60, Material::Matte()).castShadows = false;
+    // Drawn into the wide map only when it changes, so it must be drawn again into one made anew.
+    AddTile({0, 6, 0}, 3, Material::Matte()).isStatic = true;
+    const auto isShaded = [&] { return Seen({6, 0, 0}).x < Seen({-8, 0, 0}).x - 0.15f; };
+    // It draws the same lit tiles, always without shadows.
+    Camera& mirror = Spawn<Camera>();
+    mirror.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+    mirror.targetTexture = Texture::CreateTarget(32, 32);
+
+    render::Quality() = RenderQuality::Ultra();
+    EXPECT_TRUE(isShaded());
+    const int ultra = render::LastFrameStats().programs;
+    // Low shares its unshadowed program with the mirror, and the others have one of their own in its place.
+    const std::pair<RenderQuality, int> cases[] = {{RenderQuality::Low(), ultra - 1},
+                                                   {RenderQuality::High(), ultra},
+                                                   {RenderQuality::Ultra(), ultra},
+                                                   {RenderQuality::Low(), ultra - 1},
+                                                   {RenderQuality::Ultra(), ultra}};
+    for (const auto& [quality, programs] : cases) {
+        render::Quality() = quality;
+        render::CaptureFrame();
+        EXPECT_EQ(render::LastFrameStats().programs, programs);
+        EXPECT_EQ(isShaded(), quality.shadows != ShadowQuality::Off);
+    }
+}
+
 TEST_F(FrameTest, LampPoolsAndSpotLightsFallWhereTheyArePut) {
     Environment& environment = render::CurrentEnvironment();
     environment.ambientAbove = environment.ambientBelow = kBlack;

@@ -72,4 +72,12 @@ TEST_F(PreferencesTest, AFailedTransactionStoresNothing) {
     EXPECT_EQ(database.Run("SELECT n FROM numbers"), std::vector<Database::Row>{{"2"}});
 }
 
+TEST_F(PreferencesTest, AStatementRunAgainTakesOnlyItsNewArguments) {
+    Database database(file, "CREATE TABLE pairs(a TEXT, b TEXT)");
+    database.Run("INSERT INTO pairs VALUES(?, ?)", {"one", "two"});
+    database.Run("INSERT INTO pairs VALUES(?, ?)", {"three"});
+    const std::vector<Database::Row> expected{{"one", "two"}, {"three", ""}};
+    EXPECT_EQ(database.Run("SELECT a, ifnull(b, '') FROM pairs ORDER BY rowid"), expected);
+}
+
 }  // namespace

@@ -6,7 +6,10 @@
 #include "engine/render/gl_internal.hpp"
 #include "engine/render/painters.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <span>
 
 namespace canvas {
 namespace {
@@ -132,6 +135,11 @@ public:
 
     void DrawWorld(const render::WorldFrame& frame) {
         if (Paint(Canvas::Space::World, frame.camera.cullingMask)) Submit(frame.viewProjection, false);
+        const Vec3 eye = frame.camera.GetTransform().Position();
+        if (!Fill([&] { PaintOverScene(list, eye, frame.camera.cullingMask); })) return;
+        glDisable(GL_DEPTH_TEST);
+        Submit(frame.viewProjection, false);
+        glEnable(GL_DEPTH_TEST);
     }
 
 private:
@@ -161,9 +169,15 @@ private:
 
     /// Says whether there is anything to draw.
     bool Paint(Canvas::Space space, LayerMask layers) {
+        return Fill([&] { PaintAll(space, list, layers); });
+    }
+
+    /// Paints the list afresh, and says whether there is anything to draw.
+    template <class Painting>
+    bool Fill(const Painting& paint) {
         GlyphAtlas::Shared().ClearIfFull();
         list.Clear();
-        PaintAll(space, list, layers);
+        paint();
         return !list.indices.empty();
     }
 
@@ -231,13 +245,35 @@ private:
 
 }  // namespace
 
-void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers) {
-    list.pixelSize = space == Canvas::Space::World ? kWorldPixelSize : 1.0f;
-    for (const Placed& placed : PlaceGraphics(space)) {
+namespace {
+
+void PaintPlaced(std::span<const Placed> graphics, DrawList& list, LayerMask layers) {
+    for (const Placed& placed : graphics) {
         if (placed.tint.a <= 0.0f || !layers.Contains(placed.graphic->Owner().GetLayer())) continue;
         const Painter painter(list, placed.placement.matrix, placed.tint, placed.clip);
         Guard(placed.graphic, [&] { placed.graphic->Paint(painter, placed.placement.rect); });
     }
+}
+
+}  // namespace
+
+void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers) {
+    list.pixelSize = space == Canvas::Space::World ? kWorldPixelSize : 1.0f;
+    std::vector<Placed> graphics = PlaceGraphics(space);
+    std::erase_if(graphics, [](const Placed& placed) { return placed.canvas->overScene; });
+    PaintPlaced(graphics, list, layers);
+}
+
+void PaintOverScene(DrawList& list, Vec3 eye, LayerMask layers) {
+    list.pixelSize = kWorldPixelSize;
+    std::vector<Placed> graphics = PlaceGraphics(Canvas::Space::World);
+    std::erase_if(graphics, [](const Placed& placed) { return !placed.canvas->overScene; });
+    // With nothing to hide them, the nearer signs are painted last; a sign's own graphics keep their order.
+    const auto distance = [eye](const Placed& placed) {
+        return Distance(placed.canvas->GetTransform().Position(), eye);
+    };
+    std::ranges::stable_sort(graphics, std::greater<>(), distance);
+    PaintPlaced(graphics, list, layers);
 }
 
 void InstallRenderer() {

@@ -23,6 +23,7 @@ RaceEncounterDataType* AsRace(const Ref<EncounterDataTypeBase>& data) {
 }
 
 constexpr int kRacers = 4;  ///< The player and at most three rivals.
+constexpr const char* kRivalOnTheWay = "Rival";
 
 }  // namespace
 
@@ -69,11 +70,13 @@ void RaceEncounterController::OpenPopUpEncounterElement(Ref<EncounterDataTypeBas
     if (AsRace(data)) EncounterControllerBase::OpenPopUpEncounterElement(data);
 }
 
-void RaceEncounterController::ClearFinishLists() const {
+void RaceEncounterController::ClearFinishLists() {
+    rowsListed = 0;
     for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
         if (!list) continue;
         for (const Ref<Label>& name : list->names) name->text = "";
         for (const Ref<Label>& time : list->times) time->text = "";
+        for (const Ref<SceneObject>& row : list->rows) row->SetActive(false);
     }
 }
 
@@ -162,11 +165,13 @@ void RaceEncounterController::Update() {
     if (playerPos) playerPos->playerPosValue = playerPathComplete->carIndexInRace;
 }
 
-void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) const {
+void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) {
+    rowsListed = std::max(rowsListed, index + 1);
     if (failPanelNames) failPanelNames->AddTo(name, time, index);
     if (finishedPanelNames) finishedPanelNames->AddTo(name, time, index);
 }
 
+// Only a race under way is decided: the line of a course left standing after a race never reports a second result.
 void RaceEncounterController::OnWinEncounter() {
     if (starting) ReportWin(currentEncounterData);
 }
@@ -175,7 +180,26 @@ void RaceEncounterController::OnFailEncounter() {
     if (starting) ReportLoss(currentEncounterData);
 }
 
+void RaceEncounterController::ListRivalsStillRacing() {
+    // The player's own row follows the result at once, in the place after the rivals that are in.
+    if (allCarspathComplete.Count() < 2) return;
+    List<Ref<PathCompleteCounter>> rivals;
+    for (int i = 1; i < allCarspathComplete.Count(); ++i) rivals.Add(allCarspathComplete[i]);
+    rivals.Sort(
+        [](const Ref<PathCompleteCounter>& a, const Ref<PathCompleteCounter>& b) { return a->percent > b->percent; });
+    // Those in are the furthest along, stopped on the line. The rest drive on, and are listed by how far they have
+    // come until they cross it and write their row under the name that the line gives them.
+    int row = rowsListed + 1;
+    for (int i = rowsListed; i < rivals.Count(); ++i, ++row) {
+        const int done = std::clamp(static_cast<int>(rivals[i]->percent), 0, 100);
+        for (const Ref<RaceEncounterLIstOfFinishedNames>& list : {failPanelNames, finishedPanelNames}) {
+            if (list) list->AddTo(kRivalOnTheWay, percents[done], row);
+        }
+    }
+}
+
 void RaceEncounterController::Finish(Ref<EncounterDataTypeBase> data, bool won) {
+    ListRivalsStillRacing();
     if (won) {
         EncounterControllerBase::HandleHittingGoal(data);
     } else {

@@ -50,7 +50,7 @@ public:
 
     void SetPlayerPosition(Ref<Transform> start, Ref<CarController> car);
     void AddBotsToPathList(PathCompleteCounter& counter);
-    void AddTo(const std::string& name, const std::string& time, int index) const;
+    void AddTo(const std::string& name, const std::string& time, int index);
     void StartMoving();
 
 private:
@@ -58,7 +58,10 @@ private:
     void Start() override;
     void Update() override;
     void FindCourse(RaceEncounterDataType& race);
-    void ClearFinishLists() const;
+    void ClearFinishLists();
+    void ListRivalsStillRacing();
     void PlaceRacers();
     void Finish(Ref<EncounterDataTypeBase> data, bool won);
+
+    int rowsListed = 0;  ///< Arrivals written into the finish lists since they were last cleared.
 };

@@ -45,6 +45,7 @@ public:
 /// The police chase that ramming a patrol car sets off.
 class DynamicChaseDataType final : public EncounterDataTypeBase, public EncounterRewardFactors {
 public:
+    static constexpr std::string_view kPath = "encounters/dynamic_chase";
     float time = 60.0f;                    ///< The length that the reward is derived from.
     float amountOfTimeToGetCaught = 3.0f;  ///< Seconds with police near, without a break, that end it.
     float cooldown = 5.0f;                 ///< The police's cool-down after a bust.

@@ -9,6 +9,8 @@ class NitroDataScriptable;
 /// the levels are worked out from those at loading.
 class CarUpgradesScriptableObjects final : public DataAsset {
 public:
+    /// The upgrades that every car's own build on.
+    static constexpr std::string_view kDefaults = "cars/default_upgrades";
     /// Coins. Before the weighting, a level costs carFullPrice x PriceAmount / (max - base) for each stat it raises.
     float carFullPrice = 0.0f;
 

@@ -46,6 +46,8 @@ struct SetPieceLayout {
 /// One valet or parking level.
 class LevelsScriptableObjects final : public DataAsset {
 public:
+    /// The one that free roaming plays.
+    static constexpr std::string_view kFreeRoaming = "levels/free_roaming";
     List<CommandType> CommandTypes;  ///< The mission's steps.
     Template parkingTemplate;        ///< The set piece, with its spots and a LevelController.
     /// The guests' cars in their order, as places in the catalogue. Where it runs out they change with the level.

@@ -9,6 +9,7 @@ namespace Tarnwick::ReusableAssets::OnFootCharacter {
 /// How the walking driver moves.
 class PlayerSharedSettings final : public DataAsset {
 public:
+    static constexpr std::string_view kAddress = "PlayerSharedSettings";
     float MaxStableMoveSpeed = 10.0f;       ///< Metres a second on the ground, at full input.
     float StableMovementSharpness = 15.0f;  ///< Per second: how fast that speed is reached.
     float OrientationSharpness = 10.0f;     ///< Per second: how fast it turns.
@@ -29,7 +30,7 @@ public:
 
     static Ref<PlayerSharedSettings> Instance() {
         static Ref<PlayerSharedSettings> instance;
-        if (!instance) instance = assets::Load<PlayerSharedSettings>("PlayerSharedSettings");
+        if (!instance) instance = assets::Load<PlayerSharedSettings>(kAddress);
         return instance;
     }
 };

@@ -14,7 +14,8 @@ struct DimensionData {
 /// The ranges by which analytics groups players: dimension 01 is their level, 02 their tier.
 class GameCustomDimensions final : public DataAsset {
 public:
-    static Ref<GameCustomDimensions> Instance() { return assets::Load<GameCustomDimensions>("GameCustomDimensions"); }
+    static constexpr std::string_view kAddress = "GameCustomDimensions";
+    static Ref<GameCustomDimensions> Instance() { return assets::Load<GameCustomDimensions>(kAddress); }
 
     // Each entry reads "Name-Low" or "Name-Low-High".
     List<std::string> CutomDimensions01;

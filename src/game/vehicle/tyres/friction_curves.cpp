@@ -3,7 +3,7 @@
 #include "kits/car/car_controller.hpp"
 
 Ref<WheelsFrictionCurveData> WheelsFrictionCurveData::Instance() {
-    if (!instance) instance = assets::Load<WheelsFrictionCurveData>("WheelsFrictionCurveData");
+    if (!instance) instance = assets::Load<WheelsFrictionCurveData>(kAddress);
     return instance;
 }
 

@@ -25,6 +25,7 @@ struct WheelsFrictionCurve {
 /// Reference figures for the four tyres. The driving does not read them.
 class WheelsFrictionCurveData final : public DataAsset {
 public:
+    static constexpr std::string_view kAddress = "WheelsFrictionCurveData";
     WheelsFrictionCurve frontRightWheel;
     WheelsFrictionCurve frontLeftWheel;
     WheelsFrictionCurve backRightWheel;

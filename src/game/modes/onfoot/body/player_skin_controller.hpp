@@ -16,11 +16,12 @@ public:
 
 class PlayerSkinsContainer final : public DataAsset {
 public:
+    static constexpr std::string_view kAddress = "PlayerSkinsContainer";
     List<Template> skins;  ///< Each has PlayerSkinAttributes on its root.
 
     FIELDS(Required(skins))
 
-    static Ref<PlayerSkinsContainer> Instance() { return assets::Load<PlayerSkinsContainer>("PlayerSkinsContainer"); }
+    static Ref<PlayerSkinsContainer> Instance() { return assets::Load<PlayerSkinsContainer>(kAddress); }
 };
 
 /// Gives the driver its visible model.

@@ -1,5 +1,6 @@
 #include "game/ui/hud/encounters/encounter_elements.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/control.hpp"
 #include "engine/canvas/graphic.hpp"
@@ -264,6 +265,7 @@ void AcceptEnncounterElement::Start() {
 }
 
 void AcceptEnncounterElement::OnOpenButton() {
+    if (animator) animator->SetEnabled(true);
     if (background) background->Get<UiRect>()->size = Vec2(120.0f);
     if (firstLine) {
         firstLine->Get<UiRect>()->size = Vec2(cacheFirstLine);
@@ -281,6 +283,7 @@ void AcceptEnncounterElement::OnOpenButton() {
 }
 
 void AcceptEnncounterElement::DimTheButton() {
+    if (animator) animator->SetEnabled(false);
     if (firstLine) firstLine->SetActive(false);
     if (secondLine) secondLine->SetActive(false);
     button->interactable = false;

@@ -3,6 +3,7 @@
 #include "game/traffic/roads/minimap_routes.hpp"
 #include "game/ui/framework/elements/slide_element.hpp"
 
+class Animator;
 class Control;
 class ChaseEncounterDataType;
 class ChaseEncounterInteractionPoint;
@@ -200,6 +201,7 @@ private:
 class AcceptEnncounterElement final : public UIElementBase {
 public:
     Ref<UiGroup> canvasGroup;
+    Ref<Animator> animator;  ///< Calls for a press; still on a dimmed button.
     Ref<SceneObject> background;
     Ref<SceneObject> firstLine;
     Ref<SceneObject> secondLine;

@@ -104,6 +104,7 @@ void RaceEncounterLIstOfFinishedNames::AddTo(const std::string& name, const std:
     if (index < 0 || index >= names.Count() || index >= times.Count()) return;
     names[index]->text = name;
     times[index]->text = time;
+    if (index < rows.Count()) rows[index]->SetActive(true);
 }
 
 void RaceEncounterLIstOfFinishedNames::Open() {
@@ -144,6 +145,7 @@ void RaceEncounterLIstOfFinishedNames::OnReset() {
 void RaceEncounterLIstOfFinishedNames::EmptyRows() {
     for (const Ref<Label>& label : names) label->text.clear();
     for (const Ref<Label>& label : times) label->text.clear();
+    for (const Ref<SceneObject>& row : rows) row->SetActive(false);
 }
 
 void EncounterResultButton::OnEnable() {

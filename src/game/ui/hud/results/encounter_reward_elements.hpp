@@ -79,6 +79,7 @@ public:
     Ref<UiGroup> canvasGroup;
     List<Ref<Label>> names;
     List<Ref<Label>> times;
+    List<Ref<SceneObject>> rows;  ///< Each shown only while it holds a racer.
 
     /// A place beyond the rows is left out.
     void AddTo(const std::string& name, const std::string& time, int index);

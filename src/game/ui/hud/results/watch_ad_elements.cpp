@@ -10,6 +10,8 @@ void WatchAdElement<Kind>::OnEnable() {
 
 template <class Kind>
 void WatchAdElement<Kind>::Open() {
+    // Put away by the reward of an earlier result.
+    this->Owner().SetActive(true);
     this->elementState = UIElementState::Close;
     this->SlideIn().OnComplete(this, &WatchAdElement::Arrive);
 }
@@ -35,7 +37,9 @@ void WatchAdElement<Kind>::GiveRewards() {
         OnAdsGiveDouble.Raise(text);
         OnGiveRewards.Raise();
     }
-    Close();
+    // The offer stands where it showed, so it goes at once: a second ad would pay nothing. It reports no close, for
+    // the panel counts the reports of its own closing, which still reaches this element.
+    this->Owner().SetActive(false);
 }
 
 template class WatchAdElement<CameraWatchAdUIElement>;

@@ -3,8 +3,9 @@
 #include "game/ui/framework/elements/slide_element.hpp"
 
 /// The offer to double a result's reward for an ad. It slides in, and when the ad is over it asks for the doubled
-/// reward and slides away. Each kind of result has its own static events and its own words for analytics, given by
-/// `Kind::kAdsText`; `Kind::kRewardsFirst` says whether the reward is asked for before analytics hears of it.
+/// reward and is put away until the next result opens it. Each kind of result has its own static events and its own
+/// words for analytics, given by `Kind::kAdsText`; `Kind::kRewardsFirst` says whether the reward is asked for before
+/// analytics hears of it.
 template <class Kind>
 class WatchAdElement : public SlideElement {
 public:

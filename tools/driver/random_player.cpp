@@ -1,0 +1,510 @@
+#include "driver/random_player.hpp"
+
+#include "art/city/plan/city_layout.hpp"
+#include "art/highway/coast_road.hpp"
+#include "driver/game_view.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/time/time.hpp"
+#include "engine/time/wall_clock.hpp"
+
+#include <fmt/ranges.h>
+
+#include <fstream>
+
+namespace {
+
+/// The calls that online.json can make fail.
+const std::vector<std::string> kOnlineCalls = {"platform-sign-in", "sign-in", "cloud-fetch", "cloud-upload",
+                                               "ad-load",          "ad-show", "database",    "preload"};
+
+/// The error lines that a failing call brings, with the calls that may bring each.
+const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kFailureLines = {
+    {"Could not resolve all Firebase dependencies", {"database"}},
+    {"The sign-in failed", {"platform-sign-in", "sign-in"}},
+    {"The save was not uploaded", {"cloud-upload", "platform-sign-in", "sign-in"}},
+};
+
+/// Whatever a player might lean on: the pedals and arrows, every shortcut that a button shows, and some that none do.
+const std::vector<std::string> kKeys = {
+    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Left Shift", "Escape", "Return", "Keypad Enter",
+    "M", "E", "F", "R", "B",  "T",    "P",    "L",     "K",     "C",          "H",      "Tab",    "Backspace",
+    "1"};
+const std::vector<std::string> kPedals = {"W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Left Shift"};
+
+/// Phones held either way, a small window and a wide one.
+const std::vector<Vec2> kSizes = {{1280, 720}, {1920, 1080}, {2400, 1080}, {720, 1280},
+                                  {800, 600},  {640, 360},   {1024, 768}};
+
+/// Where a round may head for from the main menu, button by button. A valet's Play starts the next open level.
+const std::vector<std::vector<std::string>> kDestinations = {
+    {"FreeRoam", "DayCity"},
+    {"FreeRoam", "NightCity"},
+    {"FreeRoam", "DayCity", "Map"},
+    {"Highway"},
+    {"Valet", "Play"},
+    {"Garage"},
+    {"Daily"},
+    {"Weekly"},
+    {"Settings"},
+};
+
+/// The buttons that lead back, the most direct first. Escape is pressed when none shows.
+/// Any other that starts with "Close" comes before the last.
+const std::vector<std::string> kWaysBack = {"CloseAd",  "Accept", "Collect", "Continue", "Start",
+                                            "MainMenu", "GiveUp", "Home",    "Back",     "Pause"};
+
+/// How far anything may stray beyond the walls, or sink below the road, before it counts as lost.
+constexpr float kStray = 5.0f;
+constexpr float kLowest = -2.0f;
+/// Seconds of game time: a car that falls as the game pauses stands in the air until it goes on.
+constexpr float kLongestAway = 5.0f;
+
+bool IsWayBack(std::string_view name) {
+    return name.starts_with("Close") || std::ranges::find(kWaysBack, name) != kWaysBack.end();
+}
+
+/// The button that leads back most directly, if any does.
+const Driver::Control* WayBack(const Driver::Screen& screen) {
+    const auto rank = [](const Driver::Control& button) {
+        const auto listed = std::ranges::find(kWaysBack, button.name);
+        if (listed == kWaysBack.end()) return button.name.starts_with("Close") ? std::ssize(kWaysBack) - 1 : 1000;
+        return listed - kWaysBack.begin();
+    };
+    const Driver::Control* best = nullptr;
+    for (const Driver::Control& button : screen.buttons) {
+        if (rank(button) < 1000 && (best == nullptr || rank(button) < rank(*best))) best = &button;
+    }
+    return best;
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(DriverSettings driverSettings, RandomPlaySettings playSettings)
+    : base(std::move(driverSettings)), settings(std::move(playSettings)), random(settings.seed) {
+    base.engine.seed = settings.seed;
+    clock = base.engine.clock.value_or(WallClock::UnixSeconds());
+}
+
+RandomPlayer::~RandomPlayer() {
+    if (game) game->GetEngine().Quit();
+}
+
+RandomPlayReport RandomPlayer::Play() {
+    report = {};
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (settings.log) settings.log(level, line);
+        if (level == Log::Level::Error && !IsExpected(line)) unexpectedLines.emplace_back(line);
+    });
+    while (report.playedSeconds < settings.seconds && std::ssize(report.faults) < settings.mostFaults) {
+        try {
+            if (!game || broken || report.playedSeconds >= sessionEnd) Launch();
+            PlayRound();
+        } catch (const std::exception& failure) {
+            Fault(fmt::format("{} escaped the game", failure.what()));
+            broken = true;
+        }
+    }
+    EndSession();
+    Log::SetSink(settings.log);
+    return report;
+}
+
+bool RandomPlayer::IsExpected(std::string_view line) const {
+    return std::ranges::any_of(kFailureLines, [&](const auto& entry) {
+        return line.find(entry.first) != std::string_view::npos &&
+               std::ranges::any_of(entry.second, [&](std::string_view call) { return failing.contains(call); });
+    });
+}
+
+void RandomPlayer::Launch() {
+    if (game) EndSession();
+    failing.clear();
+    if (Chance(0.7f)) {
+        for (const std::string& call : kOnlineCalls) {
+            if (Chance(0.3f)) failing.insert(call);
+        }
+    }
+    std::vector<std::string> quoted;
+    for (const std::string& call : failing) quoted.push_back(fmt::format("\"{}\"", call));
+    std::ofstream(base.engine.dataFolder + "/online.json") << fmt::format(
+        R"({{"failing": [{}], "preloadBytes": {}}})", fmt::join(quoted, ", "), Chance(0.2f) ? 1 << 20 : 0);
+    const Vec2 size = kSizes[Below(std::ssize(kSizes))];
+    base.width = static_cast<int>(size.x);
+    base.height = static_cast<int>(size.y);
+    base.engine.clock = clock;
+    Trace(fmt::format("launch {}x{}, failing {}", base.width, base.height, fmt::join(failing, " ")));
+
+    game.emplace(base);
+    broken = false;
+    lostSeen = false;
+    strays.clear();
+    ++report.launches;
+    sessionEnd = report.playedSeconds + Uniform(0.3f, 1.0f) * settings.longestSession;
+    lastAction = "the start";
+    Run(1.0f);
+}
+
+void RandomPlayer::EndSession() {
+    if (!game) return;
+    report.worldSeconds += Time::PreciseNow();
+    clock = WallClock::UnixSeconds() + 1;
+    // Now and then the game is killed rather than closed, as a phone does to an app in the background.
+    if (Chance(0.8f)) {
+        Trace("quit");
+        game->GetEngine().Quit();
+    } else {
+        Trace("kill");
+    }
+    game.reset();
+}
+
+void RandomPlayer::PlayRound() {
+    // From a screen with no way out only a new start gets further.
+    if (!BackToTheMenu()) {
+        broken = true;
+        return;
+    }
+    if (Chance(0.9f)) {
+        const std::vector<std::string>& path = kDestinations[Below(std::ssize(kDestinations))];
+        if (HeadFor(path) && path.front() == "FreeRoam" && Chance(0.5f)) VisitEncounter();
+    }
+    const double end =
+        std::min({report.playedSeconds + Uniform(20.0f, 200.0f), sessionEnd, static_cast<double>(settings.seconds)});
+    while (report.playedSeconds < end && !broken) {
+        Act();
+        if (std::ssize(report.faults) >= settings.mostFaults) return;
+    }
+}
+
+bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
+    Trace(fmt::format("head for {}", fmt::join(path, " ")));
+    for (const std::string& step : path) {
+        bool shown = false;
+        for (const double end = report.playedSeconds + 15.0f; !shown && report.playedSeconds < end;) {
+            const Driver::Screen screen = game->ReadScreen();
+            shown = screen.HasButton(step);
+            if (shown) break;
+            // An ad may come between a tap and the screen that it leads to.
+            screen.HasButton("CloseAd") ? game->Tap("CloseAd") : Run(0.25f);
+        }
+        if (!shown) return false;
+        lastAction = fmt::format("tap {}", step);
+        Trace(lastAction);
+        try {
+            game->Tap(step);
+        } catch (const DriverError&) {
+            return false;  // Covered by what came up meanwhile.
+        }
+        report.tapped.insert(step);
+        Check();
+        Run(1.0f);
+    }
+    report.places.insert(fmt::format("{} from the menu", fmt::join(path, " ")));
+    return true;
+}
+
+void RandomPlayer::VisitEncounter() {
+    List<Driver::Sighting> points;
+    for (const double end = report.playedSeconds + 15.0f; points.IsEmpty() && report.playedSeconds < end;) {
+        Run(0.25f);
+        const std::optional<game_view::Player> player = game_view::FindPlayer();
+        if (player && player->inCar) points = game->Find("EncounterInteractionPointBase");
+    }
+    if (points.IsEmpty()) return;
+    // They come up one by one as the city wakes.
+    Run(1.0f);
+    points = game->Find("EncounterInteractionPointBase");
+    if (points.IsEmpty()) return;
+    // Random driving seldom finds one in a city this size: the car is put in it, as if it had driven there.
+    const Driver::Sighting& point = points[Below(points.Count())];
+    lastAction = fmt::format("drive into {}", point.name);
+    Trace(lastAction);
+    game_view::Place(point.position, point.yaw);
+    Run(1.0f);
+    report.places.insert("an encounter's point");
+    // Most players who stop there take it on.
+    if (!game->ReadScreen().HasButton("Accept") || !Chance(0.6f)) return;
+    lastAction = "tap Accept";
+    Trace(lastAction);
+    game->Tap("Accept");
+    report.tapped.insert("Accept");
+    Check();
+}
+
+void RandomPlayer::Act() {
+    ++report.actions;
+    try {
+        const bool driving = game_view::FindPlayer().has_value();
+        const std::vector<std::pair<float, void (RandomPlayer::*)()>> actions = {
+            {30.0f, &RandomPlayer::TapSomeButton},
+            {8.0f, &RandomPlayer::TapSomewhere},
+            {3.0f, &RandomPlayer::TapTwoAtOnce},
+            {4.0f, &RandomPlayer::Drag},
+            {driving ? 30.0f : 3.0f, &RandomPlayer::HoldPedals},
+            {8.0f, &RandomPlayer::PressSomeKey},
+            {1.0f, &RandomPlayer::TypeSomething},
+            {2.0f, &RandomPlayer::LoseFocus},
+            {1.5f, &RandomPlayer::Resize},
+            {0.5f, &RandomPlayer::JumpClock},
+        };
+        float total = 0.0f;
+        for (const auto& [weight, action] : actions) total += weight;
+        float pick = Uniform(0.0f, total);
+        for (const auto& [weight, action] : actions) {
+            if ((pick -= weight) > 0.0f) continue;
+            (this->*action)();
+            break;
+        }
+        Run(Uniform(0.05f, 1.5f));
+    } catch (const DriverError&) {
+        // A button that went away between reading the screen and tapping it: a player's finger would miss too.
+    } catch (const std::exception& failure) {
+        Fault(fmt::format("{} escaped the game", failure.what()));
+        broken = true;
+    }
+}
+
+bool RandomPlayer::BackToTheMenu() {
+    for (const std::string& key : kPedals) game->SetKey(key, false);
+    Trace("back to the menu");
+    for (const double end = report.playedSeconds + settings.wayBackLimit; report.playedSeconds < end;) {
+        if (AtTheMenu()) {
+            ++report.waysBack;
+            return true;
+        }
+        const Driver::Screen screen = game->ReadScreen();
+        try {
+            if (const Driver::Control* way = WayBack(screen)) {
+                lastAction = fmt::format("tap {}", way->name);
+                game->Tap(way->name);
+            } else {
+                lastAction = "press Escape";
+                game->Press("Escape");
+            }
+        } catch (const DriverError&) {
+        }
+        Check();
+        Run(0.5f);
+    }
+    if (AtTheMenu()) return true;
+    Fault(fmt::format("no way back to the main menu in {} s", settings.wayBackLimit));
+    return false;
+}
+
+void RandomPlayer::TapSomeButton() {
+    const Driver::Screen screen = game->ReadScreen();
+    if (screen.buttons.IsEmpty()) return TapSomewhere();
+    // Backing out comes at the end of every round anyway: here it is rarer, so that play goes deeper.
+    List<const Driver::Control*> choices;
+    for (const Driver::Control& button : screen.buttons) {
+        if (!IsWayBack(button.name) || Chance(0.25f)) choices.Add(&button);
+    }
+    if (choices.IsEmpty()) return;
+    const Driver::Control& button = *choices[Below(choices.Count())];
+    lastAction = fmt::format("tap {}", button.name);
+    Trace(lastAction);
+    report.tapped.insert(button.name);
+    game->Tap(button.name);
+    Check();
+}
+
+void RandomPlayer::TapTwoAtOnce() {
+    const Driver::Screen screen = game->ReadScreen();
+    if (screen.buttons.IsEmpty()) return;
+    // The same button twice, as an impatient double tap, or two of them, as two thumbs: both in the same frames.
+    const Driver::Control& first = screen.buttons[Below(screen.buttons.Count())];
+    const Driver::Control& second = Chance(0.5f) ? first : screen.buttons[Below(screen.buttons.Count())];
+    lastAction = fmt::format("tap {} and {} at once", first.name, second.name);
+    Trace(lastAction);
+    report.tapped.insert(first.name);
+    report.tapped.insert(second.name);
+    constexpr int kThumbs = 10;  ///< Fingers apart from those that drag.
+    game->Touch(kThumbs, Driver::TouchPhase::Down, first.position);
+    game->Touch(kThumbs + 1, Driver::TouchPhase::Down, second.position);
+    game->Touch(kThumbs, Driver::TouchPhase::Up, first.position);
+    game->Touch(kThumbs + 1, Driver::TouchPhase::Up, second.position);
+    Run(0.1f);
+    Check();
+}
+
+void RandomPlayer::TapSomewhere() {
+    const Vec2 point{Uniform(0.0f, screen::Size().x - 1.0f), Uniform(0.0f, screen::Size().y - 1.0f)};
+    lastAction = fmt::format("tap {} {}", point.x, point.y);
+    Trace(lastAction);
+    game->Tap(point);
+    Check();
+}
+
+void RandomPlayer::Drag() {
+    const Vec2 size = screen::Size() - 1.0f;
+    const auto anywhere = [&] { return Vec2(Uniform(0.0f, size.x), Uniform(0.0f, size.y)); };
+    // From a button half the time: a held pedal, a wheel turned, a slider pulled.
+    const Driver::Screen screen = game->ReadScreen();
+    Vec2 point = anywhere();
+    if (!screen.buttons.IsEmpty() && Chance(0.5f)) point = screen.buttons[Below(screen.buttons.Count())].position;
+    const int finger = Below(3);
+    lastAction = fmt::format("drag with finger {} from {} {}", finger, point.x, point.y);
+    Trace(lastAction);
+    game->Touch(finger, Driver::TouchPhase::Down, point);
+    for (int moves = Below(8); moves > 0; --moves) {
+        Run(Uniform(0.0f, 0.6f));
+        point = glm::clamp(point + Vec2(Uniform(-200.0f, 200.0f), Uniform(-120.0f, 120.0f)), Vec2(0.0f), size);
+        game->Touch(finger, Driver::TouchPhase::Move, point);
+    }
+    Run(Uniform(0.0f, 2.0f));
+    game->Touch(finger, Driver::TouchPhase::Up, point);
+    Check();
+}
+
+void RandomPlayer::HoldPedals() {
+    std::vector<std::string> held;
+    for (const std::string& key : kPedals) {
+        if (Chance(key == "W" || key == "Up" ? 0.6f : 0.2f)) held.push_back(key);
+    }
+    lastAction = fmt::format("hold {}", fmt::join(held, " "));
+    Trace(lastAction);
+    for (const std::string& key : held) game->SetKey(key, true);
+    Run(Uniform(0.5f, 8.0f));
+    for (const std::string& key : held) game->SetKey(key, false);
+    Check();
+}
+
+void RandomPlayer::PressSomeKey() {
+    const std::string& key = kKeys[Below(std::ssize(kKeys))];
+    lastAction = fmt::format("press {}", key);
+    Trace(lastAction);
+    game->Press(key);
+    Check();
+}
+
+void RandomPlayer::TypeSomething() {
+    static const std::vector<std::string> kTexts = {"Ada",      "<b>bold</b>",         "[color=red]x", "{}{}%s%n",
+                                                    "Zoë ✓ 車", std::string(300, 'W'), "\t ",          "\\\"'"};
+    const std::string& text = kTexts[Below(std::ssize(kTexts))];
+    lastAction = fmt::format("type {:.20}", text);
+    Trace(lastAction);
+    game->Type(text);
+    Check();
+}
+
+void RandomPlayer::LoseFocus() {
+    const bool pause = Chance(0.3f);
+    lastAction = pause ? "pause the app" : "lose focus";
+    Trace(lastAction);
+    Engine& engine = game->GetEngine();
+    pause ? engine.SetPaused(true) : engine.SetFocused(false);
+    Run(Uniform(0.1f, 5.0f));
+    pause ? engine.SetPaused(false) : engine.SetFocused(true);
+    Check();
+}
+
+void RandomPlayer::Resize() {
+    const Vec2 size = kSizes[Below(std::ssize(kSizes))];
+    lastAction = fmt::format("resize to {}x{}", size.x, size.y);
+    Trace(lastAction);
+    screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Run(0.1f);
+    Check();
+}
+
+void RandomPlayer::JumpClock() {
+    const int64_t hours = Below(60);
+    lastAction = fmt::format("move the clock {} hours on", hours);
+    Trace(lastAction);
+    game->SetClock(WallClock::UnixSeconds() + hours * 3600);
+    Check();
+}
+
+void RandomPlayer::Run(float seconds) {
+    // In small pieces, so that a car that falls through the ground is seen before it is put back.
+    constexpr float kLook = 0.5f;
+    for (float left = seconds; left > 0.0f && game; left -= kLook) {
+        const float piece = std::min(left, kLook);
+        game->Run(piece);
+        report.playedSeconds += piece;
+        Check();
+    }
+}
+
+void RandomPlayer::Check() {
+    if (!game) return;
+    for (const std::string& line : std::exchange(unexpectedLines, {})) Fault(fmt::format("the error \"{}\"", line));
+    const std::optional<std::string> mode = game_view::Mode();
+    const List<std::string> scenes = game->LoadedScenes();
+    if (mode && scenes.Count() > 2 && scenes.Last() != "MainMenu")
+        report.places.insert(fmt::format("{} in {}", *mode, scenes.Last()));
+    CheckBodies();
+}
+
+void RandomPlayer::CheckBodies() {
+    if (lostSeen) return;
+    const List<std::string> scenes = game->LoadedScenes();
+    const bool inCity = scenes.Contains("NightCity") || scenes.Contains("DayCity") || scenes.Contains("Hotel");
+    if (!inCity) return strays.clear();
+    const bool onHighway = game_view::Mode() == "HighWay";
+    const Rect limits = city::Grown(CityLayout::Current().limits, kStray);
+    const auto isBeyond = [&](const Vec3& position) {
+        if (!std::isfinite(position.x) || !std::isfinite(position.z)) return true;
+        if (onHighway) return std::abs(position.x) > highway::kRailOffset + kStray;
+        return !limits.Contains({position.x, position.z});
+    };
+    // A body may leave for a moment, as highway traffic does off the end of the road into the net that takes it back.
+    // Below the road only the time that it moves counts: the end of a drive holds the traffic where it is, in the
+    // air too, while the result counts up on game time.
+    const double now = Time::PreciseNow();
+    std::map<std::string, Stray> stillOut;
+    for (const std::string_view kind : {"CarController", "CharacterMotor"}) {
+        for (const Driver::Sighting& body : game->Find(kind)) {
+            const bool beyond = isBeyond(body.position);
+            if (!beyond && body.position.y >= kLowest) continue;
+            const auto seen = strays.find(body.name);
+            Stray stray = seen != strays.end() ? seen->second : Stray{0.0, now, body.position};
+            const bool moved = !(Distance(body.position, stray.position) < 0.01f);
+            if (beyond || moved) stray.away += now - stray.lookedAt;
+            stray.lookedAt = now;
+            stray.position = body.position;
+            stillOut.insert_or_assign(body.name, stray);
+            if (stray.away < kLongestAway) continue;
+            Fault(fmt::format("{} is lost at ({}, {}, {})", body.name, body.position.x, body.position.y,
+                              body.position.z));
+            // Once a start is enough: it would be seen again at every look.
+            lostSeen = true;
+            return;
+        }
+    }
+    strays = std::move(stillOut);
+}
+
+void RandomPlayer::Fault(std::string what) {
+    const int64_t seconds = static_cast<int64_t>(report.playedSeconds);
+    std::string where = Where();
+    report.faults.push_back(fmt::format("seed {} at {}:{:02}:{:02}, after {}: {}; {}", settings.seed, seconds / 3600,
+                                        seconds / 60 % 60, seconds % 60, lastAction, what, where));
+    Trace(report.faults.back());
+}
+
+void RandomPlayer::Trace(std::string_view what) const {
+    if (settings.trace) settings.trace(what);
+}
+
+bool RandomPlayer::AtTheMenu() const {
+    return game && game->LoadedScenes().Contains("MainMenu") && game->ReadScreen().HasButton("FreeRoam");
+}
+
+std::string RandomPlayer::Where() const {
+    if (!game) return "the game had ended";
+    const Driver::Screen screen = game->ReadScreen();
+    List<std::string> buttons;
+    for (const Driver::Control& button : screen.buttons) buttons.Add(button.name);
+    return fmt::format("scenes {}, mode {}, state {}, {}x{}; texts {}; buttons {}",
+                       fmt::join(game->LoadedScenes(), " "), game_view::Mode().value_or("none"),
+                       game_view::State().value_or("none"), screen::Width(), screen::Height(),
+                       fmt::join(screen.texts.Span(), " | "), fmt::join(buttons, " "));
+}
+
+float RandomPlayer::Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+
+int RandomPlayer::Below(int count) { return std::uniform_int_distribution<int>(0, std::max(count, 1) - 1)(random); }
+
+bool RandomPlayer::Chance(float probability) { return Uniform(0.0f, 1.0f) < probability; }
