@@ -11,7 +11,6 @@
 #include "game/core/resources/tickets_handler.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/controllers/checkpoint_encounter_controller.hpp"
-#include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/courses/check_point_encounter_pointers_controller.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
@@ -72,27 +71,6 @@ EncounterState DynamicState() {
 
 class Encounters : public DrivingTest {
 protected:
-    /// While it lasts, the city's traffic keeps off the streets as it does for an encounter: for a blind run flat out
-    /// at a camera, which tests the camera and not the traffic.
-    struct ClearRoads {
-        ClearRoads() { EncounterControllerBase::OnDisableTrafficBotsArounds.Raise(); }
-        ~ClearRoads() { EncounterControllerBase::OnEnableTrafficBotsArounds.Raise(); }
-        ClearRoads(const ClearRoads&) = delete;
-        ClearRoads& operator=(const ClearRoads&) = delete;
-    };
-
-    static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
-        const List<Vec3> path = encounters::CoursePath(course.corners);
-        const Vec3 heading = glm::normalize(path[1] - path[0]);
-        return {path[0] + city::RightOf(heading) * city::kLaneOffset, glm::degrees(std::atan2(heading.x, heading.z))};
-    }
-
-    void SetUp() override {
-        DrivingTest::SetUp();
-        StartDriving();
-        TapWhenReady("ChooseArrows");
-    }
-
     /// The rivals of the next race all drive one model, so that the field that the pilot's blind line is to beat is
     /// the same whatever the traffic drew before it: the harbour's is of muscle cars, the others' of roadsters.
     static void RaceTheSameField(std::string_view race) {
@@ -212,11 +190,9 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     // Along the seafront, flat out.
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-    {
-        const ClearRoads clear;
-        game->Run(0.5f);
-        DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
-    }
+    ClearTheRoads();  // The pilot drives blind, and the run is about the camera.
+    game->Run(0.5f);
+    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
     game->Shot(testing::TempDir() + "camera_result.png");
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
@@ -729,7 +705,7 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
     } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
         const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
         game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
-        const ClearRoads clear;
+        ClearTheRoads();
         game->Run(0.5f);
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
