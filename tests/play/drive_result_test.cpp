@@ -5,6 +5,9 @@
 #include "game/ui/hud/results/free_mode_result_elements.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
 #include "play/driving_test.hpp"
+#include "support/online_files.hpp"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -46,6 +49,10 @@ TEST_F(DriveResult, TheResultShowsWhatIsStoredAndEachNewLevelIsShownOnceInTheMen
     // With the 200 coins of level 2, which the menu paid.
     EXPECT_EQ(StoredCoins(), std::stoi(balance) + 200);
     EXPECT_EQ(std::to_string(TruncateToInt(SaveDataManager::SaveData().reputationScore)), points);
+    game.reset();
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"),
+                testing::Contains(testing::StartsWith("Watch Rewards Ads By:")).Times(1));
+    EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::Contains("Watch Rewards Ads By:End Game Result Ads"));
 }
 
 }  // namespace

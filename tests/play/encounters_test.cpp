@@ -22,6 +22,7 @@
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/tiers/tier_handler.hpp"
 #include "game/progression/tiers/tier_save_data.hpp"
+#include "game/services/ads/max_ads_manager.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
@@ -177,6 +178,27 @@ protected:
         EXPECT_THAT(AnalyticsEvents(dataFolder, "design"), testing::IsSupersetOf(events));
     }
 
+    /// Ends the run and finds the design events whose text begins so, exactly those and in that order.
+    void ExpectReportedInTurn(std::string_view kind, const std::vector<std::string>& events) {
+        game.reset();
+        std::vector<std::string> found;
+        for (std::string& event : AnalyticsEvents(dataFolder, "design")) {
+            if (event.starts_with(kind)) found.push_back(std::move(event));
+        }
+        EXPECT_THAT(found, testing::ElementsAreArray(events));
+    }
+
+    /// On a win's result: watches the ad that doubles the reward, and gives the coins that it paid.
+    int DoubleTheReward() {
+        const int coins = Balance(PlayerResourcesName::Coins);
+        // The ad after the result has just been closed, and the next is loading: the button waits for it.
+        EXPECT_TRUE(game->RunUntil([] { return MaxAdsManager::instance->IsInterstitialReady(); }, 30.0f));
+        TapWhenReady("WatchAd");
+        TapOnceShown("CloseAd", 40.0f);
+        game->Run(0.5f);
+        return Balance(PlayerResourcesName::Coins) - coins;
+    }
+
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -187,8 +209,32 @@ protected:
 TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Balances before;
-    // Along the seafront, flat out.
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    // Too slow first: the camera flashes and shows the speed, and nothing is won, nor lost, since a camera cannot be.
+    game_view::Place(camera.pointPosition - heading * 250.0f, camera.pointYaw);
+    game->Run(0.5f);
+    float flashed = -1.0f;
+    bool pictured = false;
+    const auto speedShown = [&] {
+        if (flashed < 0.0f && game->ReadScreen().Shows("YOUR SPEED")) flashed = Time::Now();
+        if (!pictured && flashed >= 0.0f && Time::Now() > flashed + 0.5f) {
+            pictured = true;
+            game->Shot(testing::TempDir() + "camera_too_slow.png");
+        }
+    };
+    Pilot slow(*game);
+    slow.Begin({.points = {camera.pointPosition + heading * 100.0f}, .speed = 55.0f, .stops = false});
+    for (Pilot::Status status = Pilot::Status::Driving; status == Pilot::Status::Driving; game->Step()) {
+        status = slow.Steer();
+        speedShown();
+    }
+    slow.ReleaseKeys();
+    Watch(2.0f, speedShown);
+    EXPECT_GE(flashed, 0.0f) << "the speed is shown";
+    EXPECT_FALSE(game->ReadScreen().Shows("TRAP BEATEN"));
+    EXPECT_FALSE(EncounterControllersManager::Instance()->startTimer) << "no result";
+    EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
+    // Along the seafront, flat out.
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
     ClearTheRoads();  // The pilot drives blind, and the run is about the camera.
     game->Run(0.5f);
@@ -207,8 +253,8 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     TapWhenReady("Continue");
     ASSERT_TRUE(game->RunUntil([] { return PlannedState() == EncounterState::OpenForEncounter; }, 2.0f));
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), after.coins) << "the count-up shows the coins and pays none";
-    // A camera is passed, never accepted: it reports its win alone.
-    ExpectReported({"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
+    // A camera is passed, never accepted: it reports its win alone, once, and the slow pass nothing.
+    ExpectReportedInTurn("CameraEncounter :", {"CameraEncounter :Seafront Flash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
@@ -317,7 +363,8 @@ TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToI
     EXPECT_GE(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(drift.rewardCoins));
     EXPECT_EQ(Balance(PlayerResourcesName::Tickets), before.tickets - 2);
     TapWhenReady("Continue");
-    ExpectReported(
+    ExpectReportedInTurn(
+        "DriftEncounter :",
         {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
          "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
 }
@@ -383,7 +430,7 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
         {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
 }
 
-TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
+TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
@@ -398,9 +445,18 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndRunsAgainOnARetry) {
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("STREET RACE"); }, 6.0f));
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
-    ExpectReported({"RaceEncounter :Harbour Dash:Start : Level1: tier0",
-                    "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
-                    "RaceEncounter :Harbour Dash:Retry : Level1: tier0"});
+
+    // Again from the line as the count-down lets go, against racers placed anew. The nitro that the first try burnt
+    // stays burnt: only stunts fill the tank.
+    ASSERT_TRUE(game->RunUntil([] { return FindFirst<RaceEncounterController>()->starting; }, 6.0f));
+    DriveCourse(race.course, 150.0f, true);
+    SeeResult("FIRST PLACE");
+    game->Run(2.5f);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(race.rewardCoins));
+    ExpectReportedInTurn(
+        "RaceEncounter :",
+        {"RaceEncounter :Harbour Dash:Start : Level1: tier0", "RaceEncounter :Harbour Dash:Lose : Level1: tier0",
+         "RaceEncounter :Harbour Dash:Retry : Level1: tier0", "RaceEncounter :Harbour Dash:Win : Level1: tier0"});
 }
 
 TEST_F(Encounters, WithNoTicketTheAdOfferLetsThePlayerIn) {
@@ -659,9 +715,16 @@ protected:
     }
 };
 
-TEST_P(EveryEncounter, IsWonByThePilot) {
+TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
     const Ref<DataAsset> asset = assets::Find("encounters/" + GetParam());
     ASSERT_TRUE(asset);
+    // Each kind's result names its ad in its own words; a checkpoint run's are a race's.
+    const auto adWords = [&]() -> std::string {
+        if (dynamic_cast<CameraEncounterDataType*>(asset.Get())) return "Camera Ads";
+        if (dynamic_cast<ChaseEncounterDataType*>(asset.Get())) return "Chase Ads";
+        if (dynamic_cast<DriftEnounterDataType*>(asset.Get())) return "Drift Ads";
+        return "Race Ads";
+    };
     // A car that the rewards of the tiers before can buy.
     const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
     const bool race = dynamic_cast<RaceEncounterDataType*>(asset.Get()) != nullptr;
@@ -710,6 +773,9 @@ TEST_P(EveryEncounter, IsWonByThePilot) {
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
     }
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(DoubleTheReward(), TruncateToInt(dynamic_cast<EncounterDataTypeBase&>(*asset).rewardCoins));
+    ExpectReportedInTurn("Watch Rewards Ads By:", {"Watch Rewards Ads By:" + adWords()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,

@@ -5,6 +5,9 @@
 #include "game/progression/weekly/weekly_reward_manager.hpp"
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
+#include "support/online_files.hpp"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -59,7 +62,7 @@ TEST_F(WeeklyPanelTest, CollectingClaimsEachWonChallengeBehindItsRevealAndThenTh
     EXPECT_EQ(PrizeState(), WeeklyChallengeState::claimed);
 }
 
-TEST_F(WeeklyPanelTest, EachCellShowsWhatItPaysBeforeItIsClaimedAndTheSecondWeeksPrizeIsACar) {
+TEST_F(WeeklyPanelTest, EachCellShowsWhatItPaysBeforeItIsClaimedAndTheSecondWeeksPrizeIsACarThatIsGiven) {
     LaunchToMenu();
     TapWhenReady("Weekly");
     game->Run(kSettle);
@@ -83,6 +86,31 @@ TEST_F(WeeklyPanelTest, EachCellShowsWhatItPaysBeforeItIsClaimedAndTheSecondWeek
     TapWhenReady("Weekly");
     game->Run(kSettle);
     EXPECT_EQ(label("Prize"), "PRIZE  KITTIWAKE Claim all four challenges of the week");
+
+    // As a week of drives in the city would leave them; collected, the prize gives its car.
+    for (const auto& challenge : ThisWeek()) challenge->SetCurruntValue(challenge->challengeCompleatValue);
+    TapWhenReady("CloseWeekly");
+    game->Run(kSettle);
+    TapWhenReady("Weekly");
+    game->Run(kSettle);
+    TapWhenReady("Collect");
+    for (int reveal = 0; reveal < 5; ++reveal) {
+        game->Run(kRevealTime);
+        TapWhenReady("Continue", kRevealTime * 2.0f);
+        game->Run(0.5f);
+    }
+    EXPECT_EQ(PrizeState(), WeeklyChallengeState::claimed);
+    EXPECT_TRUE(SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Kittiwake")->isPurchased);
+    game.reset();
+    const std::vector<std::string> events = AnalyticsEvents(dataFolder, "design");
+    EXPECT_THAT(events, testing::IsSupersetOf({
+                            "Weekly Challenges Completed :SPEED CAMERAS:2: Level 1",
+                            "Weekly Challenges Completed :RACES:3: Level 1",
+                            "Weekly Challenges Completed :CHASES:1: Level 1",
+                            "Weekly Challenges Completed :COINS:8000: Level 1",
+                            "Weekly prize collected : Prize name WEEK 2 PRIZE: Level 1",
+                        }));
+    EXPECT_THAT(events, testing::Contains("Car Unlocked :Kittiwake").Times(1));
 }
 
 }  // namespace
