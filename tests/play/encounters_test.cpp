@@ -72,6 +72,18 @@ EncounterState DynamicState() {
 
 class Encounters : public DrivingTest {
 protected:
+    static std::pair<Vec3, float> StartOf(const EncounterCourse& course) {
+        const List<Vec3> path = encounters::CoursePath(course.corners);
+        const Vec3 heading = glm::normalize(path[1] - path[0]);
+        return {path[0] + city::RightOf(heading) * city::kLaneOffset, glm::degrees(std::atan2(heading.x, heading.z))};
+    }
+
+    void SetUp() override {
+        DrivingTest::SetUp();
+        StartDriving();
+        TapWhenReady("ChooseArrows");
+    }
+
     /// The rivals of the next race all drive one model, so that the field that the pilot's blind line is to beat is
     /// the same whatever the traffic drew before it: the harbour's is of muscle cars, the others' of roadsters.
     static void RaceTheSameField(std::string_view race) {
