@@ -446,6 +446,7 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     // The racers are let go first, and the player crosses the line after them.
     Accept(start, yaw);
     game->Run(90.0f);
