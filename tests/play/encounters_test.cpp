@@ -554,6 +554,10 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     game->Run(1.5f);
     game->SetKey("S", false);
 
+    // The pilot drives blind, so the cruising traffic leaves the streets; the police stay on them.
+    AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
+    AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
+
     // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
     // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
     const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
