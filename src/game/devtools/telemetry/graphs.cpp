@@ -104,6 +104,17 @@ static void SendShares(GraphShader& shader, const std::vector<float>& history, f
     shader.UpdatePoints();
 }
 
+void UIValuesGraphBase::CreatePoints() {
+    m_RPMArray.assign(m_resolution, 0.0f);
+    Bind(m_RPMImage, RPMCounter, m_resolution, lineColor);
+}
+
+void UIWheelGraphBase::HandleVehicleChanged() {
+    const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
+    WeelCollider = car ? WheelOf(*car, wheelType) : nullptr;
+    Inti();
+}
+
 void RPMGraph::OnEnable() {
     Listen(VehicleRegistry::OnVehicleChanged, &RPMGraph::HandleVehicleChanged);
     // Heard again after every disabling, and a graph switched on in the middle of a drive follows that car at once.
@@ -115,13 +126,6 @@ void RPMGraph::HandleVehicleChanged() {
     Inti();
 }
 
-void RPMGraph::Inti() { CreatePoints(); }
-
-void RPMGraph::CreatePoints() {
-    m_RPMArray.assign(m_resolution, 0.0f);
-    Bind(m_RPMImage, RPMCounter, m_resolution, kWhite);
-}
-
 void RPMGraph::UpdateGraph() {
     if (!playerCar || RPMCounter.ShaderArrayValues.empty()) return;
     m_HighestRPM = Push(m_RPMArray, playerCar->engineRPM);
@@ -131,19 +135,6 @@ void RPMGraph::UpdateGraph() {
 void WheelCurve::OnEnable() {
     Listen(VehicleRegistry::OnVehicleChanged, &WheelCurve::HandleVehicleChanged);
     HandleVehicleChanged();
-}
-
-void WheelCurve::HandleVehicleChanged() {
-    const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
-    WeelCollider = car ? WheelOf(*car, wheelType) : nullptr;
-    Inti();
-}
-
-void WheelCurve::Inti() { CreatePoints(); }
-
-void WheelCurve::CreatePoints() {
-    m_RPMArray.assign(m_resolution, 0.0f);
-    Bind(m_RPMImage, RPMCounter, m_resolution, kWhite);
 }
 
 float WheelCurve::GetextremumValue() const {
@@ -163,21 +154,10 @@ void WheelCurve::UpdateGraph() {
     SendShares(RPMCounter, m_RPMArray, m_HighestRPM);
 }
 
+StaticWheelCurve::StaticWheelCurve() : UIWheelGraphBase(kRed) {}
+
 void StaticWheelCurve::OnEnable() {
     Listen(VehicleRegistry::OnVehicleChanged, &StaticWheelCurve::HandleVehicleChanged);
-}
-
-void StaticWheelCurve::HandleVehicleChanged() {
-    const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
-    WeelCollider = car ? WheelOf(*car, wheelType) : nullptr;
-    Inti();
-}
-
-void StaticWheelCurve::Inti() { CreatePoints(); }
-
-void StaticWheelCurve::CreatePoints() {
-    m_RPMArray.assign(m_resolution, 0.0f);
-    Bind(m_RPMImage, RPMCounter, m_resolution, kRed);
 }
 
 const WheelFrictionCurve* StaticWheelCurve::Chosen() const {

@@ -70,18 +70,44 @@ protected:
     void Bind(Ref<Drawing> image, GraphShader& shader, int resolution, Color color);
 };
 
-/// The history of the engine's revolutions.
-class RPMGraph final : public UIGraphBase {
+/// A graph of `m_resolution` values, drawn in one colour, that starts over from zeros whenever its car changes.
+class UIValuesGraphBase : public UIGraphBase {
 public:
     int m_resolution = 150;
     std::vector<float> m_RPMArray;
     float m_HighestRPM = 0.0f;
     GraphShader RPMCounter;
     Ref<Drawing> m_RPMImage;
+
+    void Inti() { CreatePoints(); }
+    void CreatePoints() override;
+
+protected:
+    explicit UIValuesGraphBase(Color line) : lineColor(line) {}
+
+private:
+    Color lineColor;
+};
+
+/// A graph of one wheel of the player's car.
+class UIWheelGraphBase : public UIValuesGraphBase {
+public:
+    WheelType wheelType = WheelType::FR;
+    CurevType curveType = CurevType::SideWayFriction;
+    Ref<CarWheel> WeelCollider;
+
+protected:
+    using UIValuesGraphBase::UIValuesGraphBase;
+    /// Takes the chosen wheel of the car the player now drives, and starts over.
+    void HandleVehicleChanged();
+};
+
+/// The history of the engine's revolutions.
+class RPMGraph final : public UIValuesGraphBase {
+public:
     Ref<CarController> playerCar;
 
-    void Inti();
-    void CreatePoints() override;
+    RPMGraph() : UIValuesGraphBase(kWhite) {}
     void UpdateGraph() override;
 
 private:
@@ -90,53 +116,33 @@ private:
 };
 
 /// The history of one wheel's friction peak.
-class WheelCurve final : public UIGraphBase {
+class WheelCurve final : public UIWheelGraphBase {
 public:
-    WheelType wheelType = WheelType::FR;
-    CurevType curveType = CurevType::SideWayFriction;
-    int m_resolution = 150;
-    std::vector<float> m_RPMArray;
-    float m_HighestRPM = 0.0f;
-    GraphShader RPMCounter;
-    Ref<Drawing> m_RPMImage;
     Ref<Label> extremumValue;
     Ref<Label> extremumSlip;
-    Ref<CarWheel> WeelCollider;
 
+    WheelCurve() : UIWheelGraphBase(kWhite) {}
     float GetextremumValue() const;
     float GetextremumSlip() const;
-    void Inti();
-    void CreatePoints() override;
     void UpdateGraph() override;
 
 private:
     void OnEnable() override;
-    void HandleVehicleChanged();
 };
 
 /// One wheel's friction curve as it stands.
-class StaticWheelCurve final : public UIGraphBase {
+class StaticWheelCurve final : public UIWheelGraphBase {
 public:
-    WheelType wheelType = WheelType::FR;
-    int m_resolution = 150;
-    std::vector<float> m_RPMArray;
-    float m_HighestRPM = 0.0f;
-    GraphShader RPMCounter;
-    Ref<Drawing> m_RPMImage;
-    Ref<CarWheel> WeelCollider;
     Curve frictionCurve;
-    CurevType curveType = CurevType::SideWayFriction;
 
+    StaticWheelCurve();
     float GetextremumValue() const;
     float GetextremumSlip() const;
     float GetasymptoteSlip() const;
     float GetasymptoteValue() const;
-    void Inti();
-    void CreatePoints() override;
     void UpdateGraph() override;
 
 private:
     void OnEnable() override;
-    void HandleVehicleChanged();
     const WheelFrictionCurve* Chosen() const;
 };

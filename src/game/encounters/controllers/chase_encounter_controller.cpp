@@ -83,15 +83,7 @@ void ChaseEncounterController::HandleHowToGetCaught(bool near) {
     if (manager->GetCurrentEncounterDataTypeBase().Get() != currentEncounterData.Get()) return;
     // Only a chase that has been accepted or retried, and not yet decided, can be lost.
     if (!running) return;
-    if (!near) {
-        OnFillBust.Raise(-1.0f);
-        bustBarFillAmount = 0.0f;
-        return;
-    }
-    bustBarFillAmount += Time::Delta();
-    const float fill = bustBarFillAmount / currentEncounterData->amountOfTimeToGetCaught;
-    OnFillBust.Raise(fill);
-    if (fill < 1.0f) return;
+    if (FillBustBar(bustBarFillAmount, near, currentEncounterData->amountOfTimeToGetCaught, OnFillBust) < 1.0f) return;
     OnFailEncounter();
     OnChaseEncounterEnd.Raise();
     EncounterBlackout();

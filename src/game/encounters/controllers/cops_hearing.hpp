@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/time.hpp"
 #include "game/vehicle/checkers/cops_checker.hpp"
 
 /// Which car a chase hears the police nearness of: the one the player entered last. Each car is heard once however
@@ -33,3 +34,18 @@ private:
     Ref<CopsChecker> current;
     List<Ref<CopsChecker>> heard;
 };
+
+/// Takes one report of the police nearness into a bust bar of `seconds`, which fills at one second a second while they
+/// are near and empties when they are not. Raises on `onFill` the share of `secondsToGetCaught` the bar stands at, or
+/// -1 for an empty one, before the bar is emptied, and returns what it raised.
+inline float FillBustBar(float& seconds, bool near, float secondsToGetCaught, Event<float>& onFill) {
+    if (!near) {
+        onFill.Raise(-1.0f);
+        seconds = 0.0f;
+        return -1.0f;
+    }
+    seconds += Time::Delta();
+    const float fill = seconds / secondsToGetCaught;
+    onFill.Raise(fill);
+    return fill;
+}

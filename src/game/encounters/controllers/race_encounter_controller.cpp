@@ -110,15 +110,19 @@ void RaceEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
     for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->percent = 0.0;
     ClearList.Raise();
     countDown->Owner().SetActive(true);
-    if (currentPlayerCar) currentPlayerCar->move = false;
-    if (currentRaceEncounterInteractionPoint) OnRaceEncounterStart.Raise(*race, *currentRaceEncounterInteractionPoint);
-    race->Starting();
-    if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
-    OnRaceEncounterStopMoving.Raise();
-    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race->Course();
+    LineUp(*race);
     if (currentRaceElements) {
         encounters::RouteToGate(currentRaceElements->finishLineMiniMapItem, currentRaceElements->routes);
     }
+}
+
+void RaceEncounterController::LineUp(RaceEncounterDataType& race) {
+    if (currentPlayerCar) currentPlayerCar->move = false;
+    if (currentRaceEncounterInteractionPoint) OnRaceEncounterStart.Raise(race, *currentRaceEncounterInteractionPoint);
+    race.Starting();
+    if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
+    OnRaceEncounterStopMoving.Raise();
+    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race.Course();
 }
 
 void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
@@ -130,12 +134,7 @@ void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
     PlaceRacers();
     countDown->Owner().SetActive(true);
     ClearList.Raise();
-    if (currentPlayerCar) currentPlayerCar->move = false;
-    if (currentRaceEncounterInteractionPoint) OnRaceEncounterStart.Raise(*race, *currentRaceEncounterInteractionPoint);
-    race->Starting();
-    if (currentPlayerStartPosition) PlaceCar(*currentPlayerStartPosition, true);
-    OnRaceEncounterStopMoving.Raise();
-    for (const Ref<PathCompleteCounter>& counter : allCarspathComplete) counter->splineComputer = race->Course();
+    LineUp(*race);
 }
 
 void RaceEncounterController::StartMoving() {

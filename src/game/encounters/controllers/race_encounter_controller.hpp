@@ -61,6 +61,8 @@ private:
     void ClearFinishLists();
     void ListRivalsStillRacing();
     void PlaceRacers();
+    /// Holds the player at the start of `race`'s course, with every racer set on it, until the count down ends.
+    void LineUp(RaceEncounterDataType& race);
     void Finish(Ref<EncounterDataTypeBase> data, bool won);
 
     int rowsListed = 0;  ///< Arrivals written into the finish lists since they were last cleared.

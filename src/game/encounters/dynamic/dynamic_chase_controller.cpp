@@ -115,14 +115,7 @@ void DynamicChaseController::HandleHowToGetCaught(bool near) {
     const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
     if (!started || !currentEncounterData || !manager) return;
     if (manager->currentEncounterDataTypeBase.Get() != currentEncounterData.Get()) return;
-    if (!near) {
-        OnFillBust.Raise(-1.0f);
-        bustBarFillAmount = 0.0f;
-        return;
-    }
-    bustBarFillAmount += Time::Delta();
-    const float fill = bustBarFillAmount / currentEncounterData->amountOfTimeToGetCaught;
-    OnFillBust.Raise(fill);
+    const float fill = FillBustBar(bustBarFillAmount, near, currentEncounterData->amountOfTimeToGetCaught, OnFillBust);
     if (fill >= 1.0f && !playerGotBusted) OnFailEncounter();
 }
 
