@@ -1,3 +1,4 @@
+#include "art/cars/car_shape.hpp"
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "engine/animation/animator.hpp"
@@ -81,6 +82,16 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
+    }
+
+    /// The rivals of the next race all drive one model, so that the field that the pilot's blind line is to beat is
+    /// the same whatever the traffic drew before it: the harbour's is of muscle cars, the others' of roadsters.
+    static void RaceTheSameField(std::string_view race) {
+        const art::CarShape model = race == "race_harbour" ? art::CarShape::Muscle : art::CarShape::Roadster;
+        const std::string name = "Racer " + std::to_string(static_cast<int>(model));
+        List<Template>& rivals = AIManager::Instance()->botRasingPreFabs;
+        rivals.RemoveIf([&](const Template& rival) { return rival.Name() != name; });
+        ASSERT_EQ(rivals.Count(), 1) << name;
     }
 
     /// Drives a course's line through all its gates.
@@ -237,6 +248,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
     // Along the seafront, flat out.
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind, and the run is about the camera.
     game->Run(0.5f);
     DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
@@ -398,6 +410,7 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     Accept(start, yaw);
     game->Run(4.5f);  // The count-down.
     game->Shot(testing::TempDir() + "race_start.png");
@@ -433,6 +446,7 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     // The racers are let go first, and the player crosses the line after them.
     Accept(start, yaw);
     game->Run(90.0f);
@@ -539,6 +553,10 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     game->SetKey("S", true);
     game->Run(1.5f);
     game->SetKey("S", false);
+
+    // The pilot drives blind, so the cruising traffic leaves the streets; the police stay on them.
+    AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
+    AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
 
     // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
     // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
@@ -735,6 +753,7 @@ TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
         SeeResult("RUN COMPLETE");
     } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
         const auto [start, yaw] = StartOf(race->course);
+        RaceTheSameField(GetParam());
         Accept(start, yaw);
         game->Run(4.5f);
         DriveCourse(race->course, 160.0f, true);
@@ -766,6 +785,7 @@ TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
     } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
         const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
         game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
+        ClearTheRoads();
         game->Run(0.5f);
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");

@@ -149,7 +149,7 @@ private:
         for (const SignalPost& post : layout.signals) {
             const Vec3 from = layout.junctions[post.comingFrom].position;
             const Vec3 ahead = Normalize(layout.junctions[post.junction].position - from);
-            const float distance = Distance(Flatten(position), from + ahead * 68.0f + RightOf(ahead) * kLaneOffset);
+            const float distance = Distance(Flatten(position), from + ahead * 72.0f + RightOf(ahead) * kLaneOffset);
             if (distance < best) best = distance, nearest = &post;
         }
         return *nearest;
