@@ -1,6 +1,9 @@
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 
+#include "engine/physics/physics.hpp"
+#include "game/core/layers.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
+#include "game/traffic/paths/cornering.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
 
 namespace {
@@ -10,6 +13,18 @@ constexpr float kNose = 2.0f;  ///< Metres.
 /// cruising speed needs about this much road to stop without locking its wheels.
 constexpr float kStoppingReach = 18.0f;
 constexpr float kRedBrakingDistance = 12.0f;
+/// A cell whose lane turns from the car's heading by more than this (a cosine) lies round a corner.
+constexpr float kStraightOn = 0.94f;
+constexpr float kTurningGrip = 4.5f;       ///< Metres a second squared across the car: a town driver's turn.
+constexpr float kTurnBrakingSpan = 10.0f;  ///< km/h over the turning speed at which it brakes in full.
+/// Metres from a stop cell to the middle of the junction that it stands before, and the junction's reach from there,
+/// its crossings included.
+constexpr float kStopToJunction = 8.0f;
+constexpr float kJunctionReach = 7.0f;
+constexpr float kAcross = 0.7f;       ///< Cosine between two headings below which they cross.
+constexpr float kUnderWay = 15.0f;    ///< km/h: one that crawls in a queue is left to the front rays.
+constexpr float kWaitShort = 2.0f;    ///< Metres short of its stop cell that a car waits, so that it does not move on.
+constexpr float kLongestWait = 1.5f;  ///< Seconds of a green.
 
 }  // namespace
 
@@ -39,25 +54,60 @@ void ChaoticBotController::TrafficCalcolation() {
     }
 }
 
+void ChaoticBotController::EaseIntoTheTurn() {
+    const Ref<WayPointCell> cell = wayPointPathController->destantionCell;
+    const Transform& own = GetTransform();
+    if (!cell || Dot(Flatten(cell->forward), Flatten(own.Forward())) > kStraightOn) return;
+    HoldTo(ArcSpeed(own.TransformPoint(kForward * kNose), own.Forward(), cell->postion, kTurningGrip),
+           kTurnBrakingSpan);
+}
+
+void ChaoticBotController::GiveWayInTheJunction() {
+    givingWay = false;
+    const Ref<WayPointCell> cell = wayPointPathController ? wayPointPathController->destantionCell : nullptr;
+    if (!cell || cell->isRed || cell->cellNeighbors.Count() < 2) {
+        waitedAtTheLine = 0.0f;
+        return;
+    }
+    const Transform& own = GetTransform();
+    const float distance = Dot(Flatten(cell->postion - own.TransformPoint(kForward * kNose)), Flatten(own.Forward()));
+    // Waiting is for a junction that clears: one that stays busy through the green would hold the lane for good.
+    if (distance <= 0.0f || distance >= kStoppingReach || waitedAtTheLine > kLongestWait) return;
+    physics::OverlapSphere({cell->postion + cell->forward * kStopToJunction, kJunctionReach}, inTheJunction,
+                           {.layers = {layers::kVehicle}});
+    givingWay = std::ranges::any_of(inTheJunction, [&](const Ref<Collider>& collider) {
+        const Ref<CarController> other = collider->Owner().GetInParents<CarController>();
+        return other && other != carController && other->speed > kUnderWay &&
+               std::abs(Dot(other->GetTransform().Forward(), own.Forward())) < kAcross;
+    });
+    if (!givingWay) return;
+    waitedAtTheLine += Time::Delta();
+    EaseToStop(distance - kWaitShort, kRedBrakingDistance);
+}
+
 void ChaoticBotController::SlowZoneController() { carSpeed = slowZone ? slowZone->slowDownSpeed : normalCarSpeed; }
 
 void ChaoticBotController::OnEnable() {
     TrafficBotController::OnEnable();
     slowZone = nullptr;
     redLight = false;
+    givingWay = false;
+    waitedAtTheLine = 0.0f;
     wayPointPathController = Get<WayPointPathController>();
 }
 
 void ChaoticBotController::LookAround() {
     FixedRayCastsHandler();
-    CheckResetBlind(canRevarse && !redLight);
+    CheckResetBlind(canRevarse && !redLight && !givingWay);
 }
 
 bool ChaoticBotController::Navigation() {
     if (const auto point = wayPointPathController ? wayPointPathController->GetPoint() : std::nullopt) {
         DriveTowards(point->postion);
+        EaseIntoTheTurn();
     }
     TrafficStatus();
+    GiveWayInTheJunction();
     TrafficCalcolation();
     return true;
 }

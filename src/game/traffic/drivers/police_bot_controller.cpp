@@ -62,12 +62,7 @@ bool PoliceBotController::Navigation() {
     return true;
 }
 
-void PoliceBotController::SlowForTheBends() {
-    const float over = carController->speed - m_navmeshController->corneringSpeed;
-    if (over <= 0.0f) return;
-    throttleInput = 0.0f;
-    brakeInput = std::max(brakeInput, Clamp01(over / kCorneringBrakeSpan));
-}
+void PoliceBotController::SlowForTheBends() { HoldTo(m_navmeshController->corneringSpeed, kCorneringBrakeSpan); }
 
 void PoliceBotController::KeepClearOfTheCarAhead(const Vec3& aim) {
     const Ref<AIManager> manager = AIManager::Instance();
