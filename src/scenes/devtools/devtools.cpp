@@ -8,6 +8,7 @@
 #include "game/devtools/debug_menu/debug_activation.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/devtools/overlay/hud_fps.hpp"
+#include "game/progression/achievements/achievement.hpp"
 #include "scenes/ui/inputs.hpp"
 #include "scenes/ui/modal.hpp"
 
@@ -26,6 +27,12 @@ SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
     SceneObject& row = ui::Row(root, "Row", ui::Fill());
     control.Title = ui::Text(row, "", ui::kLabel.Left(), ui::Sized(420.0f, kRowHeight));
     return row;
+}
+
+Ref<AchievementSO> Achievement(std::string_view gameId) {
+    const auto* found = AchievementsContainerSO::Instance()->Achievements.Find(
+        [gameId](const Ref<AchievementSO>& each) { return each->GameID == gameId; });
+    return found != nullptr ? *found : nullptr;
 }
 
 }  // namespace
@@ -86,7 +93,16 @@ void BuildDeveloperTools() {
     fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
 
     BuildTelemetryPanel(canvas);
-    SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    AddAchievementsDebug();
+}
+
+void AddAchievementsDebug() {
+    auto& debug = SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    debug.BronzeDriftSO = Achievement("BronzeDrift");
+    debug.SliverDriftSO = Achievement("SliverDrift");
+    debug.GoldDriftSO = Achievement("GoldDrift");
+    debug.PlatinumDriftSO = Achievement("PlatinumDrift");
+    debug.DriftMasterSO = Achievement("DriftMaster");
 }
 
 }  // namespace devtools
