@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/controls/slider.hpp"
+#include "engine/canvas/controls/toggle.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/scene/application.hpp"
@@ -10,8 +11,11 @@
 #include "game/devtools/debug_menu/debug_activation.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/devtools/overlay/hud_fps.hpp"
+#include "game/devtools/telemetry/telemetry_switch.hpp"
 #include "game/player_data_test.hpp"
 #include "game/progression/achievements/achievements_manager.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/car/vehicle_registry.hpp"
 #include "scenes/devtools/devtools.hpp"
 #include "scenes/progression/progression_core.hpp"
 
@@ -114,6 +118,29 @@ TEST_F(DebugMenuTest, EachDriftButtonCompletesItsAchievementAsADriftWould) {
     }
     EXPECT_EQ(completed, (List<std::string>{"BronzeDrift", "SliverDrift", "GoldDrift", "PlatinumDrift", "DriftMaster"}))
         << "each is announced, and so stored and reported, as a won drift would have it";
+}
+
+TEST_F(DebugMenuTest, TheTelemetryShowsWhileItIsSwitchedOnAndThePlayerDrives) {
+    SceneObject* panel = nullptr;
+    Build([&] {
+        panel = &SceneObject::Create("Telemetry");
+        SceneObject::Create("Switch").Add<TelemetryPanelSwitch>().panel = *panel;
+    });
+    DebugManager::Show();
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf());
+    DebugManager::CreateDebug<DebugToggle>("Telemetry").Toggle->SetOn(true);
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf()) << "in a menu, with no car to read, it would only cover the buttons";
+
+    CarController* car = nullptr;
+    Build([&] { car = &BuildChassis(SceneObject::Create("Car"), {}).car; });
+    VehicleRegistry::Get().RegisterPlayer(*car);
+    Step();
+    EXPECT_TRUE(panel->IsActiveSelf());
+    DebugManager::CreateDebug<DebugToggle>("Telemetry").Toggle->SetOn(false);
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf());
 }
 
 TEST_F(DebugMenuTest, TheFrameRateReadsInTwoDigitsAndTrafficLightColours) {
