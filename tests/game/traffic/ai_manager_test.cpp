@@ -1,5 +1,6 @@
 #include "game/traffic/ai_manager.hpp"
 
+#include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
 #include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
@@ -7,6 +8,7 @@
 #include "game/traffic/drivers/police_bot_controller.hpp"
 #include "game/traffic/paths/bizer_path_controllers.hpp"
 #include "game/traffic/paths/spline_path_controller.hpp"
+#include "game/traffic/paths/way_point_path_controller.hpp"
 #include "game/traffic/police/police_effects.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/ai_chasing_controller.hpp"
@@ -225,6 +227,51 @@ TEST_F(AIPoolsTest, RaceTrafficCruisesUntilItIsReadyToRaceAndAgainAfterTheFinish
     racer.raceEnds = true;
     Step();
     isRacing(false);
+}
+
+TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwoSeconds) {
+    Street();
+    Build([] {
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.SetLayer(layers::kGround);
+        ground.GetTransform().SetPosition(-kUp);
+        ground.Add<BoxCollider>(Vec3(1000.0f, 2.0f, 1000.0f));
+    });
+    manager->botPathOrignalpreFabs = {Template("Cruiser", [](SceneObject& root) {
+        root.SetLayer(layers::kVehicle);
+        root.Add<WayPointPathController>();
+        root.Add<ChaoticBotController>().obstacleLayers = layers::kObstacles;
+        BuildChassis(root, CarTuning{});
+    })};
+    AITrafficController& pool = *manager->aiTrafficController;
+    pool.CreatePathCars(*Places(1).First());
+    ASSERT_EQ(pool.activeCars.Count(), 1);
+    SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    const ChaoticBotController& driver = *car.Get<ChaoticBotController>();
+    const CarController& controller = *car.Get<CarController>();
+    Run(0.5f);
+    EXPECT_GT(controller.speed, 1.0f) << "it sets off along the street";
+
+    // A wall across the street, half the rays' length ahead of where they start.
+    const float nose =
+        car.GetTransform().Position().x + controller.FrontLeftWheelCollider->GetTransform().LocalPosition().z;
+    Build([&] {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.GetTransform().SetPosition(Vec3(nose + 1.5f + 0.25f, 1.0f, 0.0f));
+        wall.Add<BoxCollider>(Vec3(0.5f, 2.0f, 20.0f));
+    });
+    car.Get<CarController>()->rigid->SetVelocity({});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(driver.rayVelocity, 1.0f);
+    EXPECT_FLOAT_EQ(driver.handbrakeInput, 1.0f);
+    EXPECT_FLOAT_EQ(driver.brakeInput, 0.0f);
+    EXPECT_FALSE(driver.reversingNow);
+
+    // Nothing behind it: after two seconds at a standstill it backs away.
+    EXPECT_TRUE(RunUntil([&] { return driver.reversingNow; }, 2.5f));
+    EXPECT_GE(driver.resetTime, 2.0f);
+    EXPECT_FLOAT_EQ(driver.brakeInput, 1.0f);
+    EXPECT_FLOAT_EQ(driver.throttleInput, 0.0f);
 }
 
 /// Two patrol cars that only report how far they are from the player, and the player's car.
