@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/core/layers.hpp"
+#include "game/encounters/controllers/race_encounter_controller.hpp"
 #include "game/encounters/dynamic/dynamic_chase_controller.hpp"
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
@@ -16,9 +17,12 @@
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/traffic/racers/race_state_manager.hpp"
+#include "game/ui/hud/widgets/race_count_down.hpp"
+#include "game/vehicle/checkers/cops_checker.hpp"
 #include "kits/car/car_tuning.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
+#include "kits/spline/spline.hpp"
 #include "scenes/catalogue.hpp"
 #include "scenes/city/road_network.hpp"
 #include "scenes/traffic/city_traffic.hpp"
@@ -66,6 +70,25 @@ protected:
             }
         });
         return places;
+    }
+
+    static void Ground() {
+        Build([] {
+            SceneObject& ground = SceneObject::Create("Ground");
+            ground.SetLayer(layers::kGround);
+            ground.GetTransform().SetPosition(-kUp);
+            ground.Add<BoxCollider>(Vec3(1000.0f, 2.0f, 1000.0f));
+        });
+    }
+
+    /// A city car on the street, with the driver's own defaults.
+    void Cruisers() {
+        manager->botPathOrignalpreFabs = {Template("Cruiser", [](SceneObject& root) {
+            root.SetLayer(layers::kVehicle);
+            root.Add<WayPointPathController>();
+            root.Add<ChaoticBotController>().obstacleLayers = layers::kObstacles;
+            BuildChassis(root, CarTuning{});
+        })};
     }
 
     /// A straight street along x, from -20 to 100 m, for the cars that cruise as traffic.
@@ -231,18 +254,8 @@ TEST_F(AIPoolsTest, RaceTrafficCruisesUntilItIsReadyToRaceAndAgainAfterTheFinish
 
 TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwoSeconds) {
     Street();
-    Build([] {
-        SceneObject& ground = SceneObject::Create("Ground");
-        ground.SetLayer(layers::kGround);
-        ground.GetTransform().SetPosition(-kUp);
-        ground.Add<BoxCollider>(Vec3(1000.0f, 2.0f, 1000.0f));
-    });
-    manager->botPathOrignalpreFabs = {Template("Cruiser", [](SceneObject& root) {
-        root.SetLayer(layers::kVehicle);
-        root.Add<WayPointPathController>();
-        root.Add<ChaoticBotController>().obstacleLayers = layers::kObstacles;
-        BuildChassis(root, CarTuning{});
-    })};
+    Ground();
+    Cruisers();
     AITrafficController& pool = *manager->aiTrafficController;
     pool.CreatePathCars(*Places(1).First());
     ASSERT_EQ(pool.activeCars.Count(), 1);
@@ -272,6 +285,92 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
     EXPECT_GE(driver.resetTime, 2.0f);
     EXPECT_FLOAT_EQ(driver.brakeInput, 1.0f);
     EXPECT_FLOAT_EQ(driver.throttleInput, 0.0f);
+}
+
+TEST_F(AIPoolsTest, ACityCarThatReachesADeadEndGoesBackToItsPool) {
+    Street();
+    Ground();
+    Cruisers();
+    AITrafficController& pool = *manager->aiTrafficController;
+    Ref<Transform> start;
+    Build([&] {
+        start = SceneObject::Create("Place").GetTransform();
+        start->SetPosition(Vec3(60.0f, 0.0f, 0.0f));
+    });
+    pool.CreatePathCars(*start);
+    ASSERT_EQ(pool.activeCars.Count(), 1);
+    const Ref<ICarPathController> car = pool.activeCars.First();
+    // The street ends in a cell with no way on, 40 m ahead.
+    EXPECT_TRUE(RunUntil([&] { return pool.activeCars.IsEmpty(); }, 15.0f));
+    EXPECT_FALSE(car->GetSceneObject().IsActive());
+    EXPECT_GT(car->GetSceneObject().GetTransform().Position().x, 90.0f);
+}
+
+TEST_F(AIPoolsTest, ARacerWaitsOnTheHandbrakeFromTheSetUpToTheEndOfTheCountDown) {
+    RegisterGame();
+    Ground();
+    manager->botRasingPreFabs = TrafficTemplates::Get().racers;
+    manager->mySpeed = 200.0f;
+    manager->myMaxTourq = 3000.0f;
+    manager->myMaxToirqAtRpm = 5500.0f;
+    Ref<Spline> course;
+    Build([&] {
+        course = SceneObject::Create("Course").Add<Spline>();
+        course->SetPoints({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}, {0, 0, 300}});
+    });
+    AIRacingController& pool = *manager->aIRacingController;
+    pool.CreatePathCars(*Places(1).First(), course, 1);
+    ASSERT_EQ(pool.activeCars.Count(), 1);
+    const SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    const CarBotRacingController& racer = *car.Get<CarBotRacingController>();
+    const CarController& controller = *car.Get<CarController>();
+
+    RaceEncounterController::OnRaceEncounterStopMoving.Raise();
+    EXPECT_FLOAT_EQ(racer.overTakeSpeed, 1.4f * 140.0f);
+    Run(0.4f);  // Its driver wakes.
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        EXPECT_FLOAT_EQ(controller.handbrakeInput, 1.0f);
+        EXPECT_FLOAT_EQ(controller.throttleInput, 0.0f);
+    }
+    EXPECT_LT(controller.speed, 1.0f);
+
+    RaceCountDown::Go();
+    Run(2.0f);
+    EXPECT_TRUE(racer.isStarting);
+    EXPECT_FLOAT_EQ(controller.handbrakeInput, 0.0f);
+    EXPECT_GT(controller.speed, 20.0f);
+}
+
+TEST_F(AIPoolsTest, TheCatchCheckSaysNothingInAFrameWhoseFirstPoliceCarIsAway) {
+    Ground();
+    CopsChecker* checker = nullptr;
+    CopsChecker::Cars police;
+    Build([&] {
+        SceneObject& player = SceneObject::Create("Player");
+        player.GetTransform().SetPosition(kUp * Chassis::kRootHeight);
+        BuildChassis(player, CarTuning{});
+        checker = &player.Add<CopsChecker>();
+        for (const float x : {5.0f, 40.0f}) {
+            SceneObject& patrol = SceneObject::Create("Patrol");
+            patrol.GetTransform().SetPosition(Vec3(x, 0.0f, 0.0f));
+            patrol.Add<PoliceBotController>().SetEnabled(false);
+            police.Add(patrol.Add<Parked>());
+        }
+    });
+    std::string heard;
+    checker->OnNearCops.Subscribe([&](bool near) { heard += near ? "near " : "far "; });
+    checker->OnSetListOfChasingCars(police);
+    Step();
+    EXPECT_EQ(heard, "near ");
+    const auto nearness = [&](int i) { return police[i]->GetSceneObject().Get<PoliceBotController>()->nearThePlayer; };
+    EXPECT_TRUE(nearness(0));
+    EXPECT_FALSE(nearness(1));
+
+    police.First()->GetSceneObject().SetActive(false);
+    heard.clear();
+    Step(3);
+    EXPECT_EQ(heard, "");
 }
 
 /// Two patrol cars that only report how far they are from the player, and the player's car.
