@@ -11,7 +11,7 @@ namespace {
 constexpr float kWidth = 620.0f;
 constexpr Vec2 kGraphSize{kWidth - 64.0f, 84.0f};
 
-UI_telemetry::WheelReadout WheelRow(SceneObject& column, std::string name) {
+UI_telemetry::WheelReadout WheelRow(SceneObject& column, const std::string& name) {
     SceneObject& row = ui::Row(column, name, {}, 12.0f);
     ui::Text(row, name, ui::kCaption.Left(), ui::Sized(44.0f, 40.0f));
     UI_telemetry::WheelReadout readout;
