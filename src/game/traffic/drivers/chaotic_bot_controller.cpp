@@ -25,6 +25,9 @@ constexpr float kAcross = 0.7f;       ///< Cosine between two headings below whi
 constexpr float kUnderWay = 15.0f;    ///< km/h: one that crawls in a queue is left to the front rays.
 constexpr float kWaitShort = 2.0f;    ///< Metres short of its stop cell that a car waits, so that it does not move on.
 constexpr float kLongestWait = 1.5f;  ///< Seconds of a green.
+constexpr float kStanding = 5.0f;     ///< km/h.
+/// Metres from a lane's middle beyond which a car stands in another lane: half the way to the next lane's middle.
+constexpr float kBesideTheLane = 2.5f;
 
 }  // namespace
 
@@ -83,6 +86,25 @@ void ChaoticBotController::GiveWayInTheJunction() {
     if (!givingWay) return;
     waitedAtTheLine += Time::Delta();
     EaseToStop(distance - kWaitShort, kRedBrakingDistance);
+}
+
+bool ChaoticBotController::StandsOffTheWay(const CarController& other) const {
+    const Ref<WayPointCell> cell = wayPointPathController ? wayPointPathController->destantionCell : nullptr;
+    if (!cell || other.speed >= kStanding) return false;
+    // A turn's cell leads to one lane only, and that lane is where the car is going; the cell itself lies aslant.
+    Ref<WayPointCell> lane = cell;
+    if (cell->cellNeighbors.Count() == 1) {
+        if (const Ref<WayPointCell> next = FindCell(wayPointPathController->Routes(), cell->cellNeighbors.First())) {
+            lane = next;
+        }
+    }
+    // A car that waits in the lane that runs the other way, beside the one this car drives or turns into: one
+    // queued at the far side of a junction, say, which the turn's arc keeps well clear of.
+    const Transform& car = other.GetTransform();
+    const Vec3 along = Flatten(lane->forward);
+    const Vec3 offset = Flatten(car.Position() - lane->postion);
+    return Dot(Flatten(car.Forward()), along) < -kAcross &&
+           Length(offset - along * Dot(offset, along)) > kBesideTheLane;
 }
 
 void ChaoticBotController::SlowZoneController() { carSpeed = slowZone ? slowZone->slowDownSpeed : normalCarSpeed; }

@@ -26,6 +26,7 @@ private:
     /// At a green stop cell, waits short of it while a car that crosses its way is still under way in the junction,
     /// for a few seconds at most.
     void GiveWayInTheJunction();
+    bool StandsOffTheWay(const CarController& other) const override;
 
     Ref<WayPointPathController> wayPointPathController;
     bool givingWay = false;

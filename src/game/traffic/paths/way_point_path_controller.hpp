@@ -16,6 +16,8 @@ public:
     void CallculatePath() override { HandleCells(); }
     std::optional<PointOnPathData> GetPoint() override;
 
+    /// The graph that it walks.
+    Ref<MinimapRoutes> Routes() const { return routes; }
     void CleanPath();
     void HandlePointsCalculation() { HandleCells(); }
 
