@@ -26,8 +26,8 @@ constexpr float kUnderWay = 15.0f;    ///< km/h: one that crawls in a queue is l
 constexpr float kWaitShort = 2.0f;    ///< Metres short of its stop cell that a car waits, so that it does not move on.
 constexpr float kLongestWait = 1.5f;  ///< Seconds of a green.
 constexpr float kStanding = 5.0f;     ///< km/h.
-/// Metres from a lane's middle beyond which a car stands in another lane: half the way to the next lane's middle.
-constexpr float kBesideTheLane = 2.5f;
+/// Metres from a lane's middle beyond which a car stands well in the lane beside, whose middle is 5 m away.
+constexpr float kBesideTheLane = 3.5f;
 
 }  // namespace
 
