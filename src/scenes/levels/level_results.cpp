@@ -129,6 +129,7 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     const Button& watch =
         AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood}, GamePlayUIAction::ShowRewardedAds);
     auto& offer = RisingIn<ValetWatchAdUIElement>(*watch.Owner().Parent());
+    offer.Owner().SetActive(false);
     bottom.openUIElementsList.Add(offer);
     bottom.closeUIElementsList.Add(offer);
     const Button& next =
