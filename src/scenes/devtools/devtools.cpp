@@ -19,13 +19,18 @@ using namespace io::Tarnwick::DebugManager::UI;
 
 constexpr int kDebugOrder = 90;  ///< Over every screen of the game.
 constexpr float kRowHeight = 64.0f;
+/// In canvas units from the top left.
+constexpr Rect kFrameRatePlace{{624.0f, 28.0f}, {744.0f, 100.0f}};
+constexpr Rect kDebugButtonPlace{{760.0f, 28.0f}, {848.0f, 100.0f}};
 
-/// A control's row: its title on the left, and the returned area on the right for its widget.
-SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
+/// A control's row: its title on the left, then the widget that `build` puts in the row. Every widget starts at the
+/// same place, whatever its width, so that the menu reads as one column of titles and one of controls.
+void ControlRow(SceneObject& root, DebugBase& control, FunctionRef<void(SceneObject& row)> build) {
     root.Add<UiRect>().size = {0.0f, kRowHeight};
     SceneObject& row = ui::Row(root, "Row", ui::Fill());
     control.Title = ui::Text(row, "", ui::kLabel.Left(), ui::Sized(420.0f, kRowHeight));
-    return row;
+    build(row);
+    ui::Spacer(row);
 }
 
 }  // namespace
@@ -33,26 +38,30 @@ SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
 void RegisterDebugTemplates() {
     Template::Register("Debug Button", [](SceneObject& root) {
         auto& control = root.Add<DebugButton>();
-        SceneObject& row = ControlRow(root, control);
-        control.Button = ui::SecondaryButton(row, {.name = "Run", .label = "RUN", .icon = "play_arrow"});
+        ControlRow(root, control, [&](SceneObject& row) {
+            control.Button = ui::SecondaryButton(row, {.name = "Run", .label = "RUN", .icon = "play_arrow"});
+        });
     });
     Template::Register("Debug Drop Down", [](SceneObject& root) {
         auto& control = root.Add<DebugDropDown>();
-        control.Dropdown = ui::Selector(ControlRow(root, control), "Choice", {});
+        ControlRow(root, control, [&](SceneObject& row) { control.Dropdown = ui::Selector(row, "Choice", {}); });
     });
     Template::Register("Debug Label", [](SceneObject& root) {
         auto& control = root.Add<DebugLabel>();
-        control.Text = ui::Text(ControlRow(root, control), "", ui::kLabel.In(ui::kMuted).Left(), ui::Grow());
+        ControlRow(root, control, [&](SceneObject& row) {
+            control.Text = ui::Text(row, "", ui::kLabel.In(ui::kMuted).Left(), ui::Grow());
+        });
     });
     Template::Register("Debug Slider", [](SceneObject& root) {
         auto& control = root.Add<DebugSlider>();
-        SceneObject& row = ControlRow(root, control);
-        control.Slider = ui::SliderBar(row, "Value", ui::Sized(360.0f, kRowHeight));
-        control.ValueText = ui::Text(row, "0.00", ui::kFigure, ui::Sized(140.0f, kRowHeight));
+        ControlRow(root, control, [&](SceneObject& row) {
+            control.Slider = ui::SliderBar(row, "Value", ui::Sized(360.0f, kRowHeight));
+            control.ValueText = ui::Text(row, "0.00", ui::kFigure, ui::Sized(140.0f, kRowHeight));
+        });
     });
     Template::Register("Debug Toggle", [](SceneObject& root) {
         auto& control = root.Add<DebugToggle>();
-        control.Toggle = ui::Switch(ControlRow(root, control), "Switch");
+        ControlRow(root, control, [&](SceneObject& row) { control.Toggle = ui::Switch(row, "Switch"); });
     });
     Template::Register("Debug Menu", [](SceneObject& root) {
         root.Add<Canvas>(kDebugOrder);
@@ -74,13 +83,18 @@ void BuildDeveloperTools() {
 
     SceneObject& canvas = ui::NewCanvas("DeveloperTools", kDebugOrder - 1);
     SceneObject& opener = ui::Panel(canvas, "DebugButton", {});
+    // In the top strip between the player's bar and the balances of the menus, and over the banner of the HUD, so
+    // that they cover neither the map nor a button.
     auto& button = opener.Add<DebugControllerButton>();
-    button.startRect = {{10.0f, 80.0f}, {85.0f, 130.0f}};
+    button.inCanvasUnits = true;
+    button.startRect = kDebugButtonPlace;
     ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(8.0f));
     ui::MakeButton(opener).Wire(button, &DebugControllerButton::Open);
 
     SceneObject& meter = ui::Panel(canvas, "FrameRate", {});
     auto& fps = meter.Add<HUDFPS>();
+    fps.inCanvasUnits = true;
+    fps.startRect = kFrameRatePlace;
     fps.window = meter.Get<Image>();
     fps.window->borderWidth = 2.0f;
     fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
