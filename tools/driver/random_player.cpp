@@ -222,7 +222,7 @@ void RandomPlayer::PlayRound() {
     if (Chance(0.9f)) {
         const std::vector<std::string>& path = ChooseDestination();
         if (HeadFor(path)) {
-            if (path.front() == "FreeRoam" && Chance(0.5f)) VisitEncounter();
+            if (path.front() == "FreeRoam" && Chance(0.7f)) VisitEncounter();
             if (path.front() == "Valet" && Chance(0.6f)) ParkInTheBays();
         }
     }
@@ -307,10 +307,23 @@ bool RandomPlayer::PageToAnOpenLevel() {
 
 void RandomPlayer::VisitEncounter() {
     List<Driver::Sighting> points;
+    bool moved = false;
     for (const double end = report.playedSeconds + 15.0f; points.IsEmpty() && report.playedSeconds < end;) {
         Run(0.25f);
         const std::optional<game_view::Player> player = game_view::FindPlayer();
-        if (player && player->inCar) points = game->Find("EncounterInteractionPointBase");
+        if (!player || !player->inCar) continue;
+        // The points near the start come up first: more than half the time the car is first put at some other
+        // junction of the city, as if it had driven there, so that the rest of them are met too.
+        if (!moved && Chance(0.6f)) {
+            const List<Junction>& junctions = CityLayout::Current().junctions;
+            const Vec3 junction = junctions[Below(junctions.Count())].position;
+            lastAction = fmt::format("drive to ({}, {})", junction.x, junction.z);
+            Trace(lastAction);
+            game_view::Place(junction, 90.0f * static_cast<float>(Below(4)));
+            Run(2.0f);
+        }
+        moved = true;
+        points = game->Find("EncounterInteractionPointBase");
     }
     if (points.IsEmpty()) return;
     // They come up one by one as the city wakes.
@@ -324,12 +337,14 @@ void RandomPlayer::VisitEncounter() {
     game_view::Place(point.position, point.yaw);
     Run(1.0f);
     report.places.insert("an encounter's point");
-    // Most players who stop there take it on.
-    if (!game->ReadScreen().HasButton("Accept") || !Chance(0.6f)) return;
-    lastAction = "tap Accept";
+    // Most players who stop there take it on, with a ticket or, without one, for an ad.
+    const Driver::Screen offer = game->ReadScreen();
+    const std::string take = offer.HasButton("Accept") ? "Accept" : offer.HasButton("WatchAd") ? "WatchAd" : "";
+    if (take.empty() || !Chance(0.6f)) return;
+    lastAction = "tap " + take;
     Trace(lastAction);
-    game->Tap("Accept");
-    report.tapped.insert("Accept");
+    game->Tap(take);
+    report.tapped.insert(take);
     report.tiers.insert(fmt::format("tier {}: {}", game_view::Tier().value_or(0) + 1, point.name));
     Check();
 }
