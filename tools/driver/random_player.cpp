@@ -3,13 +3,12 @@
 #include "art/city/plan/city_layout.hpp"
 #include "art/highway/coast_road.hpp"
 #include "driver/game_view.hpp"
+#include "driver/stored_save.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/storage/database.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "game/core/save/save_data.hpp"
-#include "game/core/save/save_data_manager.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
 #include "kits/car/car_controller.hpp"
 
@@ -54,7 +53,7 @@ const std::vector<std::vector<std::string>> kDestinations = {
     {"Highway"},
     {"Valet", "Play"},
     {"Valet", kAnOpenLevel},
-    {"Valet", kAnOpenLevel},
+    {"Valet", kAnOpenLevel},  // Twice, for there are many.
     {"Garage"},
     {"Garage", "Tune"},
     {"Daily"},
@@ -194,9 +193,7 @@ void RandomPlayer::StoreReturningPlayer() {
         clock, Below(60000), Below(400), Below(12), Below(5000), fmt::join(levels, ","),
         std::min(won, SaveData::kLevelCount - 1), tier, reputation, reputation);
     Trace(fmt::format("as a returning player: {} levels won, tier {}, reputation {}", won, tier + 1, reputation));
-    Database(base.engine.dataFolder + "/game.db",
-             "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-        .Run("INSERT OR REPLACE INTO preferences VALUES(?, ?)", {SaveDataManager::kKey, save});
+    StoreSave(base.engine.dataFolder, save);
 }
 
 void RandomPlayer::EndSession() {
@@ -404,7 +401,7 @@ void RandomPlayer::ParkInTheBays() {
         game->Tap("NextLevel");
         report.tapped.insert("NextLevel");
         Run(3.0f);
-        car = -1;
+        car = -1;  // The new level's first car comes next.
     }
 }
 
