@@ -55,19 +55,22 @@ ValetStarsUIElement& AddStar(SceneObject& row) {
     return star;
 }
 
-/// The run's stunts in one row, which count up in every frame.
+/// The run's stunts in one row, which count up in every frame. Each is named: an icon alone would leave a newcomer
+/// guessing.
 void AddStuntCounts(SceneObject& body) {
     SceneObject& row = Row(body, "Stunts", {}, 32.0f);
     auto& lines = row.Add<ValetScoreHandlerUI>();
-    const auto count = [&row](std::string icon) -> Label& {
+    const auto count = [&row](std::string icon, std::string name) -> Label& {
         SceneObject& pair = Row(row, icon, {}, 8.0f);
         Symbol(pair, std::move(icon), kMuted, Sized(32.0f, 32.0f));
-        return Text(pair, "0", kLabel);
+        Label& figure = Text(pair, "0", kLabel);
+        Text(pair, std::move(name), kCaption);
+        return figure;
     };
-    lines.driftScoreText = count("tornado");
-    lines.nearhitScoreText = count("bolt");
-    lines.kissScoreText = count("favorite");
-    lines.overtakeScoreText = count("fast_forward");
+    lines.driftScoreText = count("tornado", "DRIFTS");
+    lines.nearhitScoreText = count("bolt", "NEAR MISSES");
+    lines.kissScoreText = count("favorite", "KISSES");
+    lines.overtakeScoreText = count("fast_forward", "OVERTAKES");
 }
 
 ModalParts Sheet(SceneObject& root, std::string name, std::string title, std::string icon, Color color) {
@@ -91,8 +94,10 @@ Panel& AddLevelCaption(const ModalParts& sheet) {
     return panel;
 }
 
-Button& AddButton(SceneObject& footer, const ButtonInfo& info, GamePlayUIAction action, bool primary = false) {
-    SceneObject& holder = Area(footer, info.name + "Place", Grow(primary ? 1.4f : 1.0f, {0.0f, 88.0f}));
+/// `share` of the footer's width: the main button's is the widest, and one with a long label needs more than one.
+Button& AddButton(SceneObject& footer, const ButtonInfo& info, GamePlayUIAction action, bool primary = false,
+                  float share = 1.0f) {
+    SceneObject& holder = Area(footer, info.name + "Place", Grow(primary ? 1.4f : share, {0.0f, 88.0f}));
     Button& button = primary ? PrimaryButton(holder, info, Fill()) : SecondaryButton(holder, info, Fill());
     hud::Bind(button, action);
     return button;
@@ -126,8 +131,8 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     bottom.openUIElementsList.Add(RisingIn<HomeButtonUIElement>(*home.Owner().Parent()));
     const Button& retry = AddButton(footer, {"Retry", "RETRY", "replay"}, GamePlayUIAction::Retry);
     bottom.openUIElementsList.Add(RisingIn<RetryButtonUIElement>(*retry.Owner().Parent()));
-    const Button& watch =
-        AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood}, GamePlayUIAction::ShowRewardedAds);
+    const Button& watch = AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood},
+                                    GamePlayUIAction::ShowRewardedAds, false, 1.3f);
     auto& offer = RisingIn<ValetWatchAdUIElement>(*watch.Owner().Parent());
     bottom.openUIElementsList.Add(offer);
     bottom.closeUIElementsList.Add(offer);
