@@ -235,6 +235,7 @@ TEST_F(GarageTest, TheDriveButtonTakesNoTapsWhileItSlidesAway) {
     // Each way out of the carousel takes its bar of buttons with it: a second thumb on DRIVE does nothing meanwhile.
     for (const char* away : {"Tune", "Home"}) {
         TapWhenReady(away);
+        game->Press("Return");  // Its key, as well.
         for (int frame = 0; frame < 6; ++frame) {
             EXPECT_THROW(game->Tap("Drive"), DriverError) << away << ", frame " << frame;
             game->Step();
