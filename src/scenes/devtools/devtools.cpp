@@ -8,6 +8,7 @@
 #include "game/devtools/debug_menu/debug_activation.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/devtools/overlay/hud_fps.hpp"
+#include "game/progression/achievements/achievement.hpp"
 #include "scenes/ui/inputs.hpp"
 #include "scenes/ui/modal.hpp"
 
@@ -19,18 +20,24 @@ using namespace io::Tarnwick::DebugManager::UI;
 
 constexpr int kDebugOrder = 90;  ///< Over every screen of the game.
 constexpr float kRowHeight = 64.0f;
-/// In canvas units from the top left.
-constexpr Rect kFrameRatePlace{{624.0f, 28.0f}, {744.0f, 100.0f}};
-constexpr Rect kDebugButtonPlace{{760.0f, 28.0f}, {848.0f, 100.0f}};
+constexpr float kRowInset = 40.0f;  ///< From the menu's left edge to the titles.
 
-/// A control's row: its title on the left, then the widget that `build` puts in the row. Every widget starts at the
-/// same place, whatever its width, so that the menu reads as one column of titles and one of controls.
-void ControlRow(SceneObject& root, DebugBase& control, FunctionRef<void(SceneObject& row)> build) {
+/// A control's row: its title on the left, and the returned area on the right for its widget.
+SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
     root.Add<UiRect>().size = {0.0f, kRowHeight};
     SceneObject& row = ui::Row(root, "Row", ui::Fill());
+    // From the left, so that every widget starts in the same column, however wide it is.
+    Layout& line = *row.Get<Layout>();
+    line.align = {0.0f, 0.5f};
+    line.padding = {kRowInset, 0.0f};
     control.Title = ui::Text(row, "", ui::kLabel.Left(), ui::Sized(420.0f, kRowHeight));
-    build(row);
-    ui::Spacer(row);
+    return row;
+}
+
+Ref<AchievementSO> Achievement(std::string_view gameId) {
+    const auto* found = AchievementsContainerSO::Instance()->Achievements.Find(
+        [gameId](const Ref<AchievementSO>& each) { return each->GameID == gameId; });
+    return found != nullptr ? *found : nullptr;
 }
 
 }  // namespace
@@ -38,30 +45,26 @@ void ControlRow(SceneObject& root, DebugBase& control, FunctionRef<void(SceneObj
 void RegisterDebugTemplates() {
     Template::Register("Debug Button", [](SceneObject& root) {
         auto& control = root.Add<DebugButton>();
-        ControlRow(root, control, [&](SceneObject& row) {
-            control.Button = ui::SecondaryButton(row, {.name = "Run", .label = "RUN", .icon = "play_arrow"});
-        });
+        SceneObject& row = ControlRow(root, control);
+        control.Button = ui::SecondaryButton(row, {.name = "Run", .label = "RUN", .icon = "play_arrow"});
     });
     Template::Register("Debug Drop Down", [](SceneObject& root) {
         auto& control = root.Add<DebugDropDown>();
-        ControlRow(root, control, [&](SceneObject& row) { control.Dropdown = ui::Selector(row, "Choice", {}); });
+        control.Dropdown = ui::Selector(ControlRow(root, control), "Choice", {});
     });
     Template::Register("Debug Label", [](SceneObject& root) {
         auto& control = root.Add<DebugLabel>();
-        ControlRow(root, control, [&](SceneObject& row) {
-            control.Text = ui::Text(row, "", ui::kLabel.In(ui::kMuted).Left(), ui::Grow());
-        });
+        control.Text = ui::Text(ControlRow(root, control), "", ui::kLabel.In(ui::kMuted).Left(), ui::Grow());
     });
     Template::Register("Debug Slider", [](SceneObject& root) {
         auto& control = root.Add<DebugSlider>();
-        ControlRow(root, control, [&](SceneObject& row) {
-            control.Slider = ui::SliderBar(row, "Value", ui::Sized(360.0f, kRowHeight));
-            control.ValueText = ui::Text(row, "0.00", ui::kFigure, ui::Sized(140.0f, kRowHeight));
-        });
+        SceneObject& row = ControlRow(root, control);
+        control.Slider = ui::SliderBar(row, "Value", ui::Sized(360.0f, kRowHeight));
+        control.ValueText = ui::Text(row, "0.00", ui::kFigure, ui::Sized(140.0f, kRowHeight));
     });
     Template::Register("Debug Toggle", [](SceneObject& root) {
         auto& control = root.Add<DebugToggle>();
-        ControlRow(root, control, [&](SceneObject& row) { control.Toggle = ui::Switch(row, "Switch"); });
+        control.Toggle = ui::Switch(ControlRow(root, control), "Switch");
     });
     Template::Register("Debug Menu", [](SceneObject& root) {
         root.Add<Canvas>(kDebugOrder);
@@ -83,24 +86,32 @@ void BuildDeveloperTools() {
 
     SceneObject& canvas = ui::NewCanvas("DeveloperTools", kDebugOrder - 1);
     SceneObject& opener = ui::Panel(canvas, "DebugButton", {});
-    // In the top strip between the player's bar and the balances of the menus, and over the banner of the HUD, so
-    // that they cover neither the map nor a button.
     auto& button = opener.Add<DebugControllerButton>();
-    button.inCanvasUnits = true;
-    button.startRect = kDebugButtonPlace;
+    // Both windows stand one above the other right of the player's bar, in a strip that no screen fills at
+    // 1280x720: clear of the map, the objective and the notices in play, and of the currencies in the menus. Either
+    // can be dragged elsewhere.
+    button.startRect = {{410.0f, 80.0f}, {476.0f, 130.0f}};
     ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(8.0f));
     ui::MakeButton(opener).Wire(button, &DebugControllerButton::Open);
 
     SceneObject& meter = ui::Panel(canvas, "FrameRate", {});
     auto& fps = meter.Add<HUDFPS>();
-    fps.inCanvasUnits = true;
-    fps.startRect = kFrameRatePlace;
+    fps.startRect = {{410.0f, 22.0f}, {476.0f, 72.0f}};
     fps.window = meter.Get<Image>();
     fps.window->borderWidth = 2.0f;
     fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
 
     BuildTelemetryPanel(canvas);
-    SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    AddAchievementsDebug();
+}
+
+void AddAchievementsDebug() {
+    auto& debug = SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    debug.BronzeDriftSO = Achievement("BronzeDrift");
+    debug.SliverDriftSO = Achievement("SliverDrift");
+    debug.GoldDriftSO = Achievement("GoldDrift");
+    debug.PlatinumDriftSO = Achievement("PlatinumDrift");
+    debug.DriftMasterSO = Achievement("DriftMaster");
 }
 
 }  // namespace devtools

@@ -3,21 +3,18 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/ui_rect.hpp"
 
-float OverlayWindow::UnitsPerPixel() const { return 1.0f / Canvas::ScreenScale(); }
-
 void OverlayWindow::Place() const {
     UiRect& rect = *Get<UiRect>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
-    const float scale = inCanvasUnits ? 1.0f : UnitsPerPixel();
-    rect.size = startRect.Size() * scale;
-    rect.SetPosition(Vec2(startRect.min.x, -startRect.min.y) * scale);
+    const float unitsPerPixel = 1.0f / Canvas::ScreenScale();
+    rect.size = startRect.Size() * unitsPerPixel;
+    rect.SetPosition(Vec2(startRect.min.x, -startRect.min.y) * unitsPerPixel);
 }
 
 void OverlayWindow::OnDrag(const PointerEvent& event) {
     if (!allowDrag) return;
     // Pointers count up from the bottom; the window's place counts down from the top.
-    Vec2 move{event.delta.x, -event.delta.y};
-    if (inCanvasUnits) move *= UnitsPerPixel();
+    const Vec2 move{event.delta.x, -event.delta.y};
     startRect.min += move;
     startRect.max += move;
     Place();

@@ -10,16 +10,10 @@ class OverlayWindow : public Component, public DragHandler {
 public:
     Rect startRect{{10.0f, 10.0f}, {85.0f, 60.0f}};  ///< Pixels: x 10, y 10, 75 wide, 50 high.
     bool allowDrag = true;
-    /// For a window that lives beside the game's own screens: `startRect` is then in the canvas's units, as theirs
-    /// are, so that it keeps its place among them at any size of the screen.
-    bool inCanvasUnits = false;
 
     void OnDrag(const PointerEvent& event) override;
 
 protected:
     void Start() override { Place(); }
     void Place() const;
-
-private:
-    float UnitsPerPixel() const;
 };
