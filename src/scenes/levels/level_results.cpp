@@ -1,8 +1,11 @@
 #include "scenes/levels/level_results.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
+#include "game/core/state/player_manager.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "game/ui/framework/menus/level_result_menus.hpp"
 #include "game/ui/framework/panels/valet_panels.hpp"
 #include "game/ui/hud/results/level_result_screens.hpp"
@@ -21,6 +24,7 @@ constexpr float kSheetWidth = 1040.0f;
 constexpr float kStarSize = 96.0f;
 constexpr float kStarDrop = 70.0f;  ///< Units that a star falls into its place.
 constexpr float kButtonSlide = 0.25f;
+constexpr float kDimmed = 0.4f;  ///< The look of an offer that has nothing to give.
 
 /// A slide between where the layout puts it and a place below, so that it rises into view.
 template <class Element>
@@ -136,6 +140,15 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     auto& offer = RisingIn<ValetWatchAdUIElement>(*watch.Owner().Parent());
     bottom.openUIElementsList.Add(offer);
     bottom.closeUIElementsList.Add(offer);
+    // A level that earned no coins has none to double: the offer stands dimmed, and answers nothing.
+    UiGroup& offerFace = watch.Owner().Add<UiGroup>();
+    PlayerManager::GameStateChanged.Subscribe(&offerFace, [&offerFace](GameState state, GameState) {
+        if (state != GameState::GameOver) return;
+        const Ref<ScoreSystem> score = ScoreSystem::Instance();
+        const bool earned = score && TruncateToInt(score->coinLevelScore) > 0;
+        offerFace.alpha = earned ? 1.0f : kDimmed;
+        offerFace.interactable = earned;
+    });
     const Button& next =
         AddButton(footer, {"NextLevel", "NEXT", "arrow_forward", "Return"}, GamePlayUIAction::NextLevel, true);
     bottom.openUIElementsList.Add(RisingIn<ContinueButtonUIElement>(*next.Owner().Parent()));
