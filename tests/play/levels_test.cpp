@@ -331,7 +331,7 @@ TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBayAndOnlyCoinsEarnedAreOff
         // The clip that greeted the level was never closed: the result puts it away, and no tap is needed.
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("NextLevel"); }, 8.0f)) << earned;
         EXPECT_FALSE(Says("HOW TO PLAY"));
-        // Neither while the figures count nor once they have: the offer comes after them.
+        // The offer answers only when there is something to double, while the figures count and once they have.
         const bool offered = game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 8.0f);
         EXPECT_EQ(offered, earned > 0) << earned;
         if (earned == 0) {
@@ -340,6 +340,8 @@ TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBayAndOnlyCoinsEarnedAreOff
             continue;
         }
         const int before = PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins);
+        // Once the figures have counted, as a player reads them.
+        game->Run(4.0f);
         TapWhenReady("WatchAd");
         TapWhenReady("CloseAd");
         game->Run(2.0f);

@@ -138,7 +138,6 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     const Button& watch = AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood},
                                     GamePlayUIAction::ShowRewardedAds, false, 1.3f);
     auto& offer = RisingIn<ValetWatchAdUIElement>(*watch.Owner().Parent());
-    offer.Owner().SetActive(false);
     bottom.openUIElementsList.Add(offer);
     bottom.closeUIElementsList.Add(offer);
     // A level that earned no coins has none to double: the offer stands dimmed, and answers nothing.

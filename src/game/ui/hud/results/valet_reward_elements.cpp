@@ -194,17 +194,3 @@ void ValetRepScoreUIElement::OnReset() {
     SetAlpha(0.0f);
     CountUpElement::OnReset();
 }
-
-void ValetWatchAdUIElement::Open() {
-    if (LevelCoins() > 0) {
-        WatchAdElement::Open();
-        return;
-    }
-    elementState = UIElementState::Close;
-    ReportAtNextUpdate(*this);
-}
-
-void ValetWatchAdUIElement::OnReset() {
-    WatchAdElement::OnReset();
-    Owner().SetActive(false);
-}

@@ -119,13 +119,9 @@ public:
     void UpdateText(float) override {}
 };
 
-/// The offer to double the coins for an ad. It is away until its panel opens it, and a level that paid no coins has
-/// nothing to double: the offer then stays away, and reports its entry all the same.
+/// The offer to double the coins for an ad.
 class ValetWatchAdUIElement final : public WatchAdElement<ValetWatchAdUIElement> {
 public:
     static constexpr char kAdsText[] = "Valet Ads";
     static constexpr bool kRewardsFirst = true;
-
-    void Open() override;
-    void OnReset() override;
 };
