@@ -2,6 +2,7 @@
 
 #include "engine/assets/guid.hpp"
 
+#include <compare>
 #include <string>
 
 namespace io::Tarnwick::EntitySystem {
@@ -18,7 +19,10 @@ public:
     void Generate() { id = GenerateRandomId(); }
     void setId(std::string text) { id = std::move(text); }
 
-    auto operator<=>(const EntityId&) const = default;
+    // Spelled out rather than defaulted: clang-tidy 14 reads the defaulted form's hidden compare with 0 as a null
+    // pointer.
+    std::strong_ordering operator<=>(const EntityId& other) const { return id <=> other.id; }
+    bool operator==(const EntityId& other) const { return id == other.id; }
     size_t GetHashCode() const { return std::hash<std::string>()(id); }
 
 private:

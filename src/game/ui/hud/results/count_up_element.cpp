@@ -27,7 +27,7 @@ Tween CountUpElement::CountUp(float from, float to, float duration, ResultClock 
     const auto handOn = [step](int value) {
         if (step) step(static_cast<float>(value));
     };
-    const Tween count =
+    Tween count =
         CountLabel(scoreValueText, start, TruncateToInt(to), duration, handOn).Unscaled(clock == ResultClock::Real);
     if (then) count.OnComplete(this, std::move(then));
     return count;
