@@ -90,7 +90,7 @@ protected:
 
     /// A fresh data folder for one case.
     std::string CaseFolder(std::string_view kind, int seed) const {
-        const std::string folder = fmt::format("{}/{}-{}", dataFolder, kind, seed);
+        std::string folder = fmt::format("{}/{}-{}", dataFolder, kind, seed);
         fs::create_directories(folder);
         return folder;
     }
@@ -114,7 +114,7 @@ protected:
 
     /// A game's data folder after a first run and a visit to the menu: the save, its cloud copy and the analytics.
     std::string PlayedFolder() {
-        const std::string folder = CaseFolder("played", 0);
+        std::string folder = CaseFolder("played", 0);
         StoreSave(folder, Save());
         const Outcome outcome = Start(folder, contentFolder);
         EXPECT_TRUE(outcome.reached && outcome.errors.empty());
