@@ -196,8 +196,9 @@ TEST_F(MutatedFiles, DamagedDatabaseFilesAreSetAsideAndTheGameStarts) {
         const std::string folder = CaseFolder("databases", seed);
         fs::copy(played, folder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         const std::string file = seed % 2 == 0 ? "game.db" : "online.db";
-        const Mutator::Mutation mutation = mutator.SpoilBytes(ReadFile(folder + "/" + file));
-        WriteFile(folder + "/" + file, mutation.text);
+        const fs::path spoilt = fs::path(folder) / file;
+        const Mutator::Mutation mutation = mutator.SpoilBytes(ReadFile(spoilt));
+        WriteFile(spoilt, mutation.text);
         const std::string context = fmt::format("seed {}, {}: {}", seed, file, mutation.Describe());
 
         const Outcome outcome = Start(folder, contentFolder);
