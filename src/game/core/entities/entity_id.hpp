@@ -19,10 +19,8 @@ public:
     void Generate() { id = GenerateRandomId(); }
     void setId(std::string text) { id = std::move(text); }
 
-    // Spelled out rather than defaulted: clang-tidy 14 reads the defaulted form's hidden compare with 0 as a null
-    // pointer.
+    bool operator==(const EntityId&) const = default;
     std::strong_ordering operator<=>(const EntityId& other) const { return id <=> other.id; }
-    bool operator==(const EntityId& other) const { return id == other.id; }
     size_t GetHashCode() const { return std::hash<std::string>()(id); }
 
 private:
