@@ -99,7 +99,8 @@ void ChaseTimerEncounterElement::Open() {
     startTimer = true;
     elementState = UIElementState::Open;
     timeValueText->color = kRunning;
-    SlideElement::Open();
+    // Not the count-down's own opening, which would stop the count this element keeps.
+    SlideInThenReport();
 }
 
 void ChaseTimerEncounterElement::HandleOnOpen() {
@@ -109,7 +110,7 @@ void ChaseTimerEncounterElement::HandleOnOpen() {
 
 void ChaseTimerEncounterElement::Close() {
     startTimer = false;
-    SlideElement::Close();
+    SlideOutThenReport();
 }
 
 void ChaseTimerEncounterElement::OnReset() {

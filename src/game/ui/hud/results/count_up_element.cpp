@@ -30,7 +30,7 @@ Tween CountUpElement::CountUp(float from, float to, float duration, ResultClock 
     // A figure with nothing to count shows at once: a result of zeros need not hold the player a second for each.
     const int end = TruncateToInt(to);
     const float time = end == start ? std::min(duration, kNothingToCount) : duration;
-    const Tween count = CountLabel(scoreValueText, start, end, time, handOn).Unscaled(clock == ResultClock::Real);
+    Tween count = CountLabel(scoreValueText, start, end, time, handOn).Unscaled(clock == ResultClock::Real);
     if (then) count.OnComplete(this, std::move(then));
     return count;
 }
