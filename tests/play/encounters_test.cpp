@@ -226,6 +226,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     // Too slow first: the camera flashes and shows the speed, and nothing is won, nor lost, since a camera cannot be.
     game_view::Place(camera.pointPosition - heading * 250.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind.
     game->Run(0.5f);
     float flashed = -1.0f;
     bool pictured = false;
@@ -275,6 +276,7 @@ TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind.
     game->Run(0.5f);
     DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
@@ -656,6 +658,7 @@ public:
         const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
         const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
         game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        ClearTheRoads();  // The pilot drives blind.
         game->Run(0.5f);
         DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
