@@ -332,7 +332,7 @@ public:
         origin = hotel.serviceYard.min - Vec2(2.0f);
         size = {static_cast<int>(hotel.carPark.max.x - origin.x) + 3,
                 static_cast<int>(hotel.carPark.max.y - origin.y) + 3};
-        blocked.assign(static_cast<size_t>(size.x * size.y), false);
+        blocked.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
         const Vec2 middle = hotel.carPark.Center();
         const auto car = [&](const SetPiecePlace& place) {
             Block(middle + place.at, place.yaw, {1.0f, 2.4f}, clearance);

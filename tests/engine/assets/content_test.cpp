@@ -92,11 +92,8 @@ TEST_F(ContentTest, ABadAssetNamesItsFileKeyAndReason) {
         {ship + R"("hold": [{"weight": 13}]})", "hold[0].weight: is unlucky"},
         {ship + R"("model": "Raft"})", "model: there is no template \"Raft\""}};
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT(
-            [&] {
-                Load({{"bad", text}});
-            },
-            testing::ThrowsMessage<DataError>(testing::HasSubstr("/bad.json: " + message)));
+        const auto load = [this, &json = text] { Load({{"bad", json}}); };
+        EXPECT_THAT(load, testing::ThrowsMessage<DataError>(testing::HasSubstr("/bad.json: " + message)));
     }
 }
 
