@@ -162,6 +162,7 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
 
     game->Run(4.0f);
     EXPECT_TRUE(Says("PARKED!"));
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd")) << "no stunts, no coins, and nothing to double";
     game->Shot(testing::TempDir() + "level_won.png");
     TapWhenReady("NextLevel");
     EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));

@@ -163,6 +163,10 @@ void RaceEncounterPlayerPos::Open() {
 }
 
 void RaceEncounterPlayerPos::Update() {
+    if (racersText && racers != shownRacers) {
+        shownRacers = racers;
+        racersText->text = fmt::format("/ {}", racers);
+    }
     if (playerPosValue == currentPlayerPosValue) return;
     currentPlayerPosValue = playerPosValue;
     playerPosValueText->text = std::to_string(playerPosValue);
