@@ -412,7 +412,8 @@ void BuildChases(const Hud& hud, const Overlays& overlays, SceneObject& particle
         auto& routes = graph.Add<MinimapRoutes>();
         const Vec3 back = -(FromYaw(data->pointYaw) * kForward);
         for (int i = 0; i < data->numberOfCars; ++i) {
-            const Vec3 place = data->pointPosition + back * (45.0f + 12.0f * static_cast<float>(i / 2)) +
+            const int row = i / 2;  // Two cars abreast.
+            const Vec3 place = data->pointPosition + back * (45.0f + 12.0f * static_cast<float>(row)) +
                                city::RightOf(back) * (i % 2 == 0 ? -city::kLaneOffset : city::kLaneOffset);
             SceneObject& cell = graph.AddChild("Cell " + std::to_string(i), place, FromYaw(data->pointYaw));
             routes.AddCell(cell.Add<WayPointCell>());

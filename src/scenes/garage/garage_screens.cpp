@@ -37,8 +37,7 @@ constexpr Vec2 kPastLeft{-1400.0f, 0.0f};
 constexpr Vec2 kPastRight{1400.0f, 0.0f};
 constexpr Vec2 kUnder{0.0f, -420.0f};
 constexpr Vec2 kAbove{0.0f, 420.0f};
-constexpr float kSideWidth = 640.0f;  ///< Of the columns at either side of the car.
-constexpr float kStagger = 0.03f;     ///< Seconds between neighbours that slide in turn.
+constexpr float kStagger = 0.03f;  ///< Seconds between neighbours that slide in turn.
 /// A spin of about ten degrees a second at sixty frames, as the y of a quaternion whose w is 1.
 constexpr float kIdleSpin = 0.00145f;
 
