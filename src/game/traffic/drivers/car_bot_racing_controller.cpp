@@ -65,7 +65,10 @@ bool CarBotRacingController::Navigation() {
     carController->maxEngineTorque = maxTourq;
     carController->maxEngineTorqueAtRPM = maxTourqRpm;
     OffSetCurve();
-    steerInput = SteerTowards(pointBetweenOffsets + GetTransform().Right() * aside);
+    // It steers for the course itself. The middle of the chord lies inside every bend, by more the longer the
+    // chord, so a racer that aimed there cut each corner into the kerb and the lamp posts; the chord only says when
+    // to slow.
+    steerInput = SteerTowards(point->postion + GetTransform().Right() * aside);
     throttleInput = Clamp01(throttleInput - std::abs(steerInput));
     if (slowDown) {
         brakeInput += kGiveWay;

@@ -5,8 +5,9 @@
 
 class ICarPathController;
 
-/// Drives a race. It aims at the middle of a chord of the course ahead, and slows by how far the course bulges from
-/// that chord. It waits on the handbrake from the race's set-up to the end of the count-down.
+/// Drives a race. It steers for the course a little ahead, and slows by how far the course bulges from a chord that
+/// reaches further ahead the faster it goes. It waits on the handbrake from the race's set-up to the end of the
+/// count-down.
 class CarBotRacingController final : public BotControllerBase, public RayFans {
 public:
     Curve brakeCurve;       ///< Over the bulge in metres; it brakes where this times its km/h passes 60.
