@@ -21,6 +21,12 @@ using namespace io::Tarnwick::DebugManager::UI;
 constexpr int kDebugOrder = 90;  ///< Over every screen of the game.
 constexpr float kRowHeight = 64.0f;
 constexpr float kRowInset = 40.0f;  ///< From the menu's left edge to the titles.
+// The strip of the developer's windows, in canvas units down from the top edge and across from its middle.
+constexpr float kStripTop = 4.0f;
+constexpr float kStripBottom = 44.0f;
+constexpr float kStripGap = 8.0f;
+constexpr float kFrameRateWidth = 112.0f;
+constexpr float kDebugWidth = 64.0f;
 
 /// A control's row: its title on the left, and the returned area on the right for its widget.
 SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
@@ -87,19 +93,21 @@ void BuildDeveloperTools() {
     SceneObject& canvas = ui::NewCanvas("DeveloperTools", kDebugOrder - 1);
     SceneObject& opener = ui::Panel(canvas, "DebugButton", {});
     auto& button = opener.Add<DebugControllerButton>();
-    // Both windows stand one above the other right of the player's bar, in a strip that no screen fills at
-    // 1280x720: clear of the map, the objective and the notices in play, and of the currencies in the menus. Either
-    // can be dragged elsewhere.
-    button.startRect = {{410.0f, 80.0f}, {476.0f, 130.0f}};
-    ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(8.0f));
+    // Both windows stand side by side in the middle of the top edge, above the margin that every screen keeps
+    // there: clear of the map and the banners in play, of the player's bar and the balances in the menus, at any
+    // size of the screen. Either can be dragged elsewhere.
+    button.besideTheHud = true;
+    button.startRect = {{kStripGap / 2.0f, kStripTop}, {kStripGap / 2.0f + kDebugWidth, kStripBottom}};
+    ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(4.0f));
     ui::MakeButton(opener).Wire(button, &DebugControllerButton::Open);
 
     SceneObject& meter = ui::Panel(canvas, "FrameRate", {});
     auto& fps = meter.Add<HUDFPS>();
-    fps.startRect = {{410.0f, 22.0f}, {476.0f, 72.0f}};
+    fps.besideTheHud = true;
+    fps.startRect = {{-kStripGap / 2.0f - kFrameRateWidth, kStripTop}, {-kStripGap / 2.0f, kStripBottom}};
     fps.window = meter.Get<Image>();
     fps.window->borderWidth = 2.0f;
-    fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
+    fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(2.0f));
 
     BuildTelemetryPanel(canvas);
     AddAchievementsDebug();

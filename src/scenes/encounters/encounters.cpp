@@ -515,7 +515,7 @@ void BuildRaces(const Hud& hud, const Overlays& overlays, SceneObject& particles
     ui::Symbol(place, "emoji_events", ui::kPrimary, ui::Sized(40.0f, 40.0f));
     auto& position = OnBanner<RaceEncounterPlayerPos>(place, *screens.inGame);
     position.playerPosValueText = ui::Text(place, "1", ui::kFigure.Sized(40.0f));
-    ui::Text(place, "/ " + std::string("4"), ui::kFigure.Sized(40.0f).In(ui::kMuted));
+    position.racersText = ui::Text(place, "", ui::kFigure.Sized(40.0f).In(ui::kMuted));
     SceneObject& done = ui::Row(*screens.banner, "Done", {}, 8.0f);
     auto& complete = OnBanner<RaceCompleteEncounterElement>(done, *screens.inGame);
     complete.completeValueText = ui::Text(done, "0 %", ui::kFigure.Sized(40.0f), ui::Sized(120.0f, 56.0f));

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/state/game_manager.hpp"
@@ -180,6 +181,8 @@ void BuildSelection(const Garage& garage) {
     BuildLockedNotice(garage, panel, noticeArea);
 
     SceneObject& bar = ui::Area(area, "Actions", ui::AtEdge(ui::kBottom, {1824.0f, 112.0f}));
+    // The panel holds its buttons still while the bar comes and goes: DRIVE must not answer as it slides away.
+    bar.Add<UiGroup>();
     Slide<SlideElement>(panel, bar, kUnder).durationToMove = kSlideTime;
     Button& home = ui::IconButton(bar, {.name = "Home", .label = "HOME", .icon = "arrow_back", .key = "Escape"},
                                   ui::At(ui::kMiddleLeft));
