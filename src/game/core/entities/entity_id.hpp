@@ -2,6 +2,7 @@
 
 #include "engine/assets/guid.hpp"
 
+#include <compare>
 #include <string>
 
 namespace io::Tarnwick::EntitySystem {
@@ -18,7 +19,8 @@ public:
     void Generate() { id = GenerateRandomId(); }
     void setId(std::string text) { id = std::move(text); }
 
-    auto operator<=>(const EntityId&) const = default;
+    bool operator==(const EntityId&) const = default;
+    std::strong_ordering operator<=>(const EntityId& other) const { return id <=> other.id; }
     size_t GetHashCode() const { return std::hash<std::string>()(id); }
 
 private:
