@@ -33,7 +33,7 @@ private:
 };
 
 /// EXPECT_THAT(position, IsNear(Vec3(1, 2, 3), 0.01f))
-testing::Matcher<Vec3> IsNear(const Vec3& expected, float tolerance = 1e-4f);
+testing::Matcher<const Vec3&> IsNear(const Vec3& expected, float tolerance = 1e-4f);
 
 namespace glm {
 

@@ -95,21 +95,25 @@ TEST_F(GameStateTest, AnUnlockedCarJoinsTheOwnedOnesAtTheFront) {
 }
 
 template <class Kind>
-struct Pausable final : Component, Kind {
+struct Pausable : Component, Kind {
     std::string calls;
 
     void Pause() override { calls += 'P'; }
     void Resume() override { calls += 'R'; }
-    void PauseControls() { calls += 'p'; }
-    void ResumeControls() { calls += 'r'; }
+};
+
+template <class Kind>
+struct VehiclePausable final : Pausable<Kind> {
+    void PauseControls() override { this->calls += 'p'; }
+    void ResumeControls() override { this->calls += 'r'; }
 };
 
 TEST_F(GameStateTest, APauseReachesEveryRegisteredObjectOncePerKindNamed) {
     auto& manager = Spawn<PauseManager>();
     Step();
-    auto& car = Spawn<Pausable<IAIVehiclePause>>();
+    auto& car = Spawn<VehiclePausable<IAIVehiclePause>>();
     auto& music = Spawn<Pausable<IMusicPause>>();
-    auto& wreck = Spawn<Pausable<IPlayerVehiclePause>>();
+    auto& wreck = Spawn<VehiclePausable<IPlayerVehiclePause>>();
     for (const Ref<IPause>& pausable : {Ref<IPause>(car), Ref<IPause>(wreck), Ref<IPause>(music), Ref<IPause>(car)}) {
         manager.AddingObject(pausable);
     }
