@@ -3,6 +3,11 @@
 #include "engine/assets/json.hpp"
 #include "game/core/loading/scene_table.hpp"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+
 void RegisterScenes() {
     const std::map<std::string, void (*)()> builders = {
         {"Boot", BuildBootScene},           {"Core", BuildCoreScene},       {"MainMenu", BuildMainMenuScene},

@@ -97,6 +97,8 @@ TEST_F(DailyTest, ADayThatTurnsWhileTheMenuIsOpenIsReadyWhenThePanelIsOpenedAgai
 
 TEST_F(DailyTest, TheTwentyEighthDayGivesItsCarBehindItsRevealAndReportsIt) {
     LaunchOnDay(28);
+    EXPECT_TRUE(OnScreen("STEVEDORE")) << "the day names its car before it is claimed";
+    EXPECT_TRUE(OnScreen("KIT PART")) << "and a kit part's day says what it is";
     TapWhenReady("Day28");
     game->Run(kRevealTime);
     game->Shot(testing::TempDir() + "daily_car_reveal.png");

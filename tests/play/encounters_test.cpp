@@ -21,6 +21,7 @@
 #include "game/progression/score/score_system.hpp"
 #include "game/progression/tiers/tier_handler.hpp"
 #include "game/progression/tiers/tier_save_data.hpp"
+#include "game/services/ads/ads_in_game_play.hpp"
 #include "game/services/ads/max_ads_manager.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/grid/grid_path_finder.hpp"
@@ -33,6 +34,7 @@
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
 #include "game/ui/hud/map/mini_map_tier_bar_handler.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
+#include "game/vehicle/nitro/nitro.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
@@ -401,11 +403,16 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     Accept(start, yaw);
     game->Run(4.5f);  // The count-down.
     game->Shot(testing::TempDir() + "race_start.png");
+    // The banner counts the field as it is: the player and the one rival, side by side on the grid.
+    const RaceEncounterPlayerPos& place = *FindFirst<RaceEncounterController>()->playerPos;
+    EXPECT_TRUE(game->ReadScreen().Shows("/ 2"));
+    EXPECT_EQ(place.playerPosValueText->text, "2") << "level on the line, the player is the last of the two";
     const Ref<MiniMapEnlargementHandler> map = MiniMapEnlargementHandler::Instance();
     ASSERT_TRUE(map->currentMiniMapItem);
     EXPECT_EQ(map->currentMiniMapItem->Owner().Parent()->name, "Finish") << "the map routes along the course";
     EXPECT_TRUE(map->routeLine->showing);
     DriveCourse(race.course, 150.0f, true);
+    EXPECT_EQ(place.playerPosValueText->text, "1") << "first over the line";
     SeeResult("FIRST PLACE");
     game->Shot(testing::TempDir() + "race_won.png");
     // The rival still on its way is listed after the player, by how far it has come; no row stands empty.
@@ -433,11 +440,16 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
-    // The racers are let go first, and the player crosses the line after them.
+    // The racers are let go first, and the player crosses the line after them, burning nitro all the way.
     Accept(start, yaw);
+    const float tank = Car().Get<Nitro>()->nos;
+    ASSERT_GT(tank, 50.0f);
     game->Run(90.0f);
     DriveCourse(race.course, 150.0f, true);
+    const RaceEncounterPlayerPos& place = *FindFirst<RaceEncounterController>()->playerPos;
+    EXPECT_EQ(place.playerPosValueText->text, "2") << "the last of two over the line";
     SeeResult("BEATEN");
+    EXPECT_LT(Car().Get<Nitro>()->nos, tank - 20.0f);
     EXPECT_EQ(Balance(PlayerResourcesName::Coins), before.coins);
     TapWhenReady("Retry");
     if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 2.0f)) game->Tap("CloseAd");
@@ -445,8 +457,8 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     EXPECT_EQ(PlannedState(), EncounterState::InEncounter);
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back on the start line";
 
-    // Again from the line as the count-down lets go, against racers placed anew. The nitro that the first try burnt
-    // stays burnt: only stunts fill the tank.
+    // Again from the line as the count-down lets go, against racers placed anew, with the tank the race began with.
+    EXPECT_FLOAT_EQ(Car().Get<Nitro>()->nos, tank);
     ASSERT_TRUE(game->RunUntil([] { return FindFirst<RaceEncounterController>()->starting; }, 6.0f));
     DriveCourse(race.course, 150.0f, true);
     SeeResult("FIRST PLACE");
@@ -528,6 +540,30 @@ TEST_F(Encounters, RammingAPatrolCarStartsAPoliceChaseAndABustPutsThePlayerBackA
     EXPECT_LT(Distance(city::GroundPoint(Position()), city::GroundPoint(start)), 6.0f) << "back at the start";
     // Nothing reports the start of a police chase.
     ExpectReported({"DynamicChaseEncounter :Police Chase:Lose : Level1: tier0"});
+}
+
+TEST_F(Encounters, AnAdThatFallsDueInAPoliceChaseWaitsUntilTheChaseIsOver) {
+    RamAPatrolCar();
+    ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
+    AdsInGamePlay& countdown = *FindFirst<AdsInGamePlay>();
+    countdown.timer = 2.0f;
+    countdown.ResetTimer();
+    const int played = SaveDataManager::SaveData().adsPlayed;
+    Hold({"S"});
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            EXPECT_FALSE(game->ReadScreen().HasButton("CloseAd")) << "an ad in the middle of the chase";
+            return game->ReadScreen().Shows("BUSTED") || HasFailure();
+        },
+        30.0f));
+    Hold({});
+    EXPECT_EQ(SaveDataManager::SaveData().adsPlayed, played);
+    // The result's own ad, then free play, and the ad that was due.
+    if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
+    TapWhenReady("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return DynamicState() == EncounterState::OpenForEncounter; }, 3.0f));
+    EXPECT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 5.0f))
+        << "the ad comes once the player is free";
 }
 
 TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {

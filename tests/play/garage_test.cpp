@@ -230,6 +230,26 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
     EXPECT_TRUE(OnScreen("SKERRY"));
 }
 
+TEST_F(GarageTest, TheDriveButtonTakesNoTapsWhileItSlidesAway) {
+    LaunchWithPurse(0);
+    // Each way out of the carousel takes its bar of buttons with it: a second thumb on DRIVE does nothing meanwhile.
+    for (const char* away : {"Tune", "Home"}) {
+        TapWhenReady(away);
+        game->Press("Return");  // Its key, as well.
+        for (int frame = 0; frame < 6; ++frame) {
+            EXPECT_THROW(game->Tap("Drive"), DriverError) << away << ", frame " << frame;
+            game->Step();
+        }
+        game->Run(kSettle);
+        EXPECT_EQ(game->LoadedScenes().Last(), "MainMenu") << "no drive began after " << away;
+        TapWhenReady(std::string_view(away) == "Tune" ? "Back" : "Garage");
+        game->Run(kSettle);
+    }
+    // Once the bar is back, it drives.
+    TapWhenReady("Drive");
+    EXPECT_TRUE(AwaitScene("NightCity"));
+}
+
 TEST_F(GarageTest, ACarWonAsARewardIsRevealedOnceWithASound) {
     LaunchWithPurse(0);
     CarData& saloon = *SaveDataManager::SaveData().cars.FindBy(&CarData::carName, "Halyard");
@@ -471,8 +491,7 @@ TEST_P(RandomGarageTaps, NeverTakeCoinsWithoutGivingAndNeverLockTheScreens) {
     EXPECT_GT(purchases, 0) << "the taps should have bought something";
 
     // However it was left, the way home and back in is open: back to the carousel, and home. A tap while the panels
-    // still move is dropped, so the player taps again. A tap on the drive button as it slides away leads into the
-    // city, and from there the pause menu leads home.
+    // still move is dropped, so the player taps again.
     for (int attempt = 0; attempt < 20 && !game->ReadScreen().HasButton("Garage"); ++attempt) {
         const Driver::Screen screen = game->ReadScreen();
         for (const char* back : {"Home", "Back", "CloseMap", "Pause", "MainMenu", "Start"}) {

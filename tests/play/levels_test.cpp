@@ -162,6 +162,7 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
 
     game->Run(4.0f);
     EXPECT_TRUE(Says("PARKED!"));
+    EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd")) << "no stunts, no coins, and nothing to double";
     game->Shot(testing::TempDir() + "level_won.png");
     TapWhenReady("NextLevel");
     EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 5.0f));
@@ -332,7 +333,7 @@ public:
         origin = hotel.serviceYard.min - Vec2(2.0f);
         size = {static_cast<int>(hotel.carPark.max.x - origin.x) + 3,
                 static_cast<int>(hotel.carPark.max.y - origin.y) + 3};
-        blocked.assign(static_cast<size_t>(size.x * size.y), false);
+        blocked.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
         const Vec2 middle = hotel.carPark.Center();
         const auto car = [&](const SetPiecePlace& place) {
             Block(middle + place.at, place.yaw, {1.0f, 2.4f}, clearance);

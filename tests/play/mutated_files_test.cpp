@@ -90,7 +90,7 @@ protected:
 
     /// A fresh data folder for one case.
     std::string CaseFolder(std::string_view kind, int seed) const {
-        const std::string folder = fmt::format("{}/{}-{}", dataFolder, kind, seed);
+        std::string folder = fmt::format("{}/{}-{}", dataFolder, kind, seed);
         fs::create_directories(folder);
         return folder;
     }
@@ -114,7 +114,7 @@ protected:
 
     /// A game's data folder after a first run and a visit to the menu: the save, its cloud copy and the analytics.
     std::string PlayedFolder() {
-        const std::string folder = CaseFolder("played", 0);
+        std::string folder = CaseFolder("played", 0);
         StoreSave(folder, Save());
         const Outcome outcome = Start(folder, contentFolder);
         EXPECT_TRUE(outcome.reached && outcome.errors.empty());
@@ -196,8 +196,9 @@ TEST_F(MutatedFiles, DamagedDatabaseFilesAreSetAsideAndTheGameStarts) {
         const std::string folder = CaseFolder("databases", seed);
         fs::copy(played, folder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         const std::string file = seed % 2 == 0 ? "game.db" : "online.db";
-        const Mutator::Mutation mutation = mutator.SpoilBytes(ReadFile(folder + "/" + file));
-        WriteFile(folder + "/" + file, mutation.text);
+        const fs::path spoilt = fs::path(folder) / file;
+        const Mutator::Mutation mutation = mutator.SpoilBytes(ReadFile(spoilt));
+        WriteFile(spoilt, mutation.text);
         const std::string context = fmt::format("seed {}, {}: {}", seed, file, mutation.Describe());
 
         const Outcome outcome = Start(folder, contentFolder);

@@ -31,8 +31,6 @@
 #include "play/driving_test.hpp"
 #include "support/listening.hpp"
 
-#include <ranges>
-
 namespace {
 
 class PlayerCar : public DrivingTest {
@@ -295,8 +293,16 @@ TEST_F(PlayerCar, TheEnginesPitchFollowsTheRevsThroughTheGears) {
             const float before = Car().engineRPM;
             const std::vector<float> mix = Hear([&] { game->Run(0.2f); }).left;
             const float expected = (before + Car().engineRPM) / 2.0f * kFiringsPerRpm;
-            const auto candidates = std::views::iota(RoundToInt(expected * 0.7f), RoundToInt(expected * 1.4f));
-            const int loudest = std::ranges::max(candidates, {}, [&](int hz) { return StrengthAt(mix, hz); });
+            // The strongest whole frequency near the expected one, the lowest of equals.
+            const int highest = RoundToInt(expected * 1.4f);
+            int loudest = RoundToInt(expected * 0.7f);
+            float strongest = StrengthAt(mix, loudest);
+            for (int hz = loudest + 1; hz < highest; ++hz) {
+                if (const float strength = StrengthAt(mix, hz); strength > strongest) {
+                    loudest = hz;
+                    strongest = strength;
+                }
+            }
             Log::Info("gear {} at {:.0f} rpm: {} Hz for {:.0f}", gear + 1, Car().engineRPM, loudest, expected);
             EXPECT_NEAR(loudest, expected, expected * 0.07f);
         }
@@ -304,7 +310,7 @@ TEST_F(PlayerCar, TheEnginesPitchFollowsTheRevsThroughTheGears) {
 }
 
 TEST_F(PlayerCar, TheEngineSmokesAndBurnsWithItsDamage) {
-    using enum CarSmokeHandler::Status;
+    using enum HighWayDamageController::CarDamageStatus;
     const CarSmokeHandler& handler = *Car().Get<CarSmokeHandler>();
     const std::tuple<CarSmokeHandler::Status, bool, bool> cases[] = {
         {LightDamaged, true, false}, {Destroyed, true, true}, {Mint, false, false}, {ExtremelyDamaged, true, true}};

@@ -26,6 +26,29 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3));
 
 class RandomPlayChecks : public PlayTest {};
 
+/// Long, so that it starts first; and apart from the random play that CI runs again under the sanitizers.
+class LongRandomTour : public PlayTest {};
+
+TEST_F(LongRandomTour, ReachesEveryModeTheLaterLevelsAndTheHigherTiers) {
+    // Half an hour, in short starts so that some are those of a player further along.
+    RandomPlayer player(settings, {.seed = 4, .seconds = 1800.0f, .longestSession = 240.0f});
+    const RandomPlayReport report = player.Play();
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    const auto reached = [&](const std::set<std::string>& names, std::string_view start) {
+        return std::ranges::any_of(names, [&](const std::string& name) { return name.starts_with(start); });
+    };
+    for (const char* mode :
+         {"FreeRoaming in DayCity", "FreeRoaming in NightCity", "HighWay", "ValetParking", "Parking"})
+        EXPECT_TRUE(reached(report.places, mode)) << mode << fmt::format(" in {}", fmt::join(report.places, ", "));
+    for (const char* screen : {"a level's result", "an encounter's point", "Garage Tune from the menu"})
+        EXPECT_TRUE(report.places.contains(screen)) << screen;
+    EXPECT_TRUE(report.tapped.contains("NextLevel"));
+    const auto later = [](const std::string& level) { return std::stoi(level) > 6; };
+    EXPECT_TRUE(std::ranges::any_of(report.levels, later)) << fmt::format("{}", fmt::join(report.levels, ", "));
+    EXPECT_TRUE(reached(report.tiers, "tier 2") || reached(report.tiers, "tier 3") || reached(report.tiers, "tier 4"))
+        << fmt::format("{}", fmt::join(report.tiers, ", "));
+}
+
 TEST_F(RandomPlayChecks, TellOfACarThatFallsThroughTheWorld) {
     bool dropped = false;
     RandomPlaySettings play{.seed = 5, .seconds = 200.0f, .mostFaults = 1};

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/storage/database.hpp"
+#include "driver/stored_save.hpp"
 
 #include <fmt/format.h>
 
 #include <string>
 #include <string_view>
-
-/// Stores a save record in a data folder, as a player who has played before would have it; the next launch reads it.
-inline void StoreSave(const std::string& dataFolder, const std::string& json) {
-    Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-        .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {json});
-}
 
 /// The record of a player who has driven before, holding these resources; `more` adds fields, each with a leading
 /// comma.

@@ -60,7 +60,6 @@ public:
     static constexpr float kLookAhead = 16.0f;
     static constexpr float kCarBerth = 6.0f;  ///< Metres between middles that the careful driver keeps.
     static constexpr float kPoliceBerth = 12.0f;
-    static constexpr float kJunctionHalf = 5.0f;  ///< Of a junction's square.
 
     explicit TrafficWatch(const CityLayout& layout) : layout(layout) {
         for (const Street& street : layout.streets) roads.Add(layout.RoadOf(street));

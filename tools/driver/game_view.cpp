@@ -35,6 +35,20 @@ std::optional<Player> FindPlayer() {
     return Player{walker->GetTransform().Position(), walker->GetTransform().Yaw(), speed, false};
 }
 
+std::optional<int> LevelNumber() {
+    const auto settings = GameStatesticsManager::Instance();
+    if (!settings) return std::nullopt;
+    const GameModeEnum mode = settings->GameMode();
+    if (mode != GameModeEnum::ValetParking && mode != GameModeEnum::Parking) return std::nullopt;
+    return SaveDataManager::SaveData().levelIndex + 1;
+}
+
+std::optional<int> Tier() {
+    // The record is read at the start; before the game's settings are up there is nothing to tell.
+    if (!GameStatesticsManager::Instance()) return std::nullopt;
+    return SaveDataManager::SaveData().currentIndexPlayerTier;
+}
+
 void Place(const Vec3& position, float yaw) {
     if (const auto car = VehicleRegistry::Get().activePlayerVehicle) {
         car->PlaceAtRest({position.x, std::max(position.y, Chassis::kRootHeight), position.z}, FromYaw(yaw));

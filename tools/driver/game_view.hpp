@@ -16,6 +16,10 @@ struct Player {
 std::optional<std::string> Mode();
 std::optional<std::string> State();
 std::optional<Player> FindPlayer();
+/// The valet or parking level being played, counted from 1.
+std::optional<int> LevelNumber();
+/// The tier of the city's encounters that the player is on, counted from 0.
+std::optional<int> Tier();
 
 /// Puts the player there at rest, in or out of the car; a car is lifted on to its wheels.
 /// Throws a DriverError when there is no player.

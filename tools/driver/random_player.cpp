@@ -3,10 +3,14 @@
 #include "art/city/plan/city_layout.hpp"
 #include "art/highway/coast_road.hpp"
 #include "driver/game_view.hpp"
+#include "driver/stored_save.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "game/core/save/save_data.hpp"
+#include "game/modes/spawning/car_spawner.hpp"
+#include "kits/car/car_controller.hpp"
 
 #include <fmt/ranges.h>
 
@@ -36,18 +40,40 @@ const std::vector<std::string> kPedals = {"W", "A", "S", "D", "Up", "Down", "Lef
 const std::vector<Vec2> kSizes = {{1280, 720}, {1920, 1080}, {2400, 1080}, {720, 1280},
                                   {800, 600},  {640, 360},   {1024, 768}};
 
-/// Where a round may head for from the main menu, button by button. A valet's Play starts the next open level.
+/// A step that pages through the level select to one of the levels that are open, and starts it.
+const std::string kAnOpenLevel = "an open level";
+
+/// Where a round may head for from the main menu, button by button; "A|B" taps whichever of them shows. A valet's
+/// Play starts the next open level.
 const std::vector<std::vector<std::string>> kDestinations = {
     {"FreeRoam", "DayCity"},
     {"FreeRoam", "NightCity"},
     {"FreeRoam", "DayCity", "Map"},
+    {"FreeRoam", "NightCity", "Map"},
     {"Highway"},
     {"Valet", "Play"},
+    {"Valet", kAnOpenLevel},
+    {"Valet", kAnOpenLevel},  // Twice, for there are many.
     {"Garage"},
+    {"Garage", "Tune"},
     {"Daily"},
     {"Weekly"},
     {"Settings"},
 };
+
+/// The tiers of the city's encounters that a returning player may be on; the game plays a higher one at its last.
+constexpr int kTiers = 4;
+
+/// The alternatives of one step of a destination.
+std::vector<std::string> Alternatives(const std::string& step) {
+    std::vector<std::string> names;
+    for (size_t from = 0; from <= step.size();) {
+        const size_t bar = std::min(step.find('|', from), step.size());
+        names.push_back(step.substr(from, bar - from));
+        from = bar + 1;
+    }
+    return names;
+}
 
 /// The buttons that lead back, the most direct first. Escape is pressed when none shows.
 /// Any other that starts with "Close" comes before the last.
@@ -84,6 +110,7 @@ RandomPlayer::RandomPlayer(DriverSettings driverSettings, RandomPlaySettings pla
     : base(std::move(driverSettings)), settings(std::move(playSettings)), random(settings.seed) {
     base.engine.seed = settings.seed;
     clock = base.engine.clock.value_or(WallClock::UnixSeconds());
+    headedFor.assign(kDestinations.size(), 0);
 }
 
 RandomPlayer::~RandomPlayer() {
@@ -129,6 +156,8 @@ void RandomPlayer::Launch() {
     for (const std::string& call : failing) quoted.push_back(fmt::format("\"{}\"", call));
     std::ofstream(base.engine.dataFolder + "/online.json") << fmt::format(
         R"({{"failing": [{}], "preloadBytes": {}}})", fmt::join(quoted, ", "), Chance(0.2f) ? 1 << 20 : 0);
+    // The first start is a new player's; later ones are now and then those of a player further along.
+    if (report.launches > 0 && Chance(0.6f)) StoreReturningPlayer();
     const Vec2 size = kSizes[Below(std::ssize(kSizes))];
     base.width = static_cast<int>(size.x);
     base.height = static_cast<int>(size.y);
@@ -143,6 +172,28 @@ void RandomPlayer::Launch() {
     sessionEnd = report.playedSeconds + Uniform(0.3f, 1.0f) * settings.longestSession;
     lastAction = "the start";
     Run(1.0f);
+}
+
+void RandomPlayer::StoreReturningPlayer() {
+    const int won = Below(SaveData::kLevelCount + 1);
+    std::vector<std::string> levels;
+    for (int level = 0; level < won; ++level) {
+        levels.push_back(fmt::format(
+            R"({{"isThisLevelCompleted":true,"isThisLevelOpen":true,"highestStarsInLevel":{},"highestScoreLevel":{}}})",
+            1 + Below(3), 50 + Below(150)));
+    }
+    const int tier = Below(kTiers);
+    const int reputation = 1 + Below(30);
+    // Stamped now, so that it is newer than the copy that an earlier start uploaded.
+    const std::string save = fmt::format(
+        R"({{"timestamp":"{}","hasPlayedHisFirstLevel":true,"firstTimeEnterFreeRoam":false,)"
+        R"("resourcesData":[{{"ID":"Coins","_Value":{}}},{{"ID":"Gems","_Value":{}}},{{"ID":"Tickets","_Value":{}}},)"
+        R"({{"ID":"StreetCredits","_Value":{}}}],"levels":[{}],"lastLevelOpened":{},"currentIndexPlayerTier":{},)"
+        R"("reputationLevel":{},"oldReputationLevel":{}}})",
+        clock, Below(60000), Below(400), Below(12), Below(5000), fmt::join(levels, ","),
+        std::min(won, SaveData::kLevelCount - 1), tier, reputation, reputation);
+    Trace(fmt::format("as a returning player: {} levels won, tier {}, reputation {}", won, tier + 1, reputation));
+    StoreSave(base.engine.dataFolder, save);
 }
 
 void RandomPlayer::EndSession() {
@@ -166,8 +217,11 @@ void RandomPlayer::PlayRound() {
         return;
     }
     if (Chance(0.9f)) {
-        const std::vector<std::string>& path = kDestinations[Below(std::ssize(kDestinations))];
-        if (HeadFor(path) && path.front() == "FreeRoam" && Chance(0.5f)) VisitEncounter();
+        const std::vector<std::string>& path = ChooseDestination();
+        if (HeadFor(path)) {
+            if (path.front() == "FreeRoam" && Chance(0.7f)) VisitEncounter();
+            if (path.front() == "Valet" && Chance(0.6f)) ParkInTheBays();
+        }
     }
     const double end =
         std::min({report.playedSeconds + Uniform(20.0f, 200.0f), sessionEnd, static_cast<double>(settings.seconds)});
@@ -177,18 +231,34 @@ void RandomPlayer::PlayRound() {
     }
 }
 
+const std::vector<std::string>& RandomPlayer::ChooseDestination() {
+    // Each is drawn the less often the more often it has been: a long play reaches every one, and keeps coming back.
+    std::vector<float> weights;
+    for (const int times : headedFor) weights.push_back(1.0f / static_cast<float>((1 + times) * (1 + times)));
+    const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random);
+    ++headedFor[chosen];
+    return kDestinations[chosen];
+}
+
 bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
     Trace(fmt::format("head for {}", fmt::join(path, " ")));
-    for (const std::string& step : path) {
-        bool shown = false;
-        for (const double end = report.playedSeconds + 15.0f; !shown && report.playedSeconds < end;) {
+    for (const std::string& steps : path) {
+        if (steps == kAnOpenLevel) {
+            if (!PageToAnOpenLevel()) return false;
+            continue;
+        }
+        std::vector<std::string> shown;
+        for (const double end = report.playedSeconds + 15.0f; shown.empty() && report.playedSeconds < end;) {
             const Driver::Screen screen = game->ReadScreen();
-            shown = screen.HasButton(step);
-            if (shown) break;
+            for (std::string& name : Alternatives(steps)) {
+                if (screen.HasButton(name)) shown.push_back(std::move(name));
+            }
+            if (!shown.empty()) break;
             // An ad may come between a tap and the screen that it leads to.
             screen.HasButton("CloseAd") ? game->Tap("CloseAd") : Run(0.25f);
         }
-        if (!shown) return false;
+        if (shown.empty()) return false;
+        const std::string& step = shown[Below(std::ssize(shown))];
         lastAction = fmt::format("tap {}", step);
         Trace(lastAction);
         try {
@@ -204,12 +274,53 @@ bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
     return true;
 }
 
+bool RandomPlayer::PageToAnOpenLevel() {
+    // Forwards a random few pages, then back to the nearest that has a level to play.
+    for (int pages = Below(5); pages > 0 && game->ReadScreen().HasButton("NextPage"); --pages) {
+        game->Tap("NextPage");
+        Run(1.0f);
+    }
+    for (int back = 0; back < 6; ++back) {
+        const Driver::Screen screen = game->ReadScreen();
+        List<std::string> levels;
+        for (const Driver::Control& button : screen.buttons) {
+            if (button.name == "Play" || button.name == "Replay") levels.Add(button.name);
+        }
+        if (!levels.IsEmpty()) {
+            const std::string& level = levels[Below(levels.Count())];
+            lastAction = fmt::format("tap {}", level);
+            Trace(lastAction);
+            game->Tap(level);
+            report.tapped.insert(level);
+            Run(1.0f);
+            return true;
+        }
+        if (!screen.HasButton("PreviousPage")) return false;
+        game->Tap("PreviousPage");
+        Run(1.0f);
+    }
+    return false;
+}
+
 void RandomPlayer::VisitEncounter() {
     List<Driver::Sighting> points;
+    bool moved = false;
     for (const double end = report.playedSeconds + 15.0f; points.IsEmpty() && report.playedSeconds < end;) {
         Run(0.25f);
         const std::optional<game_view::Player> player = game_view::FindPlayer();
-        if (player && player->inCar) points = game->Find("EncounterInteractionPointBase");
+        if (!player || !player->inCar) continue;
+        // The points near the start come up first: more than half the time the car is first put at some other
+        // junction of the city, as if it had driven there, so that the rest of them are met too.
+        if (!moved && Chance(0.6f)) {
+            const List<Junction>& junctions = CityLayout::Current().junctions;
+            const Vec3 junction = junctions[Below(junctions.Count())].position;
+            lastAction = fmt::format("drive to ({}, {})", junction.x, junction.z);
+            Trace(lastAction);
+            game_view::Place(junction, 90.0f * static_cast<float>(Below(4)));
+            Run(2.0f);
+        }
+        moved = true;
+        points = game->Find("EncounterInteractionPointBase");
     }
     if (points.IsEmpty()) return;
     // They come up one by one as the city wakes.
@@ -223,13 +334,75 @@ void RandomPlayer::VisitEncounter() {
     game_view::Place(point.position, point.yaw);
     Run(1.0f);
     report.places.insert("an encounter's point");
-    // Most players who stop there take it on.
-    if (!game->ReadScreen().HasButton("Accept") || !Chance(0.6f)) return;
-    lastAction = "tap Accept";
+    // Most players who stop there take it on, with a ticket or, without one, for an ad.
+    const Driver::Screen offer = game->ReadScreen();
+    const std::string take = offer.HasButton("Accept") ? "Accept" : offer.HasButton("WatchAd") ? "WatchAd" : "";
+    if (take.empty() || !Chance(0.6f)) return;
+    lastAction = "tap " + take;
     Trace(lastAction);
-    game->Tap("Accept");
-    report.tapped.insert("Accept");
+    game->Tap(take);
+    report.tapped.insert(take);
+    report.tiers.insert(fmt::format("tier {}: {}", game_view::Tier().value_or(0) + 1, point.name));
     Check();
+}
+
+void RandomPlayer::ParkInTheBays() {
+    // A level of several cars has a bay for each, in turn.
+    constexpr int kMostCars = 6;
+    for (int car = 0; car < kMostCars && !broken && report.playedSeconds < sessionEnd; ++car) {
+        // Into the car: a valet walks up to the guest's, a parking level starts in it.
+        bool inCar = false;
+        for (const double end = report.playedSeconds + 20.0f; !inCar && report.playedSeconds < end;) {
+            const std::optional<game_view::Player> player = game_view::FindPlayer();
+            inCar = player && player->inCar;
+            if (inCar) break;
+            const Driver::Screen screen = game->ReadScreen();
+            if (screen.HasButton("CloseAd") || screen.HasButton("Close")) {
+                game->Tap(screen.HasButton("CloseAd") ? "CloseAd" : "Close");
+            } else if (screen.HasButton("Enter")) {
+                lastAction = "tap Enter";
+                game->Tap("Enter");
+            } else if (const auto spawner = CarSpawner::Instance(); player && spawner && spawner->InstantiatedCar) {
+                // Within reach of either door, facing it.
+                const Transform& guest = spawner->InstantiatedCar->GetTransform();
+                const float side = Chance(0.5f) ? 1.0f : -1.0f;
+                lastAction = "walk up to the guest's car";
+                Trace(lastAction);
+                game_view::Place(guest.Position() + guest.Right() * side * 1.15f, guest.Yaw() - side * 90.0f);
+            }
+            Run(0.5f);
+        }
+        const List<Driver::Sighting> bays = game->Find("ParkSpot");
+        if (!inCar || bays.IsEmpty()) return;
+        const Driver::Sighting& bay = bays[Below(bays.Count())];
+        lastAction = fmt::format("drive into {}", bay.name);
+        Trace(lastAction);
+        game_view::Place(bay.position, bay.yaw);
+        report.places.insert("a level's bay");
+        // A parking level's car stands there for a while; a valet gets out.
+        Run(4.0f);
+        if (game->ReadScreen().HasButton("Exit")) {
+            lastAction = "tap Exit";
+            Trace(lastAction);
+            game->Tap("Exit");
+        }
+        Run(2.0f);
+        Check();
+        if (game_view::State() != "GameOver") continue;
+        report.places.insert("a level's result");
+        // Most who win go straight on to the next level, and park there too.
+        for (const double end = report.playedSeconds + 8.0f;
+             !game->ReadScreen().HasButton("NextLevel") && report.playedSeconds < end;) {
+            Run(0.25f);
+        }
+        if (!game->ReadScreen().HasButton("NextLevel") || !Chance(0.7f)) return;
+        lastAction = "tap NextLevel";
+        Trace(lastAction);
+        game->Tap("NextLevel");
+        report.tapped.insert("NextLevel");
+        Run(3.0f);
+        car = -1;  // The new level's first car comes next.
+    }
 }
 
 void RandomPlayer::Act() {
@@ -432,8 +605,12 @@ void RandomPlayer::Check() {
     for (const std::string& line : std::exchange(unexpectedLines, {})) Fault(fmt::format("the error \"{}\"", line));
     const std::optional<std::string> mode = game_view::Mode();
     const List<std::string> scenes = game->LoadedScenes();
-    if (mode && scenes.Count() > 2 && scenes.Last() != "MainMenu")
+    if (mode && scenes.Count() > 2 && scenes.Last() != "MainMenu") {
         report.places.insert(fmt::format("{} in {}", *mode, scenes.Last()));
+        if (const std::optional<int> level = game_view::LevelNumber())
+            report.levels.insert(fmt::format("{:02} {}", *level, *mode));
+        if (*mode == "FreeRoaming") report.tiers.insert(fmt::format("tier {}", game_view::Tier().value_or(0) + 1));
+    }
     CheckBodies();
 }
 

@@ -27,6 +27,8 @@ struct RandomPlayReport {
     int actions = 0;
     int waysBack = 0;                 ///< Times that the main menu was reached by backing out.
     std::set<std::string> places;     ///< Each mode seen, in its scene, and each screen reached from the menu.
+    std::set<std::string> levels;     ///< Each valet or parking level played, by number and mode.
+    std::set<std::string> tiers;      ///< Each tier of the city's encounters driven in, and each kind taken on.
     std::set<std::string> tapped;     ///< The names of the buttons tapped.
     std::vector<std::string> faults;  ///< Each with when and where it was met.
 };
@@ -46,6 +48,8 @@ public:
 
 private:
     void Launch();
+    /// Now and then a start is that of a player further along: levels won, a higher tier, a fuller purse.
+    void StoreReturningPlayer();
     void EndSession();
     /// Heads for one mode or screen from the main menu, then plays at random there for a while.
     void PlayRound();
@@ -53,6 +57,13 @@ private:
     bool HeadFor(const std::vector<std::string>& path);
     /// Drives into one of the city's encounter points, whose offer then waits for the random taps.
     void VisitEncounter();
+    /// In a level, gets in each guest's car and puts it in its bay, as if it had been driven there, so that the
+    /// level's result and the levels after it are reached too.
+    void ParkInTheBays();
+    /// From the level select's first page to one of the levels that are open, which it starts.
+    bool PageToAnOpenLevel();
+    /// The destination least often headed for, by a weighted draw.
+    const std::vector<std::string>& ChooseDestination();
     void Act();
     bool BackToTheMenu();
 
@@ -97,5 +108,6 @@ private:
         Vec3 position;
     };
     std::map<std::string, Stray> strays;  ///< The bodies outside the world, by name.
+    std::vector<int> headedFor;           ///< Times that each destination was chosen.
     bool lostSeen = false;                ///< Since the start, so that a body lost is told once.
 };

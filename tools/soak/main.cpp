@@ -44,7 +44,8 @@ int Soak(const Options& options) {
             "seed {}: {:.2f} h played ({:.2f} h of world time), {} starts, {} actions, {} ways back, {} faults\n", seed,
             report.playedSeconds / 3600.0, report.worldSeconds / 3600.0, report.launches, report.actions,
             report.waysBack, report.faults.size());
-        fmt::print("  places: {}\n  tapped: {}\n", shown(report.places), shown(report.tapped));
+        fmt::print("  places: {}\n  levels: {}\n  tiers: {}\n  tapped: {}\n", shown(report.places),
+                   shown(report.levels), shown(report.tiers), shown(report.tapped));
         for (const std::string& fault : report.faults) fmt::print("  FAULT {}\n", fault);
         std::fflush(stdout);
     }

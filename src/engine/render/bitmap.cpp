@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace {
 constexpr float kByteMax = 255.0f;
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0.0f ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * kByteMax + 0.5f) : 0;
+    return channel > 0.0f ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * kByteMax)) : 0;
 }
 
 }  // namespace

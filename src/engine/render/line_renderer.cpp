@@ -2,8 +2,8 @@
 
 #include "engine/render/mesh_builder.hpp"
 
-RibbonRenderer::RibbonRenderer(MaterialPtr material) {
-    SetMaterial(std::move(material));
+RibbonRenderer::RibbonRenderer(const MaterialPtr& material) {
+    SetMaterial(material);
     castShadows = false;
 }
 

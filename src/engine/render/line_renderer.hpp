@@ -28,7 +28,7 @@ protected:
         bool joinsLast = true;  ///< False leaves a gap before it.
     };
 
-    explicit RibbonRenderer(MaterialPtr material);
+    explicit RibbonRenderer(const MaterialPtr& material);
 
     virtual std::vector<Node> Nodes() const = 0;
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/gl_internal.hpp"
 
+#include <memory>
+
 namespace render {
 
 /// From the drawn scene to the screen: bloom, smoothed edges, the vignette, and scaling up.

@@ -23,7 +23,7 @@ const Light* FindSun() {
 
 Bounds ReachOf(const Light& light) {
     const Vec3 position = light.GetTransform().Position();
-    const Bounds sphere = Bounds::Around(position, Vec3(2.0f * light.range));
+    Bounds sphere = Bounds::Around(position, Vec3(2.0f * light.range));
     if (light.type != Light::Type::Spot) return sphere;
 
     const float halfAngle = 0.5f * std::min(light.spotAngle, 180.0f) * kDegToRad;

@@ -58,7 +58,7 @@ void main() {
 }
 )";
 
-float LatticeValue(glm::ivec2 cell, int period) {
+float LatticeValue(const glm::ivec2& cell, int period) {
     const glm::ivec2 wrapped = (cell % period + period) % period;
     return Rng((static_cast<uint64_t>(period) << 32) + wrapped.y * period + wrapped.x).Value();
 }

@@ -8,6 +8,7 @@
 #include "game/devtools/debug_menu/debug_activation.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/devtools/overlay/hud_fps.hpp"
+#include "game/progression/achievements/achievement.hpp"
 #include "scenes/ui/inputs.hpp"
 #include "scenes/ui/modal.hpp"
 
@@ -19,13 +20,30 @@ using namespace io::Tarnwick::DebugManager::UI;
 
 constexpr int kDebugOrder = 90;  ///< Over every screen of the game.
 constexpr float kRowHeight = 64.0f;
+constexpr float kRowInset = 40.0f;  ///< From the menu's left edge to the titles.
+// The strip of the developer's windows, in canvas units down from the top edge and across from its middle.
+constexpr float kStripTop = 4.0f;
+constexpr float kStripBottom = 44.0f;
+constexpr float kStripGap = 8.0f;
+constexpr float kFrameRateWidth = 112.0f;
+constexpr float kDebugWidth = 64.0f;
 
 /// A control's row: its title on the left, and the returned area on the right for its widget.
 SceneObject& ControlRow(SceneObject& root, DebugBase& control) {
     root.Add<UiRect>().size = {0.0f, kRowHeight};
     SceneObject& row = ui::Row(root, "Row", ui::Fill());
+    // From the left, so that every widget starts in the same column, however wide it is.
+    Layout& line = *row.Get<Layout>();
+    line.align = {0.0f, 0.5f};
+    line.padding = {kRowInset, 0.0f};
     control.Title = ui::Text(row, "", ui::kLabel.Left(), ui::Sized(420.0f, kRowHeight));
     return row;
+}
+
+Ref<AchievementSO> Achievement(std::string_view gameId) {
+    const auto* found = AchievementsContainerSO::Instance()->Achievements.Find(
+        [gameId](const Ref<AchievementSO>& each) { return each->GameID == gameId; });
+    return found != nullptr ? *found : nullptr;
 }
 
 }  // namespace
@@ -75,18 +93,33 @@ void BuildDeveloperTools() {
     SceneObject& canvas = ui::NewCanvas("DeveloperTools", kDebugOrder - 1);
     SceneObject& opener = ui::Panel(canvas, "DebugButton", {});
     auto& button = opener.Add<DebugControllerButton>();
-    button.startRect = {{10.0f, 80.0f}, {85.0f, 130.0f}};
-    ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(8.0f));
+    // Both windows stand side by side in the middle of the top edge, above the margin that every screen keeps
+    // there: clear of the map and the banners in play, of the player's bar and the balances in the menus, at any
+    // size of the screen. Either can be dragged elsewhere.
+    button.besideTheHud = true;
+    button.startRect = {{kStripGap / 2.0f, kStripTop}, {kStripGap / 2.0f + kDebugWidth, kStripBottom}};
+    ui::Symbol(opener, button.debugTexture, ui::kAccent, ui::Fill(4.0f));
     ui::MakeButton(opener).Wire(button, &DebugControllerButton::Open);
 
     SceneObject& meter = ui::Panel(canvas, "FrameRate", {});
     auto& fps = meter.Add<HUDFPS>();
+    fps.besideTheHud = true;
+    fps.startRect = {{-kStripGap / 2.0f - kFrameRateWidth, kStripTop}, {-kStripGap / 2.0f, kStripBottom}};
     fps.window = meter.Get<Image>();
     fps.window->borderWidth = 2.0f;
-    fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(4.0f));
+    fps.text = ui::Text(meter, "", ui::kLabel.Sized(22.0f), ui::Fill(2.0f));
 
     BuildTelemetryPanel(canvas);
-    SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    AddAchievementsDebug();
+}
+
+void AddAchievementsDebug() {
+    auto& debug = SceneObject::Create("AchievementsDebug").Add<AchievementsDebug>();
+    debug.BronzeDriftSO = Achievement("BronzeDrift");
+    debug.SliverDriftSO = Achievement("SliverDrift");
+    debug.GoldDriftSO = Achievement("GoldDrift");
+    debug.PlatinumDriftSO = Achievement("PlatinumDrift");
+    debug.DriftMasterSO = Achievement("DriftMaster");
 }
 
 }  // namespace devtools

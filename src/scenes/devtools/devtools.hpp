@@ -9,6 +9,8 @@ namespace devtools {
 void RegisterDebugTemplates();
 /// For the core scene, which lasts the whole run.
 void BuildDeveloperTools();
+/// The debug menu's buttons for the drift achievements, the save and the cars; a development build adds them.
+void AddAchievementsDebug();
 /// Shown by the debug menu's telemetry toggle.
 void BuildTelemetryPanel(SceneObject& canvas);
 

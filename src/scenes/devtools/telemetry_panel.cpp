@@ -11,16 +11,16 @@ namespace {
 constexpr float kWidth = 620.0f;
 constexpr Vec2 kGraphSize{kWidth - 64.0f, 84.0f};
 
-UI_telemetry::WheelReadout WheelRow(SceneObject& column, std::string name) {
+UI_telemetry::WheelReadout WheelRow(SceneObject& column, const std::string& name) {
     SceneObject& row = ui::Row(column, name, {}, 12.0f);
     ui::Text(row, name, ui::kCaption.Left(), ui::Sized(44.0f, 40.0f));
     UI_telemetry::WheelReadout readout;
-    readout.kmh = ui::Text(row, "0", ui::kLabel.Right().Sized(24.0f), ui::Sized(80.0f, 40.0f));
+    readout.kmh = ui::Text(row, "0", ui::kLabel.Right().Sized(24.0f), ui::Sized(64.0f, 40.0f));
     ui::Text(row, "KM/H", ui::kCaption.Sized(18.0f), ui::Sized(56.0f, 40.0f));
-    readout.rpm = ui::Text(row, "0", ui::kLabel.Right().Sized(24.0f), ui::Sized(90.0f, 40.0f));
+    readout.rpm = ui::Text(row, "0", ui::kLabel.Right().Sized(24.0f), ui::Sized(72.0f, 40.0f));
     ui::Text(row, "RPM", ui::kCaption.Sized(18.0f), ui::Sized(48.0f, 40.0f));
-    readout.suspDistance = ui::SliderBar(row, "Suspension", ui::Sized(120.0f, 40.0f), ui::kGood);
-    readout.skidVector = ui::SliderBar(row, "Slip", ui::Sized(100.0f, 40.0f), ui::kBad);
+    readout.suspDistance = ui::SliderBar(row, "Suspension", ui::Sized(104.0f, 40.0f), ui::kGood);
+    readout.skidVector = ui::SliderBar(row, "Slip", ui::Sized(96.0f, 40.0f), ui::kBad);
     readout.suspDistance->interactable = readout.skidVector->interactable = false;
     return readout;
 }
@@ -45,9 +45,9 @@ void BuildTelemetryPanel(SceneObject& canvas) {
 
     SceneObject& car = ui::Row(panel, "Car", {}, 12.0f);
     ui::Text(car, "POWER", ui::kCaption.Left(), ui::Sized(84.0f, 40.0f));
-    telemetry.currPower = ui::Text(car, "0", ui::kLabel.Sized(24.0f), ui::Sized(80.0f, 40.0f));
-    telemetry.currAcceleration = ui::SliderBar(car, "Throttle", ui::Sized(110.0f, 40.0f), ui::kGood);
-    telemetry.currBrake = ui::SliderBar(car, "Brake", ui::Sized(110.0f, 40.0f), ui::kBad);
+    telemetry.currPower = ui::Text(car, "0", ui::kLabel.Sized(24.0f), ui::Sized(72.0f, 40.0f));
+    telemetry.currAcceleration = ui::SliderBar(car, "Throttle", ui::Sized(96.0f, 40.0f), ui::kGood);
+    telemetry.currBrake = ui::SliderBar(car, "Brake", ui::Sized(96.0f, 40.0f), ui::kBad);
     telemetry.currSteering = ui::Symbol(car, "navigation", ui::kAccent, ui::Sized(40.0f, 40.0f)).GetTransform();
     telemetry.gForceVector = ui::Symbol(car, "north", ui::kPrimary, ui::Sized(40.0f, 40.0f)).GetTransform();
     telemetry.gForce = ui::Text(car, "0.00", ui::kLabel.Sized(24.0f), ui::Sized(70.0f, 40.0f));
@@ -57,9 +57,9 @@ void BuildTelemetryPanel(SceneObject& canvas) {
     telemetry.markerGforce->interactable = false;
 
     panel.Add<RPMGraph>().m_RPMImage = Graph(panel, "ENGINE RPM");
-    SceneObject& peaks = ui::Row(panel, "Peaks", {}, 24.0f);
     auto& peak = panel.Add<WheelCurve>();
     peak.m_RPMImage = Graph(panel, "FRONT RIGHT SIDEWAYS PEAK");
+    SceneObject& peaks = ui::Row(panel, "Peaks", {}, 24.0f);  // Under the graph that they describe.
     peak.extremumValue = ui::Text(peaks, "EV : 0", ui::kCaption.Left(), ui::Sized(200.0f, 32.0f));
     peak.extremumSlip = ui::Text(peaks, "ES : 0", ui::kCaption.Left(), ui::Sized(200.0f, 32.0f));
     panel.Add<StaticWheelCurve>().m_RPMImage = Graph(panel, "FRONT RIGHT SIDEWAYS CURVE");

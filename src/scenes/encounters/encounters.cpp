@@ -412,7 +412,8 @@ void BuildChases(const Hud& hud, const Overlays& overlays, SceneObject& particle
         auto& routes = graph.Add<MinimapRoutes>();
         const Vec3 back = -(FromYaw(data->pointYaw) * kForward);
         for (int i = 0; i < data->numberOfCars; ++i) {
-            const Vec3 place = data->pointPosition + back * (45.0f + 12.0f * static_cast<float>(i / 2)) +
+            const int row = i / 2;  // Two cars abreast.
+            const Vec3 place = data->pointPosition + back * (45.0f + 12.0f * static_cast<float>(row)) +
                                city::RightOf(back) * (i % 2 == 0 ? -city::kLaneOffset : city::kLaneOffset);
             SceneObject& cell = graph.AddChild("Cell " + std::to_string(i), place, FromYaw(data->pointYaw));
             routes.AddCell(cell.Add<WayPointCell>());
@@ -510,7 +511,7 @@ void BuildRaces(const Hud& hud, const Overlays& overlays, SceneObject& particles
     ui::Symbol(place, "emoji_events", ui::kPrimary, ui::Sized(40.0f, 40.0f));
     auto& position = OnBanner<RaceEncounterPlayerPos>(place, *screens.inGame);
     position.playerPosValueText = ui::Text(place, "1", ui::kFigure.Sized(40.0f));
-    ui::Text(place, "/ " + std::string("4"), ui::kFigure.Sized(40.0f).In(ui::kMuted));
+    position.racersText = ui::Text(place, "", ui::kFigure.Sized(40.0f).In(ui::kMuted));
     SceneObject& done = ui::Row(*screens.banner, "Done", {}, 8.0f);
     auto& complete = OnBanner<RaceCompleteEncounterElement>(done, *screens.inGame);
     complete.completeValueText = ui::Text(done, "0 %", ui::kFigure.Sized(40.0f), ui::Sized(120.0f, 56.0f));

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/state/game_manager.hpp"
@@ -37,8 +38,7 @@ constexpr Vec2 kPastLeft{-1400.0f, 0.0f};
 constexpr Vec2 kPastRight{1400.0f, 0.0f};
 constexpr Vec2 kUnder{0.0f, -420.0f};
 constexpr Vec2 kAbove{0.0f, 420.0f};
-constexpr float kSideWidth = 640.0f;  ///< Of the columns at either side of the car.
-constexpr float kStagger = 0.03f;     ///< Seconds between neighbours that slide in turn.
+constexpr float kStagger = 0.03f;  ///< Seconds between neighbours that slide in turn.
 /// A spin of about ten degrees a second at sixty frames, as the y of a quaternion whose w is 1.
 constexpr float kIdleSpin = 0.00145f;
 
@@ -181,6 +181,8 @@ void BuildSelection(const Garage& garage) {
     BuildLockedNotice(garage, panel, noticeArea);
 
     SceneObject& bar = ui::Area(area, "Actions", ui::AtEdge(ui::kBottom, {1824.0f, 112.0f}));
+    // The panel holds its buttons still while the bar comes and goes: DRIVE must not answer as it slides away.
+    bar.Add<UiGroup>();
     Slide<SlideElement>(panel, bar, kUnder).durationToMove = kSlideTime;
     Button& home = ui::IconButton(bar, {.name = "Home", .label = "HOME", .icon = "arrow_back", .key = "Escape"},
                                   ui::At(ui::kMiddleLeft));

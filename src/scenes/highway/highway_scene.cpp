@@ -121,19 +121,20 @@ void AddLooks(SceneObject& env, const highway::Coast& coast, const highway::Segm
 
 Template SegmentTemplate(std::shared_ptr<const highway::Coast> coast, highway::Roadside kind) {
     const auto art = std::make_shared<highway::SegmentArt>(coast->Draw(kind, static_cast<int>(kind)));
-    return Template(fmt::format("Segment {}", static_cast<int>(kind)), [coast, art](SceneObject& root) {
-        root.tag = kSegmentTag;
-        root.SetLayer(layers::kZone);
-        auto& element = root.Add<SegmentElementBase>();
-        AddTriggers(root, element);
-        AddLanes(root, element);
-        AddSolids(root, *art);
-        SceneObject& env = root.AddChild("Env");
-        AddLooks(env, *coast, *art);
-        element.parentOfEnv = env;
-        const Vec3 start{kSpawnAcross, Chassis::kRootHeight, kSpawnAlong};
-        element.playerSpawnPoint = root.AddChild("PlayerSpawnPoint", start).GetTransform();
-    });
+    return Template(fmt::format("Segment {}", static_cast<int>(kind)),
+                    [coast = std::move(coast), art](SceneObject& root) {
+                        root.tag = kSegmentTag;
+                        root.SetLayer(layers::kZone);
+                        auto& element = root.Add<SegmentElementBase>();
+                        AddTriggers(root, element);
+                        AddLanes(root, element);
+                        AddSolids(root, *art);
+                        SceneObject& env = root.AddChild("Env");
+                        AddLooks(env, *coast, *art);
+                        element.parentOfEnv = env;
+                        const Vec3 start{kSpawnAcross, Chassis::kRootHeight, kSpawnAlong};
+                        element.playerSpawnPoint = root.AddChild("PlayerSpawnPoint", start).GetTransform();
+                    });
 }
 
 /// A car of the highway's traffic, in a paint of its own.

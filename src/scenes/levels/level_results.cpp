@@ -1,8 +1,11 @@
 #include "scenes/levels/level_results.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/ui_rect.hpp"
+#include "game/core/state/player_manager.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "game/ui/framework/menus/level_result_menus.hpp"
 #include "game/ui/framework/panels/valet_panels.hpp"
 #include "game/ui/hud/results/level_result_screens.hpp"
@@ -21,6 +24,7 @@ constexpr float kSheetWidth = 1040.0f;
 constexpr float kStarSize = 96.0f;
 constexpr float kStarDrop = 70.0f;  ///< Units that a star falls into its place.
 constexpr float kButtonSlide = 0.25f;
+constexpr float kDimmed = 0.4f;  ///< The look of an offer that has nothing to give.
 
 /// A slide between where the layout puts it and a place below, so that it rises into view.
 template <class Element>
@@ -55,19 +59,22 @@ ValetStarsUIElement& AddStar(SceneObject& row) {
     return star;
 }
 
-/// The run's stunts in one row, which count up in every frame.
+/// The run's stunts in one row, which count up in every frame. Each is named: an icon alone would leave a newcomer
+/// guessing.
 void AddStuntCounts(SceneObject& body) {
     SceneObject& row = Row(body, "Stunts", {}, 32.0f);
     auto& lines = row.Add<ValetScoreHandlerUI>();
-    const auto count = [&row](std::string icon) -> Label& {
+    const auto count = [&row](std::string icon, std::string name) -> Label& {
         SceneObject& pair = Row(row, icon, {}, 8.0f);
         Symbol(pair, std::move(icon), kMuted, Sized(32.0f, 32.0f));
-        return Text(pair, "0", kLabel);
+        Label& figure = Text(pair, "0", kLabel);
+        Text(pair, std::move(name), kCaption);
+        return figure;
     };
-    lines.driftScoreText = count("tornado");
-    lines.nearhitScoreText = count("bolt");
-    lines.kissScoreText = count("favorite");
-    lines.overtakeScoreText = count("fast_forward");
+    lines.driftScoreText = count("tornado", "DRIFTS");
+    lines.nearhitScoreText = count("bolt", "NEAR MISSES");
+    lines.kissScoreText = count("favorite", "KISSES");
+    lines.overtakeScoreText = count("fast_forward", "OVERTAKES");
 }
 
 ModalParts Sheet(SceneObject& root, std::string name, std::string title, std::string icon, Color color) {
@@ -91,8 +98,10 @@ Panel& AddLevelCaption(const ModalParts& sheet) {
     return panel;
 }
 
-Button& AddButton(SceneObject& footer, const ButtonInfo& info, GamePlayUIAction action, bool primary = false) {
-    SceneObject& holder = Area(footer, info.name + "Place", Grow(primary ? 1.4f : 1.0f, {0.0f, 88.0f}));
+/// `share` of the footer's width: the main button's is the widest, and one with a long label needs more than one.
+Button& AddButton(SceneObject& footer, const ButtonInfo& info, GamePlayUIAction action, bool primary = false,
+                  float share = 1.0f) {
+    SceneObject& holder = Area(footer, info.name + "Place", Grow(primary ? 1.4f : share, {0.0f, 88.0f}));
     Button& button = primary ? PrimaryButton(holder, info, Fill()) : SecondaryButton(holder, info, Fill());
     hud::Bind(button, action);
     return button;
@@ -126,11 +135,20 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     bottom.openUIElementsList.Add(RisingIn<HomeButtonUIElement>(*home.Owner().Parent()));
     const Button& retry = AddButton(footer, {"Retry", "RETRY", "replay"}, GamePlayUIAction::Retry);
     bottom.openUIElementsList.Add(RisingIn<RetryButtonUIElement>(*retry.Owner().Parent()));
-    const Button& watch =
-        AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood}, GamePlayUIAction::ShowRewardedAds);
+    const Button& watch = AddButton(footer, {"WatchAd", "x2 COINS", "smart_display", "", kGood},
+                                    GamePlayUIAction::ShowRewardedAds, false, 1.3f);
     auto& offer = RisingIn<ValetWatchAdUIElement>(*watch.Owner().Parent());
     bottom.openUIElementsList.Add(offer);
     bottom.closeUIElementsList.Add(offer);
+    // A level that earned no coins has none to double: the offer stands dimmed, and answers nothing.
+    UiGroup& offerFace = watch.Owner().Add<UiGroup>();
+    PlayerManager::GameStateChanged.Subscribe(&offerFace, [&offerFace](GameState state, GameState) {
+        if (state != GameState::GameOver) return;
+        const Ref<ScoreSystem> score = ScoreSystem::Instance();
+        const bool earned = score && TruncateToInt(score->coinLevelScore) > 0;
+        offerFace.alpha = earned ? 1.0f : kDimmed;
+        offerFace.interactable = earned;
+    });
     const Button& next =
         AddButton(footer, {"NextLevel", "NEXT", "arrow_forward", "Return"}, GamePlayUIAction::NextLevel, true);
     bottom.openUIElementsList.Add(RisingIn<ContinueButtonUIElement>(*next.Owner().Parent()));

@@ -33,7 +33,7 @@ void PaintEmblem(const Painter& painter, const Rect& rect, Color color, std::str
 TierUiEvents& Burst(SceneObject& parent, std::string name, const Place& place, Color color, std::string icon,
                     float spin) {
     SceneObject& object = Area(parent, std::move(name), place);
-    Picture(object, "Light", [color, icon](const Painter& painter, const Rect& rect) {
+    Picture(object, "Light", [color, icon = std::move(icon)](const Painter& painter, const Rect& rect) {
         if (icon.empty()) {
             PaintBurst(painter, rect, {.color = color}, Time::Now());
         } else {
@@ -47,11 +47,12 @@ TierUiEvents& Burst(SceneObject& parent, std::string name, const Place& place, C
 }
 
 /// A stage: its emblem, and its caption that fades in at the emblem's action cue.
-TierUIAnimationElement& Stage(SceneObject& parent, std::string name, float top, float size, Color color,
+TierUIAnimationElement& Stage(SceneObject& parent, const std::string& name, float top, float size, Color color,
                               std::string icon, std::string caption, const TextLook& look) {
     SceneObject& object = Area(parent, name);
     auto& stage = object.Add<TierUIAnimationElement>();
-    stage.animatorEvent = Burst(object, name + "Burst", At(kTop, {0.0f, top}, Vec2(size)), color, icon, 20.0f);
+    stage.animatorEvent =
+        Burst(object, name + "Burst", At(kTop, {0.0f, top}, Vec2(size)), color, std::move(icon), 20.0f);
     UiGroup& captionGroup = Group(object, name + "Caption", At(kTop, {0.0f, top + size + 8.0f}, {1400.0f, 96.0f}));
     captionGroup.blocksPointer = false;
     stage.text = Text(captionGroup.Owner(), std::move(caption), look.OverScene());
@@ -65,7 +66,7 @@ struct RevealParts {
 };
 
 /// The root with its shade and its continue button, which shows only after the explosion.
-RevealParts Root(const Hud& hud, std::string name, RevealPanel& panel, std::string buttonName) {
+RevealParts Root(const Hud& hud, const std::string& name, RevealPanel& panel, std::string buttonName) {
     SceneObject& root = panel.Owner();
     Image& shade = Shape(root, "Shade", kInk.WithAlpha(0.94f), 0.0f);
     shade.gradient = {kWhite, Color::Hex(0x6C7A99)};

@@ -19,9 +19,6 @@
 
 namespace {
 
-/// Nose towards the cameras, and a little to their left.
-constexpr float kRestingYaw = 210.0f;
-
 /// Widens the director's shot on a screen narrower than 16:9, so that the car keeps its share of the width.
 class WidthKeeper final : public Component {
     void LateUpdate() override {

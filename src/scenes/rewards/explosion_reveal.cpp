@@ -31,7 +31,7 @@ struct StageLook {
 };
 
 ExplosionPanelElement& Stage(SceneObject& parent, std::string name, const StageLook& look) {
-    SceneObject& root = ui::Area(parent, name);
+    SceneObject& root = ui::Area(parent, std::move(name));
     auto& stage = root.Add<ExplosionPanelElement>();
     stage.animatorEvent = Burst(root, "Burst", look.color, kBurstSize, look.turn, 0.35f);
     stage.animatorEvent->Owner().Add<FadeAfterCue>().relay = stage.animatorEvent;

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "scenes/gameplay/setting.hpp"
 
-class CityLayout;
+struct CityLayout;
 struct Chassis;
 struct Hud;
 

@@ -130,6 +130,7 @@ void AddMusic() {
 
 std::vector<ClipPtr> Takes(ClipPtr (*make)(int), int count) {
     std::vector<ClipPtr> takes;
+    takes.reserve(static_cast<std::size_t>(count));
     for (int take = 0; take < count; ++take) takes.push_back(make(take));
     return takes;
 }

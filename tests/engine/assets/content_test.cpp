@@ -91,7 +91,10 @@ TEST_F(ContentTest, ABadAssetNamesItsFileKeyAndReason) {
         {ship + R"("hold": [{}, {"weight": 101}]})", "hold[1].weight: 101 is above 100"},
         {ship + R"("hold": [{"weight": 13}]})", "hold[0].weight: is unlucky"},
         {ship + R"("model": "Raft"})", "model: there is no template \"Raft\""}};
-    for (const auto& [text, message] : cases) {
+    for (const auto& badCase : cases) {
+        // Plain names: clang before 16 cannot capture a structured binding in the lambda below.
+        const std::string& text = badCase.first;
+        const std::string& message = badCase.second;
         EXPECT_THAT(
             [&] {
                 Load({{"bad", text}});

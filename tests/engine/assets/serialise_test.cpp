@@ -60,7 +60,8 @@ TEST(Serialise, BadTextsSayWhere) {
         {R"({"wheels": [{}, {"size": "big"}]})", "wheels[1].size: expected a number, found a text"},
         {std::string(100000, '['), "nested too deeply"}};
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { FromJson<Cart>(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&text = text] { FromJson<Cart>(text); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
     }
 }
 

@@ -15,7 +15,9 @@ protected:
         city.geometry.AddGround({320.0f, 0.0f, 320.0f}, {700.0f, 700.0f});
         city.geometry.AddGround({-70.0f, 0.0f, 0.0f}, {20.0f, 20.0f});
         for (int block = 0; block < 64; ++block) {
-            const Vec3 center = Vec3(block % 8 + 0.5f, 0.0f, block / 8 + 0.5f) * kSpacing + kUp * 10.0f;
+            const int column = block % 8;
+            const int row = block / 8;
+            const Vec3 center = Vec3(column + 0.5f, 0.0f, row + 0.5f) * kSpacing + kUp * 10.0f;
             city.geometry.AddBlock(center, {kBlockSize, 20.0f, kBlockSize});
         }
     }

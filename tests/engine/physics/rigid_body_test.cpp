@@ -173,10 +173,14 @@ TEST_F(RigidBodyTest, APileOnAMeshFallsTheSameWayInEveryRun) {
         auto& floor = At("Floor", {}).Add<MeshCollider>();
         floor.vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
         floor.indices = {0, 1, 2, 0, 2, 3};
+        constexpr int kCrates = 12;
         std::vector<RigidBody*> crates;
-        for (int i = 0; i < 12; ++i) crates.push_back(&Crate("Crate", {0.3f * (i % 3), 1.0f + 1.2f * i, 0.1f * i}));
+        crates.reserve(kCrates);
+        for (int i = 0; i < kCrates; ++i)
+            crates.push_back(&Crate("Crate", {0.3f * (i % 3), 1.0f + 1.2f * i, 0.1f * i}));
         Run(4.0f);
         std::vector<Vec3> places;
+        places.reserve(crates.size());
         for (const RigidBody* crate : crates) places.push_back(crate->GetTransform().Position());
         return places;
     };

@@ -102,8 +102,9 @@ struct Pausable : Component, Kind {
     void Resume() override { calls += 'R'; }
 };
 
+/// A vehicle's controls pause too, noted in lower case.
 template <class Kind>
-struct VehiclePausable final : Pausable<Kind> {
+struct PausableVehicle final : Pausable<Kind> {
     void PauseControls() override { this->calls += 'p'; }
     void ResumeControls() override { this->calls += 'r'; }
 };
@@ -111,9 +112,9 @@ struct VehiclePausable final : Pausable<Kind> {
 TEST_F(GameStateTest, APauseReachesEveryRegisteredObjectOncePerKindNamed) {
     auto& manager = Spawn<PauseManager>();
     Step();
-    auto& car = Spawn<VehiclePausable<IAIVehiclePause>>();
+    auto& car = Spawn<PausableVehicle<IAIVehiclePause>>();
     auto& music = Spawn<Pausable<IMusicPause>>();
-    auto& wreck = Spawn<VehiclePausable<IPlayerVehiclePause>>();
+    auto& wreck = Spawn<PausableVehicle<IPlayerVehiclePause>>();
     for (const Ref<IPause>& pausable : {Ref<IPause>(car), Ref<IPause>(wreck), Ref<IPause>(music), Ref<IPause>(car)}) {
         manager.AddingObject(pausable);
     }

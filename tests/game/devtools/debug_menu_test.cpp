@@ -1,15 +1,23 @@
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/controls/slider.hpp"
+#include "engine/canvas/controls/toggle.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
 #include "game/devtools/debug_menu/achievements_debug.hpp"
 #include "game/devtools/debug_menu/debug_activation.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
 #include "game/devtools/overlay/hud_fps.hpp"
+#include "game/devtools/telemetry/telemetry_switch.hpp"
 #include "game/player_data_test.hpp"
+#include "game/progression/achievements/achievements_manager.hpp"
+#include "kits/car/chassis.hpp"
+#include "kits/car/vehicle_registry.hpp"
 #include "scenes/devtools/devtools.hpp"
+#include "scenes/progression/progression_core.hpp"
 
 namespace {
 
@@ -41,6 +49,12 @@ TEST_F(DebugMenuTest, AKeyHasOneControlWhoseValueTheStoreKeeps) {
     speed.Slider->SetValue(0.5f);
     EXPECT_EQ(speed.ValueText->text, "0.50");
     EXPECT_EQ(DebugManager::GetDebug<float>("Speed"), 0.5f);
+    speed.SetMinMaxValues(-5000.0f, 5000.0f);
+    for (const auto& [value, shown] : {std::pair{1234.5f, "1,234.50"}, std::pair{-1234.5f, "-1,234.50"}}) {
+        speed.Slider->SetValue(value);
+        EXPECT_EQ(speed.ValueText->text, shown);
+    }
+    speed.Slider->SetValue(0.5f);
 
     EXPECT_EQ(&DebugManager::CreateDebug<DebugSlider>("Speed", 0.9f), &speed) << "the same key gives the same control";
     EXPECT_EQ(DebugManager::GetDebug<float>("Speed"), 0.5f) << "and keeps its value";
@@ -79,6 +93,56 @@ TEST_F(DebugMenuTest, AReleaseHasNothingThatOpensTheMenu) {
     EXPECT_TRUE(FindAll<AchievementsDebug>(Inactive::Include).IsEmpty());
 }
 
+TEST_F(DebugMenuTest, EachDriftButtonCompletesItsAchievementAsADriftWould) {
+    using Tarnwick::Systems::Achievements::Core::AchievementsManager;
+    Build([] {
+        BuildProgressionCore();
+        devtools::AddAchievementsDebug();
+    });
+    Step();
+    DebugManager::Show();
+    Step();
+    List<std::string> completed;
+    const auto watch = AchievementsManager::OnAchievementCompleted.Subscribe(
+        [&](Ref<AchievementSO> done) { completed.Add(done->GameID); });
+    const std::pair<const char*, const char*> buttons[] = {{"Bronze Drift", "BronzeDrift"},
+                                                           {"SliverDrift", "SliverDrift"},
+                                                           {"GoldDrift", "GoldDrift"},
+                                                           {"PlatinumDrift", "PlatinumDrift"},
+                                                           {"DriftMaster", "DriftMaster"}};
+    for (const auto& [key, gameId] : buttons) {
+        DebugManager::CreateDebug<DebugButton>(key).Button->OnPointerClick({});
+        const auto entry = Record().Achievements.AchievementEntries.FindBy(&AchievementEntry::Key, gameId);
+        ASSERT_TRUE(entry) << key;
+        EXPECT_EQ(entry->Value, AchievementSO::kFullProgress) << key;
+    }
+    EXPECT_EQ(completed, (List<std::string>{"BronzeDrift", "SliverDrift", "GoldDrift", "PlatinumDrift", "DriftMaster"}))
+        << "each is announced, and so stored and reported, as a won drift would have it";
+}
+
+TEST_F(DebugMenuTest, TheTelemetryShowsWhileItIsSwitchedOnAndThePlayerDrives) {
+    SceneObject* panel = nullptr;
+    Build([&] {
+        panel = &SceneObject::Create("Telemetry");
+        SceneObject::Create("Switch").Add<TelemetryPanelSwitch>().panel = *panel;
+    });
+    DebugManager::Show();
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf());
+    DebugManager::CreateDebug<DebugToggle>("Telemetry").Toggle->SetOn(true);
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf()) << "in a menu, with no car to read, it would only cover the buttons";
+
+    CarController* car = nullptr;
+    Build([&] { car = &BuildChassis(SceneObject::Create("Car"), {}).car; });
+    VehicleRegistry::Get().RegisterPlayer(*car);
+    Step();
+    EXPECT_TRUE(panel->IsActiveSelf());
+    DebugManager::CreateDebug<DebugToggle>("Telemetry").Toggle->SetOn(false);
+    Step();
+    EXPECT_FALSE(panel->IsActiveSelf());
+}
+
 TEST_F(DebugMenuTest, TheFrameRateReadsInTwoDigitsAndTrafficLightColours) {
     struct Case {
         float framesPerSecond;
@@ -108,6 +172,12 @@ TEST_F(DebugMenuTest, TheFrameRateReadsInTwoDigitsAndTrafficLightColours) {
         EXPECT_EQ(overlay->color, each.color) << each.framesPerSecond;
         EXPECT_EQ(overlay->text->text, std::string(each.reading) + " FPS");
     }
+    // Slow motion does not slow the frames down.
+    frameRate = 40.0f;
+    Time::SetScale(0.5f);
+    Run(overlay->frequency * 4.0f);
+    EXPECT_EQ(overlay->sFPS, "40");
+    EXPECT_EQ(overlay->color, green);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "kits/car/vehicle_registry.hpp"
 #include "support/engine_test.hpp"
 
+#include <algorithm>
+
 namespace {
 
 class TelemetryTest : public EngineTest {
@@ -48,7 +50,7 @@ TEST_F(TelemetryTest, EachGraphFollowsTheCarThePlayerTakesAndStartsOverInItsOwnC
         made.extremumValue = Spawn<Label>();
         made.extremumSlip = Spawn<Label>();
     });
-    // The curve of a car as it stands waits for a car to be taken.
+    // Switched on with a car already taken, every graph shows that car at once.
     auto& curve = Spawn<StaticWheelCurve>([](StaticWheelCurve& made) {
         made.wheelType = WheelType::FL;
         made.m_RPMImage = Spawn<Drawing>();
@@ -56,7 +58,8 @@ TEST_F(TelemetryTest, EachGraphFollowsTheCarThePlayerTakesAndStartsOverInItsOwnC
     Step(3);
     EXPECT_EQ(rpm.playerCar, first);
     EXPECT_EQ(peak.WeelCollider, first->RearLeftWheelCollider);
-    EXPECT_EQ(curve.WeelCollider, nullptr);
+    EXPECT_EQ(curve.WeelCollider, first->FrontLeftWheelCollider);
+    EXPECT_GT(*std::ranges::max_element(curve.RPMCounter.ShaderArrayValues), 0.0f) << "the curve is drawn";
     EXPECT_EQ(peak.m_RPMArray.back(), first->RearLeftWheelCollider->wheelCollider.sidewaysFriction.extremumValue);
     EXPECT_EQ(peak.extremumValue->text.rfind("EV : ", 0), 0u);
 

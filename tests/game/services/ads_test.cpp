@@ -38,7 +38,7 @@ protected:
     }
 
     auto Note(std::string word) {
-        return [this, word] { heard += word; };
+        return [this, word = std::move(word)] { heard += word; };
     }
     auto NoteReward() {
         return [this](bool rewarded) { heard += rewarded ? "yes" : "no"; };

@@ -78,7 +78,7 @@ protected:
     Transform& car = Place({0.0f, 0.0f, 0.0f});
     Transform& east = Place({100.0f, 0.0f, 0.0f});
     Visualizer::NavLineRendererVisualizer& line = Spawn<Visualizer::NavLineRendererVisualizer>();
-    Visualizer::NavArrowVisualizer& arrow = Spawn<Visualizer::NavArrowVisualizer>([this](auto& arrow) {
+    Visualizer::NavArrowVisualizer& arrow = Spawn<Visualizer::NavArrowVisualizer>([](auto& arrow) {
         arrow.arrow = Place({0.0f, 2.0f, 0.0f});
     });
 

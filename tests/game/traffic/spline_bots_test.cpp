@@ -64,6 +64,17 @@ TEST_F(SplineBotsTest, TheOlderDriverFeedsOnlyItsDebugInputsUntilItIsToldToDrive
     EXPECT_FLOAT_EQ(controller.steerInput, -0.4f);
     EXPECT_TRUE(controller.canGoReverseNow);
 
+    // At the rev limiter the pedals and the reverse input are left alone, but it still steers.
+    CarController& limited = *car.Get<CarController>();
+    limited.cutGas = true;
+    limited.reverseInput = 0.0f;
+    car.Get<CarsBotController>()->debugrevarceInput = 1.0f;
+    car.Get<CarsBotController>()->DebugFeedRCC();
+    EXPECT_FLOAT_EQ(limited.throttleInput, 0.0f);
+    EXPECT_FLOAT_EQ(limited.reverseInput, 0.0f);
+    EXPECT_FLOAT_EQ(limited.steerInput, -0.4f);
+    car.Get<CarsBotController>()->debugrevarceInput = 0.0f;
+
     CarsBotController& driver = *car.Get<CarsBotController>();
     driver.test = true;
     Run(1.0f);
@@ -135,6 +146,31 @@ TEST_F(SplineBotsTest, TheGraphRouteIsLaidAsAnOpenSplineFromTheCellUnderTheCar) 
     EXPECT_EQ(path.m_Spline->PointCount(), path.pathData.Count());
     EXPECT_FALSE(path.m_Spline->IsClosed());
     EXPECT_THAT(path.m_Spline->Points().Last(), IsNear({0, 0, 60}, 0.01f));
+}
+
+TEST_F(SplineBotsTest, AnUnmeasuredTourIsFollowedFromItsStartWhereverTheCarStands) {
+    SceneObject& car = Car<BotPathController>({0, 0, 50});
+    Step();
+    BotPathController& path = *car.Get<BotPathController>();
+    path.m_Spline->SetPoints({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
+    Step();
+    // The car stands halfway along; the point begins at the start and runs on from there.
+    EXPECT_GT(path.progress.pathLeanth, 99.0);
+    EXPECT_LT(path.pointOnPath.postion.z, 5.0f);
+    EXPECT_GT(path.pointOnPath.postion.z, 0.0f);
+}
+
+TEST_F(SplineBotsTest, AProjectionPutsTheProgressPointOnTheCarsPlace) {
+    SceneObject& car = Car<BizerRaceCoontroller>({0, 0, 30});
+    Spline& course = SceneObject::Create("Course").Add<Spline>();
+    course.SetPoints({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
+    BizerRaceCoontroller& path = *car.Get<BizerRaceCoontroller>();
+    path.SetUpSpline(course);
+    path.ProjectPath();
+    EXPECT_NEAR(path.progress.ProgressDistance, 30.0, 0.5);
+    EXPECT_FLOAT_EQ(path.progress.DistanceToProgressPoint, 6.0f);
+    ASSERT_TRUE(path.GetPoint());
+    EXPECT_NEAR(path.GetPoint()->t, 0.3, 0.01);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetIsWholeAndLargeEnoughToTapAtEverySize) {
         {"menu", BuildMenuPage}, {"settings", BuildSettingsPage}, {"driving", BuildDrivingPage}};
     for (const auto& [name, buildPage] : pages) {
         Show(buildPage);
-        for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}, {960, 540}}) {
+        for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {2400, 1080}, {960, 540}}) {
             const std::string title = fmt::format("{}-{}x{}", name, size.x, size.y);
             SCOPED_TRACE(title);
             screen::SetSize(size.x, size.y);

@@ -30,6 +30,19 @@ DebugBase& DebugBase::SetDebugValue(std::any value) {
 }  // namespace io::Tarnwick::DebugManager::UI::Base
 
 namespace io::Tarnwick::DebugManager::UI {
+namespace {
+
+/// Two decimals, with a comma between thousands: 1,234.50.
+std::string TwoDecimals(float value) {
+    std::string text = fmt::format("{:.2f}", value);
+    const ptrdiff_t firstDigit = text.front() == '-' ? 1 : 0;
+    for (ptrdiff_t at = static_cast<ptrdiff_t>(text.find('.')) - 3; at > firstDigit; at -= 3) {
+        text.insert(static_cast<size_t>(at), ",");
+    }
+    return text;
+}
+
+}  // namespace
 
 void DebugButton::OnCreate() {
     Button->Wire([this] {
@@ -74,7 +87,7 @@ void DebugSlider::OnCreate() {
 }
 
 void DebugSlider::SetValue(float value) {
-    ValueText->text = fmt::format("{:.2f}", value);
+    ValueText->text = TwoDecimals(value);
     SetDebugValue(value);
 }
 
@@ -91,7 +104,7 @@ DebugSlider& DebugSlider::Subscribe(std::function<void(float)> onChange) {
 void DebugSlider::HandleValueInitialization() {
     const float stored = GetDebugValue<float>();
     Slider->SetValueSilently(stored);
-    ValueText->text = fmt::format("{:.2f}", Slider->Value());
+    ValueText->text = TwoDecimals(Slider->Value());
 }
 
 void DebugToggle::OnCreate() {

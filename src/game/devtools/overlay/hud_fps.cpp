@@ -20,7 +20,8 @@ void HUDFPS::Start() {
 
 void HUDFPS::Update() {
     ++frames;
-    const float frameTime = Time::RealDelta();
+    // The frame time in game seconds, so that the scale cancels out and slow motion reads the real rate.
+    const float frameTime = Time::Delta();
     if (frameTime > 0.0f) accum += Time::Scale() / frameTime;
 }
 

@@ -10,6 +10,9 @@ class OverlayWindow : public Component, public DragHandler {
 public:
     Rect startRect{{10.0f, 10.0f}, {85.0f, 60.0f}};  ///< Pixels: x 10, y 10, 75 wide, 50 high.
     bool allowDrag = true;
+    /// For a window that lives among the game's own screens: `startRect` is then in the canvas's units, as theirs
+    /// are, and its x counts from the middle of the top edge, so that it keeps its place among them at any size.
+    bool besideTheHud = false;
 
     void OnDrag(const PointerEvent& event) override;
 

@@ -158,6 +158,8 @@ StaticWheelCurve::StaticWheelCurve() : UIWheelGraphBase(kRed) {}
 
 void StaticWheelCurve::OnEnable() {
     Listen(VehicleRegistry::OnVehicleChanged, &StaticWheelCurve::HandleVehicleChanged);
+    // As the other graphs: the panel is switched on in the middle of a drive, and the curve is then that car's.
+    HandleVehicleChanged();
 }
 
 const WheelFrictionCurve* StaticWheelCurve::Chosen() const {

@@ -12,13 +12,13 @@
 #include "game/ui/hud/encounters/encounter_elements.hpp"
 #include "game/ui/hud/results/encounter_reward_elements.hpp"
 #include "game/ui/hud/widgets/race_count_down.hpp"
+#include "game/vehicle/nitro/nitro.hpp"
 #include "kits/car/car_controller.hpp"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kRacers = 4;  ///< The player and at most three rivals.
 constexpr const char* kRivalOnTheWay = "Rival";
 
 }  // namespace
@@ -40,7 +40,7 @@ void RaceEncounterController::OnEnable() {
 void RaceEncounterController::Start() {
     EncounterControllerBase::Start();
     allCarspathComplete.Clear();
-    raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
+    raceCarsPercent.Clear();
 }
 
 void RaceEncounterController::AddBotsToPathList(PathCompleteCounter& counter) { allCarspathComplete.Add(&counter); }
@@ -87,7 +87,7 @@ void RaceEncounterController::FindCourse(RaceEncounterDataType& race) {
 
 void RaceEncounterController::PlaceRacers() {
     allCarspathComplete.Clear();
-    raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
+    raceCarsPercent.Clear();
     if (playerPathComplete) allCarspathComplete.Add(playerPathComplete);
 }
 
@@ -95,6 +95,7 @@ void RaceEncounterController::HandleOnAccept(Ref<EncounterDataTypeBase> data) {
     RaceEncounterDataType* race = As(data);
     if (!race) return;
     EncounterControllerBase::HandleOnAccept(data);
+    if (const Ref<Nitro> nitro = currentPlayerCar ? currentPlayerCar->Get<Nitro>() : nullptr) nitroAtStart = nitro->nos;
     OnDisableTrafficBotsArounds.Raise();
     ClearFinishLists();
     FindCourse(*race);
@@ -121,6 +122,8 @@ void RaceEncounterController::HandleOnRetry(Ref<EncounterDataTypeBase> data) {
     RaceEncounterDataType* race = As(data);
     if (!race) return;
     EncounterControllerBase::HandleOnRetry(data);
+    // A new try, not the rest of the last one: what that burnt is back in the tank.
+    if (const Ref<Nitro> nitro = currentPlayerCar ? currentPlayerCar->Get<Nitro>() : nullptr) nitro->nos = nitroAtStart;
     FindCourse(*race);
     ClearFinishLists();
     PlaceRacers();
@@ -139,21 +142,24 @@ void RaceEncounterController::StartMoving() {
 void RaceEncounterController::Update() {
     CloseCountDown();
     CloseCountDown();
-    if (!starting || !currentPlayerCar || !playerPathComplete) return;
+    // From the line-up to the result, so that the grid shows its places too. Only the cars that race are ranked:
+    // a place is never beyond the field, whatever its size.
+    if (!currentPlayerCar || !playerPathComplete || !currentRaceElements || allCarspathComplete.IsEmpty()) return;
     percentOfCompletion = std::clamp(static_cast<int>(playerPathComplete->percent), 0, 100);
     if (raceCompleteEncounterElement)
         raceCompleteEncounterElement->completeValueText->text = percents[percentOfCompletion];
-    if (raceCarsPercent.IsEmpty()) raceCarsPercent = List<float>(std::vector<float>(kRacers, 0.0f));
-    for (int i = 0; i < allCarspathComplete.Count() && i < raceCarsPercent.Count(); ++i) {
-        raceCarsPercent[i] = static_cast<float>(allCarspathComplete[i]->percent);
-    }
+    const int racers = allCarspathComplete.Count();
+    if (raceCarsPercent.Count() != racers) raceCarsPercent = List<float>(std::vector<float>(racers, 0.0f));
+    for (int i = 0; i < racers; ++i) raceCarsPercent[i] = static_cast<float>(allCarspathComplete[i]->percent);
     // Highest progress first.
     raceCarsPercent.Sort([](float a, float b) { return a > b; });
     const float mine = static_cast<float>(playerPathComplete->percent);
     for (int i = 0; i < raceCarsPercent.Count(); ++i) {
         if (raceCarsPercent[i] == mine) playerPathComplete->carIndexInRace = i + 1;
     }
-    if (playerPos) playerPos->playerPosValue = playerPathComplete->carIndexInRace;
+    if (!playerPos) return;
+    playerPos->playerPosValue = playerPathComplete->carIndexInRace;
+    playerPos->racers = racers;
 }
 
 void RaceEncounterController::AddTo(const std::string& name, const std::string& time, int index) {

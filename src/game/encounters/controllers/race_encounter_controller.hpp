@@ -63,5 +63,6 @@ private:
     void LineUp(RaceEncounterDataType& race);
     void Finish(Ref<EncounterDataTypeBase> data, bool won);
 
-    int rowsListed = 0;  ///< Arrivals written into the finish lists since they were last cleared.
+    int rowsListed = 0;         ///< Arrivals written into the finish lists since they were last cleared.
+    float nitroAtStart = 0.0f;  ///< In the player's tank as the race was taken on: each retry starts with it again.
 };

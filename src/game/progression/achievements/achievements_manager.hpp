@@ -44,7 +44,7 @@ class SocialHandler final : public Component, public ISocialHandler {
 public:
     void ReportProgress(const std::string& socialID, float progress, std::function<void(bool)> onResult) override;
     /// The other platform's report, which this game does not send.
-    void ReportProgressApple(const std::string&, float, std::function<void(bool)>) {}
+    void ReportProgressApple(const std::string&, float, const std::function<void(bool)>&) {}
 };
 
 /// Logs each completed achievement.

@@ -53,6 +53,7 @@ void WeeklyChallengesDataHolder::UnlockChallenge(std::string_view guid) const {
     const auto challenge = FindOrReport(guid, kChallengeNotFound);
     if (!challenge) return;
     challenge->UnlockChallenge();
+    // The save follows the challenge, so a claimed one stays claimed there too and can never be paid again.
     SaveState(guid, challenge->GetState());
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/ads/ads_in_game_play.hpp"
 
 #include "engine/canvas/label.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controller_base.hpp"
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
@@ -28,6 +29,9 @@ void AdsInGamePlay::OnEnable() {
     holdBetween(MiniMapEnlargementHandler::OnOpenMiniMapEnlargment,
                 MiniMapEnlargementHandler::OnCloseMiniMapEnlargment);
     holdBetween(HighWayGameModeManager::OnPlayerLoseAllHealth, HighWayGameModeManager::OnPlayerReplay);
+    // A police chase is never accepted: it begins.
+    holdBetween(DynamicEncounterControllerBase::OnDynamicnEncounterStarts,
+                DynamicEncounterControllersManager::OnDynamicEncounterResume);
     Listen(GamePlayUIHandler::OnEndGame, &AdsInGamePlay::StopCounting);
 }
 
@@ -46,10 +50,19 @@ void AdsInGamePlay::Update() {
     }
 
     OnClosePopUp();
-    if (startTimer && GameStatesticsManager::Instance()->AdsAfterTimeGamePlay) {
+    // Whatever let the count run on, an ad never cuts into an encounter or a chase: it waits for the player.
+    if (startTimer && PlayerIsFree() && GameStatesticsManager::Instance()->AdsAfterTimeGamePlay) {
         MaxAdsManager::instance->ShowIntrestitialAds();
         ResetTimer();
     }
+}
+
+bool AdsInGamePlay::PlayerIsFree() {
+    const auto running = [](const auto& manager) {
+        return manager && manager->GetCurrentPlayerEncounterState() == EncounterState::InEncounter;
+    };
+    return !running(EncounterControllersManager::Instance()) &&
+           !running(DynamicEncounterControllersManager::Instance());
 }
 
 void AdsInGamePlay::OnShowPopUp() {

@@ -6,7 +6,7 @@ class Label;
 class UIElementBase;
 
 /// Counts down to an interstitial during free play, with a warning for the last seconds. The count holds while an
-/// encounter, the map, a wreck or the result is on.
+/// encounter, a police chase, the map, a wreck or the result is on, and an ad that falls due in one waits for its end.
 class AdsInGamePlay final : public Component {
 public:
     Ref<Label> timerText;
@@ -24,6 +24,8 @@ private:
     void Update() override;
     void StopCounting() { startTimer = false; }
     void StartCounting() { startTimer = true; }
+    /// Neither in an encounter nor chased.
+    static bool PlayerIsFree();
 
     float secondsLeft = 0.0f;
     bool startTimer = false;

@@ -2,8 +2,8 @@
 
 #include "game/core/singletons/component_singleton.hpp"
 
-class CarBodyCustomizeDataElement;
-class CarPaintDataElement;
+struct CarBodyCustomizeDataElement;
+struct CarPaintDataElement;
 class DailyRewardBase;
 class EncounterDataTypeBase;
 class UpgradeButtonUIELement;

@@ -68,13 +68,14 @@ void FirebaseDatabaseController::GetMapHeatData(const std::string& mapName,
     using Tarnwick::Utilities::MainThread::MainThreadExtensions::ContinueWithOnMainThread;
 
     if (!m_Reference) return;
-    ContinueWithOnMainThread(MapNode(mapName).GetLeaves(), [callBack](const Task<Node::Leaves>& read) {
-        if (!read.Succeeded()) {
-            callBack(nullptr);
-        } else if (const std::optional<HeatMapCounts> counts = ToCounts(read.Result())) {
-            callBack(&*counts);
-        }
-    });
+    ContinueWithOnMainThread(MapNode(mapName).GetLeaves(),
+                             [callBack = std::move(callBack)](const Task<Node::Leaves>& read) {
+                                 if (!read.Succeeded()) {
+                                     callBack(nullptr);
+                                 } else if (const std::optional<HeatMapCounts> counts = ToCounts(read.Result())) {
+                                     callBack(&*counts);
+                                 }
+                             });
 }
 
 void FirebaseCloudMessaging::OnEnable() {

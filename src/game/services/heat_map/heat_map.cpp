@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/core/tags.hpp"
 
-#include <ranges>
+#include <algorithm>
 
 void HeatMapGrid::OnTriggerEnter(Collider& other) {
     if (other.BodyObject().tag == tags::kPlayer) OnTriggerEnterEvent.Raise(GetHeatMapId());
@@ -38,9 +38,9 @@ void HeatMapManager::GetMapData() {
 void HeatMapManager::OnHeatMapData(const HeatMapCounts* counts) {
     if (counts == nullptr || counts->empty()) return;
     ShowHeatMapData = *counts;
-    const auto [lowest, highest] = std::ranges::minmax(ShowHeatMapData | std::views::values);
-    m_MinValue = lowest;
-    m_MaxValue = highest;
+    const auto [lowest, highest] = std::ranges::minmax_element(ShowHeatMapData, {}, &HeatMapCounts::value_type::second);
+    m_MinValue = lowest->second;
+    m_MaxValue = highest->second;
     if (m_HeatMapController) ColourCells();
 }
 

@@ -47,7 +47,7 @@ void CarsBotController::DebugFeedRCC() {
     const bool hasDrive = !car.changingGear && !car.cutGas;
     car.throttleInput = hasDrive ? debugthrottleInput : 0.0f;
     car.brakeInput = hasDrive ? debugbrakeInput : 0.0f;
-    car.reverseInput = debugrevarceInput;
+    if (hasDrive) car.reverseInput = debugrevarceInput;
     car.steerInput = debugsteerInput;
     car.handbrakeInput = debughandbrakeInput;
 }
@@ -164,6 +164,12 @@ void BotPathController::GetPath() {
 
 void BotPathController::PhysicsUpdate() {
     if (!m_Spline) return;
+    // It has no projection of its own: an unmeasured tour starts from its beginning, wherever the car is.
+    if (progress.pathLeanth <= 0.0) {
+        progress.pathLeanth = m_Spline->Length();
+        if (progress.pathLeanth <= 0.0) return;
+        progress.sampleOnSpline = progress.pointOnPathOffset1 = progress.PointOnPathOffset2 = m_Spline->Evaluate(0.0);
+    }
     progress.HandlePointOnPath(*m_Spline, GetTransform().Position(), Get<CarController>()->speed);
     if (progress.pathLeanth > 0.0) pointOnPath = SplineProgress::ToPoint(progress.sampleOnSpline);
 }

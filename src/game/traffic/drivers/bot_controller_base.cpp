@@ -27,6 +27,7 @@ void BotControllerBase::OnEnable() {
     TakeTheWheel();
     // A car that was pooled during a pause has missed the resume.
     Resume();
+    // Nor does it go on backing out of wherever it was when it was last switched off.
     ForgetBeingStuck();
     if (const Ref<PauseManager> pauses = PauseManager::Instance()) pauses->AddingObject(this);
     StartRoutine(StartBotRunning());

@@ -52,8 +52,8 @@ void DrawGridTour(const Transform& car, Ref<GridCell>& seeker, Ref<GridCell>& ta
 
 void BizerPathController::HandlePathCallculations() {
     cleanPath();
-    if (!GridPathFinder::Instance()) return;
-    DrawGridTour(GetTransform(), seeker, target);
+    // Without a grid there is no tile under the car, and the car is given up when the tour would be laid.
+    if (GridPathFinder::Instance()) DrawGridTour(GetTransform(), seeker, target);
     CallLater(kPathDelay, &BizerPathController::GetPath);
 }
 
@@ -116,6 +116,7 @@ void BizerPointPathController::GetPath() {
     routes->destinationPoint = target->GetTransform();
     routes->StartCalculatingAndShowRotesToDestination();
     pathData = routes->GetWaypointsRoutes();
+    // A route of no cells leads nowhere: the car goes back rather than stand in the road on its old spline.
     if (pathData.IsEmpty()) {
         AIManager::GiveUp(*this);
         return;

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr float kLeastAdvance = 0.5f;  ///< Metres a step.
+constexpr float kLeastAdvance = 0.5f;   ///< Metres a step.
+constexpr float kProjectedLead = 6.0f;  ///< Metres to the point, as taken right after a projection.
 
 }  // namespace
 
@@ -12,6 +13,7 @@ void SplineProgress::Project(const Spline& spline, const Vec3& carPosition) {
     sampleOnSpline = spline.Project(carPosition);
     pathLeanth = spline.Length();
     ProgressDistance = sampleOnSpline.percent * pathLeanth;
+    DistanceToProgressPoint = kProjectedLead;
 }
 
 void SplineProgress::HandlePointOnPath(const Spline& spline, const Vec3& carPosition, float carSpeed) {
@@ -52,6 +54,7 @@ void SplinePathController::Advance() {
 
 void BizerRaceCoontroller::SetUpSpline(Ref<Spline> spline) {
     m_Spline = spline;
+    // Measured afresh: a racer taken again from its pool would otherwise run the new course by the old one's length.
     progress.pathLeanth = 0.0;
 }
 

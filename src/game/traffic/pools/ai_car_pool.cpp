@@ -34,6 +34,7 @@ Ref<ICarPathController> AICarPool::TakeFor(Transform& place) {
     if (!car) return nullptr;
     activeCars.Add(car);
     if (Reservations().Holds(car)) {
+        // Its stale place is freed too, or the same car would come out, and go back, at every try.
         ForcedRleased(car);
         return nullptr;
     }

@@ -115,7 +115,7 @@ void PanleBase::RunEntry(Entry entry, Tween& sequence, Event<>& report, void (Pa
 }
 
 TweenSequence PanleBase::ReportAfterSequence(Event<>& report) {
-    const TweenSequence sequence = tween::Sequence(this);
+    TweenSequence sequence = tween::Sequence(this);
     sequence.Unscaled(useUnscaledTime).OnComplete([&report] { report.Raise(); });
     return sequence;
 }

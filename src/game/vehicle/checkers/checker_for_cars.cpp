@@ -20,6 +20,7 @@ void CheckerForCars::Update() {
         const Ref<EnterableVehicle> vehicle = collider->BodyObject().Get<EnterableVehicle>();
         if (!vehicle) continue;
         enterExitPlayer->targetVehicle = vehicle;
+        // Not while the driver is already at a wheel.
         ShowEnterButton.Raise(vehicle->Car().canEnter && !enterExitPlayer->inVehicle);
     }
     if (!enterExitPlayer->targetVehicle) ShowEnterButton.Raise(false);

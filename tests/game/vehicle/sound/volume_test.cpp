@@ -14,6 +14,7 @@ class VolumeTest : public GameSoundTest {
 protected:
     static std::vector<float> BusVolumes() {
         std::vector<float> volumes;
+        volumes.reserve(buses::kAll.size());
         for (const std::string_view path : buses::kAll) volumes.push_back(sound::Bus(path).Volume());
         return volumes;
     }

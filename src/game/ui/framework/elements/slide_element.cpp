@@ -12,11 +12,15 @@ void SlideElement::SetPlaces(Vec2 shown, Vec2 hidden) {
     GetTransform().SetLocalPosition(onClosePosition->LocalPosition());
 }
 
-void SlideElement::Open() {
+void SlideElement::Open() { SlideInThenReport(); }
+
+void SlideElement::Close() { SlideOutThenReport(); }
+
+void SlideElement::SlideInThenReport() {
     SlideIn().OnComplete([this] { OnOpenElement.Raise(); });
 }
 
-void SlideElement::Close() {
+void SlideElement::SlideOutThenReport() {
     SlideOut().OnComplete([this] { OnCloseElement.Raise(); });
 }
 

@@ -28,6 +28,9 @@ protected:
     /// an earlier one still runs its time and completes, since a panel may be waiting for it.
     Tween SlideIn();
     Tween SlideOut();
+    /// The slides that `Open` and `Close` make here, for a subclass that passes over its parent's own steps.
+    void SlideInThenReport();
+    void SlideOutThenReport();
     virtual float SlideOutTime() const { return moveBack; }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/button.hpp"
 
 void MainMenu_PanelBase::Open() {
@@ -33,6 +34,11 @@ void MainMenu_PanelBase::HandleOnClose() {
 
 void MainMenu_PanelBase::SetInteractable(const List<Ref<UIElementBase>>& elements, bool interactable) {
     for (const Ref<UIElementBase>& element : elements) {
-        if (const Ref<Button> button = element->Get<Button>()) button->interactable = interactable;
+        if (const Ref<Button> button = element->Get<Button>()) {
+            button->interactable = interactable;
+        } else if (const Ref<UiGroup> group = element->Get<UiGroup>()) {
+            // A bar of buttons that slides as one: none of them answers while it comes or goes.
+            group->interactable = interactable;
+        }
     }
 }

@@ -4,7 +4,7 @@
 #include "game/ui/framework/panle_base.hpp"
 
 /// A panel of the main menu that is switched by name. It follows every opening and closing, whatever state it was in.
-/// Its elements' buttons are locked from the start of either until it has next opened.
+/// Its elements' buttons, or a bar's whole group of them, are locked from the start of either until it has next opened.
 class MainMenu_PanelBase final : public PanleBase {
 public:
     /// Any such panel has finished opening.

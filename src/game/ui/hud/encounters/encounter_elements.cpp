@@ -99,7 +99,8 @@ void ChaseTimerEncounterElement::Open() {
     startTimer = true;
     elementState = UIElementState::Open;
     timeValueText->color = kRunning;
-    SlideElement::Open();
+    // Not the count-down's own opening, which would stop the count this element keeps.
+    SlideInThenReport();
 }
 
 void ChaseTimerEncounterElement::HandleOnOpen() {
@@ -109,7 +110,7 @@ void ChaseTimerEncounterElement::HandleOnOpen() {
 
 void ChaseTimerEncounterElement::Close() {
     startTimer = false;
-    SlideElement::Close();
+    SlideOutThenReport();
 }
 
 void ChaseTimerEncounterElement::OnReset() {
@@ -163,6 +164,10 @@ void RaceEncounterPlayerPos::Open() {
 }
 
 void RaceEncounterPlayerPos::Update() {
+    if (racersText && racers != shownRacers) {
+        shownRacers = racers;
+        racersText->text = fmt::format("/ {}", racers);
+    }
     if (playerPosValue == currentPlayerPosValue) return;
     currentPlayerPosValue = playerPosValue;
     playerPosValueText->text = std::to_string(playerPosValue);

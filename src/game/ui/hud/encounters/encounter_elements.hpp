@@ -117,12 +117,16 @@ public:
     Ref<Label> playerPosValueText;
     int playerPosValue = 0;  ///< From 1; written by the race.
     int currentPlayerPosValue = 0;
+    Ref<Label> racersText;  ///< Optional: "/ 3", of how many race.
+    int racers = 0;         ///< The player among them; written by the race.
 
     RaceEncounterPlayerPos() { durationToMove = 0.1f; }
     void Open() override;
 
 private:
     void Update() override;
+
+    int shownRacers = -1;
 };
 
 /// The bust bar of a chase: `Listen` is the controller's event that feeds it.

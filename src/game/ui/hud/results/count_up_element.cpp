@@ -27,8 +27,10 @@ Tween CountUpElement::CountUp(float from, float to, float duration, ResultClock 
     const auto handOn = [step](int value) {
         if (step) step(static_cast<float>(value));
     };
-    const Tween count =
-        CountLabel(scoreValueText, start, TruncateToInt(to), duration, handOn).Unscaled(clock == ResultClock::Real);
+    // A figure with nothing to count shows at once: a result of zeros need not hold the player a second for each.
+    const int end = TruncateToInt(to);
+    const float time = end == start ? std::min(duration, kNothingToCount) : duration;
+    Tween count = CountLabel(scoreValueText, start, end, time, handOn).Unscaled(clock == ResultClock::Real);
     if (then) count.OnComplete(this, std::move(then));
     return count;
 }

@@ -16,6 +16,7 @@ class CountUpElement : public UIElementBase {
 public:
     static constexpr float kFullPunchValue = 10000.0f;  ///< The figure at which a step's punch is strongest.
     static constexpr float kMostPunch = 0.1f;
+    static constexpr float kNothingToCount = 0.15f;  ///< Seconds that a count of a figure that stays as it is takes.
 
     Ref<Label> scoreValueText;
     Ref<UiGroup> canvasGroup;          ///< May be empty.

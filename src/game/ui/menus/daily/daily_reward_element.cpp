@@ -3,10 +3,25 @@
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/core/text.hpp"
+#include "game/garage/cars/car_catalogue.hpp"
 #include "game/progression/daily/daily_reward.hpp"
 #include "game/ui/framework/navigation/main_menu_buttons.hpp"
 #include "game/ui/menus/daily/daily_reward_panel_controller.hpp"
 #include "game/ui/menus/rewards/claim_mark.hpp"
+
+namespace {
+
+/// The words under a day's picture: its amount, the car's name, or what a kit part is.
+std::string ShownAmount(const DailyRewardBase& reward) {
+    if (const auto* car = dynamic_cast<const CarsDailyRewards*>(&reward)) {
+        return car->giftedCar ? ToUpper(car->giftedCar->carName) : std::string();
+    }
+    if (dynamic_cast<const CarPartsDailyRewards*>(&reward) != nullptr) return "KIT PART";
+    const float value = reward.GetRewardValue();
+    return value > 0.0f ? ToText(value) : std::string();
+}
+
+}  // namespace
 
 void DailyRewardElement::OnEnable() {
     Listen(MainMenuButton::OnButtonClicked, &DailyRewardElement::OnClick);
@@ -27,10 +42,7 @@ void DailyRewardElement::SetUp(int day, DailyRewardBase& reward) {
     if (text1) text1->text = caption;
     currentRewardData = &reward;
     state = reward.GetState();
-    if (amount) {
-        const float value = reward.GetRewardValue();
-        amount->text = value > 0.0f ? ToText(value) : std::string();
-    }
+    if (amount) amount->text = ShownAmount(reward);
     ShowState();
 }
 

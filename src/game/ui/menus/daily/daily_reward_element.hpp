@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> claim;
     Ref<Icon> readyImage;   ///< Shows the reward's collected picture.
     Ref<Icon> lockedImage;  ///< Shows its locked picture.
-    Ref<Label> amount;      ///< The reward's amount, when it has one.
+    Ref<Label> amount;      ///< The reward's amount, or the car's name, or the words for a kit part.
     Ref<DailyRewardBase> currentRewardData;
 
     /// For the grid: takes the reward and shows its state.

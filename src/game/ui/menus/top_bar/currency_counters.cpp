@@ -120,5 +120,5 @@ void LastingCounter::OnEnable() { Listen(DailyRewardManager::onClaimRefresh, &La
 
 void LastingCounter::Open() {
     CountFromZero();
-    SlideElement::Open();
+    SlideInThenReport();
 }

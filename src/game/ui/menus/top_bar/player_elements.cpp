@@ -45,7 +45,7 @@ MainMenuRepUIElement::MainMenuRepUIElement() {
 
 void MainMenuRepUIElement::Open() {
     ShowReputation(Count::Always);
-    SlideElement::Open();
+    SlideInThenReport();
 }
 
 void MainMenu_LevelRepElement::Open() {
