@@ -1,12 +1,14 @@
 #include "art/city/plan/city_layout.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/render/camera.hpp"
+#include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/modes/levels/levels_manager.hpp"
 #include "game/modes/levels/timer.hpp"
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
@@ -121,6 +123,7 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     ASSERT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
     // The opening cut-scene holds the driver for a moment; the tutorial clip comes up over the level.
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 8.0f));
+    EXPECT_TRUE(Says("Get in the guest's car, follow the arrows, park inside the lines, and step out."));
     game->Tap("Close");
     const Ref<CarPointerToggle> pointer = CarSpawner::Instance()->InstantiatedCar->Get<CarPointerToggle>();
     game->Step();
@@ -306,17 +309,48 @@ TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {
     EXPECT_EQ(save.lastLevelOpened, 18);
 }
 
-TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBay) {
+TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBayAndOnlyCoinsEarnedAreOfferedForDoubling) {
     StartLevel(19);
-    ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f)) << "the driver starts in the car";
-    ASSERT_TRUE(game->RunUntil([&] { return Says("Park The Car In Green Spot"); }, 3.0f) ||
-                Says("Drive The Car To The Parking"));
-    Pilot pilot(*game);
-    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
-    EXPECT_TRUE(game->RunUntil([&] { return Says("Hold The Car In The Spot"); }, 1.0f));
-    ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
-    EXPECT_TRUE(InCar());
-    EXPECT_EQ(Record().currentStarsInLevel, 3);
+    // A clean park pays no coins, so there is nothing to double; stunts on the way pay 140, which the ad doubles.
+    for (const int earned : {0, 140}) {
+        ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 10.0f)) << "the driver starts in the car";
+        ASSERT_TRUE(game->RunUntil([&] { return Says("Park The Car In Green Spot"); }, 3.0f) ||
+                    Says("Drive The Car To The Parking"));
+        // The level's own lesson, which the player leaves up.
+        ASSERT_TRUE(game->RunUntil([&] { return Says("HOW TO PLAY"); }, 3.0f));
+        EXPECT_TRUE(Says("Stop inside the green lines and hold the car still there."));
+        Pilot pilot(*game);
+        ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
+        EXPECT_TRUE(game->RunUntil([&] { return Says("Hold The Car In The Spot"); }, 1.0f));
+        ScoreSystem::Instance()->coinLevelScore = static_cast<float>(earned);
+        ASSERT_TRUE(
+            game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
+        EXPECT_TRUE(InCar());
+        EXPECT_EQ(Record().currentStarsInLevel, 3);
+
+        // The clip that greeted the level was never closed: the result puts it away, and no tap is needed.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("NextLevel"); }, 8.0f)) << earned;
+        EXPECT_FALSE(Says("HOW TO PLAY"));
+        // The offer answers only when there is something to double, while the figures count and once they have.
+        const bool offered = game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 8.0f);
+        EXPECT_EQ(offered, earned > 0) << earned;
+        if (earned == 0) {
+            game->Shot(testing::TempDir() + "parked_without_coins.png");
+            TapWhenReady("Retry");
+            continue;
+        }
+        const int before = PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins);
+        // Once the figures have counted, as a player reads them.
+        game->Run(4.0f);
+        TapWhenReady("WatchAd");
+        TapWhenReady("CloseAd");
+        game->Run(2.0f);
+        EXPECT_EQ(PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins), before + earned);
+        EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd")) << "one ad doubles one result";
+        EXPECT_TRUE(Says(std::to_string(2 * earned)));
+        TapWhenReady("NextLevel");
+        EXPECT_TRUE(game->RunUntil([&] { return !Says("PARKED!"); }, 5.0f));
+    }
 }
 
 }  // namespace

@@ -60,11 +60,13 @@ void BuildTutorialView(const Hud& hud) {
     Drawing& picture = Picture(modal.body, "Clip", {}, Sized(560.0f, 340.0f));
     auto& player = modal.root.Add<DrawnTutorialClip>();
     player.picture = picture;
-    Text(modal.body, "Follow the arrows, park inside the lines, and step out.", kBody);
+    player.words = Text(modal.body, "", kBody);
     auto& videos = hud.listeners.Add<LevelsViedosManager>();
     videos.tutoVideo = modal.root.GetTransform();
     videos.videoPlayer = player;
     CloseButton(modal).Wire([&videos] { videos.Close(); });
+    // A level can be won or lost without the clip ever being closed; its result must not lie under the lesson.
+    WinGameOverTest::OnPanelsShowCalculateScores.Subscribe(&videos, [&videos] { videos.Close(); });
     modal.root.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/levels/tutorial_clips.hpp"
 
 #include "engine/canvas/graphic.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/canvas/paint/painter.hpp"
 #include "engine/time/time.hpp"
 #include "scenes/ui/theme.hpp"
@@ -17,6 +18,7 @@ struct Pose {
 };
 
 struct Clip {
+    std::string_view lesson;  ///< What it teaches, in a line under the picture.
     std::vector<Pose> car;
     std::vector<Pose> walker;  ///< Empty when the driver stays in the car.
     Pose bay;
@@ -28,7 +30,8 @@ struct Clip {
 const std::map<std::string, Clip, std::less<>>& Clips() {
     static const std::map<std::string, Clip, std::less<>> clips{
         {"valet",
-         {.car = {{0.0f, {0.2f, 0.2f}, 90.0f},
+         {.lesson = "Get in the guest's car, follow the arrows, park inside the lines, and step out.",
+          .car = {{0.0f, {0.2f, 0.2f}, 90.0f},
                   {1.5f, {0.2f, 0.2f}, 90.0f},
                   {3.0f, {0.7f, 0.3f}, 20.0f},
                   {4.5f, {0.7f, 0.72f}, 0.0f}},
@@ -39,23 +42,27 @@ const std::map<std::string, Clip, std::less<>>& Clips() {
           .bay = {0.0f, {0.7f, 0.72f}, 0.0f},
           .length = 6.5f}},
         {"reverse",
-         {.car = {{0.0f, {0.2f, 0.3f}, 90.0f}, {2.0f, {0.6f, 0.3f}, 90.0f}, {4.0f, {0.5f, 0.72f}, 180.0f}},
+         {.lesson = "Back into the bay: the arrow in it shows which way the car must face.",
+          .car = {{0.0f, {0.2f, 0.3f}, 90.0f}, {2.0f, {0.6f, 0.3f}, 90.0f}, {4.0f, {0.5f, 0.72f}, 180.0f}},
           .bay = {0.0f, {0.5f, 0.72f}, 180.0f},
           .facing = true,
           .parked = {{0.36f, 0.72f}, {0.64f, 0.72f}}}},
         {"angled",
-         {.car = {{0.0f, {0.15f, 0.25f}, 90.0f}, {2.0f, {0.45f, 0.25f}, 70.0f}, {4.0f, {0.62f, 0.66f}, 30.0f}},
+         {.lesson = "Swing wide, then turn in along the slanted lines.",
+          .car = {{0.0f, {0.15f, 0.25f}, 90.0f}, {2.0f, {0.45f, 0.25f}, 70.0f}, {4.0f, {0.62f, 0.66f}, 30.0f}},
           .bay = {0.0f, {0.62f, 0.66f}, 30.0f},
           .parked = {{0.42f, 0.66f}, {0.82f, 0.66f}}}},
         {"parallel",
-         {.car = {{0.0f, {0.2f, 0.35f}, 90.0f},
+         {.lesson = "Pull up past the gap, then reverse in and straighten up between the cars.",
+          .car = {{0.0f, {0.2f, 0.35f}, 90.0f},
                   {1.8f, {0.66f, 0.4f}, 90.0f},
                   {3.4f, {0.52f, 0.6f}, 60.0f},
                   {4.6f, {0.46f, 0.66f}, 90.0f}},
           .bay = {0.0f, {0.46f, 0.66f}, 90.0f},
           .parked = {{0.22f, 0.66f}, {0.72f, 0.66f}}}},
         {"hold",
-         {.car = {{0.0f, {0.5f, 0.15f}, 0.0f}, {2.5f, {0.5f, 0.62f}, 0.0f}, {5.5f, {0.5f, 0.62f}, 0.0f}},
+         {.lesson = "Stop inside the green lines and hold the car still there.",
+          .car = {{0.0f, {0.5f, 0.15f}, 0.0f}, {2.5f, {0.5f, 0.62f}, 0.0f}, {5.5f, {0.5f, 0.62f}, 0.0f}},
           .bay = {0.0f, {0.5f, 0.62f}, 0.0f}}},
     };
     return clips;
@@ -121,7 +128,9 @@ void PaintClip(const Clip& clip, float time, const Painter& painter, const Rect&
 }  // namespace
 
 void DrawnTutorialClip::Play(const std::string& clip) {
-    playing = Clips().contains(clip) ? clip : std::string();
+    const auto known = Clips().find(clip);
+    playing = known != Clips().end() ? clip : std::string();
+    if (words && known != Clips().end()) words->text = known->second.lesson;
     startedAt = Time::RealNow();
     Draw();
 }
