@@ -41,7 +41,7 @@ void CheckedTest::ExpectError(std::string_view text) {
 
 bool CheckedTest::Logged(std::string_view text) const { return std::ranges::any_of(lines, Holds(text)); }
 
-testing::Matcher<Vec3> IsNear(const Vec3& expected, float tolerance) { return IsWithin(expected, tolerance); }
+testing::Matcher<const Vec3&> IsNear(const Vec3& expected, float tolerance) { return IsWithin(expected, tolerance); }
 
 void glm::PrintTo(const Vec2& v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
 

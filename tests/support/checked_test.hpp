@@ -33,7 +33,8 @@ private:
 };
 
 /// EXPECT_THAT(position, IsNear(Vec3(1, 2, 3), 0.01f))
-testing::Matcher<Vec3> IsNear(const Vec3& expected, float tolerance = 1e-4f);
+/// It matches by reference, the form EXPECT_THAT asks for, so it is used as it stands rather than wrapped again.
+testing::Matcher<const Vec3&> IsNear(const Vec3& expected, float tolerance = 1e-4f);
 
 namespace glm {
 

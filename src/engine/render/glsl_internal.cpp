@@ -189,8 +189,9 @@ vec3 shade(Surface s, vec3 faceNormal) {
 #endif
 
 #ifdef LIGHTS
+    // A draw that no light reaches may still use this program.
     int i = 0;
-    do {
+    if (uLightCount > 0) do {
         vec4 place = uLights[i], color = uLights[i + 1], cone = uLights[i + 2];
         vec3 toLight = place.xyz - vFromEye;
         float span = dot(toLight, toLight) + 1e-4;

@@ -129,6 +129,14 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
     };
     unsigned variant = 0;
     for (const auto& [on, name] : switches) variant = variant * 2 + (on ? 1 : 0);
+    // The lights come last. The program that loops over lights serves a draw that none reaches just as well, so once a
+    // shader has met a light it keeps that program alone: a program costs a megabyte or two in software, and a loop
+    // over no lights next to nothing.
+    constexpr unsigned kLights = 1;
+    if (!scene.lights) {
+        const auto lit = programs.find({material.shader, variant | kLights});
+        if (lit != programs.end() && lit->second.program) return lit->second.program.get();
+    }
 
     const auto [entry, isNew] = programs.try_emplace({material.shader, variant});
     if (!isNew) return entry->second.program.get();
@@ -143,6 +151,7 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
+    if (scene.lights && entry->second.program) programs.erase({material.shader, variant & ~kLights});
     return entry->second.program.get();
 }
 

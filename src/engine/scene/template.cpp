@@ -8,10 +8,11 @@
 struct Template::Recipe {
     std::string name;
     Builder builder;
+    Builder outline;  ///< Empty when the prototype is a full copy.
     Ref<SceneObject> prototype;
 
-    Recipe(std::string recipeName, Builder recipeBuilder)
-        : name(std::move(recipeName)), builder(std::move(recipeBuilder)) {}
+    Recipe(std::string recipeName, Builder recipeBuilder, Builder recipeOutline)
+        : name(std::move(recipeName)), builder(std::move(recipeBuilder)), outline(std::move(recipeOutline)) {}
     Recipe(const Recipe&) = delete;
     Recipe& operator=(const Recipe&) = delete;
     ~Recipe() {
@@ -25,11 +26,11 @@ PerRun<std::map<std::string, Template, std::less<>>> registered;
 
 }  // namespace
 
-Template::Template(std::string name, Builder builder)
-    : recipe(std::make_shared<Recipe>(std::move(name), std::move(builder))) {}
+Template::Template(std::string name, Builder builder, Builder outline)
+    : recipe(std::make_shared<Recipe>(std::move(name), std::move(builder), std::move(outline))) {}
 
-Template Template::Register(std::string name, Builder builder) {
-    const Template made(std::move(name), std::move(builder));
+Template Template::Register(std::string name, Builder builder, Builder outline) {
+    const Template made(std::move(name), std::move(builder), std::move(outline));
     return (*registered)[made.Name()] = made;
 }
 
@@ -41,7 +42,7 @@ Template Template::Named(std::string_view name) {
 const std::string& Template::Name() const { return GetRecipe().name; }
 
 SceneObject& Template::Instantiate(Ref<Transform> parent) const {
-    return Fill(parent ? parent->Owner().AddChild(Name()) : SceneObject::Create(Name()));
+    return Fill(parent ? parent->Owner().AddChild(Name()) : SceneObject::Create(Name()), GetRecipe().builder);
 }
 
 SceneObject& Template::Instantiate(const Vec3& position, const Quat& rotation, Ref<Transform> parent) const {
@@ -54,9 +55,12 @@ SceneObject& Template::Instantiate(const Vec3& position, const Quat& rotation, R
 }
 
 const SceneObject& Template::Prototype() const {
-    Ref<SceneObject>& prototype = GetRecipe().prototype;
-    if (!prototype) prototype = Fill(World::CreateObject(Name(), nullptr, SceneManager::DormantScene()));
-    return *prototype;
+    Recipe& made = GetRecipe();
+    if (!made.prototype) {
+        made.prototype = Fill(World::CreateObject(Name(), nullptr, SceneManager::DormantScene()),
+                              made.outline ? made.outline : made.builder);
+    }
+    return *made.prototype;
 }
 
 Template::Recipe& Template::GetRecipe() const {
@@ -64,9 +68,9 @@ Template::Recipe& Template::GetRecipe() const {
     return *recipe;
 }
 
-SceneObject& Template::Fill(SceneObject& root) const {
+SceneObject& Template::Fill(SceneObject& root, const Builder& builder) const {
     try {
-        Build([&] { recipe->builder(root); });
+        Build([&] { builder(root); });
     } catch (...) {
         Destroy(root);
         throw;

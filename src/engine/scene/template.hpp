@@ -12,11 +12,12 @@ public:
     using Builder = std::function<void(SceneObject& root)>;
 
     Template() = default;
-    /// Its copies are named `name`.
-    Template(std::string name, Builder builder);
+    /// Its copies are named `name`. When `outline` is given, the prototype is filled by it alone: for a template whose
+    /// copies are costly to build, such as meshes, while those who read the template need only a few of its fields.
+    Template(std::string name, Builder builder, Builder outline = {});
 
     /// Also makes it known to Named, for this run.
-    static Template Register(std::string name, Builder builder);
+    static Template Register(std::string name, Builder builder, Builder outline = {});
     /// Unset when none has that name.
     static Template Named(std::string_view name);
 
@@ -40,7 +41,7 @@ private:
     struct Recipe;
 
     Recipe& GetRecipe() const;
-    SceneObject& Fill(SceneObject& root) const;
+    SceneObject& Fill(SceneObject& root, const Builder& builder) const;
 
     std::shared_ptr<Recipe> recipe;
 };

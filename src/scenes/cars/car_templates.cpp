@@ -30,20 +30,29 @@ void BuildCar(SceneObject& root, const char* path) {
 void RegisterCarTemplates() {
     for (const CatalogueCar& car : kCars) {
         const std::string name = car.name;
+        // What the catalogue reads of a car is its entry alone, so its prototypes skip the meshes of a whole car.
         const auto build = [car](SceneObject& root) { BuildCar(root, car.path); };
-        Template::Register(name, [build](SceneObject& root) {
-            build(root);
-            BuildOwnCar(root);
-        });
-        Template::Register(name + kGuestCarSuffix, [build](SceneObject& root) {
-            build(root);
-            BuildGuestCar(root);
-        });
-        const Template garageCar =
-            Template::Register(name + std::string(CarInfo::kGarageSuffix), [build](SceneObject& root) {
+        Template::Register(
+            name,
+            [build](SceneObject& root) {
+                build(root);
+                BuildOwnCar(root);
+            },
+            build);
+        Template::Register(
+            name + kGuestCarSuffix,
+            [build](SceneObject& root) {
+                build(root);
+                BuildGuestCar(root);
+            },
+            build);
+        const Template garageCar = Template::Register(
+            name + std::string(CarInfo::kGarageSuffix),
+            [build](SceneObject& root) {
                 build(root);
                 BuildGarageCar(root);
-            });
+            },
+            build);
         Template::Register(name + " Reward", [garageCar, name](SceneObject& root) {
             root.Add<CarRewardUIElement>().garageCarPrefabObject = garageCar;
             scoring::BuildCarRewardCard(root, name);

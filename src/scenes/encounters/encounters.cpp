@@ -491,10 +491,14 @@ void BuildRaces(const Hud& hud, const Overlays& overlays, SceneObject& particles
         auto& point = AddPoint<RaceEncounterInteractionPoint>(handler, *data, kRaceLook, start, yaw);
         point.raceEnounterData = data;
         AddFadingEffects(point, kRaceLook.color);
-        point.playerStartPosition = point.Owner().AddChild("Start").GetTransform();
-        // Beside the player, then behind: the rivals' grid.
-        const Vec3 places[] = {
-            {-2.0f * city::kLaneOffset, 0.0f, 0.0f}, {0.0f, 0.0f, -9.0f}, {-2.0f * city::kLaneOffset, 0.0f, -9.0f}};
+        // Beside the player, then behind: the rivals' grid. The front row stands a little up the course, so that
+        // the back row is still on the road where a course sets out from a junction at the city's edge.
+        constexpr float kFrontRow = 4.5f;
+        constexpr float kBackRow = -2.5f;
+        point.playerStartPosition = point.Owner().AddChild("Start", {0.0f, 0.0f, kFrontRow}).GetTransform();
+        const Vec3 places[] = {{-2.0f * city::kLaneOffset, 0.0f, kFrontRow},
+                               {0.0f, 0.0f, kBackRow},
+                               {-2.0f * city::kLaneOffset, 0.0f, kBackRow}};
         for (int i = 0; i < data->raceDifficultlies.Count(); ++i) {
             point.raceCarsTransforms.Add(
                 point.Owner()

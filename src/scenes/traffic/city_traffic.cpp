@@ -176,6 +176,9 @@ void BuildRacer(SceneObject& root, CarShape shape, bool cruisesFirst) {
     if (cruisesFirst) AddCityDriving(root, false);
     auto& course = root.Add<BizerRaceCoontroller>();
     course.saprationCurve = Curve::Linear({{0.0f, 6.0f}, {100.0f, 25.0f}, {200.0f, 55.0f}});
+    // The point waits 18 m ahead at speed, as it always did, but nearer at a corner's pace, where so far a lead had
+    // the car cut across the inside of the bend.
+    course.leadCurve = Curve::Linear({{0.0f, 5.0f}, {120.0f, 18.0f}});
     if (!cruisesFirst) AddCityDriving(root, false);
 
     auto& driver = root.Add<CarBotRacingController>();

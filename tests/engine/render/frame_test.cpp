@@ -123,6 +123,24 @@ TEST_F(FrameTest, LampPoolsAndSpotLightsFallWhereTheyArePut) {
     EXPECT_THAT(Seen({-3, 0, 4}), IsNear({}, 0.02f));
 }
 
+TEST_F(FrameTest, ADrawThatNoLightReachesSharesTheProgramOfOneThatALightDoes) {
+    Environment& environment = render::CurrentEnvironment();
+    environment.ambientAbove = environment.ambientBelow = kGreen;
+    const MaterialPtr matte = Material::Matte();
+    AddTile({-8, 0, 0}, 4, matte);
+    AddTile({8, 0, 0}, 4, matte);
+    const Vec3 unreached = Seen({8, 0, 0});
+    const int programs = render::LastFrameStats().programs;
+
+    Light& spot = Spawn<Light>([](Light& light) { light.type = Light::Type::Spot; });
+    spot.color = kBlue;
+    spot.range = 4.0f;
+    spot.GetTransform().SetPose({-8, 3, 0}, FromEuler(90, 0, 0));
+    EXPECT_GT(Seen({-8, 0, 0}).z, unreached.z + 0.3f);
+    EXPECT_THAT(Seen({8, 0, 0}), IsNear(unreached, 0.02f));
+    EXPECT_EQ(render::LastFrameStats().programs, programs) << "the program with lights takes the other's place";
+}
+
 TEST_F(FrameTest, ASnippetGetsItsMaterialsPropertiesAndABrokenOneIsReportedOnce) {
     const ShaderPtr shader = MakeShader({"Mix", Shading::Unlit, R"(
         uniform vec4 _Base;

@@ -52,6 +52,25 @@ TEST_F(LifeCycleTest, WhatIsBuiltInactiveOrOnlyReadNeverWakes) {
     EXPECT_EQ(trace.Take(), "b.create b.enable a.create a.enable");
 }
 
+TEST_F(LifeCycleTest, AnOutlinedTemplateIsReadFromItsOutlineAndCopiedInFull) {
+    int fullBuilds = 0;
+    const Template outlined(
+        "Outlined",
+        [&fullBuilds](SceneObject& root) {
+            ++fullBuilds;
+            root.Add<Probe>();
+            root.AddChild("costly").Add<Probe>();
+        },
+        [](SceneObject& root) { root.Add<Probe>(); });
+    EXPECT_TRUE(outlined.Get<Probe>());
+    EXPECT_EQ(outlined.Prototype().GetTransform().ChildCount(), 0);
+    EXPECT_EQ(fullBuilds, 0);
+
+    const SceneObject& copy = outlined.Instantiate();
+    EXPECT_EQ(fullBuilds, 1);
+    EXPECT_EQ(copy.GetTransform().ChildCount(), 1);
+}
+
 TEST_F(LifeCycleTest, AHandlerMayDeactivateItsOwnObjectOrSpawnAnother) {
     SceneObject& root = pair.Instantiate();
     root.Add<Probe>([this](Probe& self, std::string_view callback) {

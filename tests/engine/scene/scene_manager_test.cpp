@@ -9,8 +9,9 @@ class SceneManagerTest : public EngineTest {
 protected:
     SceneManagerTest() {
         int buildIndex = 0;
+        const Probe::Hook follow = trace.Follow();
         for (const std::string name : {"core", "menu", "city"}) {
-            SceneManager::Register(name, buildIndex++, [name, follow = trace.Follow()] {
+            SceneManager::Register(name, buildIndex++, [name, follow] {
                 SceneObject::Create(name).Add<Probe>([follow](Probe& probe, std::string_view callback) {
                     if (callback == "create" || callback == "start" || callback == "destroy") follow(probe, callback);
                 });

@@ -54,8 +54,11 @@ void DebugMenuController::DestroyDebug(DebugBase& control) {
 
 void DebugMenuController::HandleSorting() {
     if (!SortByControlType) return;
-    m_DebugControls.Sort(
-        [](const Ref<DebugBase>& a, const Ref<DebugBase>& b) { return TypeName(typeid(*a)) < TypeName(typeid(*b)); });
+    m_DebugControls.Sort([](const Ref<DebugBase>& a, const Ref<DebugBase>& b) {
+        const DebugBase& left = *a;
+        const DebugBase& right = *b;
+        return TypeName(typeid(left)) < TypeName(typeid(right));
+    });
     for (int i = 0; i < m_DebugControls.Count(); ++i) m_DebugControls[i]->GetTransform().SetSiblingIndex(i);
 }
 

@@ -100,7 +100,8 @@ void ShowingTest::ShowOldStack() {
     const Ref<CommandManager> manager = CommandManager::Instance();
     if (!manager) return;
     for (auto step = manager->oldCommand.rbegin(); step != manager->oldCommand.rend(); ++step) {
-        listOfOldCommand.Add(TypeName(typeid(**step)));
+        const Command& command = **step;
+        listOfOldCommand.Add(TypeName(typeid(command)));
     }
 }
 
@@ -109,7 +110,8 @@ void ShowingTest::ShowCurrent() {
     const Ref<CommandManager> manager = CommandManager::Instance();
     if (!manager) return;
     for (const std::shared_ptr<Command>& step : manager->CurruntCommands) {
-        listOfCurrentCommand.Add(TypeName(typeid(*step)));
+        const Command& command = *step;
+        listOfCurrentCommand.Add(TypeName(typeid(command)));
     }
 }
 

@@ -134,7 +134,7 @@ void FadingEncounterPoint::Start() {
     if (!HasEffects()) return;
     cacheAlphaPreEffect = preEffect->startColor;
     const ColorGradient& authored = preEffect->colorOverLifetime;
-    casheColorOverTime1 = authored.colorKeys.size() > 0 ? authored.colorKeys[0].color : kWhite;
+    casheColorOverTime1 = !authored.colorKeys.empty() ? authored.colorKeys[0].color : kWhite;
     casheColorOverTime2 = authored.colorKeys.size() > 1 ? authored.colorKeys[1].color : casheColorOverTime1;
     casheAlpha2 = authored.alphaKeys.size() > 1 ? authored.alphaKeys[1].alpha : 1.0f;
     currentAlpha2 = casheAlpha2;

@@ -60,7 +60,7 @@ void ChangeMaterialForLockedCar::GetAndPaintOrg(Transform& parent) {
 void ChangeMaterialForLockedCar::Reveal(Renderer& renderer) {
     for (int slot = 0; slot < static_cast<int>(renderer.materials.size()); ++slot) {
         const MaterialPtr material = renderer.OwnMaterial(slot);
-        const Color black(0.0f, 0.0f, 0.0f, 1.0f);
+        const Color black{0.0f, 0.0f, 0.0f, 1.0f};
         const Color own = material->color;
         material->color = black;
         tween::Value(this, black, own, kRevealTime, [material](const Color& color) { material->color = color; });

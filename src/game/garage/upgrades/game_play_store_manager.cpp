@@ -136,19 +136,16 @@ void GamePlayStoreManager::OpenUpgradeButton() {
     if (upgradeButton->elementState == UIElementState::Close) upgradeButton->OpenSequance();
 }
 
-#define QUAYSTRIDE_HANDLER(Handler, ButtonClass) \
-    void GamePlayStoreManager::Handler(ButtonClass& button) { OnCarPartSelected(button); }
-
-QUAYSTRIDE_HANDLER(TurbaineUpgradeHandler, TurbaineUpgradeButton)
-QUAYSTRIDE_HANDLER(CrankUpgradeHandler, CrankUpgradeButtton)
-QUAYSTRIDE_HANDLER(ClutchUpgradeHandler, ClutchUpgradeButton)
-QUAYSTRIDE_HANDLER(GearBoxUpgradeHandler, GearBoxUpgradeButton)
-QUAYSTRIDE_HANDLER(DifferntialUpgradeHandler, DifferntialUpgradeButton)
-QUAYSTRIDE_HANDLER(ExhustUpgradeHandler, ExhustUpgradeButton)
-QUAYSTRIDE_HANDLER(ChipTuniningUpgradeHandler, ChipTuniningUpgradeButton)
-QUAYSTRIDE_HANDLER(PistonsUpgradeHandler, PistonsUpgradeButton)
-QUAYSTRIDE_HANDLER(ShockAbsorbersUpgradeHandler, ShockAbsorbersUpgradeButton)
-QUAYSTRIDE_HANDLER(StabilizerUpgradeHandler, StabilizerUpgradeButton)
-QUAYSTRIDE_HANDLER(WheelsUpgradeHandler, WheelsUpgradeButton)
-
-#undef QUAYSTRIDE_HANDLER
+void GamePlayStoreManager::TurbaineUpgradeHandler(TurbaineUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::CrankUpgradeHandler(CrankUpgradeButtton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::ClutchUpgradeHandler(ClutchUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::GearBoxUpgradeHandler(GearBoxUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::DifferntialUpgradeHandler(DifferntialUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::ExhustUpgradeHandler(ExhustUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::ChipTuniningUpgradeHandler(ChipTuniningUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::PistonsUpgradeHandler(PistonsUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::ShockAbsorbersUpgradeHandler(ShockAbsorbersUpgradeButton& button) {
+    OnCarPartSelected(button);
+}
+void GamePlayStoreManager::StabilizerUpgradeHandler(StabilizerUpgradeButton& button) { OnCarPartSelected(button); }
+void GamePlayStoreManager::WheelsUpgradeHandler(WheelsUpgradeButton& button) { OnCarPartSelected(button); }

@@ -3,10 +3,13 @@
 #include "game/traffic/drivers/bot_controller_base.hpp"
 #include "game/traffic/drivers/ray_fans.hpp"
 
+class BizerRaceCoontroller;
 class ICarPathController;
+struct PointOnPathData;
 
-/// Drives a race. It aims at the middle of a chord of the course ahead, and slows by how far the course bulges from
-/// that chord. It waits on the handbrake from the race's set-up to the end of the count-down.
+/// Drives a race. It steers for the course a little ahead, and slows by how far the course bulges from a chord that
+/// reaches further ahead the faster it goes, and for the sharpest bend within its braking distance. It waits on the
+/// handbrake from the race's set-up to the end of the count-down.
 class CarBotRacingController final : public BotControllerBase, public RayFans {
 public:
     Curve brakeCurve;       ///< Over the bulge in metres; it brakes where this times its km/h passes 60.
@@ -34,10 +37,13 @@ private:
     bool Navigation() override;
     void FindPlaceOnPath() override;
     void HoldOnTheGrid();
+    /// The fastest it may go now, in km/h, and still slow in time for every bend within its braking distance.
+    float BendSpeed(const PointOnPathData& point) const;
 
     Fan OnFrontHit(const RaycastHit& hit) override;
     void OnLeftHit(const RaycastHit& hit) override;
     bool IsRival(const RaycastHit& hit) const override;
 
     Ref<ICarPathController> m_BotPathController;
+    Ref<BizerRaceCoontroller> m_Course;  ///< The same follower, for the shape of the course ahead.
 };

@@ -59,8 +59,10 @@ void BizerRaceCoontroller::SetUpSpline(Ref<Spline> spline) {
 }
 
 void BizerRaceCoontroller::CallculateOffSet() {
-    const float offsetSapiration = saprationCurve.Evaluate(Get<CarController>()->speed);
+    const float speed = Get<CarController>()->speed;
+    const float offsetSapiration = saprationCurve.Evaluate(speed);
     progress.spacingAhead = progress.spacingBehind = offsetSapiration;
+    if (!leadCurve.Keys().empty()) progress.leadDistance = leadCurve.Evaluate(speed);
 }
 
 void BizerRaceCoontroller::PhysicsUpdate() {

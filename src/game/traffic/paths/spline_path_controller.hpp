@@ -51,6 +51,9 @@ private:
 class BizerRaceCoontroller final : public SplinePathController {
 public:
     Curve saprationCurve;  ///< Metres of spacing over km/h.
+    /// Metres ahead at which the point waits, over km/h; without keys it keeps its fixed lead. A slow car that steered
+    /// for a point far ahead would cut across the inside of a bend.
+    Curve leadCurve;
 
     BizerRaceCoontroller() { progress = {.leadDistance = 18.0f, .wrapPercent = 0.99}; }
 
