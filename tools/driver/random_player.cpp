@@ -177,6 +177,7 @@ void RandomPlayer::Launch() {
 void RandomPlayer::StoreReturningPlayer() {
     const int won = Below(SaveData::kLevelCount + 1);
     std::vector<std::string> levels;
+    levels.reserve(static_cast<std::size_t>(won));
     for (int level = 0; level < won; ++level) {
         levels.push_back(fmt::format(
             R"({{"isThisLevelCompleted":true,"isThisLevelOpen":true,"highestStarsInLevel":{},"highestScoreLevel":{}}})",

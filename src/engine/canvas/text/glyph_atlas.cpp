@@ -97,7 +97,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const std::vector<std::vector<Vec2>>& contours
         return {};
     }
 
-    const auto rowsInUse = static_cast<std::size_t>(shelfY + cell.y);
+    const std::size_t rowsInUse = static_cast<std::size_t>(shelfY) + static_cast<std::size_t>(cell.y);
     if (texels.size() < rowsInUse * kSize) {
         // Grow a shelf's worth at a time, so that a run of short glyphs does not copy the picture each time.
         texels.reserve(std::min(rowsInUse + kShelfReserve, std::size_t{kSize}) * kSize);
