@@ -20,6 +20,9 @@ public:
 private:
     void OnEnable() override;
     void LookAround() override;
+    void FrontFixedRaycasts() override;
+    Fan OnFrontHit(const RaycastHit& hit) override;
+    static bool IsPlayersStandingCar(const RaycastHit& hit);
     bool Navigation() override;
 
     Ref<WayPointPathController> wayPointPathController;

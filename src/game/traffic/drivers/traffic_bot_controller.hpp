@@ -21,8 +21,9 @@ protected:
     /// Sets the pedals to come to rest that many metres on, braking over the last `brakingDistance` of them.
     void EaseToStop(float distance, float brakingDistance = 7.0f);
 
-private:
     Fan OnFrontHit(const RaycastHit& hit) override;
+
+private:
     /// Two cars that meet across a junction may each stand for the other for good; one of them must go on.
     bool HasWayPast(const Transform& other) const;
 };
