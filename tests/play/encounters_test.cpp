@@ -1,3 +1,4 @@
+#include "art/cars/car_shape.hpp"
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "engine/animation/animator.hpp"
@@ -84,6 +85,16 @@ protected:
         DrivingTest::SetUp();
         StartDriving();
         TapWhenReady("ChooseArrows");
+    }
+
+    /// The rivals of the next race all drive one model, so that the field that the pilot's blind line is to beat is
+    /// the same whatever the traffic drew before it: the harbour's is of muscle cars, the others' of roadsters.
+    static void RaceTheSameField(std::string_view race) {
+        const art::CarShape model = race == "race_harbour" ? art::CarShape::Muscle : art::CarShape::Roadster;
+        const std::string name = "Racer " + std::to_string(static_cast<int>(model));
+        List<Template>& rivals = AIManager::Instance()->botRasingPreFabs;
+        rivals.RemoveIf([&](const Template& rival) { return rival.Name() != name; });
+        ASSERT_EQ(rivals.Count(), 1) << name;
     }
 
     /// Drives a course's line through all its gates.
@@ -216,6 +227,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     // Too slow first: the camera flashes and shows the speed, and nothing is won, nor lost, since a camera cannot be.
     game_view::Place(camera.pointPosition - heading * 250.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind.
     game->Run(0.5f);
     float flashed = -1.0f;
     bool pictured = false;
@@ -240,6 +252,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
     // Along the seafront, flat out.
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind, and the run is about the camera.
     game->Run(0.5f);
     DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
@@ -264,6 +277,7 @@ TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();  // The pilot drives blind.
     game->Run(0.5f);
     DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
     SeeResult("TRAP BEATEN", 12.0f);
@@ -401,6 +415,7 @@ TEST_F(Encounters, ARaceIsWonByCrossingTheLineFirst) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     Accept(start, yaw);
     game->Run(4.5f);  // The count-down.
     game->Shot(testing::TempDir() + "race_start.png");
@@ -441,6 +456,7 @@ TEST_F(Encounters, ARaceIsLostBehindTheRacersAndWonOnARetry) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const auto [start, yaw] = StartOf(race.course);
     const Balances before;
+    RaceTheSameField("race_harbour");
     // The racers are let go first, and the player crosses the line after them, burning nitro all the way.
     Accept(start, yaw);
     const float tank = Car().Get<Nitro>()->nos;
@@ -577,6 +593,10 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     game->Run(1.5f);
     game->SetKey("S", false);
 
+    // The pilot drives blind, so the cruising traffic leaves the streets; the police stay on them.
+    AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
+    AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
+
     // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
     // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
     const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
@@ -639,6 +659,7 @@ public:
         const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
         const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
         game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        ClearTheRoads();  // The pilot drives blind.
         game->Run(0.5f);
         DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");
@@ -772,6 +793,7 @@ TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
         SeeResult("RUN COMPLETE");
     } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
         const auto [start, yaw] = StartOf(race->course);
+        RaceTheSameField(GetParam());
         Accept(start, yaw);
         game->Run(4.5f);
         // What is tried here is the reward. The pilot takes a corner at half the rivals' pace and would lose to
@@ -806,6 +828,7 @@ TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
     } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
         const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
         game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
+        ClearTheRoads();
         game->Run(0.5f);
         DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
         SeeResult("TRAP BEATEN");

@@ -52,10 +52,13 @@ protected:
         game->Run(1.0f);
     }
 
-    /// Leaves the hard shoulder for the lane beside it, and stops there in the traffic's way.
+    /// Leaves the hard shoulder for the lane beside it, and stops there in the traffic's way. Where the drive over
+    /// leaves it depends on the traffic met, so the car is set square on the lane's middle: held on the brake it backs
+    /// down that lane into the traffic, whatever comes along it.
     void StandInALane() {
         const Vec3 from = Position();
         ASSERT_TRUE(Pilot(*game).Drive({.points = {{highway::LaneOffset(1), 0.0f, from.z + 30.0f}}, .speed = 20.0f}));
+        game_view::Place({highway::LaneOffset(1), 0.0f, Position().z}, 0.0f);
         Hold({"S"});
     }
 

@@ -148,7 +148,7 @@ private:
         for (const SignalPost& post : layout.signals) {
             const Vec3 from = layout.junctions[post.comingFrom].position;
             const Vec3 ahead = Normalize(layout.junctions[post.junction].position - from);
-            const float distance = Distance(Flatten(position), from + ahead * 68.0f + RightOf(ahead) * kLaneOffset);
+            const float distance = Distance(Flatten(position), from + ahead * 72.0f + RightOf(ahead) * kLaneOffset);
             if (distance < best) best = distance, nearest = &post;
         }
         return *nearest;
@@ -180,6 +180,26 @@ private:
             car.stuck = true;
             ++figures.stuck;
             fmt::print("a car has stood at ({:.0f}, {:.0f}) for {:.0f} s\n", position.x, position.z, kStuckTime);
+            {
+                auto d = object.Get<ChaoticBotController>();
+                auto w = object.Get<WayPointPathController>();
+                fmt::print(
+                    "STUCK {} fwd ({:.2f},{:.2f}) v {:.1f} dest ({:.1f},{:.1f}) nb {} red {} thr {:.2f} brk {:.2f} hb "
+                    "{:.2f} rev {} police {} front {}\n",
+                    object.name, transform.Forward().x, transform.Forward().z, object.Get<CarController>()->speed,
+                    w->destantionCell ? w->destantionCell->postion.x : 0.f,
+                    w->destantionCell ? w->destantionCell->postion.z : 0.f,
+                    w->destantionCell ? w->destantionCell->cellNeighbors.Count() : -1, d->redLight, d->throttleInput,
+                    d->brakeInput, d->handbrakeInput, d->reversingNow, (bool)object.Get<PoliceStateManeger>(),
+                    d->frontTraffic ? 1 : 0);
+                for (const Ref<CarController>& c : FindAll<CarController>()) {
+                    const Vec3 q = c->GetTransform().Position();
+                    if (Distance(q, position) < 25.0f && Distance(q, position) > 0.1f)
+                        fmt::print("   near ({:.1f},{:.1f}) fwd ({:.2f},{:.2f}) v {:.1f} {}\n", q.x, q.z,
+                                   c->GetTransform().Forward().x, c->GetTransform().Forward().z, c->speed,
+                                   c->Owner().name);
+                }
+            }
         }
         for (Light& light : lights) CheckCrossing(light, car, position, object);
         car.position = position;
@@ -326,6 +346,14 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     EXPECT_FALSE(police->IsPursuing());
     Transform& car = police->GetTransform();
     StandInTheWay(cruise, *car.Owner().Get<CarController>());
+    // Moved, it would make for the cell that it was driving to before: the next one in the lane where it now stands.
+    const Ref<WayPointPathController> path = car.Owner().Get<WayPointPathController>();
+    float nearest = kInfinity;
+    for (const Ref<WayPointCell>& cell : AIManager::Instance()->trafficRoutes->currentExistingCellsItems) {
+        const Vec3 local = car.InverseTransformPoint(cell->postion);
+        const bool inLane = Dot(cell->forward, car.Forward()) > 0.9f && std::abs(local.x) < 1.0f;
+        if (inLane && local.z > 0.0f && local.z < nearest) nearest = local.z, path->destantionCell = cell;
+    }
     bool hit = false;
     cruise.Run(
         6.0f, [] { return kInfinity; }, [&] { hit = hit || police->IsPursuing(); });
@@ -386,6 +414,102 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PursuitTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+/// How a city car went through a junction.
+struct Passage {
+    bool through = false;         ///< It came 30 m into the street that it turned into.
+    float arriving = 0.0f;        ///< km/h 12 m before the stop line.
+    float slowest = kInfinity;    ///< km/h, from the stop line on.
+    float wide = -kInfinity;      ///< Metres past the middle of the lane that it turned into, away from the corner.
+    float offCarriageway = 0.0f;  ///< Metres of its middle beyond the kerb's line at a corner, at worst.
+};
+
+enum class Exit { Left, Straight, Right };
+
+class TurnTest : public TrafficTest, public testing::WithParamInterface<Exit> {
+protected:
+    /// A city car that comes up to a green light at its cruising speed, with the road to itself, and leaves the
+    /// junction, one with a street each way, by that exit alone.
+    Passage DriveThrough(Exit exit) {
+        const CityLayout& layout = CityLayout::Current();
+        const Junction& junction = *std::ranges::find_if(
+            layout.junctions, [](const Junction& candidate) { return candidate.neighbours.Count() == 4; });
+        const Vec3 centre = junction.position;
+        const Vec3 from = layout.junctions[junction.neighbours.First()].position;
+        const Vec3 ahead = Normalize(centre - from);
+        const Vec3 right = RightOf(ahead);
+        const Vec3 out = exit == Exit::Left ? -right : exit == Exit::Right ? right : ahead;
+
+        AIManager& manager = *AIManager::Instance();
+        AITrafficController& traffic = *manager.aiTrafficController;
+        ClearTheRoads();
+        // The player waits a street back, out of the way.
+        game_view::Place(from - ahead * 30.0f + right * kLaneOffset, YawOf(ahead));
+        game->Run(0.5f);
+
+        MinimapRoutes& routes = *manager.trafficRoutes;
+        const auto cellAt = [&](const Vec3& point) {
+            return *std::ranges::min_element(routes.currentExistingCellsItems, {}, [&](const Ref<WayPointCell>& cell) {
+                return Distance(cell->postion, point);
+            });
+        };
+        const Ref<WayPointCell> start = cellAt(from + ahead * 12.0f + right * kLaneOffset);
+        const Ref<WayPointCell> stop = cellAt(centre - ahead * 8.0f + right * kLaneOffset);
+        for (const int id : stop->cellNeighbors) {
+            const float side = Dot(routes.GetWayPointCell(id)->postion - centre, right);
+            const Exit way = side < -kHalfRoad ? Exit::Left : side > kLaneOffset + 1.0f ? Exit::Right : Exit::Straight;
+            routes.GetWayPointCell(id)->isDeleted = way != exit;
+        }
+        for (const Ref<TrafficLight>& light : FindAll<TrafficLight>()) {
+            if (Distance(Flatten(light->GetTransform().Position()), Flatten(stop->postion)) > 1.0f) continue;
+            light->Owner().GetInParents<TrafficController>()->SetEnabled(false);
+            light->SetIsRed(false);
+        }
+        traffic.WhenEncounterEnds();
+        traffic.CreatePathCars(start->GetTransform());
+        traffic.encounterStarted = true;
+        if (traffic.activeCars.Count() != 1) {
+            ADD_FAILURE() << "no car came";
+            return {};
+        }
+        const SceneObject& car = traffic.activeCars.First()->GetSceneObject();
+        const CarController& controller = *car.Get<CarController>();
+
+        Passage passage;
+        const auto watch = [&] {
+            const Vec3 offset = Flatten(car.GetTransform().Position() - centre);
+            const float along = Dot(offset, ahead);
+            if (along < -20.0f) passage.arriving = controller.speed;
+            if (along < -8.0f) return false;
+            passage.slowest = std::min(passage.slowest, controller.speed);
+            const float across = Dot(offset, RightOf(out));
+            passage.wide = std::max(passage.wide, exit == Exit::Left ? across - kLaneOffset : kLaneOffset - across);
+            const float kerb = std::min(std::abs(along), std::abs(Dot(offset, right))) - kHalfRoad;
+            passage.offCarriageway = std::max(passage.offCarriageway, kerb);
+            return Dot(offset, out) > 30.0f;
+        };
+        passage.through = game->RunUntil(watch, 30.0f);
+        fmt::print("arriving at {:.0f} km/h, {:.0f} at the slowest, {:.1f} m wide, {:.1f} m over the kerb\n",
+                   passage.arriving, passage.slowest, passage.wide, passage.offCarriageway);
+        return passage;
+    }
+};
+
+TEST_P(TurnTest, ACarAtGreenTakesItsTurnAtAPaceThatHoldsItsLaneAndGoesStraightOnAtSpeed) {
+    StartDriving();
+    const Passage passage = DriveThrough(GetParam());
+    ASSERT_TRUE(passage.through);
+    EXPECT_GT(passage.arriving, 30.0f) << "it comes up at its cruising speed";
+    EXPECT_LE(passage.offCarriageway, 0.0f) << "it keeps off the pavement's corner";
+    if (GetParam() == Exit::Straight) {
+        EXPECT_GT(passage.slowest, 30.0f) << "straight on it keeps its speed";
+    } else {
+        EXPECT_LT(passage.slowest, 25.0f) << "it slows for the turn";
+        EXPECT_LT(passage.wide, 1.0f) << "and keeps clear of a car that turns the other way into the same street";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, TurnTest, testing::Values(Exit::Left, Exit::Straight, Exit::Right));
 
 /// A course round the benchmark loop in its right-hand lane, open at its end. Through each corner of the lane, and
 /// close enough either side of it that the curve keeps off the kerb of a right turn.

@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kMostCandidates = 100;
 constexpr float kFreeSpotHeight = 2.0f;  ///< Metres.
+/// Of a car standing on a place, as seen from anywhere: its lowest and highest points, and its reach to either side.
+constexpr float kCarSightLow = 0.4f;
+constexpr float kCarSightHigh = 1.6f;
+constexpr float kCarSightReach = 2.4f;
 
 constexpr float kFreshHit = 1.0f;          ///< Seconds.
 constexpr float kPursuitRange = 10000.0f;  ///< Metres: no police car is taken back.
@@ -115,7 +119,7 @@ void AIManager::HandleCastingSphire() {
     // Only the first good place is tried, and it may be reserved: in a fixed order it would block all the others.
     physics::OverlapSphere(ahead, *tempCollider, {.layers = sphereLayerMask}, kMostCandidates, OverlapOrder::Shuffled);
     const Ref<Collider>* chosen =
-        tempCollider->Find([&](const Ref<Collider>& candidate) { return IsGoodPlace(*candidate, view); });
+        tempCollider->Find([&](const Ref<Collider>& candidate) { return IsGoodPlace(*candidate, *camera, view); });
     if (chosen == nullptr) return;
 
     Transform& place = (*chosen)->GetTransform();
@@ -124,12 +128,35 @@ void AIManager::HandleCastingSphire() {
     if (aIPoliceTrafficController->IsFull()) aIRaceTrafficController->CreatePathCars(place);
 }
 
-bool AIManager::IsGoodPlace(const Collider& candidate, const Frustum& view) {
+bool AIManager::IsGoodPlace(const Collider& candidate, const Camera& camera, const Frustum& view) {
     const Transform& place = candidate.GetTransform();
-    if (Distance(place.Position(), m_PlayerTransform->Position()) > TrafficPoolBase::kTrafficRange) return false;
-    if (view.Intersects(candidate.WorldBounds())) return false;
+    const Vec3 fromPlayer = place.Position() - m_PlayerTransform->Position();
+    // Ahead, where the player will meet it.
+    if (Length(fromPlayer) > TrafficPoolBase::kTrafficRange || Dot(fromPlayer, m_PlayerTransform->Forward()) < 0.0f) {
+        return false;
+    }
     const physics::Sphere around{place.Position() + place.Up() * kFreeSpotHeight, trafficSaperation};
-    return physics::OverlapSphere(around, *carsColider, {.layers = trafficMask}, 1) == 0;
+    if (physics::OverlapSphere(around, *carsColider, {.layers = trafficMask}, 1) != 0) return false;
+    return IsOutOfSight(candidate, camera, view);
+}
+
+bool AIManager::IsOutOfSight(const Collider& candidate, const Camera& camera, const Frustum& view) const {
+    if (!view.Intersects(candidate.WorldBounds())) return true;
+    const Vec3 eye = camera.GetTransform().Position();
+    const Vec3 spot = candidate.GetTransform().Position();
+    if (Distance(eye, spot) > unseenBeyond) return true;
+    // Hidden only if every line from the camera to the car's outline meets a wall.
+    const Vec3 side = Normalize(Cross(kUp, Flatten(spot - eye))) * kCarSightReach;
+    for (const float height : {kCarSightLow, kCarSightHigh}) {
+        for (const float reach : {-1.0f, 1.0f}) {
+            const Vec3 line = spot + kUp * height + side * reach - eye;
+            const Ray sight{eye, Normalize(line)};
+            if (!physics::Raycast(sight, Length(line), {.layers = sightBlockers, .triggers = Triggers::Ignore})) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void AIManager::CalculateTrafficPoliceHeat() {

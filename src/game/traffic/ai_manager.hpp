@@ -11,6 +11,7 @@ class AIPoliceTrafficController;
 class AIRaceTrafficController;
 class AIRacingController;
 class AITrafficController;
+class Camera;
 class ChaseEncounterInteractionPoint;
 class EncounterDataTypeBase;
 class Frustum;
@@ -38,9 +39,12 @@ public:
     LayerMask sphereLayerMask{layers::kTrafficCell};
     LayerMask trafficMask{layers::kVehicle};
     float trafficSaperation = 8.0f;  ///< Metres that a new car keeps from any other.
-    float agroHeat = 30.0f;          ///< Metres within which the police close in.
-    float coolingDownHeat = 80.0f;   ///< Metres beyond which the escape timer runs.
-    float halfMin = 30.0f;           ///< The `howLongChase` at which the next police car joins.
+    /// Metres from the camera beyond which traffic has faded from sight, so that a car may appear there in view.
+    float unseenBeyond = kInfinity;
+    LayerMask sightBlockers{layers::kDefault};  ///< What hides a place from the camera: buildings and walls.
+    float agroHeat = 30.0f;                     ///< Metres within which the police close in.
+    float coolingDownHeat = 80.0f;              ///< Metres beyond which the escape timer runs.
+    float halfMin = 30.0f;                      ///< The `howLongChase` at which the next police car joins.
 
     Ref<AITrafficController> aiTrafficController;
     Ref<AIPoliceTrafficController> aIPoliceTrafficController;
@@ -87,7 +91,9 @@ private:
 
     void HandlePlayerPosition();
     void HandleCastingSphire();
-    bool IsGoodPlace(const Collider& candidate, const Frustum& view);
+    bool IsGoodPlace(const Collider& candidate, const Camera& camera, const Frustum& view);
+    /// Out of the camera's view, beyond where traffic has faded, or behind buildings.
+    bool IsOutOfSight(const Collider& candidate, const Camera& camera, const Frustum& view) const;
     void CalculateTrafficPoliceHeat();
     void HandleDynamicChase();
     void CopyPlayerFigures();

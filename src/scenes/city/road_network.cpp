@@ -17,7 +17,11 @@ namespace {
 
 constexpr Vec3 kCellSize{2.0f, 0.1f, 2.0f};
 /// From the junction that a lane leaves. The last is where cars stop for the next one.
-constexpr float kCellDistances[] = {12.0f, 40.0f, 68.0f};
+constexpr float kCellDistances[] = {12.0f, 40.0f, 72.0f};
+/// Of a right turn's middle, from the junction's centre: back along the way in, and across to the right. It lies on
+/// the arc from the stop cell into the next street's lane that keeps clear of the pavement's corner.
+constexpr float kRightTurnBack = 4.1f;
+constexpr float kRightTurnAcross = 4.1f;
 constexpr float kLightDepth = 3.0f;
 /// Each junction draws a phase of its own, so that the city never switches all at once.
 constexpr float kShortestPhase = 5.6f;
@@ -56,7 +60,19 @@ void LinkExits(MinimapRoutes& graph, const CityLayout& layout, const Lanes& lane
         }
         const Vec3 ahead = lane.direction;
         exits.Sort([&](const Lane& a, const Lane& b) { return Dot(a.direction, ahead) > Dot(b.direction, ahead); });
-        for (const Lane& exit : exits) graph.LinkCells(lane.stopCell, exit.firstCell);
+        for (const Lane& exit : exits) {
+            if (Dot(exit.direction, RightOf(ahead)) < 0.7f) {
+                graph.LinkCells(lane.stopCell, exit.firstCell);
+                continue;
+            }
+            // Straight from the stop cell to the next lane would cut over the pavement's corner.
+            const Vec3 middle =
+                layout.junctions[to].position - ahead * kRightTurnBack + RightOf(ahead) * kRightTurnAcross;
+            const float yaw = YawOf(Normalize(ahead + exit.direction));
+            const int turn = graph.AddCell(AddWayPointCell(graph.Owner(), middle, yaw, layers::kTrafficCell));
+            graph.LinkCells(lane.stopCell, turn);
+            graph.LinkCells(turn, exit.firstCell);
+        }
     }
 }
 

@@ -255,6 +255,7 @@ AIManager& BuildCityTraffic(const CityLayout& layout) {
     manager.sphereRadius = kSweepRadius;
     manager.sphereDirection = kSweepAhead;
     manager.trafficSaperation = kCarSeparation;
+    manager.unseenBeyond = kTrafficFade;
     manager.agroHeat = kAgroHeat;
     manager.coolingDownHeat = kCoolingDownHeat;
     manager.halfMin = kFirstReinforcement;

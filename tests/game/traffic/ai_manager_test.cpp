@@ -182,6 +182,8 @@ TEST_F(AIPoolsTest, EveryPatrolCarGivesChaseAtAHitClosesInOnAgroAndStandsDownAtA
     Street();
     manager->PoliceTraffic = TrafficTemplates::Get().police;
     manager->mySpeed = 180.0f;
+    manager->myMaxTourq = 320.0f;
+    manager->myMaxToirqAtRpm = 4200.0f;
     AIPoliceTrafficController& pool = *manager->aIPoliceTrafficController;
     for (const Ref<Transform>& place : Places(2)) pool.CreatePathCars(*place);
     ASSERT_EQ(pool.activeCars.Count(), 2);
@@ -200,7 +202,11 @@ TEST_F(AIPoolsTest, EveryPatrolCarGivesChaseAtAHitClosesInOnAgroAndStandsDownAtA
             EXPECT_EQ(police.Get<MinimapItem>()->IsEnabled(), pursuing);
             EXPECT_EQ(police.Get<ChaoticBotController>()->IsEnabled(), !pursuing);
             if (pursuing) {
-                EXPECT_FLOAT_EQ(police.Get<PoliceBotController>()->maximumSpeed, speed);
+                // Below the player's top speed, on the player's engine.
+                const PoliceBotController& driver = *police.Get<PoliceBotController>();
+                EXPECT_FLOAT_EQ(driver.maximumSpeed, speed);
+                EXPECT_FLOAT_EQ(driver.maxTourq, 320.0f);
+                EXPECT_FLOAT_EQ(driver.maxTourqRpm, 4200.0f);
             }
         }
     };
@@ -285,6 +291,58 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
     EXPECT_GE(driver.resetTime, 2.0f);
     EXPECT_FLOAT_EQ(driver.brakeInput, 1.0f);
     EXPECT_FLOAT_EQ(driver.throttleInput, 0.0f);
+}
+
+TEST_F(AIPoolsTest, ACityCarTurningIntoAStreetGoesOnPastACarWaitingInTheOtherLaneButBrakesForOneInItsOwn) {
+    Ground();
+    Cruisers();
+    // A right turn into a street along x, whose lane runs at z = 0 and whose other lane, 5 m across, runs the other
+    // way.
+    Ref<WayPointCell> turn;
+    Build([&] {
+        auto& graph = SceneObject::Create("Routes").Add<io::Tarnwick::WayPointSystem::MinimapRoutes>();
+        graph.AddCell(AddWayPointCell(graph.Owner(), {-6.0f, 0.0f, -6.0f}, 45.0f, layers::kTrafficCell));
+        turn = graph.GetWayPointCell(
+            graph.AddCell(AddWayPointCell(graph.Owner(), {8.0f, 0.0f, -1.0f}, 67.0f, layers::kTrafficCell)));
+        graph.LinkCells(0, 1);
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 at(16.0f + 12.0f * static_cast<float>(i), 0.0f, 0.0f);
+            const int id = graph.AddCell(AddWayPointCell(graph.Owner(), at, 90.0f, layers::kTrafficCell));
+            graph.LinkCells(id - 1, id);
+        }
+        manager->trafficRoutes = graph;
+    });
+    const auto stand = [](const Vec3& position, float yaw) {
+        Build([&] {
+            SceneObject& other = SceneObject::Create("Standing");
+            other.SetLayer(layers::kVehicle);
+            other.GetTransform().SetPose(position + kUp * 0.5f, FromYaw(yaw));
+            BuildChassis(other, CarTuning{});
+        });
+    };
+    AITrafficController& pool = *manager->aiTrafficController;
+    pool.CreatePathCars(*Places(1).First());
+    ASSERT_EQ(pool.activeCars.Count(), 1);
+    SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    ChaoticBotController& driver = *car.Get<ChaoticBotController>();
+    // The city's rays: 12 m long, 12 degrees to either side.
+    driver.frontRaycastLength = 12.0f;
+    driver.frontraycastAngle = 12.0f;
+    Run(0.5f);  // Its driver wakes.
+    // It stands askew at the turn, its nose towards both lanes, as a car does that has backed up there.
+    const auto atTheTurn = [&] {
+        car.GetTransform().SetPose({0.0f, 0.5f, -3.0f}, FromYaw(45.0f));
+        car.Get<CarController>()->rigid->SetVelocity({});
+        car.Get<WayPointPathController>()->destantionCell = turn;
+        Step(2);
+    };
+
+    stand({7.0f, 0.0f, 4.5f}, -90.0f);  // Queued in the other lane, straight ahead of its nose.
+    atTheTurn();
+    EXPECT_FLOAT_EQ(driver.rayVelocity, 0.0f) << "the turn's arc keeps clear of it";
+    stand({5.0f, 0.0f, 0.8f}, 90.0f);  // Standing in the lane that it turns into.
+    atTheTurn();
+    EXPECT_GT(driver.rayVelocity, 0.0f);
 }
 
 TEST_F(AIPoolsTest, ACityCarThatReachesADeadEndGoesBackToItsPool) {

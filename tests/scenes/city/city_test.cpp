@@ -181,17 +181,19 @@ TEST_F(CityPlanTest, TheEdgeIsClosed) {
     }
 }
 
-TEST_F(CityPlanTest, CellsAreThinTriggersOnTheRightLaneAtTwelveFortyAndSixtyEightMetres) {
-    ASSERT_EQ(Cells().Count(), Layout().streets.Count() * 2 * 3);
-    EXPECT_EQ(graph->GetTransform().Position(), Vec3(0.0f));
+TEST_F(CityPlanTest, CellsAreThinTriggersOnTheRightLaneAtTwelveFortyAndSeventyTwoMetresOrInARightTurn) {
     std::map<float, int> distances;
+    int turns = 0;
     for (const Ref<WayPointCell>& cell : Cells()) {
         const Vec3 position = cell->GetTransform().Position();
-        EXPECT_FALSE(JunctionAt(position)) << "a cell inside a junction at " << testing::PrintToString(position);
         const auto& box = *cell->Get<BoxCollider>();
         EXPECT_TRUE(box.isTrigger);
         EXPECT_EQ(box.size, Vec3(2.0f, 0.1f, 2.0f));
         EXPECT_EQ(cell->Owner().GetLayer(), layers::kTrafficCell);
+        if (JunctionAt(position)) {
+            ++turns;  // The middle of a right turn, which the next test follows.
+            continue;
+        }
 
         // The junction behind, on the lane's centre line, at the right of the street's centre line.
         const Vec3 ahead = cell->forward;
@@ -204,36 +206,62 @@ TEST_F(CityPlanTest, CellsAreThinTriggersOnTheRightLaneAtTwelveFortyAndSixtyEigh
         ASSERT_TRUE(behind) << testing::PrintToString(position);
         ++distances[std::round(Dot(onCenter - behind->position, ahead))];
     }
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(graph->GetTransform().Position(), Vec3(0.0f));
     const int perDistance = Layout().streets.Count() * 2;
+    EXPECT_EQ(Cells().Count(), perDistance * 3 + turns);
     EXPECT_THAT(distances, testing::ElementsAre(testing::Pair(12.0f, perDistance), testing::Pair(40.0f, perDistance),
-                                                testing::Pair(68.0f, perDistance)));
+                                                testing::Pair(72.0f, perDistance)));
 }
 
+// A stop cell waits at the edge of the crossings, 8 m short of the junction's centre. A right turn goes by a cell of
+// its own, on a line that keeps the car off the pavement's corner.
 TEST_F(CityPlanTest, AStopCellLeadsToEveryExitStraightOnFirstAndNeverBackOrNowhere) {
     int stopCells = 0;
+    int turns = 0;
     for (const Ref<WayPointCell>& cell : Cells()) {
         ASSERT_FALSE(cell->cellNeighbors.IsEmpty()) << "a dead end at cell " << cell->cellId;
         const Vec3 position = cell->GetTransform().Position();
+        if (JunctionAt(position)) continue;
         const Vec3 ahead = cell->forward;
-        List<Vec3> exits;
-        for (const int next : cell->cellNeighbors) {
-            const Ref<WayPointCell> other = graph->GetWayPointCell(next);
-            EXPECT_GT(Dot(other->forward, ahead), -0.5f) << "a U-turn from cell " << cell->cellId;
-            exits.Add(other->forward);
-        }
-        const Vec3 nextPosition = graph->GetWayPointCell(cell->cellNeighbors.First())->GetTransform().Position();
-        if (Distance(nextPosition, position + ahead * 28.0f) < 0.01f) {
+        const Vec3 step = graph->GetWayPointCell(cell->cellNeighbors.First())->GetTransform().Position() - position;
+        if (Length(Cross(step, ahead)) < 0.01f &&
+            (std::abs(Dot(step, ahead) - 28.0f) < 0.01f || std::abs(Dot(step, ahead) - 32.0f) < 0.01f)) {
             EXPECT_EQ(cell->cellNeighbors.Count(), 1) << "a turn in the middle of a street at " << cell->cellId;
             continue;
         }
         ++stopCells;
-        const Junction* junction =
-            JunctionAt(position + ahead * (kJunctionSpacing - 68.0f) - RightOf(ahead) * kLaneOffset);
+        const Junction* junction = JunctionAt(position + ahead * 8.0f - RightOf(ahead) * kLaneOffset);
         ASSERT_TRUE(junction) << "cell " << cell->cellId << " stops short of no junction";
+        const Vec3 corner = junction->position - ahead * kHalfRoad + RightOf(ahead) * kHalfRoad;
+        // Where each link leads: the next street's lane, straight or by way of a turn's cell.
+        List<Vec3> exits;
+        for (const int next : cell->cellNeighbors) {
+            Ref<WayPointCell> other = graph->GetWayPointCell(next);
+            if (JunctionAt(other->GetTransform().Position())) {
+                ++turns;
+                ASSERT_EQ(other->cellNeighbors.Count(), 1) << "turn cell " << other->cellId;
+                const Ref<WayPointCell> lane = graph->GetWayPointCell(other->cellNeighbors.First());
+                EXPECT_GT(Dot(lane->forward, RightOf(ahead)), 0.99f) << "a turn's cell on a left turn at " << next;
+                // Both legs pass a metre or more to the left of the corner.
+                const Vec3 turn = other->GetTransform().Position();
+                for (const auto& [a, b] :
+                     {std::pair{position, turn}, std::pair{turn, lane->GetTransform().Position()}}) {
+                    EXPECT_GT(Dot(Flatten(corner - a), RightOf(Normalize(Flatten(b - a)))), 1.0f) << "turn " << next;
+                }
+                other = lane;
+            } else {
+                EXPECT_LT(Dot(other->forward, RightOf(ahead)), 0.7f)
+                    << "a right turn without a turn's cell at " << next;
+            }
+            EXPECT_GT(Dot(other->forward, ahead), -0.5f) << "a U-turn from cell " << cell->cellId;
+            exits.Add(other->forward);
+        }
         EXPECT_EQ(exits.Count(), junction->neighbours.Count() - 1) << "cell " << cell->cellId;
         for (const Vec3& exit : exits) EXPECT_GE(Dot(exits.First(), ahead), Dot(exit, ahead) - 1e-3f) << cell->cellId;
     }
     EXPECT_EQ(stopCells, Layout().streets.Count() * 2);
+    EXPECT_EQ(Cells().Count(), stopCells * 3 + turns) << "a turn's cell that no stop cell leads to";
 }
 
 TEST_F(CityPlanTest, EveryCellCanBeReachedFromEveryOther) {

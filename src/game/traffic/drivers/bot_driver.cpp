@@ -43,6 +43,13 @@ void BotDriver::BeginInputs() {
     handbrakeInput = 0.0f;
 }
 
+void BotDriver::HoldTo(float speed, float brakingSpan) {
+    const float over = carController->speed - speed;
+    if (over <= 0.0f) return;
+    throttleInput = 0.0f;
+    brakeInput = std::max(brakeInput, Clamp01(over / brakingSpan));
+}
+
 void BotDriver::ShapeForBackingUp() {
     HoldAtWalkingPace();
     if (reversingNow || IsRecovering(kRecoveryTime)) steerInput = -steerInput;

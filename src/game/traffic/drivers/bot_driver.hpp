@@ -43,6 +43,9 @@ protected:
     float SteerTowards(const Vec3& point) const;
     /// Opens the throttle, lets go of the brakes and gives the car its limit.
     void BeginInputs();
+    /// Lifts while the car is faster than `speed`, and brakes the harder the more it is over, in full at
+    /// `brakingSpan` km/h over.
+    void HoldTo(float speed, float brakingSpan);
     /// Ends a step's inputs: backs up, or holds with the handbrake at walking pace, and then steers clear.
     virtual void ShapeForBackingUp();
     void HoldAtWalkingPace();

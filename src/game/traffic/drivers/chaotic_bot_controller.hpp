@@ -24,6 +24,15 @@ private:
     Fan OnFrontHit(const RaycastHit& hit) override;
     static bool IsPlayersStandingCar(const RaycastHit& hit);
     bool Navigation() override;
+    /// Slows to a pace at which the car keeps to the arc into the lane round the corner that it is driving to.
+    void EaseIntoTheTurn();
+    /// At a green stop cell, waits short of it while a car that crosses its way is still under way in the junction,
+    /// for a few seconds at most.
+    void GiveWayInTheJunction();
+    bool StandsOffTheWay(const CarController& other) const override;
 
     Ref<WayPointPathController> wayPointPathController;
+    bool givingWay = false;
+    float waitedAtTheLine = 0.0f;  ///< Seconds spent giving way at the stop cell that it drives to.
+    List<Ref<Collider>> inTheJunction;
 };

@@ -17,6 +17,7 @@ constexpr float kInTheWay = 2.6f;       ///< Metres to either side of the car's 
 constexpr float kBerth = 6.0f;          ///< Metres between middles at which it stands behind a car.
 constexpr float kPassingSteer = 0.5f;
 constexpr float kCreeping = 0.3f;             ///< Throttle.
+constexpr float kCreepingPace = 20.0f;        ///< km/h up to which it may pull away in full.
 constexpr float kCorneringBrakeSpan = 15.0f;  ///< km/h over the cornering speed at which it brakes in full.
 constexpr float kStreetReach = 20.0f;         ///< Metres from the car to the street that it leads again from.
 
@@ -62,12 +63,7 @@ bool PoliceBotController::Navigation() {
     return true;
 }
 
-void PoliceBotController::SlowForTheBends() {
-    const float over = carController->speed - m_navmeshController->corneringSpeed;
-    if (over <= 0.0f) return;
-    throttleInput = 0.0f;
-    brakeInput = std::max(brakeInput, Clamp01(over / kCorneringBrakeSpan));
-}
+void PoliceBotController::SlowForTheBends() { HoldTo(m_navmeshController->corneringSpeed, kCorneringBrakeSpan); }
 
 void PoliceBotController::KeepClearOfTheCarAhead(const Vec3& aim) {
     const Ref<AIManager> manager = AIManager::Instance();
@@ -87,8 +83,10 @@ void PoliceBotController::KeepClearOfTheCarAhead(const Vec3& aim) {
     const float away = way.x < nearest->x ? -1.0f : 1.0f;
     const float nearness = 1.0f - nearest->z / kLookAhead;
     steerInput = Clamp(steerInput + away * kPassingSteer * nearness, -1.0f, 1.0f);
-    throttleInput =
-        std::min(throttleInput, std::max(kCreeping, Clamp01((nearest->z - kBerth) / (kLookAhead - kBerth))));
+    // A creep is a pace, not a pedal: the same light throttle that rolls a strong engine on leaves a weak one
+    // standing, on a kerb say.
+    const float creep = carController->speed < kCreepingPace ? 1.0f : kCreeping;
+    throttleInput = std::min(throttleInput, std::max(creep, Clamp01((nearest->z - kBerth) / (kLookAhead - kBerth))));
 }
 
 void PoliceBotController::LeadFromTheStreetBeside() {

@@ -47,6 +47,10 @@ bool TrafficBotController::HasWayPast(const Transform& other) const {
 }
 
 RayFans::Fan TrafficBotController::OnFrontHit(const RaycastHit& hit) {
+    if (IsRival(hit)) {
+        const Ref<CarController> other = hit.collider->Owner().GetInParents<CarController>();
+        if (other && other != carController && StandsOffTheWay(*other)) return Fan::GoOn;
+    }
     const bool crossing =
         IsRival(hit) && Dot(GetTransform().Forward(), hit.object->GetTransform().Forward()) < kSameWay;
     if (crossing && HasWayPast(hit.object->GetTransform())) return Fan::Stop;

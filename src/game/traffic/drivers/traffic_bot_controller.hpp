@@ -20,6 +20,8 @@ protected:
     void DriveTowards(const Vec3& point);
     /// Sets the pedals to come to rest that many metres on, braking over the last `brakingDistance` of them.
     void EaseToStop(float distance, float brakingDistance = 7.0f);
+    /// A car that the front rays meet but that stands clear of the way that this one is driving: it is not braked for.
+    virtual bool StandsOffTheWay(const CarController& /*other*/) const { return false; }
 
     Fan OnFrontHit(const RaycastHit& hit) override;
 

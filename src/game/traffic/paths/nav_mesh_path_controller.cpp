@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "game/traffic/ai_manager.hpp"
+#include "game/traffic/paths/cornering.hpp"
 #include "kits/car/car_controller.hpp"
 
 namespace {
@@ -62,16 +63,6 @@ std::pair<Vec3, Vec3> PointAlong(const List<Vec3>& way, float ahead) {
         ahead -= leg;
     }
     return {way.Last(), heading};
-}
-
-/// km/h: the fastest that a car may go on the arc from its nose, heading that way, to that point.
-float ArcSpeed(const Vec3& nose, const Vec3& heading, const Vec3& point) {
-    const Vec3 chord = Flatten(point - nose);
-    const float length = Length(chord);
-    if (length <= 0.0f) return kInfinity;
-    const float across = std::abs(Cross(Normalize(Flatten(heading)), chord / length).y);
-    const float curvature = 2.0f * across / length;
-    return curvature > 0.0f ? std::sqrt(kCorneringGrip / curvature) * kKmhPerMetreASecond : kInfinity;
 }
 
 /// km/h: the speed from which a car can brake firmly to that one in that many metres.
@@ -146,7 +137,7 @@ void NavMeshPathController::ProjectPath() {
     const auto [point, heading] = PointAlong(way, sightLine);
     pointOnPath = PointOnPathData::At(point, heading == Vec3() ? lead.Rotation() : LookRotation(heading));
     const Vec3 forward = GetTransform().Forward();
-    corneringSpeed = std::min(CorneringSpeed(way, forward), ArcSpeed(nose, forward, point));
+    corneringSpeed = std::min(CorneringSpeed(way, forward), ArcSpeed(nose, forward, point, kCorneringGrip));
 }
 
 void NavMeshPathController::NearPlayer() { agentSpeed = kNearSpeed; }

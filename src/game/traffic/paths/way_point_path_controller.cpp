@@ -15,6 +15,9 @@ constexpr float kStartDelay = 0.01f;  ///< Seconds.
 constexpr float kLookAhead = 2.0f;  ///< Metres.
 constexpr float kSwitchDistance = 5.0f;
 constexpr float kSwitchHeading = 0.35f;  ///< Cosine: the cell must be nearly abeam, or behind.
+/// Metres that a cell which the car has left lies ahead of it once it has backed up behind it; a car drawing level
+/// with a cell that it is about to leave has it less than 2 m ahead.
+constexpr float kBackedUpBehind = 3.0f;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ std::optional<PointOnPathData> WayPointPathController::GetPoint() {
 void WayPointPathController::CleanPath() {
     startingCell = nullptr;
     destantionCell = nullptr;
+    passedCell = nullptr;
 }
 
 void WayPointPathController::OnEnable() {
@@ -71,6 +75,11 @@ void WayPointPathController::HandleCells() {
     const Vec3 forward = GetTransform().Forward();
     // Measured from the nose: a car that a red light still catches has room to stop by the cell.
     const Vec3 lookAhead = Flatten(GetTransform().Position()) + forward * kLookAhead;
+    if (passedCell &&
+        Dot(Flatten(passedCell->GetTransform().Position()) - lookAhead, Flatten(forward)) > kBackedUpBehind) {
+        destantionCell = std::exchange(passedCell, nullptr);
+        return;
+    }
     const Vec3 toCell = Flatten(destantionCell->GetTransform().Position()) - lookAhead;
     if (Length(toCell) < kSwitchDistance && Dot(forward, Normalize(Flatten(toCell))) < kSwitchHeading) {
         HandleDestnation();
@@ -78,6 +87,7 @@ void WayPointPathController::HandleCells() {
 }
 
 void WayPointPathController::HandleDestnation() {
+    passedCell = destantionCell;
     freeCells.Clear();
     for (const int id : destantionCell->cellNeighbors) {
         const Ref<WayPointCell> cell = FindCell(routes, id);

@@ -4,7 +4,8 @@
 #include "game/traffic/paths/car_path_controller.hpp"
 #include "game/traffic/paths/cell_lookup.hpp"
 
-/// A random walk over the city's waypoint graph. It never moves on from a red cell.
+/// A random walk over the city's waypoint graph. It never moves on from a red cell, and a car that backs up behind
+/// the cell that it has left, a stop line say, drives to that cell again.
 class WayPointPathController final : public CarPathControllerBase {
 public:
     LayerMask cellsMask{layers::kTrafficCell};
@@ -15,6 +16,8 @@ public:
     void CallculatePath() override { HandleCells(); }
     std::optional<PointOnPathData> GetPoint() override;
 
+    /// The graph that it walks.
+    Ref<MinimapRoutes> Routes() const { return routes; }
     void CleanPath();
     void HandlePointsCalculation() { HandleCells(); }
 
@@ -32,4 +35,5 @@ private:
     Ref<MinimapRoutes> routes;
     List<Ref<WayPointCell>> freeCells;
     List<Ref<Collider>> m_trafficNodesCol;
+    Ref<WayPointCell> passedCell;  ///< The one that it drove to before its destination.
 };

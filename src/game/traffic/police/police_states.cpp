@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kChaseHandicap = 25.0f;  ///< km/h below the player's top speed.
 constexpr float kAgroHandicap = 10.0f;
-constexpr float kPursuitTorque = 3000.0f;  ///< Newton metres.
-constexpr float kPursuitTorqueRpm = 5500.0f;
 
 void SetPursuing(const PoliceStateManeger& police, bool pursuing) {
     police.Get<NavMeshPathController>()->SetEnabled(pursuing);
@@ -32,9 +30,12 @@ void Pursue(const PoliceStateManeger& police, PoliceLights lights, float handica
     SetPursuing(police, true);
 
     PoliceBotController& driver = *police.Get<PoliceBotController>();
-    driver.maximumSpeed = AIManager::Instance()->mySpeed - handicap;
-    driver.maxTourq = kPursuitTorque;
-    driver.maxTourqRpm = kPursuitTorqueRpm;
+    // The player's own engine: a pursuer that outpulls the car that it chases is never left behind, however well the
+    // player drives. On it, a player who keeps the throttle down out of every corner pulls away street by street.
+    const AIManager& manager = *AIManager::Instance();
+    driver.maximumSpeed = manager.mySpeed - handicap;
+    driver.maxTourq = manager.myMaxTourq;
+    driver.maxTourqRpm = manager.myMaxToirqAtRpm;
 }
 
 bool IsHot(const PoliceStateManeger& police) { return police.timerWeSend < *PoliceStateManeger::cooldown; }
