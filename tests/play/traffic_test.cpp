@@ -289,6 +289,22 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongTrafficTest, testing::Values(1u, 2u, 3u));
 
+class ParkedCarTest : public TrafficTest, public testing::WithParamInterface<float> {};
+
+// Traffic turns into the street just behind the car's first parking place: a driver that only sees the car once it has
+// straightened out is too late to stop for it.
+TEST_P(ParkedCarTest, TrafficLeavesTheCarStandingOnTheFirstDriveUntouched) {
+    settings.frameRate = GetParam();
+    StartDriving();
+    const Vec3 parked = Position();
+    float fastest = 0.0f;
+    Watch(20.0f, [&] { fastest = std::max(fastest, Car().speed); });
+    EXPECT_LT(fastest, 1.0f) << "km/h, pushed by traffic at " << GetParam() << " frames a second";
+    EXPECT_LT(Distance(parked, Position()), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ParkedCarTest, testing::Values(10.0f, 20.0f, 60.0f));
+
 /// The junction whose square or crossings hold that point, or -1.
 int JunctionAt(const Vec3& point) {
     constexpr float kJunctionReach = kHalfRoad + 3.0f;  ///< Metres from its middle.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.hpp"
 #include "game/core/layers.hpp"
+#include "game/traffic/ai_manager.hpp"
 #include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/cornering.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
@@ -28,6 +29,7 @@ constexpr float kLongestWait = 1.5f;  ///< Seconds of a green.
 constexpr float kStanding = 5.0f;     ///< km/h.
 /// Metres from a lane's middle beyond which a car stands well in the lane beside, whose middle is 5 m away.
 constexpr float kBesideTheLane = 3.5f;
+constexpr float kFullLock = 60.0f;  ///< Degrees off the nose that full steering aims at.
 
 }  // namespace
 
@@ -121,6 +123,34 @@ void ChaoticBotController::OnEnable() {
 void ChaoticBotController::LookAround() {
     FixedRayCastsHandler();
     CheckResetBlind(canRevarse && !redLight && !givingWay);
+}
+
+void ChaoticBotController::FrontFixedRaycasts() {
+    RayFans::FrontFixedRaycasts();
+    // A car turning into a street also looks down it, where it is steering, so that it sees a car standing just round
+    // the corner while there is still room to stop. Only the player's car counts there, standing: the kerb's posts,
+    // walls and parked cars are for the straight fan, and a moving car comes into it soon enough. Within the fan's own
+    // width it needs no second look.
+    const float steering = steerInput * kFullLock;
+    const float beyond = std::abs(steering) - frontraycastAngle;
+    if (!useRaycasts || beyond <= 0.0f) return;
+    const LayerMask everything = std::exchange(obstacleLayers, LayerMask{layers::kVehicle});
+    frontFanTurn = std::copysign(beyond, steering);
+    RayFans::FrontFixedRaycasts();
+    frontFanTurn = 0.0f;
+    obstacleLayers = everything;
+}
+
+bool ChaoticBotController::IsPlayersStandingCar(const RaycastHit& hit) {
+    const Ref<AIManager> manager = AIManager::Instance();
+    if (!manager || !manager->m_PlayerTransform || !hit.body) return false;
+    if (hit.object.Get() != &manager->m_PlayerTransform->Owner()) return false;
+    return Length(hit.body->Velocity()) * kKmhPerMetreASecond < kStanding;
+}
+
+RayFans::Fan ChaoticBotController::OnFrontHit(const RaycastHit& hit) {
+    if (frontFanTurn != 0.0f && !IsPlayersStandingCar(hit)) return Fan::GoOn;
+    return TrafficBotController::OnFrontHit(hit);
 }
 
 bool ChaoticBotController::Navigation() {

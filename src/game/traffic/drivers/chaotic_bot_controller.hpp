@@ -20,6 +20,9 @@ public:
 private:
     void OnEnable() override;
     void LookAround() override;
+    void FrontFixedRaycasts() override;
+    Fan OnFrontHit(const RaycastHit& hit) override;
+    static bool IsPlayersStandingCar(const RaycastHit& hit);
     bool Navigation() override;
     /// Slows to a pace at which the car keeps to the arc into the lane round the corner that it is driving to.
     void EaseIntoTheTurn();

@@ -52,7 +52,7 @@ void RayFans::FrontFixedRaycasts() {
 void RayFans::CastAhead(std::span<const float> angles, Triggers triggers) {
     const Vec3 origin = AxleOf(*driver.carController->FrontLeftWheelCollider);
     for (const float angle : angles) {
-        const auto hit = Cast(origin, kForward, angle, frontRaycastLength, triggers);
+        const auto hit = Cast(origin, kForward, angle + frontFanTurn, frontRaycastLength, triggers);
         if (!hit) continue;
         rayDistance = 1.0f - InverseLerp(0.0f, frontRaycastLength, hit->distance);
         if (OnFrontHit(*hit) == Fan::Stop) break;

@@ -13,6 +13,7 @@ public:
     float LefRightRaycastLength = 3.0f;
     float rayCastOffsett = 0.0f;      ///< From the middle of the car to where the side fans begin.
     float frontraycastAngle = 30.0f;  ///< Degrees to either side; the rear fan has a third of it.
+    float frontFanTurn = 0.0f;        ///< Degrees that the front fan is turned to the right of the nose.
     float rightRaycastAngle = 30.0f;  ///< Degrees across each side fan.
     LayerMask obstacleLayers = LayerMask::All();
 

@@ -23,8 +23,9 @@ protected:
     /// A car that the front rays meet but that stands clear of the way that this one is driving: it is not braked for.
     virtual bool StandsOffTheWay(const CarController& /*other*/) const { return false; }
 
-private:
     Fan OnFrontHit(const RaycastHit& hit) override;
+
+private:
     /// Two cars that meet across a junction may each stand for the other for good; one of them must go on.
     bool HasWayPast(const Transform& other) const;
 };
