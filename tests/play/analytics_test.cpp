@@ -115,12 +115,7 @@ TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLe
     Tap("Weekly");
     OneWinShort("Lot Warm-up");
     Tap("CloseWeekly");
-    Tap("FreeRoam");
-    Tap("NightCity");
-    ASSERT_TRUE(AwaitScene("NightCity"));
-    ASSERT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("LOADING"); }));
-    game->Run(1.0f);
-    if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
+    ASSERT_TRUE(EnterTheNightCity());
 
     WinTheDriftLot();
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("DRIFT KING"); }, 6.0f));

@@ -215,6 +215,16 @@ protected:
     }
 
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
+    /// Drives flat out through the seafront speed camera from 320 m before it, and waits for the result.
+    void BeatTheSeafrontCamera(float resultLimit = 6.0f) {
+        const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+        const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        ClearTheRoads();  // The pilot drives blind.
+        game->Run(0.5f);
+        DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
+        SeeResult("TRAP BEATEN", resultLimit);
+    }
     void SeeResult(std::string_view title, float limit = 6.0f) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
         if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
@@ -275,12 +285,7 @@ TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
 
 TEST_F(Encounters, TheDoubleOfferPaysOnceAndGoesAndTheResultStillCloses) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
-    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
-    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-    ClearTheRoads();  // The pilot drives blind.
-    game->Run(0.5f);
-    DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
-    SeeResult("TRAP BEATEN", 12.0f);
+    BeatTheSeafrontCamera(12.0f);
     game->Run(1.0f);
     const int before = Balance(PlayerResourcesName::Coins);
 
@@ -655,15 +660,7 @@ struct Midway {
 
 class Interrupted : public Encounters, public testing::WithParamInterface<Midway> {
 public:
-    void PassTheCamera() {
-        const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
-        const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
-        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-        ClearTheRoads();  // The pilot drives blind.
-        game->Run(0.5f);
-        DriveUntilDecided({camera.pointPosition + heading * 40.0f}, 200.0f, true);
-        SeeResult("TRAP BEATEN");
-    }
+    using Encounters::BeatTheSeafrontCamera;
     void AcceptAt(std::string_view path) {
         const auto& definition = Definition<EncounterDataTypeBase>(path);
         if (const auto* run = dynamic_cast<const CheckPointEncounterDataType*>(&definition)) {
@@ -750,7 +747,7 @@ TEST_P(Interrupted, PausingTheMapAndTheMenuLeaveNothingHeld) {
 INSTANTIATE_TEST_SUITE_P(
     EachKind, Interrupted,
     testing::Values(
-        Midway{"camera", "TRAP BEATEN", [](Interrupted& test) { test.PassTheCamera(); }},
+        Midway{"camera", "TRAP BEATEN", [](Interrupted& test) { test.BeatTheSeafrontCamera(); }},
         Midway{"chase", "POLICE CHASE", [](Interrupted& test) { test.AcceptAt("encounters/chase_rookie"); }},
         Midway{"drift", "DRIFT CHALLENGE", [](Interrupted& test) { test.AcceptAt("encounters/drift_lot"); }},
         Midway{"checkpoint", "CHECKPOINT RUN",

@@ -69,12 +69,7 @@ public:
 
     void ToTheCity() {
         ToTheMenu();
-        TapWhenReady("FreeRoam");
-        TapWhenReady("NightCity");
-        ASSERT_TRUE(AwaitScene("NightCity"));
-        ASSERT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows("LOADING"); }));
-        game->Run(1.0f);
-        if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
+        ASSERT_TRUE(EnterTheNightCity());
     }
 
     void Win(int challenge) { WinTierChallenge(*game, *CurrentTierChallenges()[challenge]); }

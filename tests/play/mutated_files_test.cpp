@@ -95,6 +95,13 @@ protected:
         return folder;
     }
 
+    /// A new case's folder holding a copy of the played data.
+    std::string CopyOfPlayed(const std::string& played, std::string_view kind, int seed) const {
+        std::string folder = CaseFolder(kind, seed);
+        fs::copy(played, folder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        return folder;
+    }
+
     /// Every error line must say which file it is about, in one of these words.
     static void ExpectOnlyClearErrors(const Outcome& outcome, std::initializer_list<std::string_view> words,
                                       const std::string& context) {
@@ -164,8 +171,7 @@ TEST_F(MutatedFiles, ASpoiltCloudCopyOrServiceFileLeavesTheLocalSave) {
     const int cases = Cases(60);
     for (int seed = 1; seed <= cases; ++seed) {
         Mutator mutator(seed);
-        const std::string folder = CaseFolder("online", seed);
-        fs::copy(played, folder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        const std::string folder = CopyOfPlayed(played, "online", seed);
         std::string context;
         if (seed % 2 == 0) {
             const Mutator::Mutation mutation =
@@ -193,8 +199,7 @@ TEST_F(MutatedFiles, DamagedDatabaseFilesAreSetAsideAndTheGameStarts) {
     const int cases = Cases(40);
     for (int seed = 1; seed <= cases; ++seed) {
         Mutator mutator(seed);
-        const std::string folder = CaseFolder("databases", seed);
-        fs::copy(played, folder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        const std::string folder = CopyOfPlayed(played, "databases", seed);
         const std::string file = seed % 2 == 0 ? "game.db" : "online.db";
         const fs::path spoilt = fs::path(folder) / file;
         const Mutator::Mutation mutation = mutator.SpoilBytes(ReadFile(spoilt));

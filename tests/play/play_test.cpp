@@ -23,6 +23,15 @@ void PlayTest::TapWhenReady(std::string_view button, float limit) {
     game->Tap(button);
 }
 
+bool PlayTest::EnterTheNightCity() {
+    TapWhenReady("FreeRoam");
+    TapWhenReady("NightCity");
+    if (!AwaitScene("NightCity") || !game->RunUntil([&] { return !game->ReadScreen().Shows("LOADING"); })) return false;
+    game->Run(1.0f);
+    if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
+    return true;
+}
+
 void PlayTest::TapOnceShown(std::string_view button, float limit) {
     constexpr float kPoll = 0.25f;
     for (float waited = 0.0f; waited < limit; waited += kPoll) {

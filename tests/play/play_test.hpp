@@ -21,6 +21,8 @@ protected:
     /// Taps it as soon as a finger can reach it, whatever greets the player first: the levels reached are accepted
     /// and the ads between screens closed on the way. Fails the test if it never can.
     void TapOnceShown(std::string_view button, float limit = 20.0f);
+    /// From the home screen into free roam by night, past the loading screen and the first steering choice.
+    [[nodiscard]] bool EnterTheNightCity();
 
     /// Read by Launch.
     DriverSettings settings{{dataFolder, contentFolder, 1, kStartClock}};

@@ -72,6 +72,13 @@ protected:
         return places;
     }
 
+    /// The player's car's figures, which the racers and pursuers are made from.
+    void PlayerDrives(float topSpeed, float torque, float torqueRpm) {
+        manager->mySpeed = topSpeed;
+        manager->myMaxTourq = torque;
+        manager->myMaxToirqAtRpm = torqueRpm;
+    }
+
     static void Ground() {
         Build([] {
             SceneObject& ground = SceneObject::Create("Ground");
@@ -140,9 +147,7 @@ TEST_F(AIPoolsTest, ARacerIsMatchedToThePlayersCarByItsDifficulty) {
         float torque;
     };
     // A player's car of 200 km/h and 500 N m; its torque's rpm is handed on as it is.
-    manager->mySpeed = 200.0f;
-    manager->myMaxTourq = 500.0f;
-    manager->myMaxToirqAtRpm = 4200.0f;
+    PlayerDrives(200.0f, 500.0f, 4200.0f);
     AIRacingController& pool = *manager->aIRacingController;
     int announced = 0;
     AIRacingController::OnAddRaceCars.Subscribe([&](PathCompleteCounter&) { ++announced; });
@@ -181,9 +186,7 @@ TEST_F(AIPoolsTest, EveryPatrolCarGivesChaseAtAHitClosesInOnAgroAndStandsDownAtA
     RegisterGame();
     Street();
     manager->PoliceTraffic = TrafficTemplates::Get().police;
-    manager->mySpeed = 180.0f;
-    manager->myMaxTourq = 320.0f;
-    manager->myMaxToirqAtRpm = 4200.0f;
+    PlayerDrives(180.0f, 320.0f, 4200.0f);
     AIPoliceTrafficController& pool = *manager->aIPoliceTrafficController;
     for (const Ref<Transform>& place : Places(2)) pool.CreatePathCars(*place);
     ASSERT_EQ(pool.activeCars.Count(), 2);
@@ -368,9 +371,7 @@ TEST_F(AIPoolsTest, ARacerWaitsOnTheHandbrakeFromTheSetUpToTheEndOfTheCountDown)
     RegisterGame();
     Ground();
     manager->botRasingPreFabs = TrafficTemplates::Get().racers;
-    manager->mySpeed = 200.0f;
-    manager->myMaxTourq = 3000.0f;
-    manager->myMaxToirqAtRpm = 5500.0f;
+    PlayerDrives(200.0f, 3000.0f, 5500.0f);
     Ref<Spline> course;
     Build([&] {
         course = SceneObject::Create("Course").Add<Spline>();
