@@ -546,19 +546,20 @@ void RandomPlayer::HoldPedals() {
 
 void RandomPlayer::PressSomeKey() {
     const std::string& key = kKeys[Below(std::ssize(kKeys))];
-    lastAction = fmt::format("press {}", key);
-    Trace(lastAction);
-    game->Press(key);
-    Check();
+    Act(fmt::format("press {}", key), [&] { game->Press(key); });
 }
 
 void RandomPlayer::TypeSomething() {
     static const std::vector<std::string> kTexts = {"Ada",      "<b>bold</b>",         "[color=red]x", "{}{}%s%n",
                                                     "Zoë ✓ 車", std::string(300, 'W'), "\t ",          "\\\"'"};
     const std::string& text = kTexts[Below(std::ssize(kTexts))];
-    lastAction = fmt::format("type {:.20}", text);
+    Act(fmt::format("type {:.20}", text), [&] { game->Type(text); });
+}
+
+void RandomPlayer::Act(std::string action, const std::function<void()>& act) {
+    lastAction = std::move(action);
     Trace(lastAction);
-    game->Type(text);
+    act();
     Check();
 }
 

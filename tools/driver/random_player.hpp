@@ -3,6 +3,7 @@
 #include "driver/driver.hpp"
 #include "engine/core/log.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -80,6 +81,8 @@ private:
 
     void Run(float seconds);
     void Check();
+    /// Names the action for the fault report, does it, and checks the game after it.
+    void Act(std::string action, const std::function<void()>& act);
     bool IsExpected(std::string_view line) const;
     void CheckBodies();
     void Fault(std::string what);
