@@ -1,3 +1,4 @@
+#include "driver/game_view.hpp"
 #include "driver/random_player.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
@@ -43,19 +44,26 @@ TEST_F(LongRandomTour, ReachesEveryModeTheLaterLevelsAndTheHigherTiers) {
     for (const char* screen : {"a level's result", "an encounter's point", "Garage Tune from the menu"})
         EXPECT_TRUE(report.places.contains(screen)) << screen;
     EXPECT_TRUE(report.tapped.contains("NextLevel"));
+    // Spread over the levels and the encounters, not held at the first of them.
+    const std::string levels = fmt::format("{}", fmt::join(report.levels, ", "));
     const auto later = [](const std::string& level) { return std::stoi(level) > 6; };
-    EXPECT_TRUE(std::ranges::any_of(report.levels, later)) << fmt::format("{}", fmt::join(report.levels, ", "));
+    EXPECT_TRUE(std::ranges::any_of(report.levels, later)) << levels;
+    EXPECT_GE(report.levels.size(), 8U) << levels;
+    EXPECT_GE(report.encounters.size(), 4U) << fmt::format("{}", fmt::join(report.encounters, ", "));
     EXPECT_TRUE(reached(report.tiers, "tier 2") || reached(report.tiers, "tier 3") || reached(report.tiers, "tier 4"))
         << fmt::format("{}", fmt::join(report.tiers, ", "));
 }
 
 TEST_F(RandomPlayChecks, TellOfACarThatFallsThroughTheWorld) {
     bool dropped = false;
-    RandomPlaySettings play{.seed = 5, .seconds = 200.0f, .mostFaults = 1};
-    // Between two of the player's choices, as a hole in the road would.
+    RandomPlaySettings play{.seed = 7, .seconds = 200.0f, .mostFaults = 1};
+    // Between two of the player's choices, as a hole in the road would; again at a later choice, should the round
+    // end before the car has been gone long enough.
     play.trace = [&](std::string_view choice) {
         const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
-        if (dropped || !car || !choice.starts_with("hold")) return;
+        if (!car || !choice.starts_with("hold") || game_view::Mode() != "FreeRoaming" ||
+            car->GetTransform().Position().y < -2.0f)
+            return;
         car->GetTransform().SetPosition(car->GetTransform().Position() - kUp * 20.0f);
         dropped = true;
     };

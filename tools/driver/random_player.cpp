@@ -4,16 +4,22 @@
 #include "art/highway/coast_road.hpp"
 #include "driver/game_view.hpp"
 #include "driver/stored_save.hpp"
+#include "engine/canvas/inspect.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "game/core/save/save_data.hpp"
+#include "game/encounters/definitions/encounter_data_type_base.hpp"
+#include "game/encounters/points/encounters_points_manager.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
+#include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/car_controller.hpp"
 
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <fstream>
 
 namespace {
@@ -43,17 +49,27 @@ const std::vector<Vec2> kSizes = {{1280, 720}, {1920, 1080}, {2400, 1080}, {720,
 /// A step that pages through the level select to one of the levels that are open, and starts it.
 const std::string kAnOpenLevel = "an open level";
 
+/// A step that drives into one of the city's encounter points, the least visited most likely.
+const std::string kAnEncounter = "an encounter";
+
+/// The chance of each start after the first being that of a player further along.
+constexpr float kReturning = 0.7f;
+
 /// Where a round may head for from the main menu, button by button; "A|B" taps whichever of them shows. A valet's
 /// Play starts the next open level.
 const std::vector<std::vector<std::string>> kDestinations = {
     {"FreeRoam", "DayCity"},
     {"FreeRoam", "NightCity"},
+    {"FreeRoam", "DayCity", kAnEncounter},
+    {"FreeRoam", "NightCity", kAnEncounter},
+    {"FreeRoam", "DayCity", kAnEncounter},  // Again, for there are many.
     {"FreeRoam", "DayCity", "Map"},
     {"FreeRoam", "NightCity", "Map"},
     {"Highway"},
     {"Valet", "Play"},
     {"Valet", kAnOpenLevel},
     {"Valet", kAnOpenLevel},  // Twice, for there are many.
+    {"Valet", kAnOpenLevel},
     {"Garage"},
     {"Garage", "Tune"},
     {"Daily"},
@@ -111,6 +127,7 @@ RandomPlayer::RandomPlayer(DriverSettings driverSettings, RandomPlaySettings pla
     base.engine.seed = settings.seed;
     clock = base.engine.clock.value_or(WallClock::UnixSeconds());
     headedFor.assign(kDestinations.size(), 0);
+    levelsPlayed.assign(SaveData::kLevelCount, 0);
 }
 
 RandomPlayer::~RandomPlayer() {
@@ -157,7 +174,7 @@ void RandomPlayer::Launch() {
     std::ofstream(base.engine.dataFolder + "/online.json") << fmt::format(
         R"({{"failing": [{}], "preloadBytes": {}}})", fmt::join(quoted, ", "), Chance(0.2f) ? 1 << 20 : 0);
     // The first start is a new player's; later ones are now and then those of a player further along.
-    if (report.launches > 0 && Chance(0.6f)) StoreReturningPlayer();
+    if (report.launches > 0 && Chance(kReturning)) StoreReturningPlayer();
     const Vec2 size = kSizes[Below(std::ssize(kSizes))];
     base.width = static_cast<int>(size.x);
     base.height = static_cast<int>(size.y);
@@ -175,7 +192,9 @@ void RandomPlayer::Launch() {
 }
 
 void RandomPlayer::StoreReturningPlayer() {
-    const int won = Below(SaveData::kLevelCount + 1);
+    // Far enough along for the level least played so far to be open, and often further.
+    const int least = LeastOften(levelsPlayed);
+    const int won = least + Below(SaveData::kLevelCount + 1 - least);
     std::vector<std::string> levels;
     levels.reserve(static_cast<std::size_t>(won));
     for (int level = 0; level < won; ++level) {
@@ -220,12 +239,11 @@ void RandomPlayer::PlayRound() {
     if (Chance(0.9f)) {
         const std::vector<std::string>& path = ChooseDestination();
         if (HeadFor(path)) {
-            if (path.front() == "FreeRoam" && Chance(0.7f)) VisitEncounter();
-            if (path.front() == "Valet" && Chance(0.6f)) ParkInTheBays();
+            if (path.front() == "Valet" && Chance(0.75f)) ParkInTheBays();
         }
     }
     const double end =
-        std::min({report.playedSeconds + Uniform(20.0f, 200.0f), sessionEnd, static_cast<double>(settings.seconds)});
+        std::min({report.playedSeconds + Uniform(15.0f, 120.0f), sessionEnd, static_cast<double>(settings.seconds)});
     while (report.playedSeconds < end && !broken) {
         Act();
         if (std::ssize(report.faults) >= settings.mostFaults) return;
@@ -233,19 +251,24 @@ void RandomPlayer::PlayRound() {
 }
 
 const std::vector<std::string>& RandomPlayer::ChooseDestination() {
-    // Each is drawn the less often the more often it has been: a long play reaches every one, and keeps coming back.
-    std::vector<float> weights;
-    for (const int times : headedFor) weights.push_back(1.0f / static_cast<float>((1 + times) * (1 + times)));
-    const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random);
+    const int chosen = LeastOften(headedFor);
     ++headedFor[chosen];
     return kDestinations[chosen];
+}
+
+int RandomPlayer::LeastOften(const std::vector<int>& times) {
+    // Each is drawn the less often the more often it has been: a short play spreads over all of them, and a long one
+    // keeps coming back to each.
+    std::vector<float> weights;
+    for (const int time : times) weights.push_back(1.0f / static_cast<float>((1 + time) * (1 + time)));
+    return static_cast<int>(std::discrete_distribution<size_t>(weights.begin(), weights.end())(random));
 }
 
 bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
     Trace(fmt::format("head for {}", fmt::join(path, " ")));
     for (const std::string& steps : path) {
-        if (steps == kAnOpenLevel) {
-            if (!PageToAnOpenLevel()) return false;
+        if (steps == kAnOpenLevel || steps == kAnEncounter) {
+            if (!(steps == kAnOpenLevel ? PageToAnOpenLevel() : VisitEncounter())) return false;
             continue;
         }
         std::vector<std::string> shown;
@@ -276,75 +299,97 @@ bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
 }
 
 bool RandomPlayer::PageToAnOpenLevel() {
-    // Forwards a random few pages, then back to the nearest that has a level to play.
-    for (int pages = Below(5); pages > 0 && game->ReadScreen().HasButton("NextPage"); --pages) {
-        game->Tap("NextPage");
-        Run(1.0f);
+    // The levels that the select opens, as it judges them: the first, and each after one that was won.
+    const auto& records = SaveDataManager::SaveData().levels;
+    std::vector<int> open;
+    std::vector<int> played;
+    for (int level = 0; level < records.Count(); ++level) {
+        if (level > 0 && !records[level - 1]->isThisLevelCompleted) continue;
+        open.push_back(level + 1);
+        played.push_back(levelsPlayed[level]);
     }
-    for (int back = 0; back < 6; ++back) {
-        const Driver::Screen screen = game->ReadScreen();
-        List<std::string> levels;
-        for (const Driver::Control& button : screen.buttons) {
-            if (button.name == "Play" || button.name == "Replay") levels.Add(button.name);
-        }
-        if (!levels.IsEmpty()) {
-            const std::string& level = levels[Below(levels.Count())];
-            lastAction = fmt::format("tap {}", level);
+    if (open.empty()) return false;
+    const int level = open[LeastOften(played)];
+    const std::string wanted = fmt::format("Level {}", level);
+    // Page by page from wherever the select opens, as far as the ends and back.
+    for (int turn = 0; turn < 2 * SaveData::kLevelCount / MainMenuInitializer::kPerPage; ++turn) {
+        int first = 0;  // The lowest level that the page shows.
+        for (const canvas::Tappable& button : canvas::FindTappables()) {
+            const Ref<LevelIconUIBase> icon = button.object->GetInParents<LevelIconUIBase>();
+            if (!icon || (button.name != "Play" && button.name != "Replay")) continue;
+            if (icon->levelNumber->text != wanted) continue;
+            lastAction = fmt::format("tap {} of level {}", button.name, level);
             Trace(lastAction);
-            game->Tap(level);
-            report.tapped.insert(level);
+            game->Tap({button.point.x, screen::Size().y - button.point.y});
+            report.tapped.insert(button.name);
             Run(1.0f);
             return true;
         }
-        if (!screen.HasButton("PreviousPage")) return false;
-        game->Tap("PreviousPage");
+        for (const std::string& text : game->ReadScreen().texts) {
+            constexpr std::string_view kLevel = "Level ";
+            int number = 0;
+            if (!text.starts_with(kLevel)) continue;
+            std::from_chars(text.data() + kLevel.size(), text.data() + text.size(), number);
+            if (number > 0 && (first == 0 || number < first)) first = number;
+        }
+        const std::string way = first > level ? "PreviousPage" : "NextPage";
+        if (first == 0 || !game->ReadScreen().HasButton(way)) return false;
+        lastAction = "tap " + way;
+        Trace(lastAction);
+        game->Tap(way);
         Run(1.0f);
     }
     return false;
 }
 
-void RandomPlayer::VisitEncounter() {
-    List<Driver::Sighting> points;
-    bool moved = false;
-    for (const double end = report.playedSeconds + 15.0f; points.IsEmpty() && report.playedSeconds < end;) {
+bool RandomPlayer::VisitEncounter() {
+    // Random driving seldom finds one in a city this size: the car is put in one, as if it had driven there. Of the
+    // points whose rules let them show, the least visited is the most likely, so that a short play meets them all.
+    Ref<EncounterInteractionPointBase> aim;
+    for (const double end = report.playedSeconds + 15.0f; !aim && report.playedSeconds < end;) {
         Run(0.25f);
         const std::optional<game_view::Player> player = game_view::FindPlayer();
-        if (!player || !player->inCar) continue;
-        // The points near the start come up first: more than half the time the car is first put at some other
-        // junction of the city, as if it had driven there, so that the rest of them are met too.
-        if (!moved && Chance(0.6f)) {
-            const List<Junction>& junctions = CityLayout::Current().junctions;
-            const Vec3 junction = junctions[Below(junctions.Count())].position;
-            lastAction = fmt::format("drive to ({}, {})", junction.x, junction.z);
-            Trace(lastAction);
-            game_view::Place(junction, 90.0f * static_cast<float>(Below(4)));
-            Run(2.0f);
+        const Ref<EncountersPointsManager> manager = EncountersPointsManager::Instance();
+        if (!player || !player->inCar || !manager) continue;
+        List<Ref<EncounterInteractionPointBase>> open;
+        std::vector<int> visits;
+        for (const Ref<EncounterInteractionPointBase>& point : manager->encounterInteractionPointBases) {
+            if (!point->encounterBaseType || !point->encounterBaseType->CheckTheRules()) continue;
+            open.Add(point);
+            visits.push_back(pointsVisited[point->Owner().name]);
         }
-        moved = true;
-        points = game->Find("EncounterInteractionPointBase");
+        if (!open.IsEmpty()) aim = open[LeastOften(visits)];
     }
-    if (points.IsEmpty()) return;
-    // They come up one by one as the city wakes.
-    Run(1.0f);
-    points = game->Find("EncounterInteractionPointBase");
-    if (points.IsEmpty()) return;
-    // Random driving seldom finds one in a city this size: the car is put in it, as if it had driven there.
-    const Driver::Sighting& point = points[Below(points.Count())];
+    if (!aim) return false;
+    // A way short of it, facing it, so that it comes into view as it would on the road.
+    const Transform& at = aim->GetTransform();
+    const std::string name = aim->Owner().name;
+    lastAction = fmt::format("drive towards {} at ({}, {})", name, at.Position().x, at.Position().z);
+    Trace(lastAction);
+    game_view::Place(at.Position() - at.Forward() * 15.0f, at.Yaw());
+    Run(1.5f);
+    List<Driver::Sighting> points = game->Find("EncounterInteractionPointBase");
+    if (points.IsEmpty()) return false;
+    const auto shown = std::ranges::find(points, name, &Driver::Sighting::name);
+    const Driver::Sighting& point = shown != points.end() ? *shown : points[Below(points.Count())];
     lastAction = fmt::format("drive into {}", point.name);
     Trace(lastAction);
     game_view::Place(point.position, point.yaw);
+    ++pointsVisited[point.name];
+    report.encounters.insert(point.name);
     Run(1.0f);
     report.places.insert("an encounter's point");
     // Most players who stop there take it on, with a ticket or, without one, for an ad.
     const Driver::Screen offer = game->ReadScreen();
     const std::string take = offer.HasButton("Accept") ? "Accept" : offer.HasButton("WatchAd") ? "WatchAd" : "";
-    if (take.empty() || !Chance(0.6f)) return;
+    if (take.empty() || !Chance(0.7f)) return true;
     lastAction = "tap " + take;
     Trace(lastAction);
     game->Tap(take);
     report.tapped.insert(take);
     report.tiers.insert(fmt::format("tier {}: {}", game_view::Tier().value_or(0) + 1, point.name));
     Check();
+    return true;
 }
 
 void RandomPlayer::ParkInTheBays() {
@@ -389,6 +434,14 @@ void RandomPlayer::ParkInTheBays() {
         }
         Run(2.0f);
         Check();
+        // A valet with more cars to park walks back in through the staff door, which brings the next.
+        if (game_view::State() != "GameOver" && game->ReadScreen().Shows("Go To Back Of The Hotel")) {
+            lastAction = "walk back to the staff door";
+            Trace(lastAction);
+            const CityPlace& door = CityLayout::Current().hotel.backDoor;
+            game_view::Place(door.position, door.yaw);
+            Run(2.0f);
+        }
         if (game_view::State() != "GameOver") continue;
         report.places.insert("a level's result");
         // Most who win go straight on to the next level, and park there too.
@@ -396,7 +449,7 @@ void RandomPlayer::ParkInTheBays() {
              !game->ReadScreen().HasButton("NextLevel") && report.playedSeconds < end;) {
             Run(0.25f);
         }
-        if (!game->ReadScreen().HasButton("NextLevel") || !Chance(0.7f)) return;
+        if (!game->ReadScreen().HasButton("NextLevel") || !Chance(0.8f)) return;
         lastAction = "tap NextLevel";
         Trace(lastAction);
         game->Tap("NextLevel");
@@ -607,12 +660,16 @@ void RandomPlayer::Check() {
     for (const std::string& line : std::exchange(unexpectedLines, {})) Fault(fmt::format("the error \"{}\"", line));
     const std::optional<std::string> mode = game_view::Mode();
     const List<std::string> scenes = game->LoadedScenes();
+    int level = 0;
     if (mode && scenes.Count() > 2 && scenes.Last() != "MainMenu") {
         report.places.insert(fmt::format("{} in {}", *mode, scenes.Last()));
-        if (const std::optional<int> level = game_view::LevelNumber())
-            report.levels.insert(fmt::format("{:02} {}", *level, *mode));
+        level = game_view::LevelNumber().value_or(0);
+        if (level > 0) report.levels.insert(fmt::format("{:02} {}", level, *mode));
         if (*mode == "FreeRoaming") report.tiers.insert(fmt::format("tier {}", game_view::Tier().value_or(0) + 1));
     }
+    // Each start of a level counts once, however long it is played.
+    if (level != levelOn && level >= 1 && level <= std::ssize(levelsPlayed)) ++levelsPlayed[level - 1];
+    levelOn = level;
     CheckBodies();
 }
 

@@ -26,12 +26,13 @@ struct RandomPlayReport {
     double worldSeconds = 0.0;   ///< Of game time passing in the world: less, by the pauses and ads.
     int launches = 0;
     int actions = 0;
-    int waysBack = 0;                 ///< Times that the main menu was reached by backing out.
-    std::set<std::string> places;     ///< Each mode seen, in its scene, and each screen reached from the menu.
-    std::set<std::string> levels;     ///< Each valet or parking level played, by number and mode.
-    std::set<std::string> tiers;      ///< Each tier of the city's encounters driven in, and each kind taken on.
-    std::set<std::string> tapped;     ///< The names of the buttons tapped.
-    std::vector<std::string> faults;  ///< Each with when and where it was met.
+    int waysBack = 0;                  ///< Times that the main menu was reached by backing out.
+    std::set<std::string> places;      ///< Each mode seen, in its scene, and each screen reached from the menu.
+    std::set<std::string> levels;      ///< Each valet or parking level played, by number and mode.
+    std::set<std::string> tiers;       ///< Each tier of the city's encounters driven in, and each encounter taken on.
+    std::set<std::string> encounters;  ///< The encounter points driven into, by name.
+    std::set<std::string> tapped;      ///< The names of the buttons tapped.
+    std::vector<std::string> faults;   ///< Each with when and where it was met.
 };
 
 /// Plays the real game as a careless player would: random keys, taps on what it shows and anywhere else, drags, held
@@ -56,15 +57,17 @@ private:
     void PlayRound();
     /// False if one of its buttons never showed.
     bool HeadFor(const std::vector<std::string>& path);
-    /// Drives into one of the city's encounter points, whose offer then waits for the random taps.
-    void VisitEncounter();
+    /// Drives into one of the city's encounter points, whose offer it mostly takes; false if none showed.
+    bool VisitEncounter();
     /// In a level, gets in each guest's car and puts it in its bay, as if it had been driven there, so that the
     /// level's result and the levels after it are reached too.
     void ParkInTheBays();
-    /// From the level select's first page to one of the levels that are open, which it starts.
+    /// Pages through the level select to one of the levels that are open, the least played most likely, and starts it.
     bool PageToAnOpenLevel();
     /// The destination least often headed for, by a weighted draw.
     const std::vector<std::string>& ChooseDestination();
+    /// An index into `times`, drawn the less likely the higher its count.
+    int LeastOften(const std::vector<int>& times);
     void Act();
     bool BackToTheMenu();
 
@@ -110,7 +113,10 @@ private:
         double lookedAt = 0.0;  ///< The game time of the last look.
         Vec3 position;
     };
-    std::map<std::string, Stray> strays;  ///< The bodies outside the world, by name.
-    std::vector<int> headedFor;           ///< Times that each destination was chosen.
-    bool lostSeen = false;                ///< Since the start, so that a body lost is told once.
+    std::map<std::string, Stray> strays;       ///< The bodies outside the world, by name.
+    std::vector<int> headedFor;                ///< Times that each destination was chosen.
+    std::vector<int> levelsPlayed;             ///< Times that each level was started, from the first.
+    int levelOn = 0;                           ///< The level being played, if any.
+    std::map<std::string, int> pointsVisited;  ///< Times that each encounter point was driven into, by name.
+    bool lostSeen = false;                     ///< Since the start, so that a body lost is told once.
 };

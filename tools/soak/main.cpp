@@ -17,6 +17,7 @@ struct Options {
     uint64_t firstSeed = 1;
     int seeds = 1;
     float minutes = 60.0f;
+    float sessionMinutes = 15.0f;
     bool trace = false;
     bool log = false;
 };
@@ -28,7 +29,8 @@ int Soak(const Options& options) {
     int faults = 0;
     for (uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
         const TemporaryFolder data;
-        RandomPlaySettings settings{.seed = seed, .seconds = options.minutes * 60.0f};
+        RandomPlaySettings settings{
+            .seed = seed, .seconds = options.minutes * 60.0f, .longestSession = options.sessionMinutes * 60.0f};
         settings.log = [&](Log::Level level, std::string_view message) {
             if (options.log || level == Log::Level::Error) std::cerr << fmt::format("seed {}: {}\n", seed, message);
         };
@@ -44,8 +46,8 @@ int Soak(const Options& options) {
             "seed {}: {:.2f} h played ({:.2f} h of world time), {} starts, {} actions, {} ways back, {} faults\n", seed,
             report.playedSeconds / 3600.0, report.worldSeconds / 3600.0, report.launches, report.actions,
             report.waysBack, report.faults.size());
-        fmt::print("  places: {}\n  levels: {}\n  tiers: {}\n  tapped: {}\n", shown(report.places),
-                   shown(report.levels), shown(report.tiers), shown(report.tapped));
+        fmt::print("  places: {}\n  levels: {}\n  tiers: {}\n  encounters: {}\n  tapped: {}\n", shown(report.places),
+                   shown(report.levels), shown(report.tiers), shown(report.encounters), shown(report.tapped));
         for (const std::string& fault : report.faults) fmt::print("  FAULT {}\n", fault);
         std::fflush(stdout);
     }
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
     app.add_option("--minutes", options.minutes, "Minutes of play for each seed")
+        ->check(CLI::Range(0.1f, 100000.0f))
+        ->capture_default_str();
+    app.add_option("--session-minutes", options.sessionMinutes, "Minutes of play between starts of the game, at most")
         ->check(CLI::Range(0.1f, 100000.0f))
         ->capture_default_str();
     app.add_flag("--trace", options.trace, "Tell every choice on standard error");
