@@ -608,6 +608,7 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
     }
     ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f))
         << Report(number);
+    EXPECT_EQ(Record().highestScoreLevel, Record().currentScoreLevel) << "the best of a first win is its score";
     EXPECT_EQ(Record().currentStarsInLevel, 3)
         << "score " << Record().currentScoreLevel << ", " << PlayerManager::Instance()->TotalHitsLeft() << " lives, "
         << Timer::Instance()->timer << " of " << level.levelTimer << " s left";

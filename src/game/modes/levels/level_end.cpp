@@ -95,8 +95,16 @@ std::string Timer::GetTimerInMins(float seconds) {
 void WinGameOverTest::OnEnable() {
     Listen(CommandManager::OnCommandFinish, &WinGameOverTest::HandleCommandFinishMissions);
     Listen(DamageCounter::onCarOverHits, &WinGameOverTest::HandleLoseCondtion);
+    Listen(QuaystrideMode::OnModeStart, &WinGameOverTest::OnReset);
+    Listen(ParkingMode::OnModeStart, &WinGameOverTest::OnReset);
     Listen(QuaystrideMode::OnModeReset, &WinGameOverTest::OnReset);
     Listen(ParkingMode::OnModeReset, &WinGameOverTest::OnReset);
+}
+
+void WinGameOverTest::OnReset() {
+    finish = false;
+    const SaveData& save = SaveDataManager::SaveData();
+    bestBefore = save.levels.HasIndex(save.levelIndex) ? CurrentRecord().highestScoreLevel : 0;
 }
 
 void WinGameOverTest::OnDestroy() {
@@ -119,7 +127,11 @@ void WinGameOverTest::WinHandler() {
     const List<Ref<ParkSpot>>& spots = ParkSpotsManager::Instance()->parkSpots;
     int total = 0;
     for (const Ref<ParkSpot>& spot : spots) total += spot ? spot->parkScore : 0;
-    CurrentRecord().currentScoreLevel = spots.Count() > 0 ? total / spots.Count() : 0;
+    ValetParkingLevel& record = CurrentRecord();
+    record.currentScoreLevel = spots.Count() > 0 ? total / spots.Count() : 0;
+    // The score system raised the best with the sum of the bays as they were parked: of several cars that is no
+    // level's score, and the best is the best mean.
+    record.highestScoreLevel = std::max(bestBefore, record.currentScoreLevel);
     GiveStarsOnWin();
     ShowFinishedPanel.Raise();
 }
@@ -151,6 +163,8 @@ void WinGameOverTest::HandleLoseCondtion() {
 }
 
 void WinGameOverTest::LoseHandler() {
+    // A lost run scores nothing, whatever its parked bays added up to.
+    CurrentRecord().highestScoreLevel = bestBefore;
     ShowLostPanel.Raise();
     PlayerManager::PlayerLose();
     SoundsManager::OnLoseSound.Raise();

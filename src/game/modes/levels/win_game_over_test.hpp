@@ -25,7 +25,9 @@ private:
     void WinHandler();
     void GiveStarsOnWin();
     void LoseHandler();
-    void OnReset() { finish = false; }
+    void OnReset();
+
+    int bestBefore = 0;  ///< The level's best score as the run began.
 };
 
 /// Works out what a finished level has earned.
