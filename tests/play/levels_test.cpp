@@ -1,4 +1,5 @@
 #include "art/city/plan/city_layout.hpp"
+#include "driver/level_pages.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/resources/player_data_manager.hpp"
@@ -9,6 +10,7 @@
 #include "game/modes/parking/park_spot.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
 #include "game/progression/score/score_system.hpp"
+#include "game/services/config/game_statestics_manager.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
@@ -16,6 +18,7 @@
 #include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
+#include "play/stored_save.hpp"
 
 #include <queue>
 
@@ -289,6 +292,52 @@ TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel)
     EXPECT_EQ(save.levels[1]->attemptsInlevel, 1);
     ASSERT_TRUE(AwaitScene("Hotel"));
     EXPECT_TRUE(game->RunUntil([&] { return Says("Get In The Car"); }, 10.0f));
+}
+
+TEST_F(Levels, EveryLevelStartsFromItsPageOfTheLevelSelectAndIsDrivenIn) {
+    // A player who has won all but the last, so that every tile opens its level.
+    std::vector<std::string> won(SaveData::kLevelCount - 1, R"({"isThisLevelCompleted":true})");
+    StoreSave(dataFolder, ReturningPlayerSave(0, 0, 0, fmt::format(R"(,"levels":[{}])", fmt::join(won, ","))));
+    Launch();
+    for (int number = 1; number <= SaveData::kLevelCount; ++number) {
+        ASSERT_TRUE(AwaitScene("MainMenu"));
+        TapOnceShown("Start");
+        TapOnceShown("Valet");
+        game->Run(1.0f);
+        const std::optional<Vec2> tile = PageToLevel(*game, number);
+        ASSERT_TRUE(tile) << "level " << number << " on no page";
+        game->Tap(*tile);
+        ASSERT_TRUE(AwaitScene("Hotel")) << number;
+        const LevelsScriptableObjects& level = Level(number);
+        const bool valet = level.gameMode == GameModeEnum::ValetParking;
+        ASSERT_TRUE(
+            game->RunUntil([&] { return Says(valet ? "Get In The Car" : "Drive The Car To The Parking"); }, 8.0f))
+            << number;
+        EXPECT_EQ(game_view::LevelNumber(), number);
+        EXPECT_EQ(GameStatesticsManager::Instance()->GameMode(), level.gameMode) << number;
+        // A valet on foot before the hotel, a parking driver in the car where the level puts it; and off they go
+        // while the clock runs.
+        EXPECT_EQ(InCar(), !valet) << number;
+        const SetPieceLayout& layout = level.setPiece;
+        if (!valet && !layout.carStarts.IsEmpty()) {
+            EXPECT_LT(Distance(city::GroundPoint(Feet()), city::GroundPoint(Grounds(layout.carStarts[0].at))), 1.0f)
+                << number;
+        }
+        // The first drive asks how to steer; a level's clip comes up a moment after its start, and holds the clock.
+        if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
+        if (!level.videoClip.empty()) {
+            ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Close"); }, 5.0f)) << number;
+            game->Tap("Close");
+        }
+        const Vec3 start = Feet();
+        const float clock = Timer::Instance()->timer;
+        Hold({"W"}, 1.5f);
+        Hold({});
+        EXPECT_GT(Distance(Feet(), start), 1.0f) << number;
+        EXPECT_LT(Timer::Instance()->timer, clock) << number;
+        TapWhenReady("Pause");
+        TapWhenReady("MainMenu");
+    }
 }
 
 TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {

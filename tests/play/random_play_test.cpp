@@ -48,7 +48,7 @@ TEST_F(LongRandomTour, ReachesEveryModeTheLaterLevelsAndTheHigherTiers) {
     const std::string levels = fmt::format("{}", fmt::join(report.levels, ", "));
     const auto later = [](const std::string& level) { return std::stoi(level) > 6; };
     EXPECT_TRUE(std::ranges::any_of(report.levels, later)) << levels;
-    EXPECT_GE(report.levels.size(), 8U) << levels;
+    EXPECT_GE(report.levels.size(), 15U) << levels;
     EXPECT_GE(report.encounters.size(), 4U) << fmt::format("{}", fmt::join(report.encounters, ", "));
     EXPECT_TRUE(reached(report.tiers, "tier 2") || reached(report.tiers, "tier 3") || reached(report.tiers, "tier 4"))
         << fmt::format("{}", fmt::join(report.tiers, ", "));

@@ -1,14 +1,32 @@
 #include "driver/game_view.hpp"
 
 #include "engine/assets/enum_name.hpp"
+#include "engine/canvas/inspect.hpp"
+#include "engine/canvas/label.hpp"
+#include "engine/render/screen.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
+#include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "kits/character/character_motor.hpp"
+
+#include <charconv>
+
+namespace {
+
+/// The number of a tile's label, "Level 12"; 0 for any other text.
+int LevelOf(std::string_view label) {
+    constexpr std::string_view kLevel = "Level ";
+    int number = 0;
+    if (label.starts_with(kLevel)) std::from_chars(label.data() + kLevel.size(), label.data() + label.size(), number);
+    return number;
+}
+
+}  // namespace
 
 namespace game_view {
 
@@ -47,6 +65,23 @@ std::optional<int> Tier() {
     // The record is read at the start; before the game's settings are up there is nothing to tell.
     if (!GameStatesticsManager::Instance()) return std::nullopt;
     return SaveDataManager::SaveData().currentIndexPlayerTier;
+}
+
+List<LevelTile> LevelTiles() {
+    List<LevelTile> tiles;
+    for (const std::string& text : canvas::VisibleTexts()) {
+        if (const int level = LevelOf(text); level > 0) tiles.Add({level});
+    }
+    for (const canvas::Tappable& button : canvas::FindTappables()) {
+        const Ref<LevelIconUIBase> icon = button.object->GetInParents<LevelIconUIBase>();
+        if (!icon || !icon->levelNumber) continue;
+        const int level = LevelOf(icon->levelNumber->text);
+        for (LevelTile& tile : tiles) {
+            if (tile.level == level) tile.button = Vec2(button.point.x, screen::Size().y - button.point.y);
+        }
+    }
+    std::ranges::sort(tiles.Span(), {}, &LevelTile::level);
+    return tiles;
 }
 
 void Place(const Vec3& position, float yaw) {

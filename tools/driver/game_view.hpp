@@ -21,6 +21,14 @@ std::optional<int> LevelNumber();
 /// The tier of the city's encounters that the player is on, counted from 0.
 std::optional<int> Tier();
 
+/// A tile of the level select's page in view.
+struct LevelTile {
+    int level = 0;               ///< Counted from 1.
+    std::optional<Vec2> button;  ///< Where its play or replay button can be tapped, while the level is open.
+};
+/// The tiles that the level select shows, by level; none while it is not in view.
+List<LevelTile> LevelTiles();
+
 /// Puts the player there at rest, in or out of the car; a car is lifted on to its wheels.
 /// Throws a DriverError when there is no player.
 void Place(const Vec3& position, float yaw);

@@ -3,9 +3,9 @@
 #include "art/city/plan/city_layout.hpp"
 #include "art/highway/coast_road.hpp"
 #include "driver/game_view.hpp"
+#include "driver/level_pages.hpp"
 #include "driver/stored_save.hpp"
-#include "engine/canvas/inspect.hpp"
-#include "engine/canvas/label.hpp"
+#include "engine/assets/data_asset.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/time.hpp"
@@ -13,13 +13,12 @@
 #include "game/core/save/save_data.hpp"
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/encounters/points/encounters_points_manager.hpp"
+#include "game/modes/levels/level_data.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
-#include "game/ui/menus/levels/level_select.hpp"
 #include "kits/car/car_controller.hpp"
 
 #include <fmt/ranges.h>
 
-#include <charconv>
 #include <fstream>
 
 namespace {
@@ -299,47 +298,33 @@ bool RandomPlayer::HeadFor(const std::vector<std::string>& path) {
 }
 
 bool RandomPlayer::PageToAnOpenLevel() {
-    // The levels that the select opens, as it judges them: the first, and each after one that was won.
+    // The levels that the select opens, as it judges them: the first, and each after one that was won. Valet or
+    // parking first, the one less played the likelier, then one of its levels, the least played the likelier.
     const auto& records = SaveDataManager::SaveData().levels;
-    std::vector<int> open;
+    const auto& levels = assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates;
+    std::map<GameModeEnum, std::pair<std::vector<int>, int>> kinds;  // The open levels of each, and its plays.
+    for (int level = 0; level < std::min<int>(records.Count(), std::ssize(levelsPlayed)); ++level) {
+        auto& [open, plays] = kinds[levels[level]->gameMode];
+        plays += levelsPlayed[level];
+        if (level == 0 || records[level - 1]->isThisLevelCompleted) open.push_back(level);
+    }
+    std::erase_if(kinds, [](const auto& kind) { return kind.second.first.empty(); });
+    if (kinds.empty()) return false;
+    std::vector<int> kindPlays;
+    for (const auto& [mode, kind] : kinds) kindPlays.push_back(kind.second);
+    const std::vector<int>& open = std::next(kinds.begin(), LeastOften(kindPlays))->second.first;
     std::vector<int> played;
-    for (int level = 0; level < records.Count(); ++level) {
-        if (level > 0 && !records[level - 1]->isThisLevelCompleted) continue;
-        open.push_back(level + 1);
-        played.push_back(levelsPlayed[level]);
-    }
-    if (open.empty()) return false;
-    const int level = open[LeastOften(played)];
-    const std::string wanted = fmt::format("Level {}", level);
-    // Page by page from wherever the select opens, as far as the ends and back.
-    for (int turn = 0; turn < 2 * SaveData::kLevelCount / MainMenuInitializer::kPerPage; ++turn) {
-        int first = 0;  // The lowest level that the page shows.
-        for (const canvas::Tappable& button : canvas::FindTappables()) {
-            const Ref<LevelIconUIBase> icon = button.object->GetInParents<LevelIconUIBase>();
-            if (!icon || (button.name != "Play" && button.name != "Replay")) continue;
-            if (icon->levelNumber->text != wanted) continue;
-            lastAction = fmt::format("tap {} of level {}", button.name, level);
-            Trace(lastAction);
-            game->Tap({button.point.x, screen::Size().y - button.point.y});
-            report.tapped.insert(button.name);
-            Run(1.0f);
-            return true;
-        }
-        for (const std::string& text : game->ReadScreen().texts) {
-            constexpr std::string_view kLevel = "Level ";
-            int number = 0;
-            if (!text.starts_with(kLevel)) continue;
-            std::from_chars(text.data() + kLevel.size(), text.data() + text.size(), number);
-            if (number > 0 && (first == 0 || number < first)) first = number;
-        }
-        const std::string way = first > level ? "PreviousPage" : "NextPage";
-        if (first == 0 || !game->ReadScreen().HasButton(way)) return false;
-        lastAction = "tap " + way;
-        Trace(lastAction);
-        game->Tap(way);
-        Run(1.0f);
-    }
-    return false;
+    for (const int level : open) played.push_back(levelsPlayed[level]);
+    const int level = open[LeastOften(played)] + 1;
+    lastAction = fmt::format("page to level {}", level);
+    Trace(lastAction);
+    const std::optional<Vec2> tile = PageToLevel(*game, level);
+    if (!tile) return false;
+    lastAction = fmt::format("tap level {}", level);
+    Trace(lastAction);
+    game->Tap(*tile);
+    Run(1.0f);
+    return true;
 }
 
 bool RandomPlayer::VisitEncounter() {
