@@ -259,6 +259,7 @@ int RandomPlayer::LeastOften(const std::vector<int>& times) {
     // Each is drawn the less often the more often it has been: a short play spreads over all of them, and a long one
     // keeps coming back to each.
     std::vector<float> weights;
+    weights.reserve(times.size());
     for (const int time : times) weights.push_back(1.0f / static_cast<float>((1 + time) * (1 + time)));
     return static_cast<int>(std::discrete_distribution<size_t>(weights.begin(), weights.end())(random));
 }
@@ -311,9 +312,11 @@ bool RandomPlayer::PageToAnOpenLevel() {
     std::erase_if(kinds, [](const auto& kind) { return kind.second.first.empty(); });
     if (kinds.empty()) return false;
     std::vector<int> kindPlays;
+    kindPlays.reserve(kinds.size());
     for (const auto& [mode, kind] : kinds) kindPlays.push_back(kind.second);
     const std::vector<int>& open = std::next(kinds.begin(), LeastOften(kindPlays))->second.first;
     std::vector<int> played;
+    played.reserve(open.size());
     for (const int level : open) played.push_back(levelsPlayed[level]);
     const int level = open[LeastOften(played)] + 1;
     lastAction = fmt::format("page to level {}", level);
