@@ -82,7 +82,8 @@ size_t Sort(DrawList& items, const Vec3& eye) {
         const bool seeThrough = item.IsSeeThrough();
         const bool grouped = !seeThrough;
         const float nearness = item.distance + (IsGround(item) ? kGroundDelay : 0.0f);
-        return std::tuple(seeThrough, material.order, grouped ? std::string_view(material.shader->name) : std::string_view(),
+        return std::tuple(seeThrough, material.order,
+                          grouped ? std::string_view(material.shader->name) : std::string_view(),
                           grouped && material.twoSided, grouped && material.mainTexture != nullptr,
                           seeThrough ? -LengthSquared(item.bounds.Center() - eye) : nearness);
     };
