@@ -63,7 +63,7 @@ void MiniMapEnlargementHandler::OpenFullscreenMap() {
         playerMinimapCamera->Owner().SetActive(true);
         // The open map starts over the whole city.
         if (minimapRenderer && minimapRenderer->drawing) {
-            const Vec2 middle = minimapRenderer->drawing->bounds.Center();
+            const Vec2 middle = minimapRenderer->drawing->frame.Center();
             playerMinimapCamera->GetTransform().SetPosition({middle.x, 0.0f, middle.y});
         }
     }
