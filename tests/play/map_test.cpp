@@ -85,6 +85,24 @@ TEST_P(OpenMap, ATapOnTheStartsOwnIconWhereItIsDrawnRoutesToIt) {
     EXPECT_EQ(MiniMapEnlargementHandler::Instance()->currentMiniMapItem, nearest) << nearest->Owner().name;
 }
 
+TEST_P(OpenMap, ALongDragKeepsTheMapInView) {
+    // Held far over to one side for a few seconds, as a finger that pulls the sea in from the east.
+    const Vec2 middle = Vec2(settings.width, settings.height) / 2.0f;
+    game->Touch(1, Driver::TouchPhase::Down, middle);
+    game->Step(2);
+    for (int step = 1; step <= 180; ++step) {
+        const float reach = std::min(step, 20) * 16.0f + static_cast<float>(step % 2);
+        game->Touch(1, Driver::TouchPhase::Move, middle - Vec2(reach, 0.0f));
+        game->Step();
+    }
+    game->Touch(1, Driver::TouchPhase::Up, middle - Vec2(320.0f, 0.0f));
+    game->Step(2);
+    const Rect& frame = Map().drawing->frame;
+    const Vec3 looking = MiniMapEnlargementHandler::Instance()->playerMinimapCamera->GetTransform().Position();
+    EXPECT_GT(looking.x, CityLayout::Current().limits.max.x) << "the drag never moved the map";
+    EXPECT_LE(looking.x, frame.max.x) << "the city dragged out of sight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OpenMap,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(960, 720), glm::ivec2(1680, 720)),
                          [](const testing::TestParamInfo<glm::ivec2>& info) {
