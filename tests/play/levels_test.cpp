@@ -315,6 +315,9 @@ TEST_F(Levels, EveryLevelStartsFromItsPageOfTheLevelSelectAndIsDrivenIn) {
             << number;
         EXPECT_EQ(game_view::LevelNumber(), number);
         EXPECT_EQ(GameStatesticsManager::Instance()->GameMode(), level.gameMode) << number;
+        // The clock starts as the loading screen lifts: it has run at most while the screen faded out.
+        ASSERT_TRUE(game->RunUntil([&] { return !Says("LOADING"); }, 5.0f)) << number;
+        EXPECT_GT(Timer::Instance()->timer, level.levelTimer - 0.3f) << number;
         // A valet on foot before the hotel, a parking driver in the car where the level puts it; and off they go
         // while the clock runs.
         EXPECT_EQ(InCar(), !valet) << number;

@@ -1,5 +1,6 @@
 #include "engine/canvas/label.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/loading/progress_bar_controller.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/player_manager.hpp"
@@ -64,6 +65,11 @@ void Timer::ShowDisplay(bool show) const {
 void Timer::Update() {
     if (stopTimer || timer <= 0.0f) return;
     if (const Ref<LevelsViedosManager> tutorial = LevelsViedosManager::Instance(); tutorial && tutorial->IsShowing()) {
+        return;
+    }
+    // Nor while the loading screen still hides the level from the player.
+    if (const Ref<ProgressBarController> loading = ProgressBarController::Instance();
+        loading && loading->TitleLoadingScreen && loading->TitleLoadingScreen->IsActive()) {
         return;
     }
     timer = std::max(timer - Time::Delta(), 0.0f);

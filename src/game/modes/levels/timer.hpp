@@ -5,7 +5,8 @@
 class Label;
 
 /// The clock of a valet or parking level. It counts the level's time down, unless it is stopped, and stands at 0 when
-/// it runs out: a late run is no loss, it only earns no time bonus and no third star.
+/// it runs out: a late run is no loss, it only earns no time bonus and no third star. It waits while the level's clip
+/// or the loading screen is up.
 class Timer final : public ComponentSingleton<Timer> {
 public:
     static inline Event<float> OnFinishTime;  ///< The clock has stopped, at that many seconds.
