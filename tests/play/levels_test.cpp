@@ -260,7 +260,6 @@ TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel)
     TapWhenReady("Pause");
     TapWhenReady("MainMenu");
     ASSERT_TRUE(AwaitScene("MainMenu"));
-    TapWhenReady("Start");
     TapWhenReady("Valet");
     ASSERT_TRUE(game->RunUntil([&] { return Says("Level 6"); }, 3.0f));
     game->Run(1.0f);

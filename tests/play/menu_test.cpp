@@ -26,7 +26,9 @@ protected:
         TapWhenReady("Pause");
         TapWhenReady("MainMenu");
         AwaitLoaded("MainMenu");
-        TapWhenReady("Start");
+        // The title greets only a player who has not driven yet in this run: back from a drive, it is home at once.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("FreeRoam"); }, 5.0f));
+        EXPECT_FALSE(game->ReadScreen().Shows("TAP TO START"));
     }
 
     void Drive(std::string_view city) {
