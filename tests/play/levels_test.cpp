@@ -401,7 +401,12 @@ TEST_F(Levels, ATapOnTheDoublingBeforeAnyAdHasLoadedSaysSoAndPaysNothing) {
     WriteOnlineSettings(dataFolder, R"({"failing":["ad-load"]})");
     StartLevel(19);
     ASSERT_TRUE(WinTheParkingLevel(140));
-    TapWhenReady("FinishCount");
+    // Return is NEXT's key, but while the figures count it only finishes them.
+    game->Press("Return");
+    game->Step();
+    EXPECT_TRUE(Says("PARKED!"));
+    EXPECT_EQ(SaveDataManager::SaveData().levelIndex, 18);
+    EXPECT_TRUE(game->ReadScreen().HasButton("NextLevel")) << "counted";
     const auto offer = [&] {
         const Driver::Screen screen = game->ReadScreen();
         const auto* const button =
