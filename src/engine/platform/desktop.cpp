@@ -5,9 +5,9 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <ranges>
 
 namespace desktop {
 namespace {
@@ -24,10 +24,13 @@ fs::path PathFromEnvironment(const char* variable) {
 bool IsOnPath(std::string_view program) {
     const char* const path = std::getenv("PATH");
     if (path == nullptr) return false;
-    for (const auto folder : std::views::split(std::string_view(path), ':')) {
+    std::string_view folders = path;
+    while (!folders.empty()) {
+        const size_t colon = std::min(folders.find(':'), folders.size());
+        const std::string_view folder = folders.substr(0, colon);
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
         if (folder.empty()) continue;
-        const fs::path candidate = fs::path(folder.begin(), folder.end()) / program;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
+        if (access((fs::path(folder) / program).c_str(), X_OK) == 0) return true;
     }
     return false;
 }
