@@ -49,7 +49,6 @@ protected:
         StartDriving();
         TapWhenReady("Pause");
         TapWhenReady("MainMenu");
-        TapWhenReady("Start", 20.0f);
         TapWhenReady("Highway", 20.0f);
         // An ad may come before the drive.
         ASSERT_TRUE(game->RunUntil([&] { return InCar() || game->ReadScreen().HasButton("CloseAd"); }, 30.0f));
@@ -81,7 +80,6 @@ protected:
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("MainMenu"); }, 10.0f));
         EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd") && game->ReadScreen().Shows("WRECKED"));
         game->Tap("MainMenu");
-        TapWhenReady("Start", 20.0f);
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Highway"); }, 20.0f));
     }
 

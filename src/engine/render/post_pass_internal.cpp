@@ -74,11 +74,20 @@ void main() {
 }
 )";
 
+constexpr const char* kScaleSource = R"(
+uniform sampler2D uSource;
+in vec2 vUv;
+out vec4 oColor;
+
+void main() { oColor = texture(uSource, vUv); }
+)";
+
 }  // namespace
 
 PostPass::PostPass()
     : shrink("Shrink", gl::kFullScreenVertexSource, kShrinkSource),
-      blur("Blur", gl::kFullScreenVertexSource, kBlurSource) {}
+      blur("Blur", gl::kFullScreenVertexSource, kBlurSource),
+      scale("Scale", gl::kFullScreenVertexSource, kScaleSource) {}
 
 void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height) {
     const Environment& environment = CurrentEnvironment();
@@ -108,8 +117,13 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
     gl::DrawFullScreen();
 
     if (!scaled) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer);
-    glBlitFramebuffer(0, 0, scene.Width(), scene.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Drawn rather than blitted: a software driver finishes a blit before it returns, but a draw in its own time.
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
+    glViewport(0, 0, width, height);
+    scale.Use();
+    gl::BindTexture(0, finished.Texture());
+    gl::SetSampling(GL_LINEAR);
+    gl::DrawFullScreen();
 }
 
 GLuint PostPass::BlurredCopy(const gl::Target& scene) {

@@ -28,6 +28,7 @@ private:
 
     gl::Program shrink;
     gl::Program blur;
+    gl::Program scale;
     std::unique_ptr<gl::Program> finish[2][2];
     BlurBuffers glow;
     BlurBuffers backdrop;
