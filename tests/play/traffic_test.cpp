@@ -345,6 +345,16 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     ASSERT_TRUE(police);
     EXPECT_FALSE(police->IsPursuing());
     Transform& car = police->GetTransform();
+    // Nothing else is left in the lane between the two, which would be the one to run into it.
+    const Ref<AIManager> manager = AIManager::Instance();
+    for (AICarPool* pool : {static_cast<AICarPool*>(manager->aiTrafficController.Get()),
+                            static_cast<AICarPool*>(manager->aIRaceTrafficController.Get())}) {
+        for (const Ref<ICarPathController>& other : List<Ref<ICarPathController>>(pool->activeCars)) {
+            const Vec3 local =
+                Car().GetTransform().InverseTransformPoint(other->GetSceneObject().GetTransform().Position());
+            if (local.z > 0.0f && local.z < 15.0f && std::abs(local.x) < kLaneOffset) pool->ForcedRleased(other);
+        }
+    }
     StandInTheWay(cruise, *car.Owner().Get<CarController>());
     // Moved, it would make for the cell that it was driving to before: the next one in the lane where it now stands.
     const Ref<WayPointPathController> path = car.Owner().Get<WayPointPathController>();
