@@ -398,7 +398,8 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
         junctions.size(), pursuing, seconds, close, kClose, farthest);
     EXPECT_GE(junctions.size(), 3u);
     EXPECT_GT(pursuing, seconds * 0.9f);
-    EXPECT_GT(close, seconds * 0.6f);
+    // A player at a town's pace is held close for three quarters of the minute, however the ram left the pursuer.
+    EXPECT_GT(close, seconds * 0.75f);
 
     // Nosed into a wall with the player waiting hard to its right, where a sharp turn brakes lightly: it backs out.
     const Junction& corner = *std::ranges::find_if(CityLayout::Current().junctions,
