@@ -132,7 +132,6 @@ TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLe
     Tap("Pause");
     Tap("MainMenu");
     ASSERT_TRUE(AwaitScene("MainMenu"));
-    Tap("Start");
     Tap("Weekly");
     Tap("Collect");
     for (int reveal = 0; reveal < 5; ++reveal) {

@@ -180,7 +180,6 @@ protected:
         TapWhenReady("Pause");
         TapWhenReady("MainMenu");
         ASSERT_TRUE(AwaitScene("MainMenu"));
-        TapWhenReady("Start", 10.0f);
         TapWhenReady("FreeRoam");
         TapWhenReady("NightCity");
         ASSERT_TRUE(AwaitScene("NightCity"));

@@ -27,6 +27,8 @@
 #include "play/play_test.hpp"
 #include "play/stored_save.hpp"
 #include "scenes/garage/kit_part_picture.hpp"
+#include "scenes/ui/buttons.hpp"
+#include "scenes/ui/theme.hpp"
 
 #include <fmt/ranges.h>
 
@@ -183,6 +185,47 @@ TEST_F(GarageTest, APurseOfExactlyThePriceBuysAndALevelFiveShowsMaxedUntilAnothe
     Tap("BuyUpgrade");
     EXPECT_EQ(Coins(), 0) << "nothing left to pay with";
     EXPECT_EQ(Skerry().GetCarPartValue<ChipTuning>(), 0);
+}
+
+TEST_F(GarageTest, TheUpgradeButtonIsDimmedWithItsPriceInRedWhileThePurseFallsShortAndATapStillSaysSo) {
+    LaunchWithPurse(0);
+    const CarUpgradesScriptableObjects& table = *SkerryData().carUpgrades;
+    const int turbo = TruncateToInt(table.carTurbine.carPartUpgrade[0].Price);
+    for (int level = 0; level < kMaxPartLevel; ++level) Skerry().IncreaseThisPart<ChipTuning>();
+    int refusals = 0;
+    GamePlayStoreManager::OnBuyFail.Subscribe([&refusals](auto&&...) { ++refusals; });
+    Tap("Tune");
+    Tap("TURBO");
+    const UpgradeComponantUIElement& panel = *GamePlayStoreManager::Instance()->upgradeButton;
+    const List<Ref<Label>> words = ui::ContentOf(*panel.Get<Button>()).GetAllInChildren<Label>();
+    const Label& word = **words.Find([](const Ref<Label>& label) { return label->text == "UPGRADE"; });
+    const auto looks = [&](Color price, Color words) {
+        EXPECT_EQ(panel.upgradeValueText->color, price);
+        EXPECT_EQ(word.color, words);
+    };
+
+    looks(ui::kBad, ui::kMuted);
+    game->Shot(testing::TempDir() + "upgrade_too_dear.png");
+    Tap("BuyUpgrade");
+    EXPECT_EQ(refusals, 1) << "the tap still reaches the store, which makes the coin counter flash";
+    EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), 0);
+    looks(ui::kBad, ui::kMuted);
+
+    // Coins won elsewhere light it up where it stands.
+    PlayerDataManager::AddResources("Coins", turbo);
+    game->Step();
+    looks(ui::kInk, ui::kInk);
+    game->Shot(testing::TempDir() + "upgrade_affordable.png");
+    Tap("BuyUpgrade");
+    EXPECT_EQ(Skerry().GetCarPartValue<Turbine>(), 1);
+    EXPECT_EQ(refusals, 1);
+    looks(ui::kBad, ui::kMuted);
+
+    // A maxed part has nothing to buy, whatever the purse: dimmed, but not priced in red.
+    PlayerDataManager::AddResources("Coins", 1'000'000);
+    Tap("CHIP TUNE");
+    ASSERT_TRUE(OnScreen("Maxed"));
+    looks(ui::kMuted, ui::kMuted);
 }
 
 TEST_F(GarageTest, AChoiceOfPartIsForgottenWithItsCarAndTheStabilisersReadTheShownCar) {

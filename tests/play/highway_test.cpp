@@ -1,4 +1,7 @@
 #include "art/highway/coast_road.hpp"
+#include "engine/canvas/controls/button.hpp"
+#include "engine/canvas/label.hpp"
+#include "engine/canvas/ui_rect.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/state/player_manager.hpp"
@@ -6,9 +9,11 @@
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
 #include "game/modes/highway/long_distance_mode.hpp"
 #include "game/modes/highway/segment_element_base.hpp"
+#include "game/progression/score/score_system.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
 #include "game/traffic/drivers/high_way_bot_controller.hpp"
 #include "game/traffic/paths/stright_lane_path_controller.hpp"
+#include "game/ui/hud/highway/high_way_run_readout.hpp"
 #include "game/vehicle/effects/car_smoke_handler.hpp"
 #include "game/vehicle/effects/small_effects.hpp"
 #include "game/vehicle/player/cars_attributes_controller.hpp"
@@ -17,6 +22,8 @@
 #include "kits/car/vehicle_registry.hpp"
 #include "play/driving_test.hpp"
 #include "support/online_files.hpp"
+
+#include <fmt/format.h>
 
 #include <fstream>
 #include <numeric>
@@ -42,7 +49,6 @@ protected:
         StartDriving();
         TapWhenReady("Pause");
         TapWhenReady("MainMenu");
-        TapWhenReady("Start", 20.0f);
         TapWhenReady("Highway", 20.0f);
         // An ad may come before the drive.
         ASSERT_TRUE(game->RunUntil([&] { return InCar() || game->ReadScreen().HasButton("CloseAd"); }, 30.0f));
@@ -74,7 +80,6 @@ protected:
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("MainMenu"); }, 10.0f));
         EXPECT_FALSE(game->ReadScreen().HasButton("WatchAd") && game->ReadScreen().Shows("WRECKED"));
         game->Tap("MainMenu");
-        TapWhenReady("Start", 20.0f);
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Highway"); }, 20.0f));
     }
 
@@ -372,6 +377,48 @@ TEST_F(Highway, ARestartLaysTheRoadAgainUnderTheNewCar) {
     Hold({"W"}, 20.0f);
     EXPECT_TRUE(SegmentAt(Position().z + 250.0f));
     EXPECT_GT(Position().z - start.z, 300.0f);
+}
+
+// On a phone's small screen the run's distance and score read at the top left, clear of every control, rise as the
+// car drives on and overtakes, and start again with the run.
+TEST_F(Highway, TheRunsDistanceAndScoreShowAsItIsDrivenClearOfTheControls) {
+    settings.width = 960;
+    settings.height = 540;
+    EnterHighway();
+    const HighWayRunReadout& readout = *FindFirst<HighWayRunReadout>();
+    EXPECT_EQ(readout.distance->text, "0.0");
+    EXPECT_EQ(readout.score->text, "0");
+    const auto bounds = [](const Component& component) {
+        return component.Owner().Get<UiRect>()->Placement().ScreenBounds();
+    };
+    const Rect card = bounds(readout);
+    for (const Ref<Button>& button : FindAll<Button>()) {
+        const Rect other = bounds(*button);
+        const bool apart = card.max.x <= other.min.x || other.max.x <= card.min.x || card.max.y <= other.min.y ||
+                           other.max.y <= card.min.y;
+        EXPECT_TRUE(apart) << "over " << button->Owner().name;
+    }
+
+    const float start = Position().z;
+    LaneKeeper keeper(*game);
+    for (int frame = 0; Position().z - start < 1'500.0f && frame < 60 * 90; ++frame) {
+        keeper.Drive();
+        game->Step();
+    }
+    keeper.Release();
+    const float kilometres = (Position().z - start) / 1'000.0f;
+    ASSERT_GT(kilometres, 1.4f);
+    EXPECT_NEAR(std::stof(readout.distance->text), kilometres, 0.1f);
+    const float score = ScoreSystem::Instance()->currentLevelScore;
+    EXPECT_GT(score, 0.0f) << "nothing overtaken in " << kilometres << " km";
+    EXPECT_EQ(readout.score->text, fmt::format("{}", TruncateToInt(score)));
+    const Driver::Screen screen = game->ReadScreen();
+    EXPECT_TRUE(screen.Shows("DISTANCE") && screen.Shows("SCORE") && screen.Shows(readout.distance->text));
+
+    PlayerManager::Replay();
+    game->Run(1.0f);
+    EXPECT_EQ(readout.distance->text, "0.0");
+    EXPECT_EQ(readout.score->text, "0");
 }
 
 // The highway's car is stronger, steers less as it gains speed, and the camera lags more lazily behind it.

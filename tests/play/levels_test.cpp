@@ -11,11 +11,13 @@
 #include "game/progression/score/score_system.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/route_particles.hpp"
+#include "game/ui/hud/widgets/ad_offer_button.hpp"
 #include "game/ui/menus/launch/free_roam_level_select_handler.hpp"
 #include "game/ui/menus/levels/level_select.hpp"
 #include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play/driving_test.hpp"
+#include "support/online_files.hpp"
 
 #include <queue>
 
@@ -108,6 +110,17 @@ protected:
         const Vec3 corner = city::OnGround({Hotel().drive.Center().x, Hotel().guestCar.position.z});
         const Vec3 gate = city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y + 4.0f});
         return pilot.Drive({.points = {corner, gate}, .speed = 25.0f, .stops = false});
+    }
+
+    /// Parks the car of the parking level 19 as it starts, with those coins earned on the way, and waits for the win.
+    [[nodiscard]] bool WinTheParkingLevel(int coins) {
+        if (!game->RunUntil([] { return InCar(); }, 10.0f)) return false;
+        if (!game->RunUntil([&] { return Says("HOW TO PLAY"); }, 6.0f)) return false;
+        Pilot pilot(*game);
+        if (!pilot.Drive(IntoBay(Spot(19), 20.0f))) return false;
+        ScoreSystem::Instance()->coinLevelScore = static_cast<float>(coins);
+        return game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f) &&
+               game->RunUntil([&] { return Says("PARKED!"); }, 3.0f);
     }
 
     /// Nose first into a bay that is in line with where the car comes from.
@@ -260,7 +273,6 @@ TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel)
     TapWhenReady("Pause");
     TapWhenReady("MainMenu");
     ASSERT_TRUE(AwaitScene("MainMenu"));
-    TapWhenReady("Start");
     TapWhenReady("Valet");
     ASSERT_TRUE(game->RunUntil([&] { return Says("Level 6"); }, 3.0f));
     game->Run(1.0f);
@@ -351,6 +363,69 @@ TEST_F(Levels, AParkingLevelIsWonByStandingStillInTheBayAndOnlyCoinsEarnedAreOff
         TapWhenReady("NextLevel");
         EXPECT_TRUE(game->RunUntil([&] { return !Says("PARKED!"); }, 5.0f));
     }
+}
+
+TEST_F(Levels, AResultsButtonsWaitForItsFiguresAndAFirstTapFinishesTheCountThenMenuLeadsHome) {
+    StartLevel(19);
+    ASSERT_TRUE(WinTheParkingLevel(140));
+    const Driver::Screen counting = game->ReadScreen();
+    for (const char* button : {"NextLevel", "Retry", "MainMenu", "WatchAd"}) {
+        EXPECT_FALSE(counting.HasButton(button)) << button << " answers before the figures have counted";
+    }
+    EXPECT_FALSE(Says("140")) << "the coins have not counted yet";
+    game->Shot(testing::TempDir() + "result_counting.png");
+
+    TapWhenReady("FinishCount");
+    game->Step();
+    EXPECT_TRUE(Says("140")) << "every figure stands at its end after one tap";
+    for (const char* button : {"NextLevel", "Retry", "MainMenu", "WatchAd"}) {
+        EXPECT_TRUE(game->ReadScreen().HasButton(button)) << button;
+    }
+    EXPECT_FALSE(game->ReadScreen().HasButton("FinishCount"));
+    game->Shot(testing::TempDir() + "result_counted.png");
+
+    // Left untouched, a second result counts to its end by itself, and then the buttons answer.
+    TapWhenReady("Retry");
+    ASSERT_TRUE(WinTheParkingLevel(140));
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("NextLevel"); }, 15.0f));
+    EXPECT_TRUE(Says("140"));
+
+    TapWhenReady("MainMenu");
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Valet"); }, 5.0f))
+        << "the menu opens on the home screen";
+    EXPECT_FALSE(Says("TAP TO START"));
+}
+
+TEST_F(Levels, ATapOnTheDoublingBeforeAnyAdHasLoadedSaysSoAndPaysNothing) {
+    WriteOnlineSettings(dataFolder, R"({"failing":["ad-load"]})");
+    StartLevel(19);
+    ASSERT_TRUE(WinTheParkingLevel(140));
+    // Return is NEXT's key, but while the figures count it only finishes them.
+    game->Press("Return");
+    game->Step();
+    EXPECT_TRUE(Says("PARKED!"));
+    EXPECT_EQ(SaveDataManager::SaveData().levelIndex, 18);
+    EXPECT_TRUE(game->ReadScreen().HasButton("NextLevel")) << "counted";
+    const auto offer = [&] {
+        const Driver::Screen screen = game->ReadScreen();
+        const auto* const button =
+            screen.buttons.Find([](const Driver::Control& shown) { return shown.name == "WatchAd"; });
+        return button ? button->label : std::string("(hidden)");
+    };
+    ASSERT_TRUE(game->RunUntil([&] { return offer() != "(hidden)"; }, 3.0f));
+    EXPECT_EQ(offer(), AdOfferButton::kLoadingText);
+    const int coins = PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins);
+    TapWhenReady("WatchAd");
+    TapWhenReady("WatchAd");
+    game->Shot(testing::TempDir() + "offer_loading.png");
+    // The tap is held while an ad might still come; none does.
+    ASSERT_TRUE(game->RunUntil([&] { return offer() == AdOfferButton::kNoAdText; }, AdOfferButton::kWaitTime + 2.0f));
+    EXPECT_FALSE(game->ReadScreen().HasButton("CloseAd"));
+    EXPECT_EQ(PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins), coins);
+    EXPECT_TRUE(Says("140")) << "nothing doubled";
+    game->Shot(testing::TempDir() + "offer_no_ad.png");
+    TapWhenReady("NextLevel");
 }
 
 }  // namespace

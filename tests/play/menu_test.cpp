@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -26,7 +27,9 @@ protected:
         TapWhenReady("Pause");
         TapWhenReady("MainMenu");
         AwaitLoaded("MainMenu");
-        TapWhenReady("Start");
+        // The title greets only a player who has not driven yet in this run: back from a drive, it is home at once.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("FreeRoam"); }, 5.0f));
+        EXPECT_FALSE(game->ReadScreen().Shows("TAP TO START"));
     }
 
     void Drive(std::string_view city) {
@@ -95,6 +98,31 @@ TEST_F(MenuTest, RoundsOfSettingsDriveAndPauseLeaveNoErrorAndTheSettingsSurviveA
     EXPECT_TRUE(Save().isUsingSteeringWheel);
     EXPECT_EQ(Save().qualityLevel, 0);
     EXPECT_EQ(Save().sfxVolume, 0.5f);
+}
+
+TEST_F(MenuTest, ThePrivacyPolicyWithNoBrowserToShowItSaysWhereItIs) {
+    Launch();
+    AwaitLoaded("NightCity");
+    BackToTheMenu();
+    TapWhenReady("Settings");
+    TapWhenReady("Privacy");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->ReadScreen().Shows("The policy is here:")) << "nothing is said before the tap";
+    // Without a window there is no browser, as on a machine that has none.
+    TapWhenReady("PrivacyPage");
+    game->Step();
+    const Driver::Screen screen = game->ReadScreen();
+    EXPECT_TRUE(screen.Shows("There is no web browser on this machine to show it. The policy is here:"));
+    const auto* const place = screen.texts.Find([](const std::string& text) { return text.ends_with("privacy.html"); });
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(*place)) << *place;
+    game->Shot(testing::TempDir() + "privacy_without_browser.png");
+
+    // Closed and opened again, the panel starts clean.
+    TapWhenReady("ClosePrivacy");
+    TapWhenReady("Privacy");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->ReadScreen().Shows("The policy is here:"));
 }
 
 }  // namespace

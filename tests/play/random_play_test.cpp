@@ -31,7 +31,7 @@ class LongRandomTour : public PlayTest {};
 
 TEST_F(LongRandomTour, ReachesEveryModeTheLaterLevelsAndTheHigherTiers) {
     // Half an hour, in short starts so that some are those of a player further along.
-    RandomPlayer player(settings, {.seed = 4, .seconds = 1800.0f, .longestSession = 240.0f});
+    RandomPlayer player(settings, {.seed = 6, .seconds = 1800.0f, .longestSession = 240.0f});
     const RandomPlayReport report = player.Play();
     EXPECT_THAT(report.faults, testing::IsEmpty());
     const auto reached = [&](const std::set<std::string>& names, std::string_view start) {

@@ -20,9 +20,17 @@ constexpr int kDayCity = 1;
 
 struct Pass {
     double fps = 0.0;
-    double cpuMilliseconds = 0.0;  ///< Of all threads, a frame. Other programs disturb it less than the frame rate.
+    double cpuMilliseconds = 0.0;   ///< Of all threads, a frame. Other programs disturb it less than the frame rate.
+    double mainMilliseconds = 0.0;  ///< Of the game's own thread, a frame: what the frame rate is bound by when the
+                                    ///< rasteriser's threads keep up.
     int mostTriangles = 0;
 };
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 float LengthOf(const List<Vec3>& route) {
     float length = 0.0f;
@@ -57,12 +65,14 @@ Pass FollowRoute(Driver& game, const RenderQuality& quality) {
 
     Timings frames;
     const std::clock_t start = std::clock();
+    const double mainStart = ThreadMilliseconds();
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         for (int step = 0; step < kFramesPerStretch; ++step) frames.Measure([&] { frame(stretch, step); });
     }
+    constexpr int kFrames = kStretches * kFramesPerStretch;
     pass.fps = 1000.0 / frames.Mean();
-    pass.cpuMilliseconds =
-        1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / (kStretches * kFramesPerStretch);
+    pass.cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kFrames;
+    pass.mainMilliseconds = (ThreadMilliseconds() - mainStart) / kFrames;
     Destroy(camera.Owner());
     return pass;
 }
@@ -93,6 +103,7 @@ void MeasureCity(DriverSettings settings, Report& report) {
         report.Add(label + "_fps_low", cheapest.fps);
         report.Add(label + "_cpu_ms_ultra", best.cpuMilliseconds);
         report.Add(label + "_cpu_ms_low", cheapest.cpuMilliseconds);
+        report.Add(label + "_main_ms_low", cheapest.mainMilliseconds);
         ultra = std::min(ultra, best.fps);
         low = std::min(low, cheapest.fps);
         triangles = std::max(triangles, best.mostTriangles);

@@ -391,9 +391,10 @@ void RandomPlayer::ParkInTheBays() {
         Check();
         if (game_view::State() != "GameOver") continue;
         report.places.insert("a level's result");
-        // Most who win go straight on to the next level, and park there too.
-        for (const double end = report.playedSeconds + 8.0f;
+        // Most who win go straight on to the next level, and park there too; some tap through the count first.
+        for (const double end = report.playedSeconds + 12.0f;
              !game->ReadScreen().HasButton("NextLevel") && report.playedSeconds < end;) {
+            if (game->ReadScreen().HasButton("FinishCount") && Chance(0.3f)) game->Tap("FinishCount");
             Run(0.25f);
         }
         if (!game->ReadScreen().HasButton("NextLevel") || !Chance(0.7f)) return;

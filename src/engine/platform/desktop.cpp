@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -17,6 +18,21 @@ namespace fs = std::filesystem;
 fs::path PathFromEnvironment(const char* variable) {
     const char* const value = std::getenv(variable);
     return value != nullptr && fs::path(value).is_absolute() ? value : "";
+}
+
+/// Whether a program of that name can be run from the search path.
+bool IsOnPath(std::string_view program) {
+    const char* const path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string_view folders = path;
+    while (!folders.empty()) {
+        const size_t colon = std::min(folders.find(':'), folders.size());
+        const std::string_view folder = folders.substr(0, colon);
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+        if (folder.empty()) continue;
+        if (access((fs::path(folder) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 fs::path DataHome() {
@@ -47,8 +63,17 @@ std::string FindContentFolder(std::string_view program) {
     throw std::runtime_error(fmt::format("there is no content folder beside {}", programs.string()));
 }
 
-void OpenInBrowser(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+bool OpenInBrowser(const std::string& address) {
+    // SDL hands the address to xdg-open, and cannot tell whether that started; without it nothing can.
+    if (!IsOnPath("xdg-open")) {
+        Log::Info("No browser to show {}", address);
+        return false;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace desktop

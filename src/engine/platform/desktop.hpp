@@ -13,7 +13,7 @@ std::string PrepareDataFolder(std::string_view program, const std::string& chose
 /// install rules name (`../share` from the executable unless configured otherwise).
 std::string FindContentFolder(std::string_view program);
 
-/// Shows a page in the player's browser; a failure is only logged.
-void OpenInBrowser(const std::string& address);
+/// Shows a page in the player's browser. False when there is none to start; a failure is only logged.
+bool OpenInBrowser(const std::string& address);
 
 }  // namespace desktop

@@ -5,6 +5,10 @@
 namespace render {
 namespace {
 
+// Draws handed to a software rasteriser at a time, so that its threads fill pixels while the rest are still being
+// sent. Far fewer, and each hand-over costs more than it gains; far more, and the threads wait for the frame's end.
+constexpr int kDrawsPerBatch = 25;
+
 constexpr const char* kDepthVertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uTransform;
@@ -45,7 +49,8 @@ void Submit(const DrawItem& item, FrameStats& stats) {
     glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0.0f ? GL_CCW : GL_CW);
     item.mesh->Draw(*item.part);
     stats.triangles += item.part->triangleCount;
-    ++stats.draws;
+    static const bool inSoftware = gl::RastersInSoftware();
+    if (++stats.draws % kDrawsPerBatch == 0 && inSoftware) glFlush();
 }
 
 DepthPainter::DepthPainter()

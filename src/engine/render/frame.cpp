@@ -11,8 +11,8 @@
 namespace render {
 namespace {
 
-std::function<void(const OverlayFrame&)>& OverlayPainter() {
-    static std::function<void(const OverlayFrame&)> painter;
+render::OverlayPainter& Overlay() {
+    static render::OverlayPainter painter;
     return painter;
 }
 
@@ -60,9 +60,12 @@ public:
 
         *lastStats = {};
         DrawCameras();
+        // What the overlay can do before the scene is finished, it does while the scene is being filled in.
+        glFlush();
+        if (Overlay().prepare) Overlay().prepare();
         post.Draw(scene, Output(), width, height);
         BindOutput();
-        if (!OverlayPainter()) return;
+        if (!Overlay().paint) return;
 
         std::optional<GLuint> blurred;
         const auto blurredScene = [&] {
@@ -72,7 +75,7 @@ public:
             }
             return *blurred;
         };
-        OverlayPainter()({width, height, blurredScene});
+        Overlay().paint({width, height, blurredScene});
         BindOutput();
     }
 
@@ -112,7 +115,7 @@ private:
 
 }  // namespace
 
-void SetOverlayPainter(std::function<void(const OverlayFrame&)> painter) { OverlayPainter() = std::move(painter); }
+void SetOverlayPainter(OverlayPainter painter) { Overlay() = std::move(painter); }
 
 void SetWorldPainter(std::function<void(const WorldFrame&)> painter) { WorldPainter() = std::move(painter); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -76,6 +77,13 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     InfoLog words{};
     glGetProgramInfoLog(Name(), words.size(), nullptr, words.data());
     throw std::runtime_error(fmt::format("Shader \"{}\" does not link: {}", name, words.data()));
+}
+
+bool RastersInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](std::string_view software) { return name.find(software) != name.npos; });
 }
 
 void ResetState() {

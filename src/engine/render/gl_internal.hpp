@@ -12,6 +12,9 @@ namespace gl {
 /// False before the window opens and after it has closed, when the driver has already freed every object.
 bool HasContext();
 
+/// Whether the pixels are drawn by the processor, whose threads start on what they were sent only at a flush.
+bool RastersInSoftware();
+
 enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
 
 GLuint Create(Kind kind);

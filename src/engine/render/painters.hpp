@@ -25,8 +25,17 @@ struct WorldFrame {
     Mat4 viewProjection;  ///< From world space.
 };
 
+/// Draws over the finished scene in two steps.
+struct OverlayPainter {
+    /// Work that needs nothing drawn yet, such as laying out and filling vertex lists. It runs once the scene has been
+    /// sent, while a rasteriser that works on the processor is still filling its pixels. May be empty.
+    std::function<void()> prepare;
+    /// Then, at the same frame, the drawing.
+    std::function<void(const OverlayFrame&)> paint;
+};
+
 /// Painters are set once for the process, and stay when the game restarts.
-void SetOverlayPainter(std::function<void(const OverlayFrame&)> painter);
+void SetOverlayPainter(OverlayPainter painter);
 void SetWorldPainter(std::function<void(const WorldFrame&)> painter);
 
 }  // namespace render

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string_view>
+
 namespace render {
 namespace {
 
@@ -70,11 +72,19 @@ bool IsOccluder(const DrawItem& item) {
 }
 
 /// Sorts the items into drawing order, and gives the number of opaque ones, which come first.
+///
+/// See-through items go from far to near. Opaque ones go by program, and within one from near to far: in software a
+/// change of program costs as much as three draws, and the large occluders' depth, drawn first, spares most of what
+/// the nearest-first order would. Programs are told apart by name, so that the order is the same at every run.
 size_t Sort(DrawList& items, const Vec3& eye) {
     const auto key = [&](const DrawItem& item) {
+        const Material& material = *item.material;
         const bool seeThrough = item.IsSeeThrough();
+        const bool grouped = !seeThrough;
         const float nearness = item.distance + (IsGround(item) ? kGroundDelay : 0.0f);
-        return std::tuple(seeThrough, item.material->order,
+        return std::tuple(seeThrough, material.order,
+                          grouped ? std::string_view(material.shader->name) : std::string_view(),
+                          grouped && material.twoSided, grouped && material.mainTexture != nullptr,
                           seeThrough ? -LengthSquared(item.bounds.Center() - eye) : nearness);
     };
     std::ranges::stable_sort(items, {}, key);

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.hpp"
 
+#include <functional>
 #include <string>
 
 /// The program around the engine: its folders, and what the player does to its window.
@@ -12,15 +13,16 @@ public:
     static inline Event<bool> OnFocus;
     static inline Event<> OnQuit;
 
-    /// The shell hears this and opens the address; without a window nobody does.
-    static inline Event<const std::string&> OnOpenPage;
+    /// Set by the shell: shows a page in a browser, and says whether one was started. Without a window there is none.
+    static inline std::function<bool(const std::string&)> pageOpener;
 
     /// Where saves go. It exists.
     static const std::string& DataFolder();
     static const std::string& ContentFolder();
     static bool IsDevelopmentBuild();
 
-    static void OpenPage(const std::string& address) { OnOpenPage.Raise(address); }
+    /// Whether a browser was started on it.
+    static bool OpenPage(const std::string& address) { return pageOpener && pageOpener(address); }
     /// The shell ends the run after this frame.
     static void RequestQuit();
     static bool IsQuitRequested();

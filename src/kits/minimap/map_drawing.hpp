@@ -31,7 +31,8 @@ struct MapDrawing {
     List<Stroke> roads;  ///< Over the areas.
     List<Stroke> marks;  ///< Over the roads: centre lines and the like.
     List<Caption> captions;
-    Rect bounds;  ///< Where the camera may look.
+    Rect bounds;  ///< The land, over which names stand.
+    Rect frame;   ///< What the whole map shows: the land and whatever stands off it.
 };
 
 }  // namespace minimap

@@ -130,8 +130,9 @@ void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
     const float scale = ScaleIn(rect);
     const Vec3 middle = camera ? camera->GetTransform().Position() : Vec3{};
     const float yaw = camera ? camera->Yaw() : 0.0f;
-    // The world in metres, with the camera at the rectangle's middle.
-    const Painter world = clipped.Moved(rect.Center(), yaw, scale).Moved(-Ground(middle));
+    // The world in metres, with the camera at the rectangle's middle. The painter turns clockwise and the world
+    // turns the other way from the followed heading, as `WorldToLocal` does for the items.
+    const Painter world = clipped.Moved(rect.Center(), -yaw, scale).Moved(-Ground(middle));
     const float halfView = glm::length(rect.Size()) * 0.5f / scale;
     const Rect view{Ground(middle) - halfView, Ground(middle) + halfView};
     const auto inView = [&view](const Rect& area) {

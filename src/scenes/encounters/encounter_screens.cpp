@@ -197,7 +197,7 @@ Result BuildWin(const Hud& hud, const EncounterLook& look) {
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
     AddResultButtons(footer, buttons, menu, look.canRetry);
     Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE", "smart_display", "", kGood}, Grow());
-    hud::Bind(watch, GamePlayUIAction::ShowRewardedAds);
+    hud::BindAdOffer(watch);
     auto& offer = Staying<WatchAd>(watch.Owner(), 0.15f);
     buttons.openUIElementsList.Add(offer);
     // The offer reports no closing step of its own: the others carry the panel's close.

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
+#include "game/core/resources/player_resources_controller.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/garage/body_kit/body_category_part_ui_button.hpp"
 #include "game/garage/body_kit/body_customize_manager.hpp"
@@ -320,19 +321,75 @@ void AddPartButton(PanleBase& panel, SceneObject& grid, const PartLook& look, in
     button.Wire(part, &PartButton::OnSelect);
 
     ui::IconTile(face, look.icon, ui::kAccent, ui::At(ui::kMiddleLeft, {18.0f, 0.0f}, {56.0f, 56.0f}));
-    ui::Text(face, look.name, ui::kLabel.Sized(24.0f).Left(), ui::At(ui::kTopLeft, {88.0f, 14.0f}, {170.0f, 34.0f}));
+    ui::Text(face, look.name, ui::kLabel.Sized(24.0f).Left(), ui::At(ui::kTopLeft, {88.0f, 14.0f}, {160.0f, 34.0f}));
     SceneObject& pips = ui::Row(face, "Pips", ui::At(ui::kBottomLeft, {88.0f, 20.0f}), 8.0f);
     for (int i = 0; i < kMaxPartLevel; ++i) {
         Image& pip = ui::Shape(pips, "Pip", ui::kWell, 4.0f, ui::Sized(28.0f, 12.0f));
         part.filledUpgradeImages.Add(ui::Shape(pip.Owner(), "Filled", ui::kAccent, 4.0f).Owner());
     }
-    part.maxedUpgrade =
-        ui::Chip(face, "MAX", ui::kPrimary, {}, ui::At(ui::kMiddleRight, {14.0f, 0.0f})).Owner().Parent();
+    // Where the can-upgrade icon would be, which a maxed part never shows: clear of the longest name and the pips.
+    part.maxedUpgrade = ui::Text(face, "MAX", ui::kFigure.Sized(26.0f).In(ui::kPrimary),
+                                 ui::At(ui::kMiddleRight, {12.0f, 0.0f}, {56.0f, 40.0f}))
+                            .Owner();
     part.canUpgradeFrameIcon =
         ui::Symbol(face, "arrow_circle_up", ui::kGood, ui::At(ui::kMiddleRight, {14.0f, 0.0f}, {44.0f, 44.0f})).Owner();
+    // A part that opens maxed keeps the icon as it was, and nothing was affordable before the first opening.
+    part.canUpgradeFrameIcon->SetActive(false);
     part.selectedFrames = ui::Highlight(face, ui::kAccent, ui::kRadius);
     part.selectedFrames->SetActive(false);
 }
+
+/// The UPGRADE button tells at a glance whether it can buy: bright while the chosen part's next level is affordable,
+/// dimmed with the price in red while the coins fall short, and dimmed for a part that is maxed. A tap still does
+/// what it always does, so a purchase that cannot be paid for makes the coin counter flash.
+class UpgradeButtonLook final : public Component {
+public:
+    UpgradeButtonLook(Button& button, Label& priceText)
+        : face(button.Get<Image>()),
+          price(priceText),
+          words(ui::ContentOf(button).GetAllInChildren<Label>(Inactive::Include)),
+          icons(ui::ContentOf(button).GetAllInChildren<Icon>(Inactive::Include)) {}
+
+private:
+    enum class Look { Buys, TooDear, NothingToBuy };
+
+    void Start() override {
+        brightFace = face->gradient;
+        brightRim = face->borderColor;
+        brightShadow = face->shadowColor;
+    }
+
+    void LateUpdate() override {
+        const Look look = Judge();
+        if (look == shown) return;
+        shown = look;
+        const bool bright = look == Look::Buys;
+        face->gradient = bright ? brightFace : Gradient{ui::kRaised.Scaled(1.15f), ui::kRaised.Scaled(0.8f)};
+        face->borderColor = bright ? brightRim : ui::kHairline;
+        face->shadowColor = bright ? brightShadow : ui::kShadow;
+        for (const Ref<Label>& word : words) word->color = bright ? ui::kInk : ui::kMuted;
+        for (const Ref<Icon>& icon : icons) icon->color = bright ? ui::kInk : ui::kMuted;
+        if (look == Look::TooDear) price->color = ui::kBad;
+    }
+
+    static Look Judge() {
+        const Ref<GamePlayStoreManager> store = GamePlayStoreManager::Instance();
+        if (!store || !store->TempValue || store->TempValue->upgradeTimes >= kMaxPartLevel) return Look::NothingToBuy;
+        const int price = TruncateToInt(store->currentUpgradePrice);
+        // A price below one coin is refused as a shortfall is.
+        const bool affordable = price >= 1 && PlayerResourcesController::GetResourcesValueByID("Coins") >= price;
+        return affordable ? Look::Buys : Look::TooDear;
+    }
+
+    Ref<Image> face;
+    Ref<Label> price;
+    List<Ref<Label>> words;
+    List<Ref<Icon>> icons;
+    Gradient brightFace;
+    Color brightRim;
+    Color brightShadow;
+    std::optional<Look> shown;
+};
 
 void BuildUpgrades(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Upgrades", MainMenuPanels::UpgradePartsPanel);
@@ -361,6 +418,7 @@ void BuildUpgrades(const Garage& garage) {
     price.cashText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(90.0f, 32.0f));
     price.upgradeText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(0.0f, 32.0f));
     Announce<MainMenu_UIButtonGaragePanel>(buy, GaragePanelElement::UpgradeButton);
+    buy.Owner().Add<UpgradeButtonLook>(buy, *price.upgradeValueText);
     garage.store.upgradeButton = price;
 }
 

@@ -26,6 +26,7 @@
 #include "scenes/cars/car_model.hpp"
 #include "scenes/highway/distant_view.hpp"
 #include "scenes/highway/retry_screen.hpp"
+#include "scenes/highway/run_readout.hpp"
 #include "scenes/hud/hud.hpp"
 
 namespace {
@@ -215,4 +216,5 @@ void BuildHighway(const PlayerSetup& /*player*/, const Hud& hud) {
     mode.Add<HighWayGameModeManager>().numberOfRetries = kRetries;
     mode.Add<HighWayDamageController>().maxCarHealth = kCarHealth;
     BuildRetryScreen(hud);
+    BuildRunReadout(hud);
 }

@@ -5,6 +5,7 @@
 #include "game/ui/framework/effects/blur.hpp"
 #include "game/ui/framework/effects/button_feed_back.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
+#include "game/ui/hud/widgets/ad_offer_button.hpp"
 #include "game/ui/hud/widgets/ads_showing_ui_element.hpp"
 #include "game/ui/hud/widgets/flashes.hpp"
 #include "game/ui/hud/widgets/live_balance.hpp"
@@ -110,6 +111,18 @@ Button& Bind(Button& button, GamePlayUIAction action) {
     auto& announcer = button.Owner().Add<GamePlayButton>();
     announcer.uiAction = action;
     return button.Wire(announcer, &GamePlayButton::InvokeAction);
+}
+
+Button& BindAdOffer(Button& button) {
+    auto& announcer = button.Owner().Add<GamePlayButton>();
+    announcer.uiAction = GamePlayUIAction::ShowRewardedAds;
+    auto& offer = button.Owner().Add<AdOfferButton>();
+    offer.announcer = announcer;
+    SceneObject& content = ui::ContentOf(button);
+    offer.label = content.GetInChildren<Label>(Inactive::Include);
+    offer.icon = content.GetInChildren<Icon>(Inactive::Include);
+    offer.words = content.Add<UiGroup>();
+    return button.Wire(offer, &AdOfferButton::Press);
 }
 
 }  // namespace hud

@@ -47,5 +47,7 @@ inline ui::Place OfferPlace(Vec2 size = {}) { return ui::At(ui::kBottomRight, {u
 
 /// Makes a click ask for that action.
 Button& Bind(Button& button, GamePlayUIAction action);
+/// Makes a click ask for an ad, which shows whether one is ready and holds a tap until it is.
+Button& BindAdOffer(Button& button);
 
 }  // namespace hud

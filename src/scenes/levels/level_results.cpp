@@ -9,6 +9,7 @@
 #include "game/ui/framework/menus/level_result_menus.hpp"
 #include "game/ui/framework/panels/valet_panels.hpp"
 #include "game/ui/hud/results/level_result_screens.hpp"
+#include "game/ui/hud/results/result_count_gate.hpp"
 #include "game/ui/hud/results/result_widgets.hpp"
 #include "game/ui/hud/results/valet_reward_elements.hpp"
 #include "scenes/hud/hud.hpp"
@@ -103,8 +104,24 @@ Button& AddButton(SceneObject& footer, const ButtonInfo& info, GamePlayUIAction 
                   float share = 1.0f) {
     SceneObject& holder = Area(footer, info.name + "Place", Grow(primary ? 1.4f : share, {0.0f, 88.0f}));
     Button& button = primary ? PrimaryButton(holder, info, Fill()) : SecondaryButton(holder, info, Fill());
-    hud::Bind(button, action);
-    return button;
+    if (action == GamePlayUIAction::ShowRewardedAds) return hud::BindAdOffer(button);
+    return hud::Bind(button, action);
+}
+
+/// The figures count before the buttons answer; a tap anywhere, or the key of the main button, finishes the count.
+void HoldButtonsUntilCounted(SceneObject& root, PanleBase& figures, SceneObject& footer) {
+    auto& gate = root.Add<ResultCountGate>();
+    gate.counting = figures;
+    gate.counted = root;
+    UiGroup& buttons = footer.Add<UiGroup>();
+    buttons.interactable = false;
+    buttons.alpha = ResultCountGate::kWaitingAlpha;
+    gate.buttons = buttons;
+    // Last, so that it lies over the whole sheet.
+    SceneObject& catcher = Area(root, "FinishCount");
+    catcher.Add<Image>(kClear);
+    MakeButton(catcher, {.key = "Return"}).Wire(gate, &ResultCountGate::FinishCount);
+    gate.catcher = catcher;
 }
 
 ValetWinMenu& BuildWinScreen(SceneObject& parent) {
@@ -152,6 +169,7 @@ ValetWinMenu& BuildWinScreen(SceneObject& parent) {
     const Button& next =
         AddButton(footer, {"NextLevel", "NEXT", "arrow_forward", "Return"}, GamePlayUIAction::NextLevel, true);
     bottom.openUIElementsList.Add(RisingIn<ContinueButtonUIElement>(*next.Owner().Parent()));
+    HoldButtonsUntilCounted(root, middle, footer);
 
     auto& menu = root.Add<ValetWinMenu>();
     menu.openPanelsList = {top, middle, bottom};

@@ -28,7 +28,6 @@ namespace {
 using namespace ui;
 
 constexpr float kSmallMapMetres = 260.0f;  ///< Across the HUD's map.
-constexpr float kBigMapMetres = 840.0f;    ///< Across the open map's shorter side: the whole city.
 
 MinimapCamera& NewCamera(SceneObject& parent, std::string name, float metres) {
     auto& camera = parent.AddChild(std::move(name)).Add<MinimapCamera>();
@@ -97,7 +96,9 @@ void BuildBigMap(const Hud& hud, SceneObject& world, const std::shared_ptr<const
                  MiniMapEnlargementHandler& handler) {
     SceneObject& root = Area(hud.overlay, "FullscreenMap");
     Shape(root, "Shade", kInk, 0.0f).blocksPointer = true;
-    MinimapCamera& camera = NewCamera(world, "FullscreenMapCamera", kBigMapMetres);
+    // The screen is never taller than wide, so the whole of the map's frame fits from top to bottom, and the panels
+    // either side leave its width room.
+    MinimapCamera& camera = NewCamera(world, "FullscreenMapCamera", drawing->frame.Size().y);
     camera.Owner().SetActive(false);
     MinimapRenderer& renderer = NewRenderer(root, camera, drawing, 0.0f);
     renderer.showCaptions = true;

@@ -103,6 +103,31 @@ void BuildProfile(const Frame& frame, SettingsUIMenu& settings, SceneObject& but
         .Wire(handler, &UserProfileHandler::ChangeName);
 }
 
+/// Says what became of a tap on READ THE POLICY, and where the policy is: a machine without a browser shows nothing
+/// else. It is cleared whenever the panel opens again.
+class PolicyPageNote final : public Component {
+public:
+    PolicyPageNote(SceneObject& shownNote, Label& saying, Label& placeText)
+        : note(shownNote), says(saying), place(placeText) {}
+
+private:
+    void OnEnable() override {
+        note->SetActive(false);
+        Listen(MainMenu_PrivacyPoliceButton::OnPageOpened, &PolicyPageNote::Show);
+    }
+
+    void Show(const PolicyPage& page) {
+        says->text = page.opened ? "Your browser should show it now. If it does not, the policy is here:"
+                                 : "There is no web browser on this machine to show it. The policy is here:";
+        place->text = page.place;
+        note->SetActive(true);
+    }
+
+    Ref<SceneObject> note;
+    Ref<Label> says;
+    Ref<Label> place;
+};
+
 void BuildPrivacy(const Frame& frame, SceneObject& buttons) {
     const ui::ModalParts modal =
         ui::Modal(frame.popups, {.name = "PrivacyPanel", .title = "YOUR PRIVACY", .icon = "verified_user"});
@@ -113,6 +138,10 @@ void BuildPrivacy(const Frame& frame, SceneObject& buttons) {
              "Your progress, your name, your settings and a short record of how you play are kept in the game's data "
              "folder, and nowhere else.",
              ui::kBody.Left());
+    SceneObject& note = ui::Column(modal.body, "PolicyNote", {}, 8.0f);
+    Label& says = ui::Text(note, "", ui::kBody.Left().In(ui::kText));
+    Label& place = ui::Text(note, "", ui::kBody.Left().Sized(24.0f).In(ui::kAccent));
+    modal.root.Add<PolicyPageNote>(note, says, place);
     Announce<MainMenuButton>(
         ui::SecondaryButton(ui::Footer(modal), {"PrivacyPage", "READ THE POLICY", "open_in_new"}, ui::Grow()),
         MainMenuUIAction::PrivacyPolicy);

@@ -1,9 +1,30 @@
 #include "art/brand/brand.hpp"
+#include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/ui/framework/effects/button_feed_back.hpp"
 #include "game/ui/menus/home/start_button_main_menu.hpp"
 #include "scenes/menu/menu_parts.hpp"
 
 namespace menu {
+namespace {
+
+/// The title greets a player who has not yet driven in this run. One who comes back from a drive, a level or the
+/// highway goes on to the home screen at once, as if the title had been tapped.
+class EnterAfterPlay final : public Component {
+public:
+    explicit EnterAfterPlay(Button& start) : button(start) {}
+
+private:
+    // In the first frame's step, once every menu has started, and before that frame is drawn.
+    void Update() override {
+        SetEnabled(false);
+        const Ref<ScenesLoaderManager> loader = ScenesLoaderManager::Instance();
+        if (loader && loader->GamePlayLoaded) button->OnPointerClick({});
+    }
+
+    Ref<Button> button;
+};
+
+}  // namespace
 
 SceneObject& BuildStartScreen(const Frame& frame) {
     constexpr float kShadeHeight = 320.0f;
@@ -27,6 +48,7 @@ SceneObject& BuildStartScreen(const Frame& frame) {
     LeadTo(start, MainMenuMenus::Home_Menu)
         .Wire(frame.navigation, &UIMenusManager::ShowHomeFirstTime)
         .Wire(prompt, &StartButtonMainMenu::TurnOff);
+    root.Add<EnterAfterPlay>(start);
     return root;
 }
 

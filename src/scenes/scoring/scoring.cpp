@@ -246,7 +246,7 @@ void BuildDriveResult(const Hud& hud) {
     hud::Bind(menu, GamePlayUIAction::MainMenu);
     buttons.openUIElementsList.Add(InPlace<SlideElement>(menu.Owner(), 0.2f));
     Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE COINS", "smart_display", "", kGood}, Grow(1.4f));
-    hud::Bind(watch, GamePlayUIAction::ShowRewardedAds);
+    hud::BindAdOffer(watch);
     auto& offer = InPlace<EndResultWatchAdUIElement>(watch.Owner(), EndResultWatchAdUIElement::kMoveInTime);
     buttons.openUIElementsList.Add(offer);
     // A drive that earned nothing has nothing to double.

@@ -1,5 +1,7 @@
 #include "kits/online/ads.hpp"
 
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/services/ads/ads_in_game_play.hpp"
@@ -7,7 +9,9 @@
 #include "game/services/config/game_statestics_manager.hpp"
 #include "game/services/config/remote_config_manager.hpp"
 #include "game/ui/framework/ui_element_base.hpp"
+#include "game/ui/hud/game_play_button.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
+#include "game/ui/hud/widgets/ad_offer_button.hpp"
 #include "kits/online/analytics.hpp"
 #include "kits/sound/sound.hpp"
 #include "support/engine_test.hpp"
@@ -141,6 +145,50 @@ TEST_F(AdsTest, TheCountdownWarnsHoldsForTheMapAndStartsOverAfterItsAd) {
     Step(2);
     CloseAd();
     EXPECT_EQ(warning.elementState, UIElementState::Close);
+}
+
+TEST_F(AdsTest, AnOfferTappedBeforeItsAdHasLoadedAsksOnceWhenItComesOrGivesUp) {
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "the ad comes" : "no ad ever loads");
+        StartWith(loads ? "{}" : R"({"failing": ["ad-load"]})");
+        AdOfferButton* offer = nullptr;
+        Build([&] {
+            SceneObject& button = SceneObject::Create("WatchAd");
+            auto& announcer = button.Add<GamePlayButton>();
+            announcer.uiAction = GamePlayUIAction::ShowRewardedAds;
+            offer = &button.Add<AdOfferButton>();
+            offer->announcer = announcer;
+            offer->label = button.AddChild("Label").Add<Label>();
+            offer->label->text = "x2 COINS";
+            offer->icon = button.AddChild("Icon").Add<Icon>("smart_display");
+            offer->words = button.Add<UiGroup>();
+        });
+        int asked = 0;
+        GamePlayButton::OnButtonClicked.Subscribe(offer, [&asked](GamePlayUIAction action) {
+            if (action == GamePlayUIAction::ShowRewardedAds) ++asked;
+        });
+        // The ad that was loaded is on screen, and the next one not yet in.
+        if (loads) ads->ShowIntrestitialAds();
+        Step(2);
+        EXPECT_EQ(offer->label->text, AdOfferButton::kLoadingText);
+        EXPECT_EQ(offer->words->alpha, AdOfferButton::kDimmedAlpha);
+        offer->Press();
+        offer->Press();
+        Step();
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(offer->IsHoldingATap());
+        if (loads) {
+            CloseAd();
+            EXPECT_EQ(asked, 1) << "two taps, one ad";
+            EXPECT_EQ(offer->label->text, "x2 COINS");
+            EXPECT_EQ(offer->words->alpha, 1.0f);
+        } else {
+            Step(TruncateToInt((AdOfferButton::kWaitTime + 1.0f) * 60.0f));
+            EXPECT_EQ(asked, 0);
+            EXPECT_EQ(offer->label->text, AdOfferButton::kNoAdText);
+        }
+        EXPECT_FALSE(offer->IsHoldingATap());
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void DrawFestoons(Site& site);
 void DrawWaterfront(Site& site);
 /// A boardwalk with kiosks and tables along a stretch of the railing, from left to right as seen from the land.
 void DrawPromenade(Site& site, Vec2 left, Vec2 right);
-/// A pier with a big wheel, running south from that point of the quay.
-void DrawPleasurePier(Site& site, Vec2 root);
+/// The pier with a big wheel, running south from the quay.
+void DrawPleasurePier(Site& site, const WaterfrontLayout& waterfront);
 /// The rows of buildings that close the north and the east, and the skyline and hills behind them.
 void DrawOutskirts(Site& site);
 

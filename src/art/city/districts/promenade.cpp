@@ -110,12 +110,13 @@ void DrawPromenade(Site& site, Vec2 left, Vec2 right) {
     }
 }
 
-void DrawPleasurePier(Site& site, Vec2 root) {
-    const Vec2 head = root - Vec2(0.0f, 52.0f);
+void DrawPleasurePier(Site& site, const WaterfrontLayout& waterfront) {
+    const Vec2 root = waterfront.pierRoot;
+    const Vec2 head = waterfront.pierHead.Center();
     MeshBuilder& mesh = site.buildings.Near(OnGround(head));
     Brush(mesh, Surface::Masonry, Color::Hex(0x8C6A4C), {0.0f, 0.1f, 0.5f, 3.0f});
-    Stand(mesh, {{root.x - 4.0f, head.y}, {root.x + 4.0f, root.y - 0.6f}}, kSeaLevel, 0.0f);
-    mesh.Extrude(OutlineOf(Grown({head, head}, 16.0f), 8.0f), kSeaLevel, 0.05f);
+    Stand(mesh, waterfront.pierWalk, kSeaLevel, 0.0f);
+    mesh.Extrude(OutlineOf(waterfront.pierHead, 8.0f), kSeaLevel, 0.05f);
     for (float out = 6.0f; out < 38.0f; out += 10.0f) {
         for (const float side : {-3.6f, 3.6f}) DrawGlobeLamp(site, OnGround(root + Vec2(side, -out)));
     }

@@ -6,7 +6,6 @@ namespace {
 using namespace box_faces;
 
 constexpr float kSeaReach = 1300.0f;
-constexpr float kPierWidth = 26.0f;
 constexpr Color kWhitePaint = Color::Hex(0xF1EFE8);
 constexpr Color kHulls[] = {kWhitePaint, kWhitePaint, Color::Hex(0x27456E), Color::Hex(0xC4503A), Color::Hex(0x2E8B7E)};
 
@@ -68,24 +67,25 @@ void DrawYacht(Site& site, Vec2 place, float yaw, bool underSail) {
     Brush(mesh, Surface::Halo, kWarmLight, NightGlow(1.0f)).Billboard({0, 13.0f, 1.2f}, 0.9f);
 }
 
-/// Pontoons and moored yachts off a stretch of quay, as seen from the land.
-void DrawMarina(Site& site, Vec2 left, Vec2 right) {
-    constexpr float kPontoonSpacing = 44.0f, kPontoonLength = 34.0f;
-    const Vec2 along = Normalize(right - left);
-    const Vec2 out(-along.y, along.x);
-    for (float passed = 0.0f; passed < Distance(left, right); passed += kPontoonSpacing) {
-        const Vec2 root = left + along * passed;
-        Brush(site.buildings.Near(OnGround(root)), Surface::Plain, Color::Hex(0xA98258))
-            .Beam(OnGround(root + out, kSeaLevel + 0.4f), OnGround(root + out * kPontoonLength, kSeaLevel + 0.4f),
-                  {2.2f, 0.5f});
-        for (float berth = 9.0f; berth < kPontoonLength; berth += 8.0f) {
+/// Pontoons and yachts moored along them, and now and then one under sail further out.
+void DrawMarina(Site& site, const List<Pontoon>& pontoons) {
+    for (const Pontoon& pontoon : pontoons) {
+        const Vec2 along(pontoon.out.y, -pontoon.out.x);
+        Brush(site.buildings.Near(OnGround(pontoon.root)), Surface::Plain, Color::Hex(0xA98258))
+            .Beam(OnGround(pontoon.root + pontoon.out, kSeaLevel + 0.4f),
+                  OnGround(pontoon.root + pontoon.out * Pontoon::kLength, kSeaLevel + 0.4f), {Pontoon::kWidth, 0.5f});
+        for (float berth = 9.0f; berth < Pontoon::kLength; berth += 8.0f) {
             for (const float side : {-1.0f, 1.0f}) {
-                if (site.rng.Chance(0.6f))
-                    DrawYacht(site, root + out * berth + along * (side * 8.5f), YawOf(OnGround(along * side)), false);
+                if (site.rng.Chance(0.6f)) {
+                    DrawYacht(site, pontoon.root + pontoon.out * berth + along * (side * 8.5f),
+                              YawOf(OnGround(along * side)), false);
+                }
             }
         }
-        if (site.rng.Chance(0.6f))
-            DrawYacht(site, root + out * site.rng.Range(70.0f, 220.0f), site.rng.Range(0.0f, 360.0f), true);
+        if (site.rng.Chance(0.6f)) {
+            DrawYacht(site, pontoon.root + pontoon.out * site.rng.Range(70.0f, 220.0f), site.rng.Range(0.0f, 360.0f),
+                      true);
+        }
     }
 }
 
@@ -144,10 +144,11 @@ void DrawShip(Site& site, Vec2 place, float yaw) {
     }
 }
 
-/// The deep-water berth, off the stretch of the south quay from `west` to the city's east end.
-void DrawBerth(Site& site, float west) {
+/// The deep-water berth, off the stretch of the south quay along the docks.
+void DrawBerth(Site& site) {
     const Rect& limits = site.layout.limits;
-    const Rect pier{{west, limits.min.y - kPierWidth}, {limits.max.x + kJunctionSpacing, limits.min.y - 0.6f}};
+    const Rect& pier = site.layout.waterfront.berth;
+    const float west = pier.min.x;
     Stand(Brush(site.ground.Near(OnGround(pier.Center())), Surface::Masonry, Color::Hex(0x9E9C98),
                 {0.0f, 0.0f, 5.0f, 5.0f}),
           pier, kSeaLevel, 0.0f);
@@ -179,15 +180,13 @@ void DrawWaterfront(Site& site) {
     DrawRailing(site, {high.x, low.y}, low);
     DrawRailing(site, low, {low.x, high.y});
 
-    const Block* docks = layout.blocks.Find([](const Block& block) { return block.district == District::Warehouses; });
-    const float berth = docks ? docks->bounds.min.x : high.x;
-    DrawBerth(site, berth);
-    DrawPromenade(site, {berth, low.y}, low);
+    const WaterfrontLayout& waterfront = layout.waterfront;
+    DrawBerth(site);
+    DrawPromenade(site, {waterfront.berth.min.x, low.y}, low);
     DrawPromenade(site, low, {low.x, high.y});
-    DrawPleasurePier(site, {layout.hotel.building.Center().x, low.y});
-    DrawMarina(site, {berth - 220.0f, low.y}, {berth - 370.0f, low.y});
-    DrawMarina(site, {low.x, low.y + 70.0f}, {low.x, low.y + 330.0f});
-    DrawMole(site, low - 4.0f, low - Vec2(50.0f, 90.0f));
+    DrawPleasurePier(site, waterfront);
+    for (const List<Pontoon>& marina : waterfront.marinas) DrawMarina(site, marina);
+    DrawMole(site, waterfront.moleRoot, waterfront.lighthouse);
     DrawShip(site, low + Vec2(-330.0f, 380.0f), 160.0f);
 }
 

@@ -152,6 +152,34 @@ void LayDriftLot(CityLayout& layout, const Block& block) {
     }
 }
 
+/// The piers and pontoons along the south and west railings, which the hotel and the docks place.
+void LayWaterfront(CityLayout& layout) {
+    constexpr float kBerthWidth = 26.0f, kPierLength = 52.0f, kPierHalfWidth = 4.0f, kPierHeadHalf = 16.0f;
+    constexpr float kPontoonSpacing = 44.0f;
+    const auto [low, high] = layout.limits;
+    WaterfrontLayout& waterfront = layout.waterfront;
+    const Block* docks = layout.blocks.Find([](const Block& block) { return block.district == District::Warehouses; });
+    const float west = docks ? docks->bounds.min.x : high.x;
+    waterfront.berth = {{west, low.y - kBerthWidth}, {high.x + kJunctionSpacing, low.y - 0.6f}};
+
+    waterfront.pierRoot = {layout.hotel.building.Center().x, low.y};
+    const Vec2 head = waterfront.pierRoot - Vec2(0.0f, kPierLength);
+    waterfront.pierWalk = {{head.x - kPierHalfWidth, head.y}, {head.x + kPierHalfWidth, low.y - 0.6f}};
+    waterfront.pierHead = Grown({head, head}, kPierHeadHalf);
+
+    // Each seen from the land, from left to right.
+    for (const auto& [left, right] : {std::pair(Vec2(west - 220.0f, low.y), Vec2(west - 370.0f, low.y)),
+                                      std::pair(low + Vec2(0.0f, 70.0f), low + Vec2(0.0f, 330.0f))}) {
+        const Vec2 along = Normalize(right - left);
+        List<Pontoon>& marina = waterfront.marinas.Add({});
+        for (float passed = 0.0f; passed < Distance(left, right); passed += kPontoonSpacing) {
+            marina.Add({left + along * passed, {-along.y, along.x}});
+        }
+    }
+    waterfront.moleRoot = low - 4.0f;
+    waterfront.lighthouse = low - Vec2(50.0f, 90.0f);
+}
+
 }  // namespace
 
 CityLayout::CityLayout(const CityPlan& source)
@@ -165,6 +193,7 @@ CityLayout::CityLayout(const CityPlan& source)
         if (block.district == District::Hotel) LayHotel(*this, block.bounds.min);
         if (block.district == District::DriftLot) LayDriftLot(*this, block);
     }
+    LayWaterfront(*this);
     for (const Vec2 corner : plan.benchmarkRoute) benchmarkRoute.Add(OnGround(corner * kJunctionSpacing));
     PlaceFurniture(*this);
 }

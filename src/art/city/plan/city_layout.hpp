@@ -80,6 +80,25 @@ struct HotelLayout {
     Vec3 parkingTile;  ///< One of them, in the car park.
 };
 
+/// A pontoon of a marina: a walkway from the quay's edge straight out to sea, with yachts moored along it.
+struct Pontoon {
+    Vec2 root;  ///< On the quay's edge.
+    Vec2 out;   ///< The way out to sea, of unit length.
+    static constexpr float kLength = 34.0f;
+    static constexpr float kWidth = 2.2f;
+};
+
+/// What stands in the sea off the railings. No car goes there, but the map and the skyline show it.
+struct WaterfrontLayout {
+    Rect berth;     ///< The cargo pier off the docks, with its cranes. It runs on past the city's east end.
+    Vec2 pierRoot;  ///< Where the pleasure pier leaves the south railing.
+    Rect pierWalk;  ///< The pleasure pier's deck, out to the middle of its head.
+    Rect pierHead;  ///< The deck at its end, where the big wheel turns.
+    List<List<Pontoon>> marinas;
+    Vec2 moleRoot;    ///< The breakwater off the south-west corner.
+    Vec2 lighthouse;  ///< At the breakwater's head.
+};
+
 /// Where everything in the city is. Meshes, colliders, the road graphs and the map are all made from this.
 struct CityLayout {
     explicit CityLayout(const CityPlan& source);
@@ -105,6 +124,7 @@ struct CityLayout {
     /// The gaps in kerb and wall that lead from a street to a yard.
     List<Rect> gates;
     HotelLayout hotel;
+    WaterfrontLayout waterfront;
     Rect driftLot;
     List<CityPlace> tunnelEnds;       ///< On the centre line at each mouth, facing inwards.
     Vec2 tunnelSection{14.0f, 6.0f};  ///< Its inner width and height.

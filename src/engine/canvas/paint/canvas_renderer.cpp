@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <utility>
 
 namespace canvas {
 namespace {
@@ -122,8 +123,10 @@ public:
         return renderer;
     }
 
+    void PrepareOverlay() { overlayReady = Paint(Canvas::Space::Screen, LayerMask::All()); }
+
     void DrawOverlay(const render::OverlayFrame& frame) {
-        if (!Paint(Canvas::Space::Screen, LayerMask::All())) return;
+        if (!std::exchange(overlayReady, false)) return;
         const auto isBackdrop = [](const DrawList::Batch& batch) {
             return batch.material.source == Source::BlurredScene;
         };
@@ -241,6 +244,7 @@ private:
     gl::Buffer indices;
     gl::TextureName atlas;
     GLuint blurredScene = 0;
+    bool overlayReady = false;  ///< The list holds the screen's overlay, painted since the last one was drawn.
 };
 
 }  // namespace
@@ -277,7 +281,8 @@ void PaintOverScene(DrawList& list, Vec3 eye, LayerMask layers) {
 }
 
 void InstallRenderer() {
-    render::SetOverlayPainter([](const render::OverlayFrame& frame) { CanvasRenderer::Shared().DrawOverlay(frame); });
+    render::SetOverlayPainter({[] { CanvasRenderer::Shared().PrepareOverlay(); },
+                               [](const render::OverlayFrame& frame) { CanvasRenderer::Shared().DrawOverlay(frame); }});
     render::SetWorldPainter([](const render::WorldFrame& frame) { CanvasRenderer::Shared().DrawWorld(frame); });
 }
 

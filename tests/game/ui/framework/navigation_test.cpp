@@ -138,12 +138,26 @@ TEST_F(NavigationTest, TheFirstVisitsHintAtTheCityAndTheGarage) {
     }
 }
 
-TEST_F(NavigationTest, ThePrivacyPageComesWithTheGame) {
-    std::string address;
-    Application::OnOpenPage.Subscribe([&](const std::string& page) { address = page; });
+TEST_F(NavigationTest, ThePrivacyPageComesWithTheGameAndTheScreenHearsWhetherABrowserShowedIt) {
+    std::vector<PolicyPage> heard;
+    MainMenu_PrivacyPoliceButton::OnPageOpened.Subscribe([&](const PolicyPage& page) { heard.push_back(page); });
+    const auto address = std::make_shared<std::string>();
+    Application::pageOpener = [address](const std::string& page) {
+        *address = page;
+        return true;
+    };
     Press(Action::PrivacyPolicy);
-    ASSERT_THAT(address, testing::StartsWith("file:///"));
-    EXPECT_TRUE(std::filesystem::exists(address.substr(std::string("file://").size())));
+    ASSERT_THAT(*address, testing::StartsWith("file:///"));
+    const std::string path = address->substr(std::string("file://").size());
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // Without a browser, as without a window.
+    Application::pageOpener = nullptr;
+    Press(Action::PrivacyPolicy);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[0].opened);
+    EXPECT_FALSE(heard[1].opened);
+    EXPECT_EQ(heard[1].place, path) << "where to find it, as a path a player can type";
 }
 
 TEST_F(ScreenTest, TheHomeRewardPanelsOpenOnTopAndTellTheirFirstOpeningOnce) {

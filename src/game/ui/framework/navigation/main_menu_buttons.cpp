@@ -18,10 +18,13 @@ void MainMenu_UIButtonPanel::OnClose() {
 
 void OpenPrivacyPolicy() {
     const Ref<GameStatesticsManager> settings = GameStatesticsManager::Instance();
+    PolicyPage page;
     if (settings && !settings->privacyPolicyAddress.empty()) {
-        Application::OpenPage(settings->privacyPolicyAddress);
-        return;
+        page.place = settings->privacyPolicyAddress;
+        page.opened = Application::OpenPage(page.place);
+    } else {
+        page.place = (std::filesystem::absolute(Application::ContentFolder()) / "pages/privacy.html").string();
+        page.opened = Application::OpenPage("file://" + page.place);
     }
-    const std::filesystem::path content = std::filesystem::absolute(Application::ContentFolder());
-    Application::OpenPage("file://" + (content / "pages/privacy.html").string());
+    MainMenu_PrivacyPoliceButton::OnPageOpened.Raise(page);
 }

@@ -83,7 +83,16 @@ class MainMenu_HomePanelUIButton final : public ActionButton<MainMenuPanels> {};
 /// Opens the address that the settings give, or else the page that comes with the game.
 void OpenPrivacyPolicy();
 
+/// Where the privacy policy is, and whether a browser was started on it.
+struct PolicyPage {
+    std::string place;  ///< A web address, or the path of the page that comes with the game.
+    bool opened = false;
+};
+
 class MainMenu_PrivacyPoliceButton final : public Component {
 public:
+    /// After each opening of the policy, so that the screen can say where it is when no browser shows it.
+    static inline Event<const PolicyPage&> OnPageOpened;
+
     void OpenLink() const { OpenPrivacyPolicy(); }
 };

@@ -63,7 +63,7 @@ void MiniMapEnlargementHandler::OpenFullscreenMap() {
         playerMinimapCamera->Owner().SetActive(true);
         // The open map starts over the whole city.
         if (minimapRenderer && minimapRenderer->drawing) {
-            const Vec2 middle = minimapRenderer->drawing->bounds.Center();
+            const Vec2 middle = minimapRenderer->drawing->frame.Center();
             playerMinimapCamera->GetTransform().SetPosition({middle.x, 0.0f, middle.y});
         }
     }
@@ -141,7 +141,14 @@ void MiniMapEnlargementHandler::OnClickUpInMinimapRendererArea(Vec3 clickWorldPo
 void MiniMapEnlargementHandler::OnDragInMinimapRendererArea(Vec3 start, Vec3 dragging) {
     if (!playerMinimapCamera) return;
     Transform& camera = playerMinimapCamera->GetTransform();
-    camera.SetPosition(camera.Position() + (dragging - start) * -5.0f * Time::Delta());
+    Vec3 moved = camera.Position() + (dragging - start) * -5.0f * Time::Delta();
+    // However far it is dragged, the middle of the view stays over the map, so that the city is never lost from it.
+    if (minimapRenderer && minimapRenderer->drawing) {
+        const Rect& frame = minimapRenderer->drawing->frame;
+        moved.x = Clamp(moved.x, frame.min.x, frame.max.x);
+        moved.z = Clamp(moved.z, frame.min.y, frame.max.y);
+    }
+    camera.SetPosition(moved);
 }
 
 void MiniMapEnlargementHandler::SetHighlight(Ref<MinimapItem> item, bool on) {
