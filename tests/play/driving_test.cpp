@@ -90,9 +90,8 @@ void DrivingTest::DriftToTheGoal(const DriftEnounterDataType& drift) {
 
 void StandInTheWay(const Cruise& cruise, CarController& car) {
     const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
-    car.GetTransform().SetPose(ahead + kUp * Chassis::kRootHeight,
-                               LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
-    car.rigid->SetVelocity({});
+    // At rest, wheels and gearbox too: a car that kept its wheels turning would pull away at its old speed.
+    car.PlaceAtRest(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
 }
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {

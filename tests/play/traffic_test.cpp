@@ -345,6 +345,16 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
     ASSERT_TRUE(police);
     EXPECT_FALSE(police->IsPursuing());
     Transform& car = police->GetTransform();
+    // Nothing else is left in the lane between the two, which would be the one to run into it.
+    const Ref<AIManager> manager = AIManager::Instance();
+    for (AICarPool* pool : {static_cast<AICarPool*>(manager->aiTrafficController.Get()),
+                            static_cast<AICarPool*>(manager->aIRaceTrafficController.Get())}) {
+        for (const Ref<ICarPathController>& other : List<Ref<ICarPathController>>(pool->activeCars)) {
+            const Vec3 local =
+                Car().GetTransform().InverseTransformPoint(other->GetSceneObject().GetTransform().Position());
+            if (local.z > 0.0f && local.z < 15.0f && std::abs(local.x) < kLaneOffset) pool->ForcedRleased(other);
+        }
+    }
     StandInTheWay(cruise, *car.Owner().Get<CarController>());
     // Moved, it would make for the cell that it was driving to before: the next one in the lane where it now stands.
     const Ref<WayPointPathController> path = car.Owner().Get<WayPointPathController>();
@@ -388,7 +398,8 @@ TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctions) {
         junctions.size(), pursuing, seconds, close, kClose, farthest);
     EXPECT_GE(junctions.size(), 3u);
     EXPECT_GT(pursuing, seconds * 0.9f);
-    EXPECT_GT(close, seconds * 0.6f);
+    // A player at a town's pace is held close for three quarters of the minute, however the ram left the pursuer.
+    EXPECT_GT(close, seconds * 0.75f);
 
     // Nosed into a wall with the player waiting hard to its right, where a sharp turn brakes lightly: it backs out.
     const Junction& corner = *std::ranges::find_if(CityLayout::Current().junctions,

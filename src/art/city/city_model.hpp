@@ -21,6 +21,15 @@ struct Solids {
     List<std::vector<Vec3>> hulls;  ///< Each is the convex hull of its points.
     List<Post> posts;               ///< Trunks and poles.
     List<std::vector<Vec3>> kerbs;  ///< Low hulls that are driven over.
+
+    /// A piece of street furniture, made of hulls that fit what is drawn: what stands on the ground, and what it holds
+    /// overhead, which keeps the camera out and lets a car pass beneath.
+    struct Piece {
+        std::string_view name;
+        Vec3 foot;
+        List<std::vector<Vec3>> hulls;  ///< In the world's space.
+    };
+    List<Piece> furniture;
 };
 
 /// What comes of drawing the city, besides its renderers.

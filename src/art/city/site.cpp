@@ -16,6 +16,23 @@ constexpr float kFootShadeReach = 2.6f;
 
 }  // namespace
 
+std::vector<Vec3> Tiers(std::initializer_list<std::pair<MeshBuilder::Outline, float>> tiers) {
+    std::vector<Vec3> points;
+    for (const auto& [outline, height] : tiers) {
+        for (const Vec2 corner : outline) points.push_back(OnGround(corner, height));
+    }
+    return points;
+}
+
+MeshBuilder::Outline Ring(Vec2 center, float radius, int corners) {
+    MeshBuilder::Outline ring;
+    for (int i = 0; i < corners; ++i) {
+        const Vec3 offset = FromYaw(360.0f * static_cast<float>(i) / static_cast<float>(corners)) * kForward;
+        ring.push_back(center + GroundPoint(offset) * radius);
+    }
+    return ring;
+}
+
 Site::Site(const CityLayout& cityLayout, SceneObject& cityRoot)
     : layout(cityLayout),
       rng(layout.plan.seed),
@@ -36,6 +53,8 @@ Site::Site(const CityLayout& cityLayout, SceneObject& cityRoot)
         for (int i = 0; i < kTreesOfAKind; ++i) nursery[kind].push_back(GrowTree(static_cast<TreeKind>(kind), rng));
     }
 }
+
+Solids::Piece& Site::Furnish(std::string_view name, const Vec3& foot) { return solids.furniture.Add({name, foot, {}}); }
 
 void Site::Plant(TreeKind kind, const Vec3& foot, float scale) {
     const TreeModel& model = Pick(nursery[static_cast<size_t>(kind)]);

@@ -21,6 +21,11 @@ inline MeshBuilder& Brush(MeshBuilder& mesh, Surface surface, const Color& color
 /// The data of a plain surface or of letters that shine by night.
 constexpr Vec4 NightGlow(float strength) { return {0.0f, strength, 0.0f, 0.0f}; }
 
+/// The points of a hull through outlines on the ground's plan, each at its height.
+std::vector<Vec3> Tiers(std::initializer_list<std::pair<MeshBuilder::Outline, float>> tiers);
+/// A ring of that many corners about a point, the first straight ahead of it.
+MeshBuilder::Outline Ring(Vec2 center, float radius, int corners);
+
 /// The city while it is being drawn: what all its makers draw into.
 class Site {
 public:
@@ -35,6 +40,8 @@ public:
     void Occupy(const Rect& footprint, float height);
     /// The same for a convex outline.
     void Occupy(const MeshBuilder::Outline& footprint, float height);
+    /// A new piece of street furniture, to be given its hulls.
+    Solids::Piece& Furnish(std::string_view name, const Vec3& foot);
     /// On level ground a tree is solid, and a bush is not.
     void Plant(TreeKind kind, const Vec3& foot, float scale = 1.0f);
     /// The glow around a light, by night.

@@ -46,6 +46,13 @@ void AddWalls(SceneObject& root, const CityLayout& layout, city::Solids solids) 
     for (const std::vector<Vec3>& hull : solids.hulls) {
         walls.AddChild("Building").Add<ConvexCollider>(hull).friction = kWallFriction;
     }
+    for (const city::Solids::Piece& piece : solids.furniture) {
+        SceneObject& object = walls.AddChild(std::string(piece.name), piece.foot);
+        for (std::vector<Vec3> hull : piece.hulls) {
+            for (Vec3& point : hull) point -= piece.foot;
+            object.Add<ConvexCollider>(std::move(hull)).friction = kWallFriction;
+        }
+    }
     for (const city::Solids::Post& post : solids.posts) {
         // Sunk by its radius, so that its round end lifts nothing.
         SceneObject& object = walls.AddChild("Post", post.foot + kUp * (kPostHeight / 2.0f - post.radius));

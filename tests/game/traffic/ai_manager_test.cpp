@@ -296,6 +296,71 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
     EXPECT_FLOAT_EQ(driver.throttleInput, 0.0f);
 }
 
+/// Metres between a stuck car's rear bumper and a wall behind it, farther than its rear rays reach while it stands.
+class BackingOutTest : public AIPoolsTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BackingOutTest, AStuckCityCarBacksOutSlowlyAndStopsShortOfWhatIsBehind) {
+    Street();
+    Ground();
+    Cruisers();
+    AITrafficController& pool = *manager->aiTrafficController;
+    pool.CreatePathCars(*Places(1).First());
+    SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    const ChaoticBotController& driver = *car.Get<ChaoticBotController>();
+    const CarController& controller = *car.Get<CarController>();
+    Run(0.5f);
+
+    // Nosed into a wall, with another one behind it.
+    const BoxCollider& body = *controller.bodyCollider;
+    const auto bumper = [&] {
+        const float back = body.GetTransform().LocalPosition().z + body.center.z - body.size.z / 2.0f;
+        return car.GetTransform().TransformPoint(kForward * back).x;
+    };
+    const float nose = bumper() + body.size.z;
+    const float behind = bumper() - GetParam();
+    Build([&] {
+        for (const float x : {nose + 0.5f, behind - 0.5f}) {
+            SceneObject& wall = SceneObject::Create("Wall");
+            wall.GetTransform().SetPosition(Vec3(x, 1.0f, 0.0f));
+            wall.Add<BoxCollider>(Vec3(1.0f, 2.0f, 20.0f));
+        }
+    });
+    ASSERT_TRUE(RunUntil([&] { return driver.reversingNow; }, 5.0f));
+
+    const float start = bumper();
+    float fastest = 0.0f, nearest = kInfinity, seconds = 0.0f;
+    bool stopped = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            fastest = std::max(fastest, controller.speed);
+            nearest = std::min(nearest, bumper() - behind);
+            stopped = stopped || driver.blockedBehind;
+            seconds += Time::Delta();
+            return !driver.reversingNow;
+        },
+        4.0f));
+    const float backed = start - bumper();
+    EXPECT_LT(fastest, 11.0f) << "km/h";
+    EXPECT_NEAR(seconds, 2.0f, 0.3f) << "it backs up until it has been stuck for four seconds";
+    EXPECT_EQ(stopped, GetParam() < 4.0f);
+    if (!stopped) {
+        EXPECT_GT(backed, 1.5f) << "metres";
+    }
+    // And then it sets off again, without having touched the wall behind.
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            nearest = std::min(nearest, bumper() - behind);
+            return driver.reversingNow;
+        },
+        1.0f));
+    EXPECT_GT(nearest, 0.4f) << "metres to the wall behind";
+    EXPECT_EQ(controller.direction, 1);
+    fmt::print("it backed {:.1f} m in {:.1f} s at up to {:.1f} km/h, and came within {:.1f} m of the wall\n", backed,
+               seconds, fastest, nearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BackingOutTest, testing::Values(3.0f, 12.0f));
+
 TEST_F(AIPoolsTest, ACityCarTurningIntoAStreetGoesOnPastACarWaitingInTheOtherLaneButBrakesForOneInItsOwn) {
     Ground();
     Cruisers();

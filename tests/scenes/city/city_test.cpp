@@ -170,6 +170,61 @@ TEST_F(CityPlanTest, NothingSolidStandsInALaneACornerOrTheHotelsGrounds) {
     }
 }
 
+// Street furniture is as solid as it is drawn: the chase camera stops at a parasol's rim or a roof's eaves, as at a
+// wall, while a car that stands just clear of a table, its roof below the rim, touches nothing of it.
+TEST_F(CityPlanTest, TheCameraStopsAtParasolsAndRoofsAndACarBesideATableTouchesNothing) {
+    constexpr float kLens = 0.35f;  ///< The driving camera's.
+    constexpr float kGap = 1.5f;    ///< Metres between the lens and what it comes up to.
+    const auto named = [](std::string_view name) {
+        return FindObjects([&](const SceneObject& object) { return object.name == name; });
+    };
+    // How far from its foot the lens stops, coming in from beyond where it should.
+    const auto lensStopsAt = [&](const SceneObject& piece, const Vec3& out, float height, float reach) {
+        const Vec3 foot = piece.GetTransform().Position();
+        const float from = reach + kLens + kGap;
+        const auto hit =
+            physics::SphereCast({foot + out * from + kUp * height, kLens}, -out, from, {.triggers = Triggers::Ignore});
+        return hit && hit->object.Get() == &piece ? from - hit->distance - kLens : 0.0f;
+    };
+
+    constexpr float kRim = 1.6f, kRimHeight = 2.15f;
+    const List<Ref<SceneObject>> tables = named("Cafe table");
+    EXPECT_GE(tables.Count(), 9);
+    for (const Ref<SceneObject>& table : tables) {
+        const Vec3 foot = table->GetTransform().Position();
+        for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
+            const Vec3 out = FromYaw(yaw) * kForward;
+            EXPECT_GT(lensStopsAt(*table, out, kRimHeight + 0.1f, kRim), kRim - 0.1f) << testing::PrintToString(foot);
+            // Looking down on it from above the rim.
+            const auto hit = physics::Raycast({foot + out * (kRim - 0.2f) + kUp * 6.0f, -kUp}, 6.0f);
+            ASSERT_TRUE(hit);
+            EXPECT_GT(hit->point.y, kRimHeight);
+            List<Ref<Collider>> found;
+            physics::OverlapSphere({foot + out * 2.3f + kUp * 1.0f, 0.9f}, found, {.triggers = Triggers::Ignore});
+            EXPECT_FALSE(found.Find([&](const Ref<Collider>& collider) { return &collider->Owner() == table.Get(); }))
+                << "thin air at " << yaw << " degrees from " << testing::PrintToString(foot);
+        }
+    }
+
+    // How far each roof reaches out from its foot at a height just above its eaves, along the streets.
+    const struct {
+        std::string_view name;
+        float height;
+        float reach;
+    } roofs[] = {{"Stall roof", 2.45f, 1.8f},
+                 {"Kiosk roof", 3.1f, 2.3f},
+                 {"Bandstand roof", 4.6f, 5.5f},
+                 {"Fountain bowls", 2.0f, 1.9f}};
+    for (const auto& [name, height, reach] : roofs) {
+        const List<Ref<SceneObject>> pieces = named(name);
+        EXPECT_FALSE(pieces.IsEmpty()) << name;
+        for (const Ref<SceneObject>& piece : pieces) {
+            for (const Vec3& out : {kForward, -kForward, kRight, -kRight})
+                EXPECT_GT(lensStopsAt(*piece, out, height, reach), reach - 0.1f) << name;
+        }
+    }
+}
+
 TEST_F(CityPlanTest, TheEdgeIsClosed) {
     for (const Junction& junction : Layout().junctions) {
         for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {

@@ -41,6 +41,12 @@ void DrawFountain(Site& site, const Vec3& foot, float radius) {
     for (int i = 0; i < kSides; ++i)
         rim.push_back(GroundPoint(foot + FromYaw(-360.0f * i / kSides) * kForward * radius));
     site.Occupy(rim, 1.5f);
+    // The bowls and their spray, on their column.
+    const float scale = radius / 5.0f;
+    site.Furnish("Fountain bowls", foot)
+        .hulls.Add(Tiers({{Ring(GroundPoint(foot), 2.2f * scale, 16), 0.0f},
+                          {Ring(GroundPoint(foot), 2.2f * scale, 16), 2.4f * scale},
+                          {Ring(GroundPoint(foot), 1.1f * scale, 16), 3.9f * scale}}));
     site.light.AddPool(GroundPoint(foot), radius * 2.6f, kWater, 0.6f);
 }
 

@@ -27,6 +27,14 @@ void DrawBandstand(Site& site, const Vec3& foot) {
         .Lathe({{0, 4.4f}, {kRadius + 0.6f, 4.4f}, {kRadius + 0.6f, 4.8f}}, kSides);
     Brush(mesh, Surface::Plain, Color::Hex(0x4FA08F))
         .Lathe({{kRadius + 0.7f, 4.8f}, {2.0f, 6.2f}, {0.4f, 7.8f}, {0, 9.2f}}, kSides);
+    // The columns hold the roof above the solid floor: the camera may look in between them, but not into the roof.
+    const Outline eaves = Ring(GroundPoint(foot), kRadius + 0.7f, 16);
+    site.Furnish("Bandstand roof", foot)
+        .hulls.Add(Tiers({{eaves, 4.4f},
+                          {eaves, 4.8f},
+                          {Ring(GroundPoint(foot), 2.0f, 16), 6.2f},
+                          {Ring(GroundPoint(foot), 0.4f, 8), 7.8f},
+                          {{GroundPoint(foot)}, 9.2f}}));
 }
 
 void DrawClockTower(Site& site, Vec2 center) {
@@ -65,8 +73,10 @@ void DrawStall(Site& site, const Vec3& foot, const Color& cloth) {
     Brush(mesh, Surface::Plain, kTrim);
     for (const Vec2 corner : OutlineOf(area)) mesh.Box(OnGround(corner, 1.3f), {0.08f, 2.6f, 0.08f}, box_faces::kWalls);
     Ledge(Brush(mesh, Surface::Plain, cloth, {0.05f, 0.8f, 1.4f, 1.0f}), OutlineOf(area), 2.35f, 0.25f, 0.5f);
-    Taper(mesh, OutlineOf(Grown(area, 0.5f)), 2.6f, OutlineOf(Grown(area, -1.25f)), 3.6f);
+    const Outline eaves = OutlineOf(Grown(area, 0.5f)), ridge = OutlineOf(Grown(area, -1.25f));
+    Taper(mesh, eaves, 2.6f, ridge, 3.6f);
     site.Occupy(area, 2.5f);
+    site.Furnish("Stall roof", foot).hulls.Add(Tiers({{eaves, 2.35f}, {eaves, 2.6f}, {ridge, 3.6f}}));
     site.light.AddPool(GroundPoint(foot), 7.0f, kWarmLight, 0.4f);
 }
 

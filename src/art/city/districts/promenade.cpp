@@ -34,20 +34,32 @@ void DrawWheel(MeshBuilder& mesh) {
     Brush(mesh, Surface::Halo, kNeons[0].WithAlpha(0.22f), NightGlow(1.0f)).Billboard(axle, kWheelRadius * 1.7f);
 }
 
+/// A table between two chairs under a parasol, whose rim a car's roof clears.
 void DrawCafeTable(Site& site, const Vec3& foot, const Color& cloth) {
+    constexpr float kRim = 1.6f, kRimLow = 2.15f, kRimHigh = 2.3f, kCrown = 2.95f;
+    constexpr Vec2 kSeats{1.08f, 0.55f};  ///< Half the size of the table and its chairs, across and along them.
+    constexpr float kSeatsHeight = 0.9f;
     MeshBuilder& mesh = site.details.Near(foot);
-    site.solids.posts.Add({foot, 0.5f});
     site.light.AddPool(GroundPoint(foot), 5.0f, kWarmLight, 0.35f);
-    const auto placed = mesh.At(foot, site.rng.Range(0.0f, 90.0f));
+    const float yaw = site.rng.Range(0.0f, 90.0f);
+    const auto placed = mesh.At(foot, yaw);
     Brush(mesh, Surface::Plain, kTrim).Box({0, 1.3f, 0}, {0.06f, 2.6f, 0.06f}, kWalls);
     mesh.Lathe({{0.05f, 0.6f}, {0.55f, 0.72f}, {0, 0.74f}}, 6);
     mesh.color = Color::Hex(0x8A6240);
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Box({side * 0.85f, 0.22f, 0}, {0.36f, 0.46f, 0.4f}, kNoBottom);
-        mesh.Box({side * 1.05f, 0.45f, 0}, {0.05f, 0.9f, 0.4f}, kWalls);
+        mesh.Box({side * 1.05f, kSeatsHeight / 2.0f, 0}, {0.05f, kSeatsHeight, 0.4f}, kWalls);
     }
     Brush(mesh, Surface::Plain, cloth, {0.08f, 0.7f, 0.0f, 0.0f})
-        .Lathe({{0, 2.5f}, {1.6f, 2.15f}, {1.6f, 2.3f}, {0, 2.95f}}, 8);
+        .Lathe({{0, 2.5f}, {kRim, kRimLow}, {kRim, kRimHigh}, {0, kCrown}}, 8);
+
+    Solids::Piece& piece = site.Furnish("Cafe table", foot);
+    Outline seats;
+    for (const Vec2 corner : OutlineOf({-kSeats, kSeats}))
+        seats.push_back(GroundPoint(foot + FromYaw(yaw) * OnGround(corner)));
+    piece.hulls.Add(Tiers({{seats, 0.0f}, {seats, kSeatsHeight}}));
+    const Outline rim = Ring(GroundPoint(foot), kRim, 16);
+    piece.hulls.Add(Tiers({{rim, kRimLow}, {rim, kRimHigh}, {{GroundPoint(foot)}, kCrown}}));
 }
 
 void DrawKiosk(Site& site, const Vec3& foot) {
@@ -65,6 +77,9 @@ void DrawKiosk(Site& site, const Vec3& foot) {
     Ledge(mesh, outline, 3.0f, 0.22f, 0.6f);
     Taper(mesh, Offset(outline, 0.6f), 3.22f, Offset(outline, -1.65f), 4.5f);
     site.Occupy(area, 3.0f);
+    site.Furnish("Kiosk roof", foot)
+        .hulls.Add(
+            Tiers({{Offset(outline, 0.6f), 3.0f}, {Offset(outline, 0.6f), 3.22f}, {Offset(outline, -1.65f), 4.5f}}));
     site.light.AddPool(GroundPoint(foot), 8.0f, kWarmLight, 0.5f);
 }
 

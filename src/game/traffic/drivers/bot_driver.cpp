@@ -1,5 +1,8 @@
 #include "game/traffic/drivers/bot_driver.hpp"
 
+#include "engine/physics/physics.hpp"
+#include "game/core/layers.hpp"
+
 namespace {
 
 constexpr float kFullLockAngle = 60.0f;  ///< Degrees.
@@ -16,6 +19,15 @@ constexpr float kBackUpUntil = 4.0f;
 constexpr float kBackUpKick = 2.0f;    ///< Metres a second, in each step.
 constexpr float kBackUpSpeed = 25.0f;  ///< km/h.
 constexpr float kRecoveryTime = 1.5f;  ///< Seconds.
+
+// A careful driver backs out slowly, looking behind.
+constexpr float kBackUpPace = 9.0f;   ///< km/h.
+constexpr float kPedalSpan = 2.0f;    ///< km/h off that pace at which a pedal is pressed in full.
+constexpr float kRearRoom = 1.5f;     ///< Metres behind the bumper that stay clear, besides the stopping distance.
+constexpr float kLookingTime = 0.5f;  ///< Seconds between seeing something and braking for it.
+constexpr float kSureBraking = 3.0f;  ///< Metres a second squared.
+constexpr float kRearSplay = 12.0f;   ///< Degrees by which the corner rays turn out, for a car that steers as it backs.
+constexpr LayerMask kBehind{layers::kDefault, layers::kVehicle, layers::kCharacter};
 
 }  // namespace
 
@@ -57,9 +69,16 @@ void BotDriver::ShapeForBackingUp() {
 
 void BotDriver::HoldAtWalkingPace() {
     if (reversingNow) {
-        throttleInput = 0.0f;
-        brakeInput = 1.0f;
+        // In reverse the brake pedal drives the car backwards, and the throttle pedal brakes it.
+        const float over = carController->speed - kBackUpPace;
+        throttleInput = blockedBehind ? 1.0f : Clamp01(over / kPedalSpan);
+        brakeInput = blockedBehind ? 0.0f : Clamp01(-over / kPedalSpan);
         handbrakeInput = 0.0f;
+    } else if (carController->direction < 0) {
+        // Still in reverse after backing up, where a brake would drive it on backwards: it stops first, and the car
+        // then takes its first gear.
+        throttleInput = 1.0f;
+        brakeInput = handbrakeInput = 0.0f;
     } else if (carController->speed < kWalkingPace && brakeInput >= kFirmBrake) {
         brakeInput = 0.0f;
         handbrakeInput = 1.0f;
@@ -82,27 +101,48 @@ bool BotDriver::CheckReset(bool mayCount) {
     const float going = Dot(car.rigid->Velocity(), forward);
     // One jammed against a post judders sideways at more than walking pace, and gets nowhere.
     const float pace = standsWhileJuddering ? std::abs(going) * kKmhPerMetreASecond : car.speed;
-    if (mayCount && pace <= kWalkingPace && going < kLeastProgress) {
-        resetTime += Time::Delta();
-    }
+    // A car whose engine has been stopped, at a race's finish say, stands where it is meant to. Once backing up, it
+    // backs for a while, whatever it meets.
+    const bool stands = mayCount && pace <= kWalkingPace && going < kLeastProgress;
+    if (car.engineRunning && (stands || reversingNow)) resetTime += Time::Delta();
     if (resetTime >= kBackUpAfter) {
         car.canGoReverseNow = true;
         car.ChangeGear(-1);
-        car.rigid->SetVelocity(car.rigid->Velocity() - forward * kBackUpKick);
+        // The push sets it going, up to the pace.
+        blockedBehind = SeesSomethingBehind();
+        const float push = Clamp(kBackUpPace / kKmhPerMetreASecond + going, 0.0f, kBackUpKick);
+        if (!blockedBehind) car.rigid->SetVelocity(car.rigid->Velocity() - forward * push);
         wasRvarse = true;
         reversingNow = true;
     }
     if (resetTime < kBackUpUntil && car.speed < kBackUpSpeed) return false;
     car.canGoReverseNow = false;
     resetTime = 0.0f;
-    reversingNow = false;
+    reversingNow = blockedBehind = false;
     return true;
+}
+
+bool BotDriver::SeesSomethingBehind() const {
+    const CarController& car = *carController;
+    const Transform& own = GetTransform();
+    const BoxCollider& body = *car.bodyCollider;
+    const float axle = car.RearLeftWheelCollider->GetTransform().LocalPosition().z;
+    const float bumper = body.GetTransform().LocalPosition().z + body.center.z - body.size.z / 2.0f;
+    const float backing = std::max(-Dot(car.rigid->Velocity(), own.Forward()), 0.0f);
+    const float reach = axle - bumper + kRearRoom + backing * kLookingTime + backing * backing / (2.0f * kSureBraking);
+    const float corner = body.size.x / 2.0f - 0.1f;
+    const QueryFilter filter{kBehind, Triggers::Ignore, car.rigid.Get()};
+    return std::ranges::any_of(std::array{-1.0f, 0.0f, 1.0f}, [&](float side) {
+        const Vec3 origin = own.TransformPoint(Vec3(side * corner, 0.0f, axle));
+        const Vec3 axis = own.TransformDirection(FromYaw(-side * kRearSplay) * -kForward);
+        return physics::Raycast({origin, axis}, reach, filter).has_value();
+    });
 }
 
 void BotDriver::ForgetBeingStuck() {
     carController->canGoReverseNow = false;
     resetTime = wasRevarseTimer = 0.0f;
-    reversingNow = wasRvarse = false;
+    reversingNow = wasRvarse = blockedBehind = false;
 }
 
 void BotDriver::FeedRCC() {

@@ -22,6 +22,7 @@ public:
     bool canRevarse = false;  ///< It may back up.
     float resetTime = 0.0f;   ///< Seconds that it has been stuck, interruptions aside.
     bool reversingNow = false;
+    bool blockedBehind = false;    ///< Backing up, it has come to something that it must stop for.
     bool wasRvarse = false;        ///< From backing up until it steers normally again.
     float wasRevarseTimer = 0.0f;  ///< Seconds since it stopped backing up.
     /// Its stuck check goes by its speed along the car, so that one juddering against a post sideways counts as
@@ -52,9 +53,12 @@ protected:
     /// Runs the time after a back-up; true while it lasts.
     bool IsRecovering(float seconds);
 
-    /// The stuck check; time is gathered only when `mayCount`. True when it has just been cleared.
+    /// The stuck check; time is gathered only when `mayCount`, and all the while it backs up. True when it has just
+    /// been cleared. It backs up slowly, looking behind as it goes.
     bool CheckReset(bool mayCount);
     void ForgetBeingStuck();
+    /// Whether anything stands behind the car, across its width, within the room that it needs to stop.
+    bool SeesSomethingBehind() const;
 
     void FeedRCC();
     /// Bots have far more grip than the player, which makes up for their simple driving.
