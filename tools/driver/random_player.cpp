@@ -238,6 +238,8 @@ void RandomPlayer::PlayRound() {
     if (Chance(0.9f)) {
         const std::vector<std::string>& path = ChooseDestination();
         if (HeadFor(path)) {
+            // Half of the drives in the city end up at a point too, though the map's camera shows none.
+            if (path.size() == 2 && path.front() == "FreeRoam" && Chance(0.5f)) VisitEncounter();
             if (path.front() == "Valet" && Chance(0.75f)) ParkInTheBays();
         }
     }
