@@ -228,6 +228,78 @@ TEST_F(GarageTest, TheUpgradeButtonIsDimmedWithItsPriceInRedWhileThePurseFallsSh
     looks(ui::kMuted, ui::kMuted);
 }
 
+// Both buy buttons of the customisation screen, in each currency: dimmed with the price in red until the purse covers
+// it, lit the moment it does, and gone once the choice is owned.
+TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFallsShortInEitherCurrency) {
+    struct Choice {
+        const char* tab;
+        const char* category;  ///< Null on the paint tab.
+        const char* name;
+        const char* buy;
+    };
+    const Choice choices[] = {
+        {"BodyTab", "Spoiler", "Spoiler_Lip", "BuyPart"},
+        {"BodyTab", "Spoiler", "Spoiler_Race", "BuyPart"},
+        {"PaintTab", nullptr, "Chalk", "BuyPaint"},
+        {"PaintTab", nullptr, "Amethyst", "BuyPaint"},
+    };
+    LaunchWithPurse(0);
+    int refusals = 0;
+    const auto refused = [&refusals](auto&&...) { ++refusals; };
+    BodyCustomizeManager::OnFailBuy.Subscribe(refused);
+    CarPaintController::OnFailBuy.Subscribe(refused);
+    Tap("Tune");
+
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        const bool paint = choice.category == nullptr;
+        const auto [currency, price] = paint ? std::pair(Paint(choice.name).playerResources, Paint(choice.name).value)
+                                             : std::pair(Part(choice.name).playerResources, Part(choice.name).value);
+        const bool gems = currency == PlayerResourcesName::Gems;
+        const auto owned = [&] { return paint ? Wears(choice.name) : Owns(choice.name); };
+        Tap(choice.tab);
+        if (!paint) Tap(choice.category);
+        Tap(choice.name);
+
+        const SceneObject& content = ui::ContentOf(*FindNamed(choice.buy)->Get<Button>());
+        const List<Ref<Label>> labels = content.GetAllInChildren<Label>();
+        const auto label = [&](const std::string& text) -> const Label& {
+            const auto found = labels.Find([&](const Ref<Label>& each) { return each->text == text; });
+            EXPECT_TRUE(found) << "no " << text << " on the button";
+            return **found;
+        };
+        const Label& figure = label(std::to_string(price));
+        const Label& word = label(paint ? "BUY PAINT" : "BUY PART");
+        const auto emblem = [&](const char* name) {
+            return content.GetTransform().FindChild(name)->Owner().IsActiveSelf();
+        };
+        EXPECT_EQ(emblem("GemsEmblem"), gems);
+        EXPECT_EQ(emblem("CoinsEmblem"), !gems);
+        const auto looks = [&](Color price, Color words) {
+            EXPECT_EQ(figure.color, price);
+            EXPECT_EQ(word.color, words);
+        };
+
+        looks(ui::kBad, ui::kMuted);
+        game->Shot(testing::TempDir() + choice.name + "_too_dear.png");
+        const int before = refusals;
+        Tap(choice.buy);
+        EXPECT_EQ(refusals, before + 1) << "the tap still reaches the purchase, which makes the counter flash";
+        EXPECT_FALSE(owned());
+        looks(ui::kBad, ui::kMuted);
+
+        PlayerDataManager::AddResources(gems ? "Gems" : "Coins", price);
+        game->Step();
+        looks(ui::kInk, ui::kInk);
+        game->Shot(testing::TempDir() + choice.name + "_affordable.png");
+        Tap(choice.buy);
+        EXPECT_TRUE(owned());
+        EXPECT_EQ(refusals, before + 1);
+        EXPECT_FALSE(game->ReadScreen().HasButton(choice.buy)) << "an owned choice is not for sale";
+        game->Shot(testing::TempDir() + choice.name + "_owned.png");
+    }
+}
+
 TEST_F(GarageTest, AChoiceOfPartIsForgottenWithItsCarAndTheStabilisersReadTheShownCar) {
     LaunchWithPurse(5000);
     Tap("Tune");

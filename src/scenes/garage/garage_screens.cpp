@@ -6,6 +6,7 @@
 #include "game/garage/body_kit/body_category_part_ui_button.hpp"
 #include "game/garage/body_kit/body_customize_manager.hpp"
 #include "game/garage/body_kit/body_customize_parts_ui_controller.hpp"
+#include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/camera/garage_camera_lock_at_controller.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
 #include "game/garage/carousel/main_menu_car_rotation.hpp"
@@ -25,6 +26,7 @@
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 #include "game/ui/menus/notices/notices.hpp"
 #include "kits/camera_rig/virtual_camera.hpp"
+#include "scenes/garage/buy_button_look.hpp"
 #include "scenes/garage/garage.hpp"
 #include "scenes/garage/kit_part_picture.hpp"
 #include "scenes/menu/menu_parts.hpp"
@@ -265,6 +267,17 @@ Element& AddBuyButton(PanleBase& panel, const ui::ButtonInfo& info) {
     return slide;
 }
 
+/// A price on a buy button, in coins or gems.
+std::pair<Label&, PriceTag> AddPriceTag(const Button& buy) {
+    SceneObject& content = ui::ContentOf(buy);
+    PriceTag tag{ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f)).Owner(),
+                 ui::CurrencyIcon(content, ui::Currency::Gems, ui::Sized(40.0f, 40.0f)).Owner()};
+    tag.coins->name = "CoinsEmblem";
+    tag.gems->name = "GemsEmblem";
+    tag.gems->SetActive(false);
+    return {ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(110.0f, 44.0f)), tag};
+}
+
 struct Tab {
     MainCategoryPanel tab;
     ui::ButtonInfo button;
@@ -339,58 +352,6 @@ void AddPartButton(PanleBase& panel, SceneObject& grid, const PartLook& look, in
     part.selectedFrames->SetActive(false);
 }
 
-/// The UPGRADE button tells at a glance whether it can buy: bright while the chosen part's next level is affordable,
-/// dimmed with the price in red while the coins fall short, and dimmed for a part that is maxed. A tap still does
-/// what it always does, so a purchase that cannot be paid for makes the coin counter flash.
-class UpgradeButtonLook final : public Component {
-public:
-    UpgradeButtonLook(Button& button, Label& priceText)
-        : face(button.Get<Image>()),
-          price(priceText),
-          words(ui::ContentOf(button).GetAllInChildren<Label>(Inactive::Include)),
-          icons(ui::ContentOf(button).GetAllInChildren<Icon>(Inactive::Include)) {}
-
-private:
-    enum class Look { Buys, TooDear, NothingToBuy };
-
-    void Start() override {
-        brightFace = face->gradient;
-        brightRim = face->borderColor;
-        brightShadow = face->shadowColor;
-    }
-
-    void LateUpdate() override {
-        const Look look = Judge();
-        if (look == shown) return;
-        shown = look;
-        const bool bright = look == Look::Buys;
-        face->gradient = bright ? brightFace : Gradient{ui::kRaised.Scaled(1.15f), ui::kRaised.Scaled(0.8f)};
-        face->borderColor = bright ? brightRim : ui::kHairline;
-        face->shadowColor = bright ? brightShadow : ui::kShadow;
-        for (const Ref<Label>& word : words) word->color = bright ? ui::kInk : ui::kMuted;
-        for (const Ref<Icon>& icon : icons) icon->color = bright ? ui::kInk : ui::kMuted;
-        if (look == Look::TooDear) price->color = ui::kBad;
-    }
-
-    static Look Judge() {
-        const Ref<GamePlayStoreManager> store = GamePlayStoreManager::Instance();
-        if (!store || !store->TempValue || store->TempValue->upgradeTimes >= kMaxPartLevel) return Look::NothingToBuy;
-        const int price = TruncateToInt(store->currentUpgradePrice);
-        // A price below one coin is refused as a shortfall is.
-        const bool affordable = price >= 1 && PlayerResourcesController::GetResourcesValueByID("Coins") >= price;
-        return affordable ? Look::Buys : Look::TooDear;
-    }
-
-    Ref<Image> face;
-    Ref<Label> price;
-    List<Ref<Label>> words;
-    List<Ref<Icon>> icons;
-    Gradient brightFace;
-    Color brightRim;
-    Color brightShadow;
-    std::optional<Look> shown;
-};
-
 void BuildUpgrades(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Upgrades", MainMenuPanels::UpgradePartsPanel);
     SceneObject& grid =
@@ -418,7 +379,12 @@ void BuildUpgrades(const Garage& garage) {
     price.cashText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(90.0f, 32.0f));
     price.upgradeText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(0.0f, 32.0f));
     Announce<MainMenu_UIButtonGaragePanel>(buy, GaragePanelElement::UpgradeButton);
-    buy.Owner().Add<UpgradeButtonLook>(buy, *price.upgradeValueText);
+    // The store writes the price, or says the part is maxed.
+    buy.Owner().Add<BuyButtonLook>(buy, *price.upgradeValueText, []() -> std::optional<Offer> {
+        const Ref<GamePlayStoreManager> store = GamePlayStoreManager::Instance();
+        if (!store || !store->TempValue || store->TempValue->upgradeTimes >= kMaxPartLevel) return std::nullopt;
+        return Offer{PlayerResourcesName::Coins, TruncateToInt(store->currentUpgradePrice)};
+    });
     garage.store.upgradeButton = price;
 }
 
@@ -496,8 +462,21 @@ void BuildBodyKits(const Garage& garage) {
 
     auto& slide = AddBuyButton<BodyUpgradeButtonUIElement>(
         panel, {.name = "BuyPart", .label = "BUY PART", .icon = "shopping_cart", .key = "B"});
-    slide.Get<Button>()->Wire(slide.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
+    Button& buy = *slide.Get<Button>();
+    buy.Wire(slide.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
     tab.bodyUpgradeButton = slide;
+    const auto [price, tag] = AddPriceTag(buy);
+    buy.Owner().Add<BuyButtonLook>(
+        buy, price,
+        [&tab]() -> std::optional<Offer> {
+            const CarBodyCustomizeDataElement* part = tab.CurrentBodyData();
+            // A part that the save has no entry for is not sold.
+            const CarPartCustomizeDataDataInfoSaveData* entry =
+                part != nullptr ? BodyCustomizeManager::OwnershipOf(*part) : nullptr;
+            if (entry == nullptr || entry->isThisPartPurchased) return std::nullopt;
+            return Offer{part->playerResources, part->value};
+        },
+        tag);
 }
 
 void BuildSwatch(SceneObject& root) {
@@ -528,12 +507,22 @@ void BuildPaints(const Garage& garage) {
 
     auto& slide = AddBuyButton<BuyPaintCutomizeUIButton>(
         panel, {.name = "BuyPaint", .label = "BUY PAINT", .icon = "format_paint", .key = "B"});
-    SceneObject& content = ui::ContentOf(*slide.Get<Button>());
-    slide.coinsIcon = ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f)).Owner();
-    slide.gemsIcon = ui::CurrencyIcon(content, ui::Currency::Gems, ui::Sized(40.0f, 40.0f)).Owner();
-    slide.value = ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(110.0f, 44.0f));
-    slide.Get<Button>()->Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
+    Button& buy = *slide.Get<Button>();
+    const auto [price, tag] = AddPriceTag(buy);
+    slide.value = price;
+    buy.Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
     swatches.bodyPaintButton = slide;
+    buy.Owner().Add<BuyButtonLook>(
+        buy, price,
+        [&swatches]() -> std::optional<Offer> {
+            const CarPaintDataElement* paint = swatches.currentDataSelected;
+            // A paint that the save has no record of is not sold.
+            const CarPaintCustomizeDataDataInfoSaveData* record =
+                paint != nullptr ? CarPaintController::RecordOf(*paint) : nullptr;
+            if (record == nullptr || record->isThisPaintPurchased) return std::nullopt;
+            return Offer{paint->playerResources, paint->value};
+        },
+        tag);
 }
 
 // What turns the car and watches it.
