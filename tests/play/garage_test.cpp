@@ -15,6 +15,7 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/garage/paint/car_color_view_controller.hpp"
+#include "game/garage/paint/car_paint_buttons_handler.hpp"
 #include "game/garage/paint/car_paint_controller.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/stats/stat_bars.hpp"
@@ -81,6 +82,23 @@ protected:
             parts, [part](const Ref<SceneObject>& each) { return each->IsActiveSelf() && each->name.ends_with(part); });
     }
     bool OnScreen(std::string_view text) const { return game->ReadScreen().Shows(text); }
+    /// The paints whose swatches are ticked, or the kit parts whose buttons say FITTED.
+    static std::set<std::string> MarkedOnTheCar(bool paints) {
+        std::set<std::string> marked;
+        for (const Ref<BodyCustomizeUIButton>& part : FindAll<BodyCustomizeUIButton>()) {
+            if (paints) break;
+            const List<Ref<Label>> words = part->Owner().GetAllInChildren<Label>();
+            if (words.Find([](const Ref<Label>& word) { return word->text == "FITTED"; })) {
+                marked.insert(part->buttonData->partName);
+            }
+        }
+        for (const Ref<CarPaintButtonUI>& swatch : FindAll<CarPaintButtonUI>()) {
+            if (paints && swatch->Owner().GetTransform().FindChild("OnCar")->Owner().IsActiveSelf()) {
+                marked.insert(swatch->elementData->partPaint);
+            }
+        }
+        return marked;
+    }
     static bool Wears(std::string_view paint) {
         return Skerry()
             .carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::paintName, paint)
@@ -236,12 +254,13 @@ TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFa
         const char* category;  ///< Null on the paint tab.
         const char* name;
         const char* buy;
+        const char* onTheCar;  ///< Marked so until the choice is bought.
     };
     const Choice choices[] = {
-        {"BodyTab", "Spoiler", "Spoiler_Lip", "BuyPart"},
-        {"BodyTab", "Spoiler", "Spoiler_Race", "BuyPart"},
-        {"PaintTab", nullptr, "Chalk", "BuyPaint"},
-        {"PaintTab", nullptr, "Amethyst", "BuyPaint"},
+        {"BodyTab", "Spoiler", "Spoiler_Lip", "BuyPart", "Spoiler_Stock"},
+        {"BodyTab", "Spoiler", "Spoiler_Race", "BuyPart", "Spoiler_Lip"},
+        {"PaintTab", nullptr, "Chalk", "BuyPaint", "Tangerine"},
+        {"PaintTab", nullptr, "Amethyst", "BuyPaint", "Chalk"},
     };
     LaunchWithPurse(0);
     int refusals = 0;
@@ -280,6 +299,9 @@ TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFa
             EXPECT_EQ(word.color, words);
         };
 
+        // What the car has stays marked while another is tried on.
+        EXPECT_EQ(MarkedOnTheCar(paint), std::set<std::string>{choice.onTheCar});
+        EXPECT_FALSE(OnScreen("ON YOUR CAR"));
         looks(ui::kBad, ui::kMuted);
         game->Shot(testing::TempDir() + choice.name + "_too_dear.png");
         const int before = refusals;
@@ -296,6 +318,8 @@ TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFa
         EXPECT_TRUE(owned());
         EXPECT_EQ(refusals, before + 1);
         EXPECT_FALSE(game->ReadScreen().HasButton(choice.buy)) << "an owned choice is not for sale";
+        EXPECT_EQ(MarkedOnTheCar(paint), std::set<std::string>{choice.name});
+        EXPECT_EQ(OnScreen("ON YOUR CAR"), paint) << "the paint's name is on the sheet, and says so";
         game->Shot(testing::TempDir() + choice.name + "_owned.png");
     }
 }

@@ -29,6 +29,7 @@
 #include "scenes/garage/buy_button_look.hpp"
 #include "scenes/garage/garage.hpp"
 #include "scenes/garage/kit_part_picture.hpp"
+#include "scenes/garage/owned_mark.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/ui/currency.hpp"
 
@@ -388,6 +389,29 @@ void BuildUpgrades(const Garage& garage) {
     garage.store.upgradeButton = price;
 }
 
+/// Whether the part of a button is the one its category has on the shown car.
+bool IsFitted(const BodyCustomizeUIButton& part) {
+    const Ref<CarSpawnerGarageSelection> spawner = CarSpawnerGarageSelection::Instance();
+    CarData* car = spawner ? spawner->CurrentCar() : nullptr;
+    if (car == nullptr || part.buttonData == nullptr) return false;
+    for (const ShowBodyCategoryPart category :
+         {ShowBodyCategoryPart::FrontBumper, ShowBodyCategoryPart::RearBumper, ShowBodyCategoryPart::RocketBunny,
+          ShowBodyCategoryPart::SideSkirts, ShowBodyCategoryPart::Spoiler}) {
+        const auto entry = car->carBodyCustomizeData.Category(category).FindBy(
+            &CarPartCustomizeDataDataInfoSaveData::guid, part.buttonData->GUID);
+        if (entry) return entry->isThisPartSelected;
+    }
+    return false;
+}
+
+/// Where a look of a part button says that the part is had, it says FITTED instead for the one on the car, so that
+/// the car's own stays plain while another is tried on.
+void AddFittedMark(SceneObject& look, const Label& had, const BodyCustomizeUIButton& part) {
+    SceneObject& fitted = *ui::Chip(look, "FITTED", ui::kAccent, "check").Owner().Parent();
+    fitted.name = "Fitted";
+    look.Add<OwnedMark>([&part] { return IsFitted(part); }, fitted, had.Owner().Parent());
+}
+
 /// A part of the body-kit tab: a picture of the part on the car, and below it its looks: for sale (its name and
 /// price), stock, owned, and locked.
 void BuildBodyPartButton(SceneObject& root) {
@@ -412,13 +436,13 @@ void BuildBodyPartButton(SceneObject& root) {
     SceneObject& stock = ui::Column(face, "Stock", looks, 8.0f);
     part.defaultUI = stock;
     part.defaultIcon = ui::Text(stock, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
-    ui::Chip(stock, "STANDARD", ui::kMuted);
+    AddFittedMark(stock, ui::Chip(stock, "STANDARD", ui::kMuted), part);
     stock.SetActive(false);
 
     SceneObject& owned = ui::Column(face, "Owned", looks, 8.0f);
     part.owned = owned;
     part.ownedIcon = ui::Text(owned, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
-    ui::Chip(owned, "OWNED", ui::kGood, "check");
+    AddFittedMark(owned, ui::Chip(owned, "OWNED", ui::kGood, "check"), part);
     owned.SetActive(false);
 
     part.lockedUI = ui::Symbol(face, "lock", ui::kBad, ui::At(ui::kTopRight, {10.0f, 10.0f}, {36.0f, 36.0f})).Owner();
@@ -479,6 +503,11 @@ void BuildBodyKits(const Garage& garage) {
         tag);
 }
 
+bool IsOnTheCar(const CarPaintDataElement& paint) {
+    const CarPaintCustomizeDataDataInfoSaveData* record = CarPaintController::RecordOf(paint);
+    return record != nullptr && record->isThisPaintSelected;
+}
+
 void BuildSwatch(SceneObject& root) {
     root.Add<UiRect>().size = {112.0f, 112.0f};
     auto& swatch = root.Add<CarPaintButtonUI>();
@@ -489,6 +518,14 @@ void BuildSwatch(SceneObject& root) {
     ui::MakeButton(face.Owner()).Wire(swatch, &CarPaintButtonUI::Select);
     swatch.frames = ui::Highlight(root, ui::kAccent, ui::kRound);
     swatch.frames->SetActive(false);
+    // The car's own paint is ticked, whichever is being tried.
+    Image& tick =
+        ui::Shape(root, "OnCar", ui::kGood, ui::kRound, ui::At(ui::kTopRight, {-6.0f, -6.0f}, {40.0f, 40.0f}));
+    tick.borderWidth = 3.0f;
+    tick.borderColor = ui::kInk;
+    ui::Symbol(tick.Owner(), "check", ui::kInk, ui::Fill(6.0f));
+    root.Add<OwnedMark>([&swatch] { return swatch.elementData != nullptr && IsOnTheCar(*swatch.elementData); },
+                        tick.Owner());
 }
 
 void BuildPaints(const Garage& garage) {
@@ -502,6 +539,11 @@ void BuildPaints(const Garage& garage) {
     Slide<CategoryViewUIElement>(panel, sheet, kPastRight);
 
     auto& swatches = panel.Owner().Add<CarPaintButtonsHandler>();
+    SceneObject& onCar = *ui::Chip(header, "ON YOUR CAR", ui::kGood, "check").Owner().Parent();
+    onCar.name = "OnYourCar";
+    sheet.Add<OwnedMark>(
+        [&swatches] { return swatches.currentDataSelected != nullptr && IsOnTheCar(*swatches.currentDataSelected); },
+        onCar);
     swatches.buttonsParent = ui::Grid(sheet, "Grid", 5, {}, ui::kGap).GetTransform();
     swatches.paintButtonTemplate = Template("PaintSwatch", BuildSwatch);
 
