@@ -13,7 +13,7 @@ BuyButtonLook::BuyButtonLook(Button& button, Label& priceText, Judge judgeOffer,
       words(ui::ContentOf(button).GetAllInChildren<Label>(Inactive::Include)),
       icons(ui::ContentOf(button).GetAllInChildren<Icon>(Inactive::Include)),
       judge(std::move(judgeOffer)),
-      tag(std::move(priceTag)) {}
+      tag(priceTag) {}
 
 void BuyButtonLook::Start() {
     brightFace = face->gradient;

@@ -11,7 +11,7 @@ public:
     using Test = std::function<bool()>;
 
     OwnedMark(Test holds, SceneObject& shown, Ref<SceneObject> hidden = nullptr)
-        : test(std::move(holds)), mark(shown), instead(std::move(hidden)) {}
+        : test(std::move(holds)), mark(shown), instead(hidden) {}
 
 private:
     void LateUpdate() override {
