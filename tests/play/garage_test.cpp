@@ -284,7 +284,7 @@ TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFa
         const List<Ref<Label>> labels = content.GetAllInChildren<Label>();
         const auto label = [&](const std::string& text) -> const Label& {
             const auto found = labels.Find([&](const Ref<Label>& each) { return each->text == text; });
-            EXPECT_TRUE(found) << "no " << text << " on the button";
+            if (!found) throw std::runtime_error("no " + text + " on the button");
             return **found;
         };
         const Label& figure = label(std::to_string(price));
