@@ -15,6 +15,7 @@
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/garage/paint/car_color_view_controller.hpp"
+#include "game/garage/paint/car_paint_buttons_handler.hpp"
 #include "game/garage/paint/car_paint_controller.hpp"
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/stats/stat_bars.hpp"
@@ -81,6 +82,23 @@ protected:
             parts, [part](const Ref<SceneObject>& each) { return each->IsActiveSelf() && each->name.ends_with(part); });
     }
     bool OnScreen(std::string_view text) const { return game->ReadScreen().Shows(text); }
+    /// The paints whose swatches are ticked, or the kit parts whose buttons say FITTED.
+    static std::set<std::string> MarkedOnTheCar(bool paints) {
+        std::set<std::string> marked;
+        for (const Ref<BodyCustomizeUIButton>& part : FindAll<BodyCustomizeUIButton>()) {
+            if (paints) break;
+            const List<Ref<Label>> words = part->Owner().GetAllInChildren<Label>();
+            if (words.Find([](const Ref<Label>& word) { return word->text == "FITTED"; })) {
+                marked.insert(part->buttonData->partName);
+            }
+        }
+        for (const Ref<CarPaintButtonUI>& swatch : FindAll<CarPaintButtonUI>()) {
+            if (paints && swatch->Owner().GetTransform().FindChild("OnCar")->Owner().IsActiveSelf()) {
+                marked.insert(swatch->elementData->partPaint);
+            }
+        }
+        return marked;
+    }
     static bool Wears(std::string_view paint) {
         return Skerry()
             .carPaintCustomizeData.FindBy(&CarPaintCustomizeDataDataInfoSaveData::paintName, paint)
@@ -226,6 +244,84 @@ TEST_F(GarageTest, TheUpgradeButtonIsDimmedWithItsPriceInRedWhileThePurseFallsSh
     Tap("CHIP TUNE");
     ASSERT_TRUE(OnScreen("Maxed"));
     looks(ui::kMuted, ui::kMuted);
+}
+
+// Both buy buttons of the customisation screen, in each currency: dimmed with the price in red until the purse covers
+// it, lit the moment it does, and gone once the choice is owned.
+TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFallsShortInEitherCurrency) {
+    struct Choice {
+        const char* tab;
+        const char* category;  ///< Null on the paint tab.
+        const char* name;
+        const char* buy;
+        const char* onTheCar;  ///< Marked so until the choice is bought.
+    };
+    const Choice choices[] = {
+        {"BodyTab", "Spoiler", "Spoiler_Lip", "BuyPart", "Spoiler_Stock"},
+        {"BodyTab", "Spoiler", "Spoiler_Race", "BuyPart", "Spoiler_Lip"},
+        {"PaintTab", nullptr, "Chalk", "BuyPaint", "Tangerine"},
+        {"PaintTab", nullptr, "Amethyst", "BuyPaint", "Chalk"},
+    };
+    LaunchWithPurse(0);
+    int refusals = 0;
+    const auto refused = [&refusals](auto&&...) { ++refusals; };
+    BodyCustomizeManager::OnFailBuy.Subscribe(refused);
+    CarPaintController::OnFailBuy.Subscribe(refused);
+    Tap("Tune");
+
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        const bool paint = choice.category == nullptr;
+        const auto [currency, price] = paint ? std::pair(Paint(choice.name).playerResources, Paint(choice.name).value)
+                                             : std::pair(Part(choice.name).playerResources, Part(choice.name).value);
+        const bool gems = currency == PlayerResourcesName::Gems;
+        const auto owned = [&] { return paint ? Wears(choice.name) : Owns(choice.name); };
+        Tap(choice.tab);
+        if (!paint) Tap(choice.category);
+        Tap(choice.name);
+
+        const SceneObject& content = ui::ContentOf(*FindNamed(choice.buy)->Get<Button>());
+        const List<Ref<Label>> labels = content.GetAllInChildren<Label>();
+        const auto label = [&](const std::string& text) -> const Label& {
+            const auto found = labels.Find([&](const Ref<Label>& each) { return each->text == text; });
+            if (!found) throw std::runtime_error("no " + text + " on the button");
+            return **found;
+        };
+        const Label& figure = label(std::to_string(price));
+        const Label& word = label(paint ? "BUY PAINT" : "BUY PART");
+        const auto emblem = [&](const char* name) {
+            return content.GetTransform().FindChild(name)->Owner().IsActiveSelf();
+        };
+        EXPECT_EQ(emblem("GemsEmblem"), gems);
+        EXPECT_EQ(emblem("CoinsEmblem"), !gems);
+        const auto looks = [&](Color price, Color words) {
+            EXPECT_EQ(figure.color, price);
+            EXPECT_EQ(word.color, words);
+        };
+
+        // What the car has stays marked while another is tried on.
+        EXPECT_EQ(MarkedOnTheCar(paint), std::set<std::string>{choice.onTheCar});
+        EXPECT_FALSE(OnScreen("ON YOUR CAR"));
+        looks(ui::kBad, ui::kMuted);
+        game->Shot(testing::TempDir() + choice.name + "_too_dear.png");
+        const int before = refusals;
+        Tap(choice.buy);
+        EXPECT_EQ(refusals, before + 1) << "the tap still reaches the purchase, which makes the counter flash";
+        EXPECT_FALSE(owned());
+        looks(ui::kBad, ui::kMuted);
+
+        PlayerDataManager::AddResources(gems ? "Gems" : "Coins", price);
+        game->Step();
+        looks(ui::kInk, ui::kInk);
+        game->Shot(testing::TempDir() + choice.name + "_affordable.png");
+        Tap(choice.buy);
+        EXPECT_TRUE(owned());
+        EXPECT_EQ(refusals, before + 1);
+        EXPECT_FALSE(game->ReadScreen().HasButton(choice.buy)) << "an owned choice is not for sale";
+        EXPECT_EQ(MarkedOnTheCar(paint), std::set<std::string>{choice.name});
+        EXPECT_EQ(OnScreen("ON YOUR CAR"), paint) << "the paint's name is on the sheet, and says so";
+        game->Shot(testing::TempDir() + choice.name + "_owned.png");
+    }
 }
 
 TEST_F(GarageTest, AChoiceOfPartIsForgottenWithItsCarAndTheStabilisersReadTheShownCar) {

@@ -6,6 +6,7 @@
 #include "game/garage/body_kit/body_category_part_ui_button.hpp"
 #include "game/garage/body_kit/body_customize_manager.hpp"
 #include "game/garage/body_kit/body_customize_parts_ui_controller.hpp"
+#include "game/garage/body_kit/body_kit_catalogue.hpp"
 #include "game/garage/camera/garage_camera_lock_at_controller.hpp"
 #include "game/garage/carousel/car_spawner_garage_selection.hpp"
 #include "game/garage/carousel/main_menu_car_rotation.hpp"
@@ -25,8 +26,10 @@
 #include "game/ui/framework/panels/main_menu_panel_base.hpp"
 #include "game/ui/menus/notices/notices.hpp"
 #include "kits/camera_rig/virtual_camera.hpp"
+#include "scenes/garage/buy_button_look.hpp"
 #include "scenes/garage/garage.hpp"
 #include "scenes/garage/kit_part_picture.hpp"
+#include "scenes/garage/owned_mark.hpp"
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/ui/currency.hpp"
 
@@ -265,6 +268,17 @@ Element& AddBuyButton(PanleBase& panel, const ui::ButtonInfo& info) {
     return slide;
 }
 
+/// A price on a buy button, in coins or gems.
+std::pair<Label&, PriceTag> AddPriceTag(const Button& buy) {
+    SceneObject& content = ui::ContentOf(buy);
+    PriceTag tag{ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f)).Owner(),
+                 ui::CurrencyIcon(content, ui::Currency::Gems, ui::Sized(40.0f, 40.0f)).Owner()};
+    tag.coins->name = "CoinsEmblem";
+    tag.gems->name = "GemsEmblem";
+    tag.gems->SetActive(false);
+    return {ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(110.0f, 44.0f)), tag};
+}
+
 struct Tab {
     MainCategoryPanel tab;
     ui::ButtonInfo button;
@@ -339,58 +353,6 @@ void AddPartButton(PanleBase& panel, SceneObject& grid, const PartLook& look, in
     part.selectedFrames->SetActive(false);
 }
 
-/// The UPGRADE button tells at a glance whether it can buy: bright while the chosen part's next level is affordable,
-/// dimmed with the price in red while the coins fall short, and dimmed for a part that is maxed. A tap still does
-/// what it always does, so a purchase that cannot be paid for makes the coin counter flash.
-class UpgradeButtonLook final : public Component {
-public:
-    UpgradeButtonLook(Button& button, Label& priceText)
-        : face(button.Get<Image>()),
-          price(priceText),
-          words(ui::ContentOf(button).GetAllInChildren<Label>(Inactive::Include)),
-          icons(ui::ContentOf(button).GetAllInChildren<Icon>(Inactive::Include)) {}
-
-private:
-    enum class Look { Buys, TooDear, NothingToBuy };
-
-    void Start() override {
-        brightFace = face->gradient;
-        brightRim = face->borderColor;
-        brightShadow = face->shadowColor;
-    }
-
-    void LateUpdate() override {
-        const Look look = Judge();
-        if (look == shown) return;
-        shown = look;
-        const bool bright = look == Look::Buys;
-        face->gradient = bright ? brightFace : Gradient{ui::kRaised.Scaled(1.15f), ui::kRaised.Scaled(0.8f)};
-        face->borderColor = bright ? brightRim : ui::kHairline;
-        face->shadowColor = bright ? brightShadow : ui::kShadow;
-        for (const Ref<Label>& word : words) word->color = bright ? ui::kInk : ui::kMuted;
-        for (const Ref<Icon>& icon : icons) icon->color = bright ? ui::kInk : ui::kMuted;
-        if (look == Look::TooDear) price->color = ui::kBad;
-    }
-
-    static Look Judge() {
-        const Ref<GamePlayStoreManager> store = GamePlayStoreManager::Instance();
-        if (!store || !store->TempValue || store->TempValue->upgradeTimes >= kMaxPartLevel) return Look::NothingToBuy;
-        const int price = TruncateToInt(store->currentUpgradePrice);
-        // A price below one coin is refused as a shortfall is.
-        const bool affordable = price >= 1 && PlayerResourcesController::GetResourcesValueByID("Coins") >= price;
-        return affordable ? Look::Buys : Look::TooDear;
-    }
-
-    Ref<Image> face;
-    Ref<Label> price;
-    List<Ref<Label>> words;
-    List<Ref<Icon>> icons;
-    Gradient brightFace;
-    Color brightRim;
-    Color brightShadow;
-    std::optional<Look> shown;
-};
-
 void BuildUpgrades(const Garage& garage) {
     MainMenu_PanelBase& panel = AddPanel(garage, "Upgrades", MainMenuPanels::UpgradePartsPanel);
     SceneObject& grid =
@@ -418,8 +380,36 @@ void BuildUpgrades(const Garage& garage) {
     price.cashText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(90.0f, 32.0f));
     price.upgradeText = ui::Text(content, "", ui::kCaption.In(ui::kInk), ui::Sized(0.0f, 32.0f));
     Announce<MainMenu_UIButtonGaragePanel>(buy, GaragePanelElement::UpgradeButton);
-    buy.Owner().Add<UpgradeButtonLook>(buy, *price.upgradeValueText);
+    // The store writes the price, or says the part is maxed.
+    buy.Owner().Add<BuyButtonLook>(buy, *price.upgradeValueText, []() -> std::optional<Offer> {
+        const Ref<GamePlayStoreManager> store = GamePlayStoreManager::Instance();
+        if (!store || !store->TempValue || store->TempValue->upgradeTimes >= kMaxPartLevel) return std::nullopt;
+        return Offer{PlayerResourcesName::Coins, TruncateToInt(store->currentUpgradePrice)};
+    });
     garage.store.upgradeButton = price;
+}
+
+/// Whether the part of a button is the one its category has on the shown car.
+bool IsFitted(const BodyCustomizeUIButton& part) {
+    const Ref<CarSpawnerGarageSelection> spawner = CarSpawnerGarageSelection::Instance();
+    CarData* car = spawner ? spawner->CurrentCar() : nullptr;
+    if (car == nullptr || part.buttonData == nullptr) return false;
+    for (const ShowBodyCategoryPart category :
+         {ShowBodyCategoryPart::FrontBumper, ShowBodyCategoryPart::RearBumper, ShowBodyCategoryPart::RocketBunny,
+          ShowBodyCategoryPart::SideSkirts, ShowBodyCategoryPart::Spoiler}) {
+        const auto entry = car->carBodyCustomizeData.Category(category).FindBy(
+            &CarPartCustomizeDataDataInfoSaveData::guid, part.buttonData->GUID);
+        if (entry) return entry->isThisPartSelected;
+    }
+    return false;
+}
+
+/// Where a look of a part button says that the part is had, it says FITTED instead for the one on the car, so that
+/// the car's own stays plain while another is tried on.
+void AddFittedMark(SceneObject& look, const Label& had, const BodyCustomizeUIButton& part) {
+    SceneObject& fitted = *ui::Chip(look, "FITTED", ui::kAccent, "check").Owner().Parent();
+    fitted.name = "Fitted";
+    look.Add<OwnedMark>([&part] { return IsFitted(part); }, fitted, had.Owner().Parent());
 }
 
 /// A part of the body-kit tab: a picture of the part on the car, and below it its looks: for sale (its name and
@@ -446,13 +436,13 @@ void BuildBodyPartButton(SceneObject& root) {
     SceneObject& stock = ui::Column(face, "Stock", looks, 8.0f);
     part.defaultUI = stock;
     part.defaultIcon = ui::Text(stock, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
-    ui::Chip(stock, "STANDARD", ui::kMuted);
+    AddFittedMark(stock, ui::Chip(stock, "STANDARD", ui::kMuted), part);
     stock.SetActive(false);
 
     SceneObject& owned = ui::Column(face, "Owned", looks, 8.0f);
     part.owned = owned;
     part.ownedIcon = ui::Text(owned, "", ui::kLabel.Sized(28.0f), ui::Sized(200.0f, 40.0f));
-    ui::Chip(owned, "OWNED", ui::kGood, "check");
+    AddFittedMark(owned, ui::Chip(owned, "OWNED", ui::kGood, "check"), part);
     owned.SetActive(false);
 
     part.lockedUI = ui::Symbol(face, "lock", ui::kBad, ui::At(ui::kTopRight, {10.0f, 10.0f}, {36.0f, 36.0f})).Owner();
@@ -496,8 +486,26 @@ void BuildBodyKits(const Garage& garage) {
 
     auto& slide = AddBuyButton<BodyUpgradeButtonUIElement>(
         panel, {.name = "BuyPart", .label = "BUY PART", .icon = "shopping_cart", .key = "B"});
-    slide.Get<Button>()->Wire(slide.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
+    Button& buy = *slide.Get<Button>();
+    buy.Wire(slide.Owner().Add<BuyBodyCustomizeUIButton>(), &BuyBodyCustomizeUIButton::OnClicked);
     tab.bodyUpgradeButton = slide;
+    const auto [price, tag] = AddPriceTag(buy);
+    buy.Owner().Add<BuyButtonLook>(
+        buy, price,
+        [&tab]() -> std::optional<Offer> {
+            const CarBodyCustomizeDataElement* part = tab.CurrentBodyData();
+            // A part that the save has no entry for is not sold.
+            const CarPartCustomizeDataDataInfoSaveData* entry =
+                part != nullptr ? BodyCustomizeManager::OwnershipOf(*part) : nullptr;
+            if (entry == nullptr || entry->isThisPartPurchased) return std::nullopt;
+            return Offer{part->playerResources, part->value};
+        },
+        tag);
+}
+
+bool IsOnTheCar(const CarPaintDataElement& paint) {
+    const CarPaintCustomizeDataDataInfoSaveData* record = CarPaintController::RecordOf(paint);
+    return record != nullptr && record->isThisPaintSelected;
 }
 
 void BuildSwatch(SceneObject& root) {
@@ -510,6 +518,14 @@ void BuildSwatch(SceneObject& root) {
     ui::MakeButton(face.Owner()).Wire(swatch, &CarPaintButtonUI::Select);
     swatch.frames = ui::Highlight(root, ui::kAccent, ui::kRound);
     swatch.frames->SetActive(false);
+    // The car's own paint is ticked, whichever is being tried.
+    Image& tick =
+        ui::Shape(root, "OnCar", ui::kGood, ui::kRound, ui::At(ui::kTopRight, {-6.0f, -6.0f}, {40.0f, 40.0f}));
+    tick.borderWidth = 3.0f;
+    tick.borderColor = ui::kInk;
+    ui::Symbol(tick.Owner(), "check", ui::kInk, ui::Fill(6.0f));
+    root.Add<OwnedMark>([&swatch] { return swatch.elementData != nullptr && IsOnTheCar(*swatch.elementData); },
+                        tick.Owner());
 }
 
 void BuildPaints(const Garage& garage) {
@@ -523,17 +539,32 @@ void BuildPaints(const Garage& garage) {
     Slide<CategoryViewUIElement>(panel, sheet, kPastRight);
 
     auto& swatches = panel.Owner().Add<CarPaintButtonsHandler>();
+    SceneObject& onCar = *ui::Chip(header, "ON YOUR CAR", ui::kGood, "check").Owner().Parent();
+    onCar.name = "OnYourCar";
+    sheet.Add<OwnedMark>(
+        [&swatches] { return swatches.currentDataSelected != nullptr && IsOnTheCar(*swatches.currentDataSelected); },
+        onCar);
     swatches.buttonsParent = ui::Grid(sheet, "Grid", 5, {}, ui::kGap).GetTransform();
     swatches.paintButtonTemplate = Template("PaintSwatch", BuildSwatch);
 
     auto& slide = AddBuyButton<BuyPaintCutomizeUIButton>(
         panel, {.name = "BuyPaint", .label = "BUY PAINT", .icon = "format_paint", .key = "B"});
-    SceneObject& content = ui::ContentOf(*slide.Get<Button>());
-    slide.coinsIcon = ui::CurrencyIcon(content, ui::Currency::Coins, ui::Sized(40.0f, 40.0f)).Owner();
-    slide.gemsIcon = ui::CurrencyIcon(content, ui::Currency::Gems, ui::Sized(40.0f, 40.0f)).Owner();
-    slide.value = ui::Text(content, "", ui::kFigure.In(ui::kInk), ui::Sized(110.0f, 44.0f));
-    slide.Get<Button>()->Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
+    Button& buy = *slide.Get<Button>();
+    const auto [price, tag] = AddPriceTag(buy);
+    slide.value = price;
+    buy.Wire(slide, &BuyPaintCutomizeUIButton::OnClicked);
     swatches.bodyPaintButton = slide;
+    buy.Owner().Add<BuyButtonLook>(
+        buy, price,
+        [&swatches]() -> std::optional<Offer> {
+            const CarPaintDataElement* paint = swatches.currentDataSelected;
+            // A paint that the save has no record of is not sold.
+            const CarPaintCustomizeDataDataInfoSaveData* record =
+                paint != nullptr ? CarPaintController::RecordOf(*paint) : nullptr;
+            if (record == nullptr || record->isThisPaintPurchased) return std::nullopt;
+            return Offer{paint->playerResources, paint->value};
+        },
+        tag);
 }
 
 // What turns the car and watches it.

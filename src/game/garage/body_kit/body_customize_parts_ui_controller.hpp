@@ -74,6 +74,8 @@ public:
     void OnShowBuy(bool show);
     void OnBuyPart();
     void OnResetData() { OnChangeCategory(ShowBodyCategoryPart::FrontBumper); }
+    /// The part last chosen, which the buy button buys.
+    const CarBodyCustomizeDataElement* CurrentBodyData() const { return currentBodyData; }
 
 private:
     void OnEnable() override;

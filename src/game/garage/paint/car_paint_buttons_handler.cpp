@@ -78,12 +78,7 @@ void CarPaintButtonsHandler::OnShowBuy(bool show) {
     const Ref<Button> button = bodyPaintButton->Get<Button>();
     if (button) button->interactable = show;
     if (show) {
-        if (currentDataSelected != nullptr) {
-            bodyPaintButton->value->text = std::to_string(currentDataSelected->value);
-            const bool gems = currentDataSelected->playerResources == PlayerResourcesName::Gems;
-            if (bodyPaintButton->coinsIcon) bodyPaintButton->coinsIcon->SetActive(!gems);
-            if (bodyPaintButton->gemsIcon) bodyPaintButton->gemsIcon->SetActive(gems);
-        }
+        if (currentDataSelected != nullptr) bodyPaintButton->value->text = std::to_string(currentDataSelected->value);
         bodyPaintButton->Open();
     } else {
         bodyPaintButton->Close();

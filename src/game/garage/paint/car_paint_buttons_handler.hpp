@@ -33,9 +33,6 @@ public:
     static inline Event<> OnClick;
 
     Ref<Label> value;
-    // The currency of the price; one of them shows.
-    Ref<SceneObject> coinsIcon;
-    Ref<SceneObject> gemsIcon;
 
     void OnClicked() const { OnClick.Raise(); }
 };
