@@ -138,9 +138,15 @@ TEST_F(DebugMenuTest, TheTelemetryShowsWhileItIsSwitchedOnAndThePlayerDrives) {
     VehicleRegistry::Get().RegisterPlayer(*car);
     Step();
     EXPECT_TRUE(panel->IsActiveSelf());
+    // Closed and opened again, the menu's toggle still switches the panel.
+    DebugManager::Hide();
+    Step();
+    DebugManager::Show();
+    Step();
     DebugManager::CreateDebug<DebugToggle>("Telemetry").Toggle->SetOn(false);
     Step();
     EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_FALSE(DebugManager::GetDebug<bool>("Telemetry"));
 }
 
 TEST_F(DebugMenuTest, TheFrameRateReadsInTwoDigitsAndTrafficLightColours) {

@@ -57,8 +57,10 @@ DebugButton& DebugButton::Subscribe(std::function<void()> onClick) {
     return *this;
 }
 
+// The controls hear their widgets for as long as they live, not only while they are enabled: the menu hides them
+// all when it closes, and what is set after it opens again must still be stored and told.
 void DebugDropDown::OnCreate() {
-    Listen(Dropdown->OnValueChanged, [this](int index) { SetDebugValue(index); });
+    Dropdown->OnValueChanged.Subscribe(this, [this](int index) { SetDebugValue(index); });
     HandleValueInitialization();
 }
 
@@ -69,7 +71,7 @@ DebugDropDown& DebugDropDown::SetValues(const List<std::string>& options) {
 }
 
 DebugDropDown& DebugDropDown::Subscribe(std::function<void(int)> onChange) {
-    Listen(Dropdown->OnValueChanged, std::move(onChange));
+    Dropdown->OnValueChanged.Subscribe(this, std::move(onChange));
     return *this;
 }
 
@@ -82,7 +84,7 @@ DebugLabel& DebugLabel::SetLabel(std::string text) {
 }
 
 void DebugSlider::OnCreate() {
-    Listen(Slider->OnValueChanged, &DebugSlider::SetValue);
+    Slider->OnValueChanged.Subscribe(this, &DebugSlider::SetValue);
     HandleValueInitialization();
 }
 
@@ -97,7 +99,7 @@ DebugSlider& DebugSlider::SetMinMaxValues(float min, float max) {
 }
 
 DebugSlider& DebugSlider::Subscribe(std::function<void(float)> onChange) {
-    Listen(Slider->OnValueChanged, std::move(onChange));
+    Slider->OnValueChanged.Subscribe(this, std::move(onChange));
     return *this;
 }
 
@@ -108,12 +110,12 @@ void DebugSlider::HandleValueInitialization() {
 }
 
 void DebugToggle::OnCreate() {
-    Listen(Toggle->OnValueChanged, [this](bool on) { SetDebugValue(on); });
+    Toggle->OnValueChanged.Subscribe(this, [this](bool on) { SetDebugValue(on); });
     HandleValueInitialization();
 }
 
 DebugToggle& DebugToggle::Subscribe(std::function<void(bool)> onChange) {
-    Listen(Toggle->OnValueChanged, std::move(onChange));
+    Toggle->OnValueChanged.Subscribe(this, std::move(onChange));
     return *this;
 }
 
