@@ -28,6 +28,8 @@
 #include "scenes/traffic/city_traffic.hpp"
 #include "support/engine_test.hpp"
 
+#include <stdexcept>
+
 namespace {
 
 /// A car that stays where it is put, and counts how often it was asked to find its road.
@@ -108,6 +110,26 @@ protected:
                 if (i > 0) graph.LinkCells(id - 1, id);
             }
             manager->trafficRoutes = graph;
+        });
+    }
+
+    /// One city car on the straight street, at its start.
+    SceneObject& CruiserOnTheStreet() {
+        Street();
+        Ground();
+        Cruisers();
+        AITrafficController& pool = *manager->aiTrafficController;
+        pool.CreatePathCars(*Places(1).First());
+        if (pool.activeCars.Count() != 1) throw std::logic_error("the city pool did not hand out one car");
+        return pool.activeCars.First()->GetSceneObject();
+    }
+
+    /// A wall across the street, its middle at `x`.
+    static void WallAcross(float x, float thickness) {
+        Build([&] {
+            SceneObject& wall = SceneObject::Create("Wall");
+            wall.GetTransform().SetPosition(Vec3(x, 1.0f, 0.0f));
+            wall.Add<BoxCollider>(Vec3(thickness, 2.0f, 20.0f));
         });
     }
 
@@ -262,13 +284,7 @@ TEST_F(AIPoolsTest, RaceTrafficCruisesUntilItIsReadyToRaceAndAgainAfterTheFinish
 }
 
 TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwoSeconds) {
-    Street();
-    Ground();
-    Cruisers();
-    AITrafficController& pool = *manager->aiTrafficController;
-    pool.CreatePathCars(*Places(1).First());
-    ASSERT_EQ(pool.activeCars.Count(), 1);
-    SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    SceneObject& car = CruiserOnTheStreet();
     const ChaoticBotController& driver = *car.Get<ChaoticBotController>();
     const CarController& controller = *car.Get<CarController>();
     Run(0.5f);
@@ -277,11 +293,7 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
     // A wall across the street, half the rays' length ahead of where they start.
     const float nose =
         car.GetTransform().Position().x + controller.FrontLeftWheelCollider->GetTransform().LocalPosition().z;
-    Build([&] {
-        SceneObject& wall = SceneObject::Create("Wall");
-        wall.GetTransform().SetPosition(Vec3(nose + 1.5f + 0.25f, 1.0f, 0.0f));
-        wall.Add<BoxCollider>(Vec3(0.5f, 2.0f, 20.0f));
-    });
+    WallAcross(nose + 1.5f + 0.25f, 0.5f);
     car.Get<CarController>()->rigid->SetVelocity({});
     Run(0.5f);
     EXPECT_FLOAT_EQ(driver.rayVelocity, 1.0f);
@@ -300,12 +312,7 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
 class BackingOutTest : public AIPoolsTest, public testing::WithParamInterface<float> {};
 
 TEST_P(BackingOutTest, AStuckCityCarBacksOutSlowlyAndStopsShortOfWhatIsBehind) {
-    Street();
-    Ground();
-    Cruisers();
-    AITrafficController& pool = *manager->aiTrafficController;
-    pool.CreatePathCars(*Places(1).First());
-    SceneObject& car = pool.activeCars.First()->GetSceneObject();
+    SceneObject& car = CruiserOnTheStreet();
     const ChaoticBotController& driver = *car.Get<ChaoticBotController>();
     const CarController& controller = *car.Get<CarController>();
     Run(0.5f);
@@ -318,13 +325,8 @@ TEST_P(BackingOutTest, AStuckCityCarBacksOutSlowlyAndStopsShortOfWhatIsBehind) {
     };
     const float nose = bumper() + body.size.z;
     const float behind = bumper() - GetParam();
-    Build([&] {
-        for (const float x : {nose + 0.5f, behind - 0.5f}) {
-            SceneObject& wall = SceneObject::Create("Wall");
-            wall.GetTransform().SetPosition(Vec3(x, 1.0f, 0.0f));
-            wall.Add<BoxCollider>(Vec3(1.0f, 2.0f, 20.0f));
-        }
-    });
+    WallAcross(nose + 0.5f, 1.0f);
+    WallAcross(behind - 0.5f, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return driver.reversingNow; }, 5.0f));
 
     const float start = bumper();
