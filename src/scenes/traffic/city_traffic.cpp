@@ -12,6 +12,7 @@
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/drivers/police_bot_controller.hpp"
+#include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/nav_mesh_path_controller.hpp"
 #include "game/traffic/paths/spline_path_controller.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
@@ -78,6 +79,28 @@ Chassis AddAiChassis(SceneObject& root, CarShape shape) {
 
 CarModel AddAiLooks(const Chassis& chassis, CarShape shape, std::optional<Color> paint) {
     return AddCarModel(chassis, shape, {.detail = CarDetail::Traffic, .paint = paint, .fadeDistance = kTrafficFade});
+}
+
+/// The street before the hotel, between the two ways in to its forecourt, where guests' cars turn in and out: traffic
+/// slows along it.
+void AddSlowDownZones(const CityLayout& layout) {
+    constexpr float kBeyondTheWays = 6.0f;     ///< Metres past the forecourt's ends.
+    constexpr float kToTheStreet = 35.0f;      ///< Metres south of the forecourt, which faces the street that way.
+    constexpr float kZoneHeight = 4.0f;        ///< Metres.
+    constexpr float kHotelFrontSpeed = 15.0f;  ///< km/h.
+    const Rect& forecourt = layout.hotel.forecourt;
+    const Rect near{forecourt.min - Vec2(kBeyondTheWays, kToTheStreet),
+                    Vec2(forecourt.max.x + kBeyondTheWays, forecourt.min.y)};
+    for (const Street& street : layout.streets) {
+        const Rect road = layout.RoadOf(street);
+        const Rect zone{glm::max(road.min, near.min), glm::min(road.max, near.max)};
+        if (zone.Size().x <= 0.0f || zone.Size().y <= 0.0f) continue;
+        SceneObject& object = SceneObject::Create("SlowDownZone");
+        object.SetLayer(layers::kZone);
+        object.GetTransform().SetPosition(city::OnGround(zone.Center(), kZoneHeight / 2.0f));
+        object.Add<BoxCollider>(Vec3(zone.Size().x, kZoneHeight, zone.Size().y)).isTrigger = true;
+        object.Add<SlowDownZone>().slowDownSpeed = kHotelFrontSpeed;
+    }
 }
 
 /// A driver that keeps its lane and brakes for what is ahead of it.
@@ -242,6 +265,7 @@ const TrafficTemplates& TrafficTemplates::Get() {
 AIManager& BuildCityTraffic(const CityLayout& layout) {
     auto& routes = BuildTrafficGraph(layout);
     AddPursuitMesh(layout);
+    AddSlowDownZones(layout);
 
     const TrafficTemplates& templates = TrafficTemplates::Get();
     SceneObject& object = SceneObject::Create("AIManager");
