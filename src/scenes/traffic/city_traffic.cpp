@@ -81,25 +81,29 @@ CarModel AddAiLooks(const Chassis& chassis, CarShape shape, std::optional<Color>
     return AddCarModel(chassis, shape, {.detail = CarDetail::Traffic, .paint = paint, .fadeDistance = kTrafficFade});
 }
 
-/// The street before the hotel, between the two ways in to its forecourt, where guests' cars turn in and out: traffic
-/// slows along it.
+/// The streets beside the hotel, where the valets drive guests' cars in and out of its service yard and car park:
+/// traffic slows along them, either side of each gate.
 void AddSlowDownZones(const CityLayout& layout) {
-    constexpr float kBeyondTheWays = 6.0f;     ///< Metres past the forecourt's ends.
-    constexpr float kToTheStreet = 35.0f;      ///< Metres south of the forecourt, which faces the street that way.
-    constexpr float kZoneHeight = 4.0f;        ///< Metres.
-    constexpr float kHotelFrontSpeed = 15.0f;  ///< km/h.
-    const Rect& forecourt = layout.hotel.forecourt;
-    const Rect near{forecourt.min - Vec2(kBeyondTheWays, kToTheStreet),
-                    Vec2(forecourt.max.x + kBeyondTheWays, forecourt.min.y)};
-    for (const Street& street : layout.streets) {
-        const Rect road = layout.RoadOf(street);
-        const Rect zone{glm::max(road.min, near.min), glm::min(road.max, near.max)};
-        if (zone.Size().x <= 0.0f || zone.Size().y <= 0.0f) continue;
-        SceneObject& object = SceneObject::Create("SlowDownZone");
-        object.SetLayer(layers::kZone);
-        object.GetTransform().SetPosition(city::OnGround(zone.Center(), kZoneHeight / 2.0f));
-        object.Add<BoxCollider>(Vec3(zone.Size().x, kZoneHeight, zone.Size().y)).isTrigger = true;
-        object.Add<SlowDownZone>().slowDownSpeed = kHotelFrontSpeed;
+    constexpr float kAlongTheStreet = 20.0f;  ///< Metres either side of a gate.
+    constexpr float kReachOfAGate = 4.0f;     ///< Metres from a gate to the yard that it leads to.
+    constexpr float kZoneHeight = 4.0f;       ///< Metres.
+    constexpr float kHotelGateSpeed = 15.0f;  ///< km/h.
+    const auto meet = [](const Rect& a, const Rect& b) { return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)}; };
+    const auto isArea = [](const Rect& rect) { return rect.Size().x > 0.0f && rect.Size().y > 0.0f; };
+    const HotelLayout& hotel = layout.hotel;
+    for (const Rect& gate : layout.gates) {
+        const Rect touching = city::Grown(gate, kReachOfAGate);
+        if (!isArea(meet(touching, hotel.serviceYard)) && !isArea(meet(touching, hotel.carPark))) continue;
+        for (const Street& street : layout.streets) {
+            const Rect road = layout.RoadOf(street);
+            if (!isArea(meet(touching, road))) continue;
+            const Rect zone = meet(road, city::Grown(gate, kAlongTheStreet));
+            SceneObject& object = SceneObject::Create("SlowDownZone");
+            object.SetLayer(layers::kZone);
+            object.GetTransform().SetPosition(city::OnGround(zone.Center(), kZoneHeight / 2.0f));
+            object.Add<BoxCollider>(city::OnGround(zone.Size(), kZoneHeight)).isTrigger = true;
+            object.Add<SlowDownZone>().slowDownSpeed = kHotelGateSpeed;
+        }
     }
 }
 
