@@ -29,7 +29,7 @@ protected:
     void StoreOnDevice(const std::string& json) {
         game.reset();
         Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {json});
+            .Run("INSERT OR REPLACE INTO preferences(key, value) VALUES('SaveData', ?)", {json});
     }
 
     void AwaitLoaded(std::string_view scene) {
