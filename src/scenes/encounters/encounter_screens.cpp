@@ -112,19 +112,22 @@ struct Banner {
 Banner BuildBanner(SceneObject& layer, const EncounterLook& look) {
     SceneObject& root = Area(layer, look.kind + " Banner", At(kTop, {0.0f, kEdge + 12.0f}, {0.0f, kBannerHeight}));
     Arrange(root, Layout::Flow::Row, 0.0f);
-    SceneObject& row = Panel(root, "Sheet", {}, kRound);
-    Arrange(row, Layout::Flow::Row, 24.0f, {kPadding, 0.0f});
-    IconTile(row, look.icon, look.color, Sized(56.0f, 56.0f));
-    Text(row, look.kind, kFigure.Sized(30.0f).In(look.color));
+    SceneObject& sheet = Panel(root, "Sheet", {}, kRound);
+    Arrange(sheet, Layout::Flow::Row, 16.0f, {24.0f, 0.0f});
+    IconTile(sheet, look.icon, look.color, Sized(56.0f, 56.0f));
+    // The kind's name over its figures, so that the banner stays clear of the balances on a narrow screen.
+    SceneObject& lines = Column(sheet, "Lines", {}, 0.0f);
+    Text(lines, look.kind, kCaption.Sized(20.0f).In(look.color).Left(), Sized(0.0f, 24.0f));
+    SceneObject& row = Row(lines, "Figures", Sized(0.0f, 48.0f), 24.0f);
     auto& panel = root.Add<EncounterInGamePanel>();
-    auto& name = Staying<EncounterNameOfPanelElement>(row, 0.1f);
+    auto& name = Staying<EncounterNameOfPanelElement>(sheet, 0.1f);
     panel.openUIElementsList.Add(name);
     panel.closeUIElementsList.Add(name);
     Ref<TimerEncounterElement> timer;
     if (look.hasTimer) {
         SceneObject& clock = Row(row, "Clock", {}, 8.0f);
         Symbol(clock, "timer", kText, Sized(40.0f, 40.0f));
-        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 56.0f));
+        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 48.0f));
         timer = Staying<TimerEncounterElement>(clock, 0.1f);
         timer->timeValueText = figure;
         panel.openUIElementsList.Add(timer);
