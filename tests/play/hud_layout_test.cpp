@@ -193,8 +193,14 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     Accept(drift.pointPosition, drift.pointYaw);
     game->Run(1.0f);
     ExpectClear("drift");
-    ASSERT_TRUE(
-        game->RunUntil([&] { return game->ReadScreen().HasButton("Retry"); }, drift.driftTimeToStartWith + 5.0f));
+    // A lost encounter may be followed by an interstitial, which a player closes to reach the fail menu.
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            const auto screen = game->ReadScreen();
+            if (screen.HasButton("CloseAd")) game->Tap("CloseAd");
+            return screen.HasButton("Retry");
+        },
+        drift.driftTimeToStartWith + 5.0f));
     game->Run(1.0f);
     ExpectClear("drift_lost");
 }
