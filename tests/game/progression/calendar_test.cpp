@@ -152,7 +152,8 @@ TEST_F(CalendarTest, ADayPastTheLastRewardIsReportedOnceWithTheFieldThatHeldIt) 
     EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
     ExpectError("The DailyReward Indexs is not Found");
     EXPECT_TRUE(Logged("giftIndex") && Logged(std::to_string(DailyRewardSaveData::kMaxGiftIndex)));
-    for (const auto& reward : manager.dataHolder->rewards) EXPECT_EQ(reward->GetState(), DailyRewardState::ready) << reward->Path();
+    for (const auto& reward : manager.dataHolder->rewards)
+        EXPECT_EQ(reward->GetState(), DailyRewardState::ready) << reward->Path();
 }
 
 TEST_F(CalendarTest, AClaimedCarOrPartIsStoredWithItsDayAlsoWhenTheGameIsKilledStraightAfter) {
