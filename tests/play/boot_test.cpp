@@ -5,7 +5,7 @@
 #include "game/services/config/game_statestics_manager.hpp"
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 #include "support/online_files.hpp"
 
 using testing::Contains;
