@@ -10,7 +10,7 @@
 #include "game/vehicle/effects/head_lamps.hpp"
 #include "game/vehicle/sound/ambient_sound.hpp"
 #include "game/vehicle/sound/sounds_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 namespace {
 
