@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     return RunProgram(app, argc, argv, [&] {
         settings.frameRate = static_cast<float>(frameRate);
         settings.engine.dataFolder = desktop::PrepareDataFolder(kProgramName, dataFolder);
+        const desktop::DataFolderLock lock(settings.engine.dataFolder);
         settings.engine.contentFolder = desktop::FindContentFolder(kProgramName);
         Driver driver(settings);
         Protocol protocol(driver);

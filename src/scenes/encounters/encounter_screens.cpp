@@ -174,6 +174,24 @@ struct Result {
     SceneObject& body;
 };
 
+/// The coins and reputation lines, which count up to the rewards that the score system holds: 0 after a fail, which
+/// still pays its 0 through the same events as a win.
+template <class Coins>
+void AddRewardLines(SceneObject& body, PanleBase& lines) {
+    Label& coins = StatRow(body, "Coins", "0", "paid");
+    auto& coinLine = coins.Owner().Add<Coins>();
+    coinLine.scoreValueText = coins;
+    coinLine.durationToCalculate = kLineCountTime;
+    Label& rep = StatRow(body, "Reputation", "+ 0", "workspace_premium");
+    auto& repLine = rep.Owner().Add<EncounterRepElement>();
+    repLine.scoreValueText = rep;
+    repLine.durationToCalculate = kLineCountTime;
+    lines.openUIElementsList.Add(coinLine);
+    lines.openUIElementsList.Add(repLine);
+    lines.closeUIElementsList.Add(coinLine);
+    lines.closeUIElementsList.Add(repLine);
+}
+
 template <class Coins, class WatchAd>
 Result BuildWin(const Hud& hud, const EncounterLook& look) {
     SceneObject& root = Area(hud.results, look.kind + " Win", Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
@@ -184,16 +202,7 @@ Result BuildWin(const Hud& hud, const EncounterLook& look) {
                                           .color = kPrimary,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
-    Label& coins = StatRow(modal.body, "Coins", "0", "paid");
-    auto& coinLine = coins.Owner().Add<Coins>();
-    coinLine.scoreValueText = coins;
-    coinLine.durationToCalculate = kLineCountTime;
-    Label& rep = StatRow(modal.body, "Reputation", "+ 0", "workspace_premium");
-    auto& repLine = rep.Owner().Add<EncounterRepElement>();
-    repLine.scoreValueText = rep;
-    repLine.durationToCalculate = kLineCountTime;
-    lines.openUIElementsList = {coinLine, repLine};
-    lines.closeUIElementsList = {coinLine, repLine};
+    AddRewardLines<Coins>(modal.body, lines);
 
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
@@ -225,6 +234,8 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     auto& slide = Staying<SlideElement>(line.Owner(), 0.2f);
     lines.openUIElementsList = {slide};
     lines.closeUIElementsList = {slide};
+    // No offer to double a fail, so its coins line is the plain one, which no watched ad reaches.
+    AddRewardLines<EncounterCoinsElement>(modal.body, lines);
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();

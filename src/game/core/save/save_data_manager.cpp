@@ -1,11 +1,11 @@
 #include "game/core/save/save_data_manager.hpp"
 
 #include "engine/assets/json.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/database.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/time/wall_clock.hpp"
-#include "game/core/utilities/date_time_extensions.hpp"
 
 namespace {
 
@@ -85,14 +85,21 @@ void SaveDataManager::Save() {
 void SaveDataManager::Write() {
     try {
         ::SaveData& record = SaveData();
-        if (canRefreshTheSaveDataTimeStamp) {
-            record.timestamp = DateTimeExtensions::ToUnixTime(WallClock::UnixMicroseconds());
-        }
+        if (canRefreshTheSaveDataTimeStamp) record.timestamp = NextStamp(record.timestamp);
         KeepUnreadText();
         preferences::Set(kKey, record.Serialise());
     } catch (const std::exception& error) {
         Log::Error("SaveData -> Save : {}", error.what());
     }
+}
+
+std::string SaveDataManager::NextStamp(const std::string& current) {
+    const int64_t now = WallClock::UnixSeconds();
+    const int64_t last = std::max(lastStamp, ParseInteger(current).value_or(0));
+    // Equal to the last is enough, as only a newer copy replaces the record: moving on by one for each save made
+    // within a second would carry the stamp ahead of a clock that is right.
+    lastStamp = now >= last ? now : last + 1;
+    return std::to_string(lastStamp);
 }
 
 void SaveDataManager::SetSaveData(::SaveData record) {

@@ -23,7 +23,8 @@ public:
 
     /// The reference stays good for the whole run, also when the record is replaced.
     static ::SaveData& SaveData();
-    /// Stamps and writes the record. A failure is logged, and leaves the stored record as it was.
+    /// Stamps and writes the record. A failure is logged, and leaves the stored record as it was. The stamp never goes
+    /// back, even when the clock does, so the record cannot pass for older than a copy that it has outlived.
     static void Save();
     static std::string GetSerilizedSaveData() { return SaveData().Serialise(); }
 
@@ -53,6 +54,8 @@ private:
     void Load();
     void Write();
     void KeepUnreadText();
+    /// The clock's time, or just after the last stamp while the clock stands behind it.
+    std::string NextStamp(const std::string& current);
 
     static inline Ref<SaveDataManager> instance;
 
@@ -61,6 +64,7 @@ private:
     bool storeHasUnreadText = false;  ///< It may not be overwritten before it has been kept.
     int openBatches = 0;
     bool savePending = false;
+    int64_t lastStamp = 0;
 };
 
 /// Stores several changes in one write, so that a kill keeps all of them or none: while one exists, Save only takes
