@@ -1,3 +1,4 @@
+#include "art/highway/coast_road.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
@@ -6,9 +7,11 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "game/core/state/game_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/modes/levels/levels_manager.hpp"
 #include "play_support/driving_test.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
@@ -171,6 +174,18 @@ protected:
         screen::SetSize(1280, 720);
         game->Step();
     }
+
+    /// Waits for a result with that title, past the ad that may come over it, and looks at it.
+    void ExpectClearResult(std::string_view title, std::string_view state, float limit) {
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
+        game->Run(1.0f);
+        ExpectClear(std::string(state) + "_ad");
+        if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+        game->Run(1.0f);
+        ExpectClear(state);
+        TapWhenReady("Continue");
+        game->Run(2.0f);
+    }
 };
 
 template <class Kind>
@@ -193,16 +208,92 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     Accept(drift.pointPosition, drift.pointYaw);
     game->Run(1.0f);
     ExpectClear("drift");
-    // A lost encounter may be followed by an interstitial, which a player closes to reach the fail menu.
-    ASSERT_TRUE(game->RunUntil(
-        [&] {
-            const auto screen = game->ReadScreen();
-            if (screen.HasButton("CloseAd")) game->Tap("CloseAd");
-            return screen.HasButton("Retry");
-        },
-        drift.driftTimeToStartWith + 5.0f));
+    ExpectClearResult("OUT OF TIME", "drift_lost", drift.driftTimeToStartWith + 5.0f);
+}
+
+TEST_F(HudLayout, AChaseAndACheckpointRun) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
+    Accept(chase.pointPosition, chase.pointYaw);
+    game->Run(3.0f);
+    ExpectClear("chase");
+    ExpectClearResult("BUSTED", "chase_busted", 25.0f);
+
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const List<Vec3> path = encounters::CoursePath(run.course.corners);
+    const Vec3 heading = glm::normalize(path[1] - path[0]);
+    const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+    RollInto(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw);
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+    game->Run(0.5f);
+    ExpectClear("checkpoint_offer");
+    game->Press("E");
+    game->Run(2.0f);
+    ExpectClear("checkpoint");
+    ExpectClearResult("OUT OF TIME", "checkpoint_lost", run.time + 3.0f);
+}
+
+TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    ExpectClear("valet_start");
+    game->Run(8.0f);
+    ExpectClear("valet");
+    LoadMode(GameModeEnum::Parking, LevelsManager::kLevelScene);
+    ExpectClear("parking");
+
+    if (game->ReadScreen().HasButton("Close")) game->Tap("Close");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapWhenReady("Highway", 20.0f);
+    const auto inCar = [] { return game_view::FindPlayer() && game_view::FindPlayer()->inCar; };
+    ASSERT_TRUE(game->RunUntil([&] { return inCar() || game->ReadScreen().HasButton("CloseAd"); }, 30.0f));
+    if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil(inCar, 30.0f));
+    game->Run(2.0f);
+    Hold({"W"}, 4.0f);
+    ExpectClear("highway");
+    // Stood in a lane until the traffic wrecks the car.
+    Hold({}, 2.0f);
+    game_view::Place({highway::LaneOffset(1), 0.0f, Position().z}, 0.0f);
+    Hold({"S"});
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 240.0f));
+    Hold({});
+    game->Run(2.0f);
+    ExpectClear("highway_retry");
+}
+
+// Still overlapping: a won encounter's result stands over the driving controls, which stay up under it, and the
+// race's count-down covers the car and the notice of the race.
+TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    // Beaten flat out from well before it.
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();
+    game->Run(0.5f);
+    Pilot pilot(*game);
+    pilot.Begin({.points = {camera.pointPosition + heading * 40.0f}, .speed = 200.0f, .stops = false});
+    for (int frame = 0; frame < 60 * 30 && !game->ReadScreen().Shows("TRAP BEATEN"); ++frame) {
+        std::ignore = pilot.Steer();
+        game->Step();
+    }
+    pilot.ReleaseKeys();
+    ExpectClearResult("TRAP BEATEN", "speed_trap_beaten", 6.0f);
+
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const List<Vec3> line = encounters::CoursePath(race.course.corners);
+    const Vec3 along = glm::normalize(line[1] - line[0]);
+    Accept(line[0] + city::RightOf(along) * city::kLaneOffset, glm::degrees(std::atan2(along.x, along.z)));
     game->Run(1.0f);
-    ExpectClear("drift_lost");
+    ExpectClear("race_start");
+    game->Run(6.0f);
+    ExpectClear("race");
+    ExpectClearResult("BEATEN", "race_lost", 90.0f);
 }
 
 }  // namespace

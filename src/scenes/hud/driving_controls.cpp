@@ -21,7 +21,7 @@ constexpr float kRoundSize = 136.0f;
 constexpr float kControlGap = 32.0f;
 constexpr float kRowGap = 48.0f;  ///< Over a pedal, for the key cap of the control above it.
 
-constexpr float kDialSize = 224.0f;  ///< Low enough that the whole car shows over it, wings and all.
+constexpr float kDialSize = 208.0f;  ///< Low enough that the whole car shows over it, wings and all.
 constexpr float kDialFloor = 8.0f;
 constexpr float kRevSweep = 128.0f;  ///< Degrees to either side of twelve o'clock.
 constexpr float kRevWidth = 14.0f;
@@ -149,8 +149,8 @@ void BuildDial(const Hud& hud, NitroUiController& nitro) {
     auto& speed = hud.listeners.Add<CarSpeedHandler>();
     speed.leftCounter = ArcFill(dial, "LowRevs", kPrimary, {-kRevSweep, 0.0f, kRevWidth}, kRevInset);
     speed.rightCounter = ArcFill(dial, "HighRevs", kPrimary, {0.0f, kRevSweep, kRevWidth}, kRevInset);
-    speed.speedCounter = Text(dial, "0", kDisplay.Sized(72.0f), At(kMiddle, {-4.0f, 18.0f}, {160.0f, 80.0f}));
-    Text(dial, "KM/H", kCaption.Sized(20.0f), At(kMiddle, {0.0f, -36.0f}, {120.0f, 24.0f}));
+    speed.speedCounter = Text(dial, "0", kDisplay.Sized(72.0f), At(kMiddle, {-4.0f, 24.0f}, {160.0f, 80.0f}));
+    Text(dial, "KM/H", kCaption.Sized(20.0f), At(kMiddle, {0.0f, -30.0f}, {120.0f, 24.0f}));
 
     SceneObject& gear = Shape(dial, "Gear", kRaised, 14.0f, At(kBottom, {0.0f, 14.0f}, {64.0f, 48.0f})).Owner();
     hud.listeners.Add<GearTextChanger>().gearTextValue =
