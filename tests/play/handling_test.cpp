@@ -1,7 +1,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/garage/cars/car_data.hpp"
 #include "kits/car/chassis.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 #include <filesystem>
 

@@ -11,9 +11,9 @@
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
-#include "play/tier_wins.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
+#include "play_support/tier_wins.hpp"
 #include "scenes/encounters/course_path.hpp"
 
 #include <fmt/format.h>

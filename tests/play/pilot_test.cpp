@@ -1,4 +1,4 @@
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 namespace {
 
