@@ -44,12 +44,14 @@ bool Pilot::Drive(const Leg& next) {
 }
 
 bool Pilot::Stop() {
-    ReleaseKeys();
     const bool stands = game.RunUntil([this] {
         const Ref<CarController> car = PlayersCar();
         if (!car) return true;
         leg.reverse = car->direction < 0;
+        SetKey("A", false);
+        SetKey("D", false);
         WorkPedals(*car, 0.0f);
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
         return car->speed == 0.0f;
     });
     ReleaseKeys();
@@ -65,6 +67,7 @@ void Pilot::Begin(const Leg& next) {
 }
 
 Pilot::Status Pilot::Steer() {
+    for (Key& key : keys) key.downFor += game.FrameSeconds();
     const Ref<CarController> car = PlayersCar();
     if (!car || route.IsEmpty()) return Status::Stuck;
     if (route.Count() == 1) return Status::Arrived;
@@ -90,7 +93,26 @@ Pilot::Status Pilot::Steer() {
 }
 
 void Pilot::ReleaseKeys() {
-    for (const char* key : {"W", "A", "S", "D", "Space"}) game.SetKey(key, false);
+    LetGo();
+    while (std::ranges::any_of(keys, [](const Key& key) { return key.isDown; })) {
+        game.Step();
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
+        LetGo();
+    }
+}
+
+bool Pilot::IsDown(std::string_view name) const { return std::ranges::find(keys, name, &Key::name)->isDown; }
+
+void Pilot::LetGo() {
+    for (const Key& key : keys) SetKey(key.name, false);
+}
+
+void Pilot::SetKey(std::string_view name, bool down) {
+    Key& key = *std::ranges::find(keys, name, &Key::name);
+    if (down == key.isDown || (!down && key.downFor < kShortestPress)) return;
+    key.isDown = down;
+    key.downFor = 0.0f;
+    game.SetKey(name, down);
 }
 
 void Pilot::LayRoute(const Vec3& start) {
@@ -175,14 +197,25 @@ void Pilot::WorkWheel(const CarController& car) {
     const bool isBehind = leg.reverse ? aim.z > 0.0f : aim.z < 0.0f;
     const float wanted =
         isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
-    game.SetKey("D", wanted > 0.0f && car.steerAngle < wanted);
-    game.SetKey("A", wanted < 0.0f && car.steerAngle > wanted);
+    // The wheels come back much faster than they go, so a key is held for whichever of the next frame's angles,
+    // with it down or up, comes nearer to the wanted one.
+    const float pressed = IsDown("D") ? 1.0f : (IsDown("A") ? -1.0f : 0.0f);
+    const float moved = (car.steerAngle - lastSteer) * (pressed != 0.0f ? pressed : Sign(lastSteer));
+    if (pressed != 0.0f && moved > 0.0f) steerRise = moved;
+    if (pressed == 0.0f && moved < 0.0f && std::abs(lastSteer) > steerFall) steerFall = -moved;
+    lastSteer = car.steerAngle;
+    const float side = Sign(wanted);
+    const float turned = car.steerAngle * side;
+    const bool holds = std::abs(turned + steerRise - std::abs(wanted)) <
+                       std::abs(std::max(turned - steerFall, 0.0f) - std::abs(wanted));
+    SetKey("D", holds && side > 0.0f);
+    SetKey("A", holds && side < 0.0f);
 }
 
 void Pilot::WorkPedals(const CarController& car, float wanted) {
     const float speed = car.SpeedLocalVector.z / kKmhPerMetreASecond * (leg.reverse ? -1.0f : 1.0f);
     const bool holds = wanted == 0.0f && speed < kHandbrakeSpeed;
-    game.SetKey(leg.reverse ? "S" : "W", !holds && speed < wanted);
-    game.SetKey(leg.reverse ? "W" : "S", !holds && speed > wanted + kBrakeMargin);
-    game.SetKey("Space", holds);
+    SetKey(leg.reverse ? "S" : "W", !holds && speed < wanted);
+    SetKey(leg.reverse ? "W" : "S", !holds && speed > wanted + kBrakeMargin);
+    SetKey("Space", holds);
 }

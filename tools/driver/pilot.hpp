@@ -2,6 +2,8 @@
 
 #include "driver/driver.hpp"
 
+#include <array>
+
 class CarController;
 
 /// A drive in one gear, from wherever the car stands through some points on the ground.
@@ -25,6 +27,8 @@ class Pilot {
 public:
     enum class Status { Driving, Arrived, Stuck };
 
+    static constexpr float kShortestPress = 0.1f;  ///< Seconds.
+
     explicit Pilot(Driver& driver) : game(driver) {}
 
     /// Runs the game until the leg is done, and lets go of the keys. False when it got stuck or has no car.
@@ -35,6 +39,7 @@ public:
     /// For a caller that runs the frames itself: Begin once, then Steer before each frame.
     void Begin(const Leg& next);
     Status Steer();
+    /// Lets go of the keys, running the game for as long as the last pressed of them has still to be held.
     void ReleaseKeys();
 
 private:
@@ -53,10 +58,26 @@ private:
 
     void WorkWheel(const CarController& car);
     void WorkPedals(const CarController& car, float wanted);
+    /// As a person holds a key: once down, it stays down for `kShortestPress` at least.
+    void SetKey(std::string_view name, bool down);
+    bool IsDown(std::string_view name) const;
+    /// Lets go of every key as soon as it may.
+    void LetGo();
+
+    struct Key {
+        std::string_view name;
+        bool isDown = false;
+        float downFor = 0.0f;  ///< Seconds.
+    };
 
     Driver& game;
+    std::array<Key, 5> keys{{{"W"}, {"A"}, {"S"}, {"D"}, {"Space"}}};
     Leg leg;
     List<Station> route;  ///< Evenly spaced, but for the last.
+    // Degrees that the wheels were seen to turn in a frame with the key down, and to come back with it up.
+    float steerRise = 1.0f;
+    float steerFall = 10.0f;
+    float lastSteer = 0.0f;
     float progress = 0.0f;
     float furthest = 0.0f;
     float secondsStuck = 0.0f;
