@@ -120,21 +120,22 @@ struct Sight {
     }
 };
 
-/// The pixels that the player's car takes on the screen, from the bottom left.
+/// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
+/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
 Rect CarOnScreen(const CarController& car) {
     const Ref<Camera> camera = Camera::Main();
-    Bounds bounds;
-    for (const Ref<MeshRenderer>& mesh : car.Owner().GetAllInChildren<MeshRenderer>()) {
-        // Its shadow on the road and the glare on its glass are no part of it.
-        const std::string& name = mesh->Owner().name;
-        if (name.find("Shadow") == std::string::npos && name != "Glare") bounds.Include(mesh->WorldBounds());
-    }
     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec2 pixel = Vec2(camera->WorldToScreen(point));
-        area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+    for (const Ref<MeshRenderer>& part : car.Owner().GetAllInChildren<MeshRenderer>()) {
+        // Its shadow on the road and the glare on its glass are no part of it.
+        const std::string& name = part->Owner().name;
+        if (!part->mesh || name.find("Shadow") != std::string::npos || name == "Glare") continue;
+        const Bounds& box = part->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel = Vec2(camera->WorldToScreen(part->GetTransform().TransformPoint(local)));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
     }
     return area;
 }
@@ -232,6 +233,21 @@ TEST_F(HudLayout, AChaseAndACheckpointRun) {
     game->Run(2.0f);
     ExpectClear("checkpoint");
     ExpectClearResult("OUT OF TIME", "checkpoint_lost", run.time + 3.0f);
+}
+
+TEST_F(HudLayout, APoliceChase) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    RamAPatrolCar();
+    game->Run(1.0f);
+    ExpectClear("police_chase");
+    // Sliding round with the police on the car: the stunt score comes up under the balances.
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 1.4f);
+    ExpectClear("police_chase_drift");
+    // Then stood still until caught.
+    Hold({"Space"});
+    ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
 }
 
 TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
