@@ -5,12 +5,16 @@
 #include "engine/canvas/inspect.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/screen.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
 #include "play/driving_test.hpp"
 #include "scenes/city/city.hpp"
@@ -140,6 +144,35 @@ Rect CarOnScreen(const CarController& car) {
     return area;
 }
 
+/// The share of the screen that the light of the encounter points covers: the pixels that change by more than a
+/// little when their sparks and rings are drawn and when they are not.
+float GlowShare() {
+    constexpr int kVisible = 24;  ///< Of 255, in any channel.
+    List<Ref<ParticleSystem>> glows;
+    for (const Ref<EncounterInteractionPointBase>& point : FindAll<EncounterInteractionPointBase>()) {
+        for (const Ref<ParticleSystem>& glow : point->Owner().GetAllInChildren<ParticleSystem>()) glows.Add(glow);
+    }
+    const Bitmap lit = render::CaptureFrame();
+    List<float> opacities;
+    for (const Ref<ParticleSystem>& glow : glows) {
+        opacities.Add(glow->opacity);
+        glow->opacity = 0.0f;
+    }
+    const Bitmap dark = render::CaptureFrame();
+    for (int i = 0; i < glows.Count(); ++i) glows[i]->opacity = opacities[i];
+    const auto differs = [&](size_t i) {
+        const Rgba8& a = lit.pixels[i];
+        const Rgba8& b = dark.pixels[i];
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(static_cast<int>(a[channel]) - static_cast<int>(b[channel])) > kVisible) return true;
+        }
+        return false;
+    };
+    size_t changed = 0;
+    for (size_t i = 0; i < lit.pixels.size(); ++i) changed += differs(i) ? 1 : 0;
+    return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
+}
+
 class HudLayout : public DrivingTest {
 protected:
     struct Size {
@@ -176,6 +209,25 @@ protected:
         game->Step();
     }
 
+    /// Rolls into an encounter's point and stands there for three seconds with its offer up, while its light greets the
+    /// car: it leaves the street in view. Then looks at the offer, and accepts it.
+    void StandInThePointAndAccept(const Vec3& point, float yaw, std::string_view kind) {
+        RollInto(point, yaw);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            game->Run(0.1f);
+            EXPECT_LE(GlowShare(), 0.1f) << kind << ", " << tenth * 0.1f << " s in the point";
+        }
+        ExpectClear(std::string(kind) + "_offer");
+        game->Press("E");
+        ASSERT_TRUE(game->RunUntil(
+            [] {
+                return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                       EncounterState::InEncounter;
+            },
+            1.0f));
+    }
+
     /// Waits for a result with that title, past the ad that may come over it, and looks at it.
     void ExpectClearResult(std::string_view title, std::string_view state, float limit) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
@@ -206,7 +258,7 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     game->Run(1.0f);
 
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
-    Accept(drift.pointPosition, drift.pointYaw);
+    StandInThePointAndAccept(drift.pointPosition, drift.pointYaw, "drift");
     game->Run(1.0f);
     ExpectClear("drift");
     ExpectClearResult("OUT OF TIME", "drift_lost", drift.driftTimeToStartWith + 5.0f);
@@ -216,7 +268,7 @@ TEST_F(HudLayout, AChaseAndACheckpointRun) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
-    Accept(chase.pointPosition, chase.pointYaw);
+    StandInThePointAndAccept(chase.pointPosition, chase.pointYaw, "chase");
     game->Run(3.0f);
     ExpectClear("chase");
     ExpectClearResult("BUSTED", "chase_busted", 25.0f);
@@ -225,11 +277,7 @@ TEST_F(HudLayout, AChaseAndACheckpointRun) {
     const List<Vec3> path = encounters::CoursePath(run.course.corners);
     const Vec3 heading = glm::normalize(path[1] - path[0]);
     const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
-    RollInto(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw);
-    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
-    game->Run(0.5f);
-    ExpectClear("checkpoint_offer");
-    game->Press("E");
+    StandInThePointAndAccept(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw, "checkpoint");
     game->Run(2.0f);
     ExpectClear("checkpoint");
     ExpectClearResult("OUT OF TIME", "checkpoint_lost", run.time + 3.0f);
@@ -304,7 +352,8 @@ TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const List<Vec3> line = encounters::CoursePath(race.course.corners);
     const Vec3 along = glm::normalize(line[1] - line[0]);
-    Accept(line[0] + city::RightOf(along) * city::kLaneOffset, glm::degrees(std::atan2(along.x, along.z)));
+    StandInThePointAndAccept(line[0] + city::RightOf(along) * city::kLaneOffset,
+                             glm::degrees(std::atan2(along.x, along.z)), "race");
     game->Run(1.0f);
     ExpectClear("race_start");
     game->Run(6.0f);
