@@ -55,12 +55,30 @@ const SceneObject* ElementOf(const SceneObject& object) {
     return chain.size() >= 3 ? chain[chain.size() - 3] : nullptr;
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kTouch = 1.0f;
+    return inner.min.x >= outer.min.x - kTouch && inner.min.y >= outer.min.y - kTouch &&
+           inner.max.x <= outer.max.x + kTouch && inner.max.y <= outer.max.y + kTouch;
+}
+
+/// Where the nearest panel, button or plate under a text is seen, if it has one: the image of an object above it.
+std::optional<Rect> BackOf(const SceneObject& text, const std::vector<canvas::Seen>& graphics) {
+    for (const SceneObject* up = canvas::ParentInCanvas(text); up != nullptr; up = canvas::ParentInCanvas(*up)) {
+        for (const canvas::Seen& seen : graphics) {
+            const auto* image = dynamic_cast<const Image*>(seen.graphic);
+            if (image != nullptr && &seen.graphic->Owner() == up && !image->arc) return seen.area;
+        }
+    }
+    return std::nullopt;
+}
+
 /// What a player sees of the screens now: the elements, which are panels, controls and their groups, and the texts.
 /// Whatever lies under a blur is out of sight; so is what the edge of the screen cuts away whole.
 struct Sight {
     List<Box> elements;
     List<Box> texts;
-    List<std::string> cut;  ///< Elements that run over the screen's edge.
+    List<std::string> spilt;  ///< Texts that run out of the panel or button that they are written on.
+    List<std::string> cut;    ///< Elements that run over the screen's edge.
 
     static Sight Now() {
         // A blur, or anything opaque over the whole screen, hides all that lies under it.
@@ -87,7 +105,13 @@ struct Sight {
             const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
             if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
             const std::string path = PathOf(seen.graphic->Owner());
-            if (seen.isText) sight.texts.Add({path, area});
+            if (seen.isText) {
+                sight.texts.Add({path, area});
+                if (const std::optional<Rect> back = BackOf(seen.graphic->Owner(), graphics);
+                    back && !Holds(*back, area)) {
+                    sight.spilt.Add(path);
+                }
+            }
             const SceneObject* element = ElementOf(seen.graphic->Owner());
             if (element == nullptr) continue;
             if ((area.min != seen.area.min || area.max != seen.area.max) && !sight.cut.Contains(path))
@@ -116,7 +140,11 @@ struct Sight {
                 for (int j = i + 1; j < boxes->Count(); ++j) {
                     const Box& a = (*boxes)[i];
                     const Box& b = (*boxes)[j];
-                    if (Intersect(a.area, b.area)) found.Add(a.name + " and " + b.name);
+                    if (Intersect(a.area, b.area)) {
+                        found.Add(fmt::format("{} ({} {} {} {}) and {} ({} {} {} {})", a.name, a.area.min.x,
+                                              a.area.min.y, a.area.max.x, a.area.max.y, b.name, b.area.min.x,
+                                              b.area.min.y, b.area.max.x, b.area.max.y));
+                    }
                 }
             }
         }
@@ -191,6 +219,8 @@ protected:
             const Sight sight = Sight::Now();
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
+            for (const std::string& text : sight.spilt)
+                ADD_FAILURE() << where << ": " << text << " runs out of its panel";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
             if (driven) {
@@ -198,7 +228,9 @@ protected:
                 for (const Box& box : sight.elements) {
                     if (Intersect(car, box.area))
                         ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car.min.y << ".."
-                                      << car.max.y << " over " << box.area.max.y;
+                                      << car.max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
+                                      << box.area.min.y << ", " << box.area.max.x << ") car x " << car.min.x << ".."
+                                      << car.max.x;
                 }
             }
             if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
@@ -226,6 +258,17 @@ protected:
                        EncounterState::InEncounter;
             },
             1.0f));
+    }
+
+    /// Drives through those points, for a minute and a half at most, until a text shows.
+    void DriveUntilShown(const List<Vec3>& points, float speed, std::string_view text) {
+        Pilot pilot(*game);
+        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        for (int frame = 0; frame < 60 * 90 && !game->ReadScreen().Shows(text); ++frame) {
+            std::ignore = pilot.Steer();
+            game->Step();
+        }
+        pilot.ReleaseKeys();
     }
 
     /// Waits for a result with that title, past the ad that may come over it, and looks at it.
@@ -329,9 +372,7 @@ TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     ExpectClear("highway_retry");
 }
 
-// Still overlapping: a won encounter's result stands over the driving controls, which stay up under it, and the
-// race's count-down covers the car and the notice of the race.
-TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
+TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     // Beaten flat out from well before it.
@@ -340,13 +381,7 @@ TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
     ClearTheRoads();
     game->Run(0.5f);
-    Pilot pilot(*game);
-    pilot.Begin({.points = {camera.pointPosition + heading * 40.0f}, .speed = 200.0f, .stops = false});
-    for (int frame = 0; frame < 60 * 30 && !game->ReadScreen().Shows("TRAP BEATEN"); ++frame) {
-        std::ignore = pilot.Steer();
-        game->Step();
-    }
-    pilot.ReleaseKeys();
+    DriveUntilShown({camera.pointPosition + heading * 40.0f}, 200.0f, "TRAP BEATEN");
     ExpectClearResult("TRAP BEATEN", "speed_trap_beaten", 6.0f);
 
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
@@ -358,7 +393,14 @@ TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
     ExpectClear("race_start");
     game->Run(6.0f);
     ExpectClear("race");
-    ExpectClearResult("BEATEN", "race_lost", 90.0f);
+    // Over the line well behind the racers.
+    game->Run(60.0f);
+    List<Vec3> corners;
+    for (int i = 1; i < race.course.corners.Count(); ++i) {
+        corners.Add(city::OnGround(race.course.corners[i] * city::kJunctionSpacing));
+    }
+    DriveUntilShown(corners, 80.0f, "BEATEN");
+    ExpectClearResult("BEATEN", "race_lost", 6.0f);
 }
 
 }  // namespace
