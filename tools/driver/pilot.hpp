@@ -16,6 +16,14 @@ struct Leg {
     bool stops = true;
     float cornerRadius = 6.0f;  ///< Metres, of the rear axle's path; no car turns tighter than about 4.
     float patience = 8.0f;      ///< Seconds without headway after which it gives up.
+    /// Metres to either side of the points that the car may use. With some, it takes each corner on a racing line:
+    /// wide on the way in, past the inside at the apex and wide on the way out, on the widest arc that so much road
+    /// gives, whatever `cornerRadius` says.
+    float roadWidth = 0.0f;
+    float grip = 5.0f;     ///< Metres a second squared across the line that it takes a bend at.
+    float braking = 5.0f;  ///< Metres a second squared that it counts on slowing by, for a bend or the stop.
+    /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow.
+    bool watchesTraffic = false;
 };
 
 /// Drives the player's car with the keys alone. It sees no obstacles: the route must be clear.
@@ -56,6 +64,8 @@ private:
     Vec3 PointAt(float distance) const;
     float RouteLength() const;
 
+    /// The most that it may go, in metres a second, for the cars ahead; it also sets `aside`.
+    float LookOut(const CarController& car);
     void WorkWheel(const CarController& car);
     void WorkPedals(const CarController& car, float wanted);
     /// As a person holds a key: once down, it stays down for `kShortestPress` at least.
@@ -82,4 +92,5 @@ private:
     float furthest = 0.0f;
     float secondsStuck = 0.0f;
     bool isStopping = false;
+    float aside = 0.0f;  ///< Metres to the left of the route that it steers for, to pass a car.
 };
