@@ -200,7 +200,8 @@ TEST_P(LongUpgradedCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(),
 /// A car's name as a test's, which takes letters and digits alone.
 const auto kCarName = [](const auto& info) {
     std::string name = info.param;
-    std::ranges::replace_if(name, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0; }, '_');
+    std::ranges::replace_if(
+        name, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0; }, '_');
     return name;
 };
 INSTANTIATE_TEST_SUITE_P(Handling, StockCar, testing::ValuesIn(kCars), kCarName);

@@ -1,3 +1,5 @@
+#include "play_support/levels.hpp"
+
 #include "art/city/plan/city_layout.hpp"
 #include "driver/level_pages.hpp"
 #include "engine/canvas/graphic.hpp"
@@ -19,7 +21,6 @@
 #include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play_support/free_ground.hpp"
-#include "play_support/levels.hpp"
 #include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 #include "support/shipped_content.hpp"
@@ -504,6 +505,7 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
 
 // Every level of the container, so that one appended to it is played with no edit here.
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
-                         testing::Range(1, static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()) + 1));
+                         testing::Range(1, static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()) +
+                                               1));
 
 }  // namespace
