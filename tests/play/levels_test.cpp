@@ -262,8 +262,6 @@ TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {
     ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
     ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
     ASSERT_EQ(Record().highestStarsInLevel, 3);
-    // Completion and stars are stored by the save that follows them.
-    SaveDataManager::Save();
 
     KillAndLaunch();
     const SaveData& save = SaveDataManager::SaveData();

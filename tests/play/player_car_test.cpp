@@ -143,6 +143,22 @@ TEST_F(PlayerCar, NitroPushesWidensTheViewRunsDryAndIsRefilledByStunts) {
     EXPECT_GT(rig.TPSMinimumFOV, narrowing + 3.0f) << "a second boost takes over from the way back";
 }
 
+TEST_F(PlayerCar, TheNitroKeyBoostsDrainsAndWidensTheViewFromItsFirstFrame) {
+    const Nitro& nitro = *Car().Get<Nitro>();
+    const DrivingCamera& rig = *VehicleRegistry::Get().activePlayerCamera;
+    const float usualFov = rig.TPSMinimumFOV;
+    Record(Nitro::onNitroStart, "start ");
+    Hold({"W"}, 1.0f);
+    Hold({"W", "Left Shift"});
+    game->Step();
+    EXPECT_EQ(heard, "start ");
+    EXPECT_TRUE(Car().IsBoosting());
+    EXPECT_LT(nitro.nos, nitro.nitroDataScriptable->maxNitro);
+    game->Step();
+    EXPECT_GT(rig.TPSMinimumFOV, usualFov);
+    Hold({"W", "Left Shift"}, 0.2f);
+}
+
 TEST_F(PlayerCar, AHitTakesOneLifeAndInTheCityACarTakesNone) {
     PlayerManager& player = *PlayerManager::Instance();
     player.infinitHelath = false;

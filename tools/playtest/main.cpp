@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         }
         settings.frameRate = static_cast<float>(frameRate);
         settings.engine.dataFolder = desktop::PrepareDataFolder(kProgramName, dataFolder);
+        const desktop::DataFolderLock lock(settings.engine.dataFolder);
         settings.engine.contentFolder = desktop::FindContentFolder(kProgramName);
         Driver driver(settings);
         Protocol protocol(driver);

@@ -11,7 +11,6 @@ constexpr float kThrottleRate = 7.0f;
 constexpr float kFullThrottleRateSpeed = 15.0f;  ///< km/h.
 constexpr float kBrakeRateAtRest = 4.0f;
 constexpr float kBrakeRate = 10.0f;
-constexpr float kBoostRate = 8.0f;
 constexpr float kReleaseRate = 14.0f;
 constexpr float kSteerRateAtRest = 3.5f;
 constexpr float kSteerRateAtSpeed = 2.6f;
@@ -79,7 +78,8 @@ void PlayerDriver::Ramp(const DriverInputs& wanted, float seconds) {
     open(inputs.reverseInput, isForward ? 0.0f : wanted.reverseInput);
     Ease(inputs.brakeInput, isForward ? wanted.brakeInput : wanted.throttleInput,
          Lerp(kBrakeRateAtRest, kBrakeRate, underWay), seconds);
-    Ease(inputs.boostInput, wanted.boostInput, kBoostRate, seconds);
+    // The boost is a button: it acts from the frame it is pressed.
+    inputs.boostInput = wanted.boostInput;
     inputs.handbrakeInput = wanted.handbrakeInput;
 
     const bool isCentering = (wanted.steerInput - inputs.steerInput) * inputs.steerInput < 0.0f;

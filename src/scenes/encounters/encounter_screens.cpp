@@ -112,19 +112,22 @@ struct Banner {
 Banner BuildBanner(SceneObject& layer, const EncounterLook& look) {
     SceneObject& root = Area(layer, look.kind + " Banner", At(kTop, {0.0f, kEdge + 12.0f}, {0.0f, kBannerHeight}));
     Arrange(root, Layout::Flow::Row, 0.0f);
-    SceneObject& row = Panel(root, "Sheet", {}, kRound);
-    Arrange(row, Layout::Flow::Row, 24.0f, {kPadding, 0.0f});
-    IconTile(row, look.icon, look.color, Sized(56.0f, 56.0f));
-    Text(row, look.kind, kFigure.Sized(30.0f).In(look.color));
+    SceneObject& sheet = Panel(root, "Sheet", {}, kRound);
+    Arrange(sheet, Layout::Flow::Row, 16.0f, {24.0f, 0.0f});
+    IconTile(sheet, look.icon, look.color, Sized(56.0f, 56.0f));
+    // The kind's name over its figures, so that the banner stays clear of the balances on a narrow screen.
+    SceneObject& lines = Column(sheet, "Lines", {}, 0.0f);
+    Text(lines, look.kind, kCaption.Sized(20.0f).In(look.color).Left(), Sized(0.0f, 24.0f));
+    SceneObject& row = Row(lines, "Figures", Sized(0.0f, 48.0f), 24.0f);
     auto& panel = root.Add<EncounterInGamePanel>();
-    auto& name = Staying<EncounterNameOfPanelElement>(row, 0.1f);
+    auto& name = Staying<EncounterNameOfPanelElement>(sheet, 0.1f);
     panel.openUIElementsList.Add(name);
     panel.closeUIElementsList.Add(name);
     Ref<TimerEncounterElement> timer;
     if (look.hasTimer) {
         SceneObject& clock = Row(row, "Clock", {}, 8.0f);
         Symbol(clock, "timer", kText, Sized(40.0f, 40.0f));
-        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 56.0f));
+        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 48.0f));
         timer = Staying<TimerEncounterElement>(clock, 0.1f);
         timer->timeValueText = figure;
         panel.openUIElementsList.Add(timer);
@@ -171,6 +174,24 @@ struct Result {
     SceneObject& body;
 };
 
+/// The coins and reputation lines, which count up to the rewards that the score system holds: 0 after a fail, which
+/// still pays its 0 through the same events as a win.
+template <class Coins>
+void AddRewardLines(SceneObject& body, PanleBase& lines) {
+    Label& coins = StatRow(body, "Coins", "0", "paid");
+    auto& coinLine = coins.Owner().Add<Coins>();
+    coinLine.scoreValueText = coins;
+    coinLine.durationToCalculate = kLineCountTime;
+    Label& rep = StatRow(body, "Reputation", "+ 0", "workspace_premium");
+    auto& repLine = rep.Owner().Add<EncounterRepElement>();
+    repLine.scoreValueText = rep;
+    repLine.durationToCalculate = kLineCountTime;
+    lines.openUIElementsList.Add(coinLine);
+    lines.openUIElementsList.Add(repLine);
+    lines.closeUIElementsList.Add(coinLine);
+    lines.closeUIElementsList.Add(repLine);
+}
+
 template <class Coins, class WatchAd>
 Result BuildWin(const Hud& hud, const EncounterLook& look) {
     SceneObject& root = Area(hud.results, look.kind + " Win", Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
@@ -181,16 +202,7 @@ Result BuildWin(const Hud& hud, const EncounterLook& look) {
                                           .color = kPrimary,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
-    Label& coins = StatRow(modal.body, "Coins", "0", "paid");
-    auto& coinLine = coins.Owner().Add<Coins>();
-    coinLine.scoreValueText = coins;
-    coinLine.durationToCalculate = kLineCountTime;
-    Label& rep = StatRow(modal.body, "Reputation", "+ 0", "workspace_premium");
-    auto& repLine = rep.Owner().Add<EncounterRepElement>();
-    repLine.scoreValueText = rep;
-    repLine.durationToCalculate = kLineCountTime;
-    lines.openUIElementsList = {coinLine, repLine};
-    lines.closeUIElementsList = {coinLine, repLine};
+    AddRewardLines<Coins>(modal.body, lines);
 
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
@@ -222,6 +234,8 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     auto& slide = Staying<SlideElement>(line.Owner(), 0.2f);
     lines.openUIElementsList = {slide};
     lines.closeUIElementsList = {slide};
+    // No offer to double a fail, so its coins line is the plain one, which no watched ad reaches.
+    AddRewardLines<EncounterCoinsElement>(modal.body, lines);
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
