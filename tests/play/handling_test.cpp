@@ -4,6 +4,7 @@
 #include "game/modes/highway/long_distance_mode.hpp"
 #include "kits/car/chassis.hpp"
 #include "play_support/driving_test.hpp"
+#include "support/shipped_content.hpp"
 
 #include <filesystem>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kCars[] = {"Skerry",     "Halyard",   "Spindrift", "Ironwake",
-                                 "Breakwater", "Stevedore", "Kittiwake", "Stormglass"};
+/// Every car that can be driven, so that a car added to the catalogue is put through its paces too.
+const std::vector<std::string> kCars = ShippedList("cars/container", "gamePlayCarsCollection");
 
 /// How the car answered one press of a steering key, from its line and heading as the key went down.
 struct Answer {
@@ -66,7 +67,7 @@ protected:
     }
 
     /// Each trial starts at rest in the middle of the proving ground.
-    void PutThroughItsPaces(const char* name, int partLevel) {
+    void PutThroughItsPaces(const std::string& name, int partLevel) {
         Start();
         TakeCar(name, partLevel);
         Log::Info("{} with parts at level {}:", name, partLevel);
@@ -292,13 +293,19 @@ void Handling::TryToRollIt() {
     EXPECT_LT(lean, 8.0f);
 }
 
-class StockCar : public Handling, public testing::WithParamInterface<const char*> {};
+class StockCar : public Handling, public testing::WithParamInterface<std::string> {};
 class LongUpgradedCar : public StockCar {};
 
 TEST_P(StockCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), 0); }
 TEST_P(LongUpgradedCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), kMaxPartLevel); }
 
-const auto kCarName = [](const auto& info) { return std::string(info.param); };
+/// A car's name as a test's, which takes letters and digits alone.
+const auto kCarName = [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0; }, '_');
+    return name;
+};
 INSTANTIATE_TEST_SUITE_P(Handling, StockCar, testing::ValuesIn(kCars), kCarName);
 INSTANTIATE_TEST_SUITE_P(LongHandling, LongUpgradedCar, testing::ValuesIn(kCars), kCarName);
 
@@ -368,7 +375,7 @@ TEST_F(Handling, EveryCarAnswersTheKeysAlikeOnTheSeafront) {
 TEST_F(Handling, NoTwoCarsDriveAlike) {
     Start();
     List<Vec2> seen;
-    for (const char* name : kCars) {
+    for (const std::string& name : kCars) {
         TakeCar(name);
         GoToProvingGround();
         const Vec2 figures(AccelerateTo(100.0f), Car().maxspeed);
@@ -401,7 +408,7 @@ TEST_F(Handling, TheStarterAcceleratesBrakesAndSlidesAlikeAtAnyFrameRate) {
 
 TEST_F(Handling, EveryCarTurnsInATightCircle) {
     Start();
-    for (const char* name : kCars) {
+    for (const std::string& name : kCars) {
         TakeCar(name);
         GoToProvingGround();
         Hold({"D"}, 0.5f);
