@@ -12,7 +12,7 @@
 #include "game/vehicle/effects/head_lamps.hpp"
 #include "game/vehicle/sound/ambient_sound.hpp"
 #include "game/vehicle/sound/sounds_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/online_files.hpp"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_F(City, DrivingThroughTheTunnelTurnsItsEchoOnAtOneMouthAndOffAtTheOther) {
     EXPECT_LT(Distance(Position(), ends.Last().position), 8.0f);
 }
 
-TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
+TEST_F(City, TheDayCityFadesToNightForAnEncounterAndBackAfterIt) {
     StartDriving();
     constexpr int kDayCity = 1;
     LoadMode(GameModeEnum::FreeRoaming, kDayCity);
@@ -109,24 +109,54 @@ TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
     const Light& sun = *FindNamed("Directional Light realtime")->Get<Light>();
     const HeadLamps& lamps = *Car().Get<HeadLamps>();
     const auto isNight = [&] {
-        game->Step();
-        return air.night > 0.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
+        return air.night == 1.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
                lamps.beam->IsEnabled();
     };
-    EXPECT_FALSE(isNight());
+    const auto isDay = [&] {
+        return air.night == 0.0f && air.lightMap.lampIntensity == 0.0f && !lamps.beam->IsEnabled();
+    };
+    game->Step();
+    ASSERT_TRUE(isDay());
     const float daylight = sun.intensity;
 
+    // Each switch walks the light there over about a second, in steps too small to see, and never cuts.
+    const auto fadesTo = [&](auto& event, float night) {
+        event.Raise(nullptr);
+        float from = air.night;
+        float largestStep = 0.0f;
+        float seconds = 0.0f;
+        while (air.night != night && seconds < 3.0f) {
+            game->Step();
+            seconds += game->FrameSeconds();
+            largestStep = std::max(largestStep, std::abs(air.night - from));
+            from = air.night;
+        }
+        EXPECT_NEAR(seconds, 1.0f, 0.1f);
+        EXPECT_LT(largestStep, 0.05f);
+    };
     using Manager = EncounterControllersManager;
-    Manager::OnEncounterAccept.Raise(nullptr);
+    fadesTo(Manager::OnEncounterAccept, 1.0f);
+    game->Step();
     EXPECT_TRUE(isNight());
     EXPECT_LT(sun.intensity, daylight / 4.0f);
-    Manager::OnEncounterSuccess.Raise(nullptr);
-    EXPECT_FALSE(isNight());
+    fadesTo(Manager::OnEncounterSuccess, 0.0f);
+    game->Step();
+    EXPECT_TRUE(isDay());
     EXPECT_EQ(sun.intensity, daylight);
-    Manager::OnEncounterRetry.Raise(nullptr);
-    EXPECT_TRUE(isNight());
-    Manager::OnEncounterFail.Raise(nullptr);
-    EXPECT_FALSE(isNight());
+    fadesTo(Manager::OnEncounterRetry, 1.0f);
+    fadesTo(Manager::OnEncounterFail, 0.0f);
+
+    // Won again halfway into the night, it turns back from where it got to.
+    Manager::OnEncounterAccept.Raise(nullptr);
+    game->Run(0.5f);
+    const float halfway = air.night;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    Manager::OnEncounterSuccess.Raise(nullptr);
+    game->Step();
+    EXPECT_LT(std::abs(air.night - halfway), 0.05f);
+    game->Run(1.1f);
+    EXPECT_TRUE(isDay());
 }
 
 /// The id of the heat map's cell that holds the point, or -1 where none does.
