@@ -354,7 +354,7 @@ TEST_P(StockCar, GoesWhereTheKeysPointIt) {
 TEST_F(Handling, EveryCarAnswersTheKeysAlikeOnTheSeafront) {
     Start();
     ClearTheRoads();
-    for (const char* name : kCars) {
+    for (const std::string& name : kCars) {
         TakeCar(name);
         for (const float speed : {30.0f, 60.0f, 120.0f}) {
             game_view::Place({16.0f, 0.0f, -city::kLaneOffset}, 90.0f);

@@ -88,6 +88,8 @@ TEST_F(PilotTest, HoldsEveryKeyItPressesForATenthOfASecondAtLeast) {
     Log::Info("the shortest press lasted {:.3f} s", keys.shortest);
     EXPECT_GE(keys.shortest, Pilot::kShortestPress - 0.001f);
     EXPECT_LT(Distance(Flatten(Position()), Vec3(9.5f, 0, 500)), 1.0f);
+}
+
 /// A right-angle corner of two streets 10 m wide, from the south to the east, taken flat out.
 struct Corner {
     float slowest = kInfinity;   ///< km/h.
