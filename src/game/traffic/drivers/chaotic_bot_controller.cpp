@@ -163,9 +163,14 @@ void ChaoticBotController::HeldBy(const RaycastHit& hit) {
     // Held by a city car ahead in its own lane that is under way, or that waits itself, it is in a line and not stuck:
     // so a whole queue waits for its light, and sets off after it. Any other car standing ahead, the player's, or one
     // stuck itself, holds it no more than a wall would, and it backs out of the jam.
+    // A patrol car in pursuit has its city driver switched off, and is not in the line.
     const Ref<ChaoticBotController> ahead = hit.collider->Owner().GetInParents<ChaoticBotController>();
-    if (!ahead || ahead == this || Dot(ahead->GetTransform().Forward(), GetTransform().Forward()) < kAcross) return;
-    waitsBehind = waitsBehind || ahead->IsWaiting() || ahead->carController->speed >= kStanding;
+    const Ref<CarController> car = hit.collider->Owner().GetInParents<CarController>();
+    if (!ahead || ahead == this || !ahead->IsActiveAndEnabled() || !car ||
+        Dot(car->GetTransform().Forward(), GetTransform().Forward()) < kAcross) {
+        return;
+    }
+    waitsBehind = waitsBehind || ahead->IsWaiting() || car->speed >= kStanding;
 }
 
 bool ChaoticBotController::Navigation() {
