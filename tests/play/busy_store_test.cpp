@@ -2,7 +2,7 @@
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/player_resources_controller.hpp"
 #include "game/core/save/save_data_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 #include <chrono>
 #include <latch>

@@ -1,3 +1,5 @@
+#include "play_support/levels.hpp"
+
 #include "art/city/plan/city_layout.hpp"
 #include "driver/level_pages.hpp"
 #include "engine/canvas/graphic.hpp"
@@ -19,7 +21,6 @@
 #include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "play_support/free_ground.hpp"
-#include "play_support/levels.hpp"
 #include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 

@@ -50,9 +50,11 @@ TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
     List<float> fills;
     List<int> tenths;
     List<int> wholes;
-    ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
-    ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
-    ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
+    const Subscription hearingAddingScore = ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
+    const Subscription hearingFloatMultiplierScoreSound =
+        ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
+    const Subscription hearingAfterMultiplierScoreSound =
+        ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
 
     Stunt(100.0f);
     EXPECT_FLOAT_EQ(Score().currentLevelScore, 100.0f);
@@ -73,7 +75,7 @@ TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
 
     const float earned = Score().currentLevelScore;
     bool fellOff = false;
-    ScoreSystem::OnPlayerFallingOff.Subscribe([&] { fellOff = true; });
+    const Subscription hearingPlayerFallingOff = ScoreSystem::OnPlayerFallingOff.Subscribe([&] { fellOff = true; });
     Stunt(100.0f);
     Run(Score().fallingTimerCashe + 3.0f);
     EXPECT_TRUE(fellOff);
@@ -137,7 +139,8 @@ TEST_F(ScoringTest, AnEncountersCoinsAreCountedOnceForTheWinAndOnceForTheDoublin
 TEST_F(ScoringTest, ALevelUpCarriesTheRestOverOneLevelAFrameAndTheTopDropsPoints) {
     StartScoring();
     List<std::string> levels;
-    RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
+    const Subscription hearingLevelUp =
+        RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
     RepHandler::Instance()->HandleAddingRep(1000);
     Step();
     EXPECT_FLOAT_EQ(Record().reputationFillBar, 1000.0f / 300.0f);
@@ -218,7 +221,8 @@ TEST_F(ScoringTest, TheDrivesDoublingPaysItsCoinsOnceForEachOpening) {
     EXPECT_EQ(TextOf(earned), "350");
 
     List<int> announced;
-    FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    const Subscription hearingAddToCash =
+        FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
     EndResultWatchAdUIElement::OnGiveRewards.Raise();
     EndResultWatchAdUIElement::OnGiveRewards.Raise();
     Run(1.5f);
@@ -232,7 +236,8 @@ TEST_F(ScoringTest, AnEncountersDoublingPaysTheRewardOnceMore) {
     Score().currentCoinsReward = 120;
     const int coins = Balance("Coins");
     List<int> announced;
-    EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    const Subscription hearingAddToCash2 =
+        EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
     auto& reward = MakeFigure<RaceEncounterCoinsElement>();
     reward.Open();
     reward.HandleOnOpen();
@@ -324,7 +329,7 @@ TEST_F(ScoringTest, TheHudBarCountsPastFullBarsOnItsScaleAndLeavesTheRecordAlone
 TEST_F(ScoringTest, ACollectorHandsEachScoreOnAtOnceAndCountsItsTotalUpInAboutASecond) {
     auto& collector = Spawn<DreftScoreCollector>();
     List<float> handedOn;
-    collector.OnScoreSet.Subscribe([&](float score) {
+    const Subscription hearingScoreSet = collector.OnScoreSet.Subscribe([&](float score) {
         handedOn.Add(score);
         EXPECT_EQ(collector.GetScore(), 0.0f);
     });
@@ -380,7 +385,8 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     StartScoring();
     UILogScoreManager& log = MakeManager();
     int shown = 0;
-    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Subscription hearingPlayLogScoreElementSound =
+        UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
     const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
     EXPECT_EQ(first->text->text, "1,234");
@@ -466,7 +472,8 @@ TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAf
     });
     Step();
     int shown = 0;
-    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Subscription hearingPlayLogScoreElementSound2 =
+        UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     // On foot, a stunt has no popup.
     NearHitCarCollector::OnNearHitCar.Raise(100.0f);
     EXPECT_EQ(shown, 0);
