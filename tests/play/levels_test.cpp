@@ -23,6 +23,7 @@
 #include "play_support/free_ground.hpp"
 #include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
+#include "support/shipped_content.hpp"
 
 #include <queue>
 
@@ -500,6 +501,9 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
         << Timer::Instance()->timer << " of " << level.levelTimer << " s left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, 31));
+// Every level of the container, so that one appended to it is played with no edit here.
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
+                         testing::Range(1, static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()) +
+                                               1));
 
 }  // namespace
