@@ -374,8 +374,10 @@ TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToI
     const Balances before;
     std::vector<int> coinsPaid;
     std::vector<int> repPaid;
-    EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
-    EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
+    const Subscription hearingAddToCash =
+        EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
+    const Subscription hearingAddToValueScore =
+        EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
     Accept(drift.pointPosition, drift.pointYaw);
     SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
     // A fail counts its rewards up to nothing, and pays that nothing as a win pays.
