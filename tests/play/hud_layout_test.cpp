@@ -403,4 +403,35 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
 }
 
+/// The tint that the face of the named button is drawn with.
+Color FaceTint(std::string_view name) {
+    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::Screen)) {
+        if (placed.graphic->Owner().name == name && dynamic_cast<const Image*>(placed.graphic) != nullptr) {
+            return placed.tint;
+        }
+    }
+    ADD_FAILURE() << "no face named " << name;
+    return kClear;
+}
+
+// A button that waits a moment before it takes a press still looks like the button beside it meanwhile.
+TEST_F(HudLayout, TheSettingsAfterTheProfile) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapOnceShown("Settings");
+    game->Run(2.0f);
+    ExpectClear("settings");
+    TapWhenReady("EditProfile");
+    game->Run(1.0f);
+    ExpectClear("profile");
+    TapWhenReady("CloseProfile");
+    game->Run(1.0f);
+    ExpectClear("settings_after_the_profile");
+    const Color rename = FaceTint("EditProfile");
+    const Color privacy = FaceTint("Privacy");
+    EXPECT_TRUE(rename.r == privacy.r && rename.g == privacy.g && rename.b == privacy.b && rename.a == privacy.a);
+}
+
 }  // namespace
