@@ -6,8 +6,8 @@
 #include "game/services/config/game_statestics_manager.hpp"
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 
 using testing::Contains;

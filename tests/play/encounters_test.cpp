@@ -41,7 +41,7 @@
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
 #include "kits/spline/spline.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
 #include "support/online_files.hpp"
 

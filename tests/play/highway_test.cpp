@@ -21,7 +21,7 @@
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>

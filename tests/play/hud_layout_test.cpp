@@ -16,7 +16,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
 

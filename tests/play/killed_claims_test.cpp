@@ -11,9 +11,9 @@
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
-#include "play/tier_wins.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
+#include "play_support/tier_wins.hpp"
 #include "scenes/encounters/course_path.hpp"
 
 #include <fmt/format.h>
@@ -449,10 +449,10 @@ void DriveTheHighway(KilledClaims& test) {
     test.Run(8.0f);
     for (int slide = 0; slide < 4; ++slide) {
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, true);
-        test.Run(0.4f);
+        test.Run(0.8f);
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, false);
         test.Game().SetKey("A", true);
-        test.Run(0.4f);
+        test.Run(0.8f);
         test.Game().SetKey("A", false);
         test.Run(1.5f);
     }

@@ -28,7 +28,7 @@
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/listening.hpp"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/player_data_test.hpp"
 
+#include <filesystem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -61,7 +63,12 @@ TEST_F(CarsTest, OldRecordsAreMatchedByNameAndOnlyEmptyListsAreFilled) {
 TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {
     Launch();
     const auto& container = *GameManager::Instance()->carContainer;
-    ASSERT_EQ(container.gamePlayCarsCollection.Count(), 8);
+    // Each car written under content/cars is in the catalogue, so that none is left out of this test.
+    int written = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(contentFolder + "/cars"))
+        written += std::filesystem::exists(folder.path() / "car.json") ? 1 : 0;
+    ASSERT_GT(written, 0);
+    ASSERT_EQ(container.gamePlayCarsCollection.Count(), written);
     for (const Template& drivable : container.gamePlayCarsCollection) {
         SCOPED_TRACE(drivable.Name());
         const CarDataScriptableObject& car = CarInfo::DataOf(drivable);

@@ -5,9 +5,16 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/database.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace {
+
+constexpr double kRetryInterval = 0.25;  ///< Real seconds between tries while the store is busy.
+constexpr std::chrono::seconds kLongestWaitAtQuit{3};
 
 SaveData NewRecord() {
     SaveData record;
@@ -88,9 +95,33 @@ void SaveDataManager::Write() {
         if (canRefreshTheSaveDataTimeStamp) record.timestamp = NextStamp(record.timestamp);
         KeepUnreadText();
         preferences::Set(kKey, record.Serialise());
+        if (std::exchange(waitingForTheStore, false)) Log::Info("The save is written, now that the store is free");
+    } catch (const StorageError& error) {
+        if (!error.fileBusy) {
+            waitingForTheStore = false;
+            Log::Error("SaveData -> Save : {}", error.what());
+        } else if (!std::exchange(waitingForTheStore, true)) {
+            Log::Warning("The save waits while another program holds the store: {}", error.what());
+        }
+        nextTry = Time::PreciseRealNow() + kRetryInterval;
     } catch (const std::exception& error) {
         Log::Error("SaveData -> Save : {}", error.what());
     }
+}
+
+void SaveDataManager::Update() {
+    if (waitingForTheStore && Time::PreciseRealNow() >= nextTry) Write();
+}
+
+void SaveDataManager::OnApplicationQuit() {
+    Save();
+    // No frame follows to try again, so the last write may wait a little.
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitAtQuit;
+    while (waitingForTheStore && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kRetryInterval));
+        Write();
+    }
+    if (waitingForTheStore) Log::Error("SaveData -> Save : the store stayed busy, and the last changes are lost");
 }
 
 std::string SaveDataManager::NextStamp(const std::string& current) {

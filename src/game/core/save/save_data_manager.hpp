@@ -4,7 +4,8 @@
 #include "game/core/save/save_data.hpp"
 
 /// Owns the player's one record: loads it on first use, and stores it on request and whenever the application
-/// pauses, resumes, changes focus or quits.
+/// pauses, resumes, changes focus or quits. While another program holds the store, the record is written as soon as
+/// the store is free, and play goes on meanwhile.
 class SaveDataManager final : public Component {
 public:
     /// The key of the save JSON, on the device and in the cloud.
@@ -49,9 +50,12 @@ private:
     void OnCreate() override;
     void OnApplicationPause(bool) override { Save(); }
     void OnApplicationFocus(bool) override { Save(); }
-    void OnApplicationQuit() override { Save(); }
+    void OnApplicationQuit() override;
+    /// Tries again, now and then, a write that found the store busy.
+    void Update() override;
 
     void Load();
+    /// When the store is busy, the write is tried again later, and no frame waits for it.
     void Write();
     void KeepUnreadText();
     /// The clock's time, or just after the last stamp while the clock stands behind it.
@@ -65,6 +69,8 @@ private:
     int openBatches = 0;
     bool savePending = false;
     int64_t lastStamp = 0;
+    bool waitingForTheStore = false;
+    double nextTry = 0.0;  ///< Real seconds.
 };
 
 /// Stores several changes in one write, so that a kill keeps all of them or none: while one exists, Save only takes

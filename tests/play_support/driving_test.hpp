@@ -3,7 +3,7 @@
 #include "driver/pilot.hpp"
 #include "game/core/state/game_state.hpp"
 #include "kits/car/car_controller.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 class Cruise;
 class DriftEnounterDataType;

@@ -1,4 +1,4 @@
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
@@ -49,7 +49,7 @@ void DrivingTest::GoToProvingGround() {
         provingGround->Owner().SetLayer(layers::kGround);
     }
     Hold({}, 0.4f);
-    game_view::Place(kProvingGround + kUp * Chassis::kRootHeight, 0.0f);
+    game->Place(kProvingGround + kUp * Chassis::kRootHeight, 0.0f);
     game->Run(0.5f);
 }
 
@@ -123,7 +123,7 @@ void DrivingTest::RamAPatrolCar() {
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {
     const Vec3 heading = FromYaw(yaw) * kForward;
-    game_view::Place(point - heading * 12.0f, yaw);
+    game->Place(point - heading * 12.0f, yaw);
     game->Run(0.5f);
     Pilot pilot(*game);
     ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));
