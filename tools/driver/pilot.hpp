@@ -27,6 +27,8 @@ struct Leg {
     float shortestPress = 0.0f;
     /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow.
     bool watchesTraffic = false;
+    /// Whether it burns nitro, along the straights, where it is not about to brake.
+    bool boosts = false;
 };
 
 /// Drives the player's car with the keys alone. It sees no obstacles: the route must be clear.
@@ -54,6 +56,7 @@ private:
     struct Station {
         Vec3 position;
         float speedLimit = 0.0f;  ///< Metres a second.
+        float offLine = 0.0f;     ///< Metres to the right of the line through the leg's points: of its racing line.
     };
 
     void LayRoute(const Vec3& start);
