@@ -43,7 +43,7 @@
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
 #include "kits/spline/spline.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
 #include "support/online_files.hpp"
 
@@ -128,7 +128,6 @@ protected:
                 .roadWidth = 3.0f,
                 .grip = 9.0f,
                 .braking = 8.0f,
-                .shortestPress = 0.1f,
                 .watchesTraffic = true};
     }
 
@@ -136,9 +135,8 @@ protected:
     void DriveUntil(
         const Leg& leg, bool nitro, FunctionRef<bool()> decided, FunctionRef<void()> watch = [] {}) {
         Pilot pilot(*game);
-        Leg boosted = leg;
-        boosted.boosts = nitro;
-        pilot.Begin(boosted);
+        pilot.Begin(leg);
+        game->SetKey("Left Shift", nitro);
         Pilot::Status status = Pilot::Status::Driving;
         for (int frame = 0; frame < 60 * 180 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
@@ -146,6 +144,7 @@ protected:
             game->Step();
         }
         pilot.ReleaseKeys();
+        game->SetKey("Left Shift", false);
         ASSERT_NE(status, Pilot::Status::Stuck)
             << "at " << testing::PrintToString(Position()) << ", " << Time::Now() << " s into the game";
     }
@@ -446,8 +445,17 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
 TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToItsGoal) {
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
+    std::vector<int> coinsPaid;
+    std::vector<int> repPaid;
+    EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
+    EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
     Accept(drift.pointPosition, drift.pointYaw);
     SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
+    // A fail counts its rewards up to nothing, and pays that nothing as a win pays.
+    game->Run(2.5f);
+    EXPECT_TRUE(game->ReadScreen().Shows("+ 0"));
+    EXPECT_THAT(coinsPaid, testing::ElementsAre(0));
+    EXPECT_THAT(repPaid, testing::ElementsAre(0));
     TapWhenReady("Retry");
     game->Run(1.0f);
     DriftToTheGoal(drift);

@@ -1,11 +1,28 @@
 #include "engine/input/input.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 #include <map>
 
 namespace {
 
 using PilotTest = DrivingTest;
+
+/// The shortest press of any of the driving keys, as the game saw them, frame by frame.
+class KeyWatch {
+public:
+    void Look(float frameSeconds) {
+        for (size_t i = 0; i < kKeys.size(); ++i) {
+            const bool held = input::IsHeld(*Key::Named(kKeys[i]));
+            if (held) heldFor[i] += frameSeconds;
+            if (!held && heldFor[i] > 0.0f) shortest = std::min(shortest, std::exchange(heldFor[i], 0.0f));
+        }
+    }
+    float shortest = kInfinity;
+
+private:
+    static constexpr std::array<std::string_view, 5> kKeys{"W", "A", "S", "D", "Space"};
+    std::array<float, 5> heldFor{};
+};
 
 TEST_F(PilotTest, ParksForwardsAndBackwardsToWithinAHandsBreadth) {
     StartDriving();
@@ -49,6 +66,30 @@ TEST_F(PilotTest, KeepsToItsLineAtSpeedAndStops) {
     EXPECT_EQ(Car().direction, 1);
 }
 
+// Lining up on a bay asks for the finest corrections; a person at the keys makes none shorter than a tenth of a second.
+TEST_F(PilotTest, HoldsEveryKeyItPressesForATenthOfASecondAtLeast) {
+    StartDriving();
+    GoToProvingGround();
+    KeyWatch keys;
+    for (const Leg& leg :
+         {Leg{.points = {{4, 0, 20}, {4, 0, 32}}, .speed = 12, .cornerRadius = 5},
+          Leg{.points = {{2, 0, 22}, {6, 0, 16}}, .speed = 8, .reverse = true, .cornerRadius = 5},
+          Leg{.points = {{6, 0, 300}, {9.5f, 0, 360}, {9.5f, 0, 500}}, .speed = 120, .cornerRadius = 300}}) {
+        Pilot pilot(*game);
+        pilot.Begin(leg);
+        while (pilot.Steer() == Pilot::Status::Driving) {
+            game->Step();
+            keys.Look(game->FrameSeconds());
+        }
+        pilot.ReleaseKeys();
+        game->Step();
+        keys.Look(game->FrameSeconds());
+    }
+    Log::Info("the shortest press lasted {:.3f} s", keys.shortest);
+    EXPECT_GE(keys.shortest, Pilot::kShortestPress - 0.001f);
+    EXPECT_LT(Distance(Flatten(Position()), Vec3(9.5f, 0, 500)), 1.0f);
+}
+
 /// A right-angle corner of two streets 10 m wide, from the south to the east, taken flat out.
 struct Corner {
     float slowest = kInfinity;   ///< km/h.
@@ -69,8 +110,7 @@ protected:
                      .stops = false,
                      .roadWidth = roadWidth,
                      .grip = 8.5f,
-                     .braking = 8.0f,
-                     .shortestPress = 0.1f});
+                     .braking = 8.0f});
         Corner corner;
         std::map<std::string, float> held;  // Seconds that each key down has been held.
         while (pilot.Steer() == Pilot::Status::Driving) {

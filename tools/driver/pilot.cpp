@@ -50,12 +50,14 @@ bool Pilot::Drive(const Leg& next) {
 }
 
 bool Pilot::Stop() {
-    ReleaseKeys();
     const bool stands = game.RunUntil([this] {
         const Ref<CarController> car = PlayersCar();
         if (!car) return true;
         leg.reverse = car->direction < 0;
+        SetKey("A", false);
+        SetKey("D", false);
         WorkPedals(*car, 0.0f);
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
         return car->speed == 0.0f;
     });
     ReleaseKeys();
@@ -64,14 +66,14 @@ bool Pilot::Stop() {
 
 void Pilot::Begin(const Leg& next) {
     leg = next;
-    progress = furthest = secondsStuck = clock = aside = 0.0f;
+    progress = furthest = secondsStuck = aside = 0.0f;
     isStopping = false;
-    for (auto& [key, since] : pressed) since = -kInfinity;
     route.Clear();
     if (const auto car = PlayersCar()) LayRoute(Flatten(car->GetTransform().Position()));
 }
 
 Pilot::Status Pilot::Steer() {
+    for (Key& key : keys) key.downFor += game.FrameSeconds();
     const Ref<CarController> car = PlayersCar();
     if (!car || route.IsEmpty()) return Status::Stuck;
     if (route.Count() == 1) return Status::Arrived;
@@ -82,7 +84,6 @@ Pilot::Status Pilot::Steer() {
     if (isStopping && car->speed == 0.0f) return Status::Arrived;
 
     secondsStuck += game.FrameSeconds();
-    clock += game.FrameSeconds();
     if (progress > furthest + kHeadway) {
         furthest = progress;
         secondsStuck = 0.0f;
@@ -93,29 +94,32 @@ Pilot::Status Pilot::Steer() {
     if (leg.stops && speed < kHandbrakeSpeed && left <= Square(speed) / (2.0f * kHandbraking)) isStopping = true;
     const int ahead = Clamp(RoundToInt((progress + speed * kReactionTime) / kSpacing), 0, route.Count() - 1);
     const float traffic = leg.watchesTraffic ? LookOut(*car) : kInfinity;
-    const float wanted = isStopping ? 0.0f : std::min(route[ahead].speedLimit, traffic);
-    WorkPedals(*car, wanted);
-    if (leg.boosts) SetKey("Left Shift", speed < wanted && route[ahead].speedLimit >= leg.speed / kKmhPerMetreASecond);
+    WorkPedals(*car, isStopping ? 0.0f : std::min(route[ahead].speedLimit, traffic));
     WorkWheel(*car);
     return Status::Driving;
 }
 
 void Pilot::ReleaseKeys() {
-    for (const char* key : {"W", "A", "S", "D", "Space"}) game.SetKey(key, false);
-    if (leg.boosts) game.SetKey("Left Shift", false);
-    pressed.clear();
+    LetGo();
+    while (std::ranges::any_of(keys, [](const Key& key) { return key.isDown; })) {
+        game.Step();
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
+        LetGo();
+    }
 }
 
-void Pilot::SetKey(const char* key, bool held) {
-    const auto down = pressed.find(key);
-    if (held == (down != pressed.end())) return;
-    if (held) {
-        pressed.emplace(key, clock);
-    } else {
-        if (clock - down->second < leg.shortestPress - 1e-4f) return;
-        pressed.erase(down);
-    }
-    game.SetKey(key, held);
+bool Pilot::IsDown(std::string_view name) const { return std::ranges::find(keys, name, &Key::name)->isDown; }
+
+void Pilot::LetGo() {
+    for (const Key& key : keys) SetKey(key.name, false);
+}
+
+void Pilot::SetKey(std::string_view name, bool down) {
+    Key& key = *std::ranges::find(keys, name, &Key::name);
+    if (down == key.isDown || (!down && key.downFor < kShortestPress)) return;
+    key.isDown = down;
+    key.downFor = 0.0f;
+    game.SetKey(name, down);
 }
 
 void Pilot::LayRoute(const Vec3& start) {
@@ -268,8 +272,19 @@ void Pilot::WorkWheel(const CarController& car) {
     const bool isBehind = leg.reverse ? aim.z > 0.0f : aim.z < 0.0f;
     const float wanted =
         isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
-    SetKey("D", wanted > 0.0f && car.steerAngle < wanted);
-    SetKey("A", wanted < 0.0f && car.steerAngle > wanted);
+    // The wheels come back much faster than they go, so a key is held for whichever of the next frame's angles,
+    // with it down or up, comes nearer to the wanted one.
+    const float pressed = IsDown("D") ? 1.0f : (IsDown("A") ? -1.0f : 0.0f);
+    const float moved = (car.steerAngle - lastSteer) * (pressed != 0.0f ? pressed : Sign(lastSteer));
+    if (pressed != 0.0f && moved > 0.0f) steerRise = moved;
+    if (pressed == 0.0f && moved < 0.0f && std::abs(lastSteer) > steerFall) steerFall = -moved;
+    lastSteer = car.steerAngle;
+    const float side = Sign(wanted);
+    const float turned = car.steerAngle * side;
+    const bool holds = std::abs(turned + steerRise - std::abs(wanted)) <
+                       std::abs(std::max(turned - steerFall, 0.0f) - std::abs(wanted));
+    SetKey("D", holds && side > 0.0f);
+    SetKey("A", holds && side < 0.0f);
 }
 
 void Pilot::WorkPedals(const CarController& car, float wanted) {

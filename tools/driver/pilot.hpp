@@ -2,8 +2,7 @@
 
 #include "driver/driver.hpp"
 
-#include <map>
-#include <string>
+#include <array>
 
 class CarController;
 
@@ -23,12 +22,8 @@ struct Leg {
     float roadWidth = 0.0f;
     float grip = 5.0f;     ///< Metres a second squared across the line that it takes a bend at.
     float braking = 5.0f;  ///< Metres a second squared that it counts on slowing by, for a bend or the stop.
-    /// Seconds that a key stays down once pressed, as under a person's finger.
-    float shortestPress = 0.0f;
     /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow.
     bool watchesTraffic = false;
-    /// Whether it burns nitro, along the straights, where it is not about to brake.
-    bool boosts = false;
 };
 
 /// Drives the player's car with the keys alone. It sees no obstacles: the route must be clear.
@@ -40,6 +35,8 @@ class Pilot {
 public:
     enum class Status { Driving, Arrived, Stuck };
 
+    static constexpr float kShortestPress = 0.1f;  ///< Seconds.
+
     explicit Pilot(Driver& driver) : game(driver) {}
 
     /// Runs the game until the leg is done, and lets go of the keys. False when it got stuck or has no car.
@@ -50,6 +47,7 @@ public:
     /// For a caller that runs the frames itself: Begin once, then Steer before each frame.
     void Begin(const Leg& next);
     Status Steer();
+    /// Lets go of the keys, running the game for as long as the last pressed of them has still to be held.
     void ReleaseKeys();
 
 private:
@@ -71,18 +69,29 @@ private:
     float LookOut(const CarController& car);
     void WorkWheel(const CarController& car);
     void WorkPedals(const CarController& car, float wanted);
-    /// Holds or lets go of a key, but never lets go sooner than the leg's shortest press after pressing it.
-    void SetKey(const char* key, bool held);
+    /// As a person holds a key: once down, it stays down for `kShortestPress` at least.
+    void SetKey(std::string_view name, bool down);
+    bool IsDown(std::string_view name) const;
+    /// Lets go of every key as soon as it may.
+    void LetGo();
+
+    struct Key {
+        std::string_view name;
+        bool isDown = false;
+        float downFor = 0.0f;  ///< Seconds.
+    };
 
     Driver& game;
+    std::array<Key, 5> keys{{{"W"}, {"A"}, {"S"}, {"D"}, {"Space"}}};
     Leg leg;
     List<Station> route;  ///< Evenly spaced, but for the last.
+    // Degrees that the wheels were seen to turn in a frame with the key down, and to come back with it up.
+    float steerRise = 1.0f;
+    float steerFall = 10.0f;
+    float lastSteer = 0.0f;
     float progress = 0.0f;
     float furthest = 0.0f;
     float secondsStuck = 0.0f;
     bool isStopping = false;
-    float clock = 0.0f;  ///< Seconds since Begin.
     float aside = 0.0f;  ///< Metres to the left of the route that it steers for, to pass a car.
-    /// When each key that is down went down.
-    std::map<std::string, float, std::less<>> pressed;
 };
