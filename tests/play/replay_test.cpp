@@ -4,6 +4,8 @@
 #include "engine/platform/temporary_folder.hpp"
 #include "play_support/play_test.hpp"
 
+#include <fmt/format.h>
+
 #include <numeric>
 #include <ranges>
 
@@ -23,8 +25,8 @@ TEST(ReplaySteps, KeepEveryFrameAndLookAfterEachSecondAndEachTap) {
     const std::vector<replay::Step> steps =
         replay::WithLooks({"run 0.5", "key W down", "run 2.2666667", "tap Pause", "run 0.016666668"});
     EXPECT_EQ(FramesOf(steps), 30 + 136 + 1);
-    std::vector<std::string> commands;
-    for (const replay::Step& step : steps) commands.push_back(step.command);
+    std::vector<std::string> commands(steps.size());
+    std::ranges::transform(steps, commands.begin(), &replay::Step::command);
     EXPECT_THAT(commands,
                 testing::ElementsAre("run 0.5", "key W down", "run 0.5", "state", "run 1", "state", "run 0.76666665",
                                      "tap Pause", "screen", "run 0.016666668", "state", "screen"));
