@@ -5,12 +5,16 @@
 #include "engine/canvas/inspect.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/frame.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/screen.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
 #include "play_support/driving_test.hpp"
 #include "scenes/city/city.hpp"
@@ -51,12 +55,30 @@ const SceneObject* ElementOf(const SceneObject& object) {
     return chain.size() >= 3 ? chain[chain.size() - 3] : nullptr;
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kTouch = 1.0f;
+    return inner.min.x >= outer.min.x - kTouch && inner.min.y >= outer.min.y - kTouch &&
+           inner.max.x <= outer.max.x + kTouch && inner.max.y <= outer.max.y + kTouch;
+}
+
+/// Where the nearest panel, button or plate under a text is seen, if it has one: the image of an object above it.
+std::optional<Rect> BackOf(const SceneObject& text, const std::vector<canvas::Seen>& graphics) {
+    for (const SceneObject* up = canvas::ParentInCanvas(text); up != nullptr; up = canvas::ParentInCanvas(*up)) {
+        for (const canvas::Seen& seen : graphics) {
+            const auto* image = dynamic_cast<const Image*>(seen.graphic);
+            if (image != nullptr && &seen.graphic->Owner() == up && !image->arc) return seen.area;
+        }
+    }
+    return std::nullopt;
+}
+
 /// What a player sees of the screens now: the elements, which are panels, controls and their groups, and the texts.
 /// Whatever lies under a blur is out of sight; so is what the edge of the screen cuts away whole.
 struct Sight {
     List<Box> elements;
     List<Box> texts;
-    List<std::string> cut;  ///< Elements that run over the screen's edge.
+    List<std::string> spilt;  ///< Texts that run out of the panel or button that they are written on.
+    List<std::string> cut;    ///< Elements that run over the screen's edge.
 
     static Sight Now() {
         // A blur, or anything opaque over the whole screen, hides all that lies under it.
@@ -83,7 +105,13 @@ struct Sight {
             const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
             if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
             const std::string path = PathOf(seen.graphic->Owner());
-            if (seen.isText) sight.texts.Add({path, area});
+            if (seen.isText) {
+                sight.texts.Add({path, area});
+                if (const std::optional<Rect> back = BackOf(seen.graphic->Owner(), graphics);
+                    back && !Holds(*back, area)) {
+                    sight.spilt.Add(path);
+                }
+            }
             const SceneObject* element = ElementOf(seen.graphic->Owner());
             if (element == nullptr) continue;
             if ((area.min != seen.area.min || area.max != seen.area.max) && !sight.cut.Contains(path))
@@ -112,7 +140,11 @@ struct Sight {
                 for (int j = i + 1; j < boxes->Count(); ++j) {
                     const Box& a = (*boxes)[i];
                     const Box& b = (*boxes)[j];
-                    if (Intersect(a.area, b.area)) found.Add(a.name + " and " + b.name);
+                    if (Intersect(a.area, b.area)) {
+                        found.Add(fmt::format("{} ({} {} {} {}) and {} ({} {} {} {})", a.name, a.area.min.x,
+                                              a.area.min.y, a.area.max.x, a.area.max.y, b.name, b.area.min.x,
+                                              b.area.min.y, b.area.max.x, b.area.max.y));
+                    }
                 }
             }
         }
@@ -120,23 +152,53 @@ struct Sight {
     }
 };
 
-/// The pixels that the player's car takes on the screen, from the bottom left.
+/// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
+/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
 Rect CarOnScreen(const CarController& car) {
     const Ref<Camera> camera = Camera::Main();
-    Bounds bounds;
-    for (const Ref<MeshRenderer>& mesh : car.Owner().GetAllInChildren<MeshRenderer>()) {
-        // Its shadow on the road and the glare on its glass are no part of it.
-        const std::string& name = mesh->Owner().name;
-        if (name.find("Shadow") == std::string::npos && name != "Glare") bounds.Include(mesh->WorldBounds());
-    }
     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec2 pixel = Vec2(camera->WorldToScreen(point));
-        area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+    for (const Ref<MeshRenderer>& part : car.Owner().GetAllInChildren<MeshRenderer>()) {
+        // Its shadow on the road and the glare on its glass are no part of it.
+        const std::string& name = part->Owner().name;
+        if (!part->mesh || name.find("Shadow") != std::string::npos || name == "Glare") continue;
+        const Bounds& box = part->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel = Vec2(camera->WorldToScreen(part->GetTransform().TransformPoint(local)));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
     }
     return area;
+}
+
+/// The share of the screen that the light of the encounter points covers: the pixels that change by more than a
+/// little when their sparks and rings are drawn and when they are not.
+float GlowShare() {
+    constexpr int kVisible = 24;  ///< Of 255, in any channel.
+    List<Ref<ParticleSystem>> glows;
+    for (const Ref<EncounterInteractionPointBase>& point : FindAll<EncounterInteractionPointBase>()) {
+        for (const Ref<ParticleSystem>& glow : point->Owner().GetAllInChildren<ParticleSystem>()) glows.Add(glow);
+    }
+    const Bitmap lit = render::CaptureFrame();
+    List<float> opacities;
+    for (const Ref<ParticleSystem>& glow : glows) {
+        opacities.Add(glow->opacity);
+        glow->opacity = 0.0f;
+    }
+    const Bitmap dark = render::CaptureFrame();
+    for (int i = 0; i < glows.Count(); ++i) glows[i]->opacity = opacities[i];
+    const auto differs = [&](size_t i) {
+        const Rgba8& a = lit.pixels[i];
+        const Rgba8& b = dark.pixels[i];
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(static_cast<int>(a[channel]) - static_cast<int>(b[channel])) > kVisible) return true;
+        }
+        return false;
+    };
+    size_t changed = 0;
+    for (size_t i = 0; i < lit.pixels.size(); ++i) changed += differs(i) ? 1 : 0;
+    return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
 }
 
 class HudLayout : public DrivingTest {
@@ -157,6 +219,8 @@ protected:
             const Sight sight = Sight::Now();
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
+            for (const std::string& text : sight.spilt)
+                ADD_FAILURE() << where << ": " << text << " runs out of its panel";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
             if (driven) {
@@ -164,7 +228,9 @@ protected:
                 for (const Box& box : sight.elements) {
                     if (Intersect(car, box.area))
                         ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car.min.y << ".."
-                                      << car.max.y << " over " << box.area.max.y;
+                                      << car.max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
+                                      << box.area.min.y << ", " << box.area.max.x << ") car x " << car.min.x << ".."
+                                      << car.max.x;
                 }
             }
             if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
@@ -173,6 +239,36 @@ protected:
         }
         screen::SetSize(1280, 720);
         game->Step();
+    }
+
+    /// Rolls into an encounter's point and stands there for three seconds with its offer up, while its light greets the
+    /// car: it leaves the street in view. Then looks at the offer, and accepts it.
+    void StandInThePointAndAccept(const Vec3& point, float yaw, std::string_view kind) {
+        RollInto(point, yaw);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            game->Run(0.1f);
+            EXPECT_LE(GlowShare(), 0.1f) << kind << ", " << tenth * 0.1f << " s in the point";
+        }
+        ExpectClear(std::string(kind) + "_offer");
+        game->Press("E");
+        ASSERT_TRUE(game->RunUntil(
+            [] {
+                return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                       EncounterState::InEncounter;
+            },
+            1.0f));
+    }
+
+    /// Drives through those points, for a minute and a half at most, until a text shows.
+    void DriveUntilShown(const List<Vec3>& points, float speed, std::string_view text) {
+        Pilot pilot(*game);
+        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        for (int frame = 0; frame < 60 * 90 && !game->ReadScreen().Shows(text); ++frame) {
+            std::ignore = pilot.Steer();
+            game->Step();
+        }
+        pilot.ReleaseKeys();
     }
 
     /// Waits for a result with that title, past the ad that may come over it, and looks at it.
@@ -205,7 +301,7 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     game->Run(1.0f);
 
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
-    Accept(drift.pointPosition, drift.pointYaw);
+    StandInThePointAndAccept(drift.pointPosition, drift.pointYaw, "drift");
     game->Run(1.0f);
     ExpectClear("drift");
     ExpectClearResult("OUT OF TIME", "drift_lost", drift.driftTimeToStartWith + 5.0f);
@@ -215,7 +311,7 @@ TEST_F(HudLayout, AChaseAndACheckpointRun) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
-    Accept(chase.pointPosition, chase.pointYaw);
+    StandInThePointAndAccept(chase.pointPosition, chase.pointYaw, "chase");
     game->Run(3.0f);
     ExpectClear("chase");
     ExpectClearResult("BUSTED", "chase_busted", 25.0f);
@@ -224,14 +320,25 @@ TEST_F(HudLayout, AChaseAndACheckpointRun) {
     const List<Vec3> path = encounters::CoursePath(run.course.corners);
     const Vec3 heading = glm::normalize(path[1] - path[0]);
     const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
-    RollInto(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw);
-    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
-    game->Run(0.5f);
-    ExpectClear("checkpoint_offer");
-    game->Press("E");
+    StandInThePointAndAccept(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw, "checkpoint");
     game->Run(2.0f);
     ExpectClear("checkpoint");
     ExpectClearResult("OUT OF TIME", "checkpoint_lost", run.time + 3.0f);
+}
+
+TEST_F(HudLayout, APoliceChase) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    RamAPatrolCar();
+    game->Run(1.0f);
+    ExpectClear("police_chase");
+    // Sliding round with the police on the car: the stunt score comes up under the balances.
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 1.4f);
+    ExpectClear("police_chase_drift");
+    // Then stood still until caught.
+    Hold({"Space"});
+    ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
 }
 
 TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
@@ -265,9 +372,7 @@ TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     ExpectClear("highway_retry");
 }
 
-// Still overlapping: a won encounter's result stands over the driving controls, which stay up under it, and the
-// race's count-down covers the car and the notice of the race.
-TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
+TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     // Beaten flat out from well before it.
@@ -276,24 +381,26 @@ TEST_F(HudLayout, DISABLED_ASpeedTrapBeatenAndARace) {
     game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
     ClearTheRoads();
     game->Run(0.5f);
-    Pilot pilot(*game);
-    pilot.Begin({.points = {camera.pointPosition + heading * 40.0f}, .speed = 200.0f, .stops = false});
-    for (int frame = 0; frame < 60 * 30 && !game->ReadScreen().Shows("TRAP BEATEN"); ++frame) {
-        std::ignore = pilot.Steer();
-        game->Step();
-    }
-    pilot.ReleaseKeys();
+    DriveUntilShown({camera.pointPosition + heading * 40.0f}, 200.0f, "TRAP BEATEN");
     ExpectClearResult("TRAP BEATEN", "speed_trap_beaten", 6.0f);
 
     const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
     const List<Vec3> line = encounters::CoursePath(race.course.corners);
     const Vec3 along = glm::normalize(line[1] - line[0]);
-    Accept(line[0] + city::RightOf(along) * city::kLaneOffset, glm::degrees(std::atan2(along.x, along.z)));
+    StandInThePointAndAccept(line[0] + city::RightOf(along) * city::kLaneOffset,
+                             glm::degrees(std::atan2(along.x, along.z)), "race");
     game->Run(1.0f);
     ExpectClear("race_start");
     game->Run(6.0f);
     ExpectClear("race");
-    ExpectClearResult("BEATEN", "race_lost", 90.0f);
+    // Over the line well behind the racers.
+    game->Run(60.0f);
+    List<Vec3> corners;
+    for (int i = 1; i < race.course.corners.Count(); ++i) {
+        corners.Add(city::OnGround(race.course.corners[i] * city::kJunctionSpacing));
+    }
+    DriveUntilShown(corners, 80.0f, "BEATEN");
+    ExpectClearResult("BEATEN", "race_lost", 6.0f);
 }
 
 }  // namespace

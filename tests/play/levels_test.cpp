@@ -56,7 +56,7 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
         << testing::PrintToString(way.Point(way.PointCount() - 1));
     const Vec3 car = PlayerManager::Instance()->curruntEnterdCar->Position();
     EXPECT_LT(Distance(city::GroundPoint(way.Point(0)), city::GroundPoint(car)), 25.0f);
-    EXPECT_GT(BezierParticleController::particleCount, 20);
+    EXPECT_GT(*BezierParticleController::particleCount, 20);
     // Once the cut-scene's camera has let go.
     game->Run(3.0f);
     game->Shot(testing::TempDir() + "route.png");

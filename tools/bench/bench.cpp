@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 #include <stdexcept>
 
@@ -23,10 +24,11 @@ std::string Report::ToJson() const {
     return "{" + members + "}";
 }
 
-void Timings::Measure(FunctionRef<void()> work) {
+double Timings::Measure(FunctionRef<void()> work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return milliseconds.back();
 }
 
 double Timings::Mean() const {
@@ -37,4 +39,15 @@ double Timings::Percentile(double share) const {
     std::vector<double> sorted = milliseconds;
     std::ranges::sort(sorted);
     return sorted.at(static_cast<size_t>(share * static_cast<double>(sorted.size() - 1)));
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::filesystem::path& PictureFolder() {
+    static std::filesystem::path folder;
+    return folder;
 }

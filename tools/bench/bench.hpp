@@ -3,6 +3,7 @@
 #include "driver/driver.hpp"
 
 #include <chrono>
+#include <filesystem>
 
 /// The figures of one benchmark run, in the order they were measured.
 class Report {
@@ -18,7 +19,8 @@ private:
 /// Timings of one repeated thing, in milliseconds of real time.
 class Timings {
 public:
-    void Measure(FunctionRef<void()> work);
+    /// Gives the milliseconds that it took.
+    double Measure(FunctionRef<void()> work);
     double Mean() const;
     /// `share` is from 0 to 1.
     double Percentile(double share) const;
@@ -26,6 +28,12 @@ public:
 private:
     std::vector<double> milliseconds;
 };
+
+/// Where a scenario leaves pictures of what it measured, for comparing them before and after a change; empty for none.
+std::filesystem::path& PictureFolder();
+
+/// The processor time of the calling thread so far.
+double ThreadMilliseconds();
 
 /// Measures one part of the game. `settings` has an empty data folder; a scenario makes its own Driver from it.
 struct Scenario {
@@ -42,5 +50,10 @@ void MeasureTraffic(DriverSettings settings, Report& report);
 void MeasureDrift(DriverSettings settings, Report& report);
 /// The real highway, driven flat out through its traffic: the simulation alone, and then drawn.
 void MeasureHighway(DriverSettings settings, Report& report);
+
+/// A new player's first drive by keys, at each quality, drawn as a window shows it: the night city with a drift, a
+/// patrol car rammed and the pursuit that follows, and then the day city. The first minute after the loading screen is
+/// held to its slowest frame.
+void MeasurePlay(DriverSettings settings, Report& report);
 
 List<Scenario> AllScenarios();

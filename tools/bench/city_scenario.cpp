@@ -26,12 +26,6 @@ struct Pass {
     int mostTriangles = 0;
 };
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 float LengthOf(const List<Vec3>& route) {
     float length = 0.0f;
     for (int i = 1; i < route.Count(); ++i) length += Distance(route[i - 1], route[i]);

@@ -5,7 +5,10 @@
 #include "engine/platform/temporary_folder.hpp"
 #include "scenes/catalogue.hpp"
 
+#include <sched.h>
 #include <sys/resource.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +20,33 @@ double PeakResidentMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+/// Holds the program, and every thread that it starts later (the software rasteriser's among them), to the first
+/// `count` processors that it may use. Gives how many it then has.
+int HoldToCores(int count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) throw std::runtime_error("cannot read the processors");
+    const int available = CPU_COUNT(&allowed);
+    if (count <= 0 || count > available) {
+        throw CLI::ValidationError("--cores", fmt::format("must be from 1 to {}, the processors here", available));
+    }
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &chosen), ++taken;
+    }
+    if (sched_setaffinity(0, sizeof(chosen), &chosen) != 0) throw std::runtime_error("cannot hold to the processors");
+    // The rasteriser sizes its pool when the first context opens, from this or else from the whole machine.
+    setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 1);
+    return count;
+}
+
+int AvailableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,12 +56,17 @@ int main(int argc, char** argv) {
 
     CLI::App app("Measures Quaystride's speed and memory; run it on an idle machine. The last line is JSON.", "bench");
     app.add_option("scenarios", chosen, "Only these (default: all)")->check(CLI::IsMember(names));
+    app.add_option("--pictures", PictureFolder(), "Leaves pictures of what was measured in this folder");
+    int cores = 0;
+    app.add_option("--cores", cores, "Runs on only the first N processors, the rasteriser's threads included");
 
     return RunProgram(app, argc, argv, [&] {
         Log::SetSink([](Log::Level level, std::string_view message) {
             if (level == Log::Level::Error) fmt::print(stderr, "error: {}\n", message);
         });
         Report report;
+        if (!PictureFolder().empty()) std::filesystem::create_directories(PictureFolder());
+        report.Add("cores", cores > 0 ? HoldToCores(cores) : AvailableCores());
         for (const Scenario& scenario : AllScenarios()) {
             if (std::ranges::find(chosen, scenario.name) == chosen.end()) continue;
             const TemporaryFolder data;

@@ -1,9 +1,6 @@
 #include "bench/bench.hpp"
 
 List<Scenario> AllScenarios() {
-    return {{"city", MeasureCity},
-            {"save", MeasureSave},
-            {"drift", MeasureDrift},
-            {"traffic", MeasureTraffic},
-            {"highway", MeasureHighway}};
+    return {{"city", MeasureCity},       {"save", MeasureSave},       {"drift", MeasureDrift},
+            {"traffic", MeasureTraffic}, {"highway", MeasureHighway}, {"play", MeasurePlay}};
 }

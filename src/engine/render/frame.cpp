@@ -12,11 +12,13 @@ namespace render {
 namespace {
 
 render::OverlayPainter& Overlay() {
+    // Not PerRun: set once by the canvas, and the same for every run.
     static render::OverlayPainter painter;
     return painter;
 }
 
 std::function<void(const WorldFrame&)>& WorldPainter() {
+    // Not PerRun: set once by the canvas, and the same for every run.
     static std::function<void(const WorldFrame&)> painter;
     return painter;
 }
@@ -44,7 +46,7 @@ class Pipeline {
 public:
     static Pipeline& Get() {
         Window::Current();
-        // Never destroyed, like a hidden window: the driver frees it all at exit.
+        // Not PerRun, and never destroyed, like a hidden window: the driver frees it all at exit.
         static auto* pipeline = new Pipeline();
         return *pipeline;
     }
@@ -59,14 +61,19 @@ public:
         if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
 
         *lastStats = {};
+        const int64_t changesBefore = gl::ProgramChanges();
         DrawCameras();
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
         if (Overlay().prepare) Overlay().prepare();
         post.Draw(scene, Output(), width, height);
         BindOutput();
-        if (!Overlay().paint) return;
+        if (Overlay().paint) PaintOverlay(width, height);
+        lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
+    }
 
+private:
+    void PaintOverlay(int width, int height) {
         std::optional<GLuint> blurred;
         const auto blurredScene = [&] {
             if (!blurred) {
@@ -79,7 +86,6 @@ public:
         BindOutput();
     }
 
-private:
     void DrawCameras() {
         const std::vector<Camera*> cameras = CamerasInOrder();
         if (std::ranges::none_of(cameras, CoversTheScreen)) {

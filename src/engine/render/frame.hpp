@@ -10,7 +10,8 @@ struct FrameStats {
     int triangles = 0;        ///< All that were sent, shadow casters included.
     int shadowTriangles = 0;  ///< The shadow casters among them.
     int draws = 0;
-    int programs = 0;  ///< The lit and unlit surface programs compiled and kept.
+    int programChanges = 0;  ///< Draws after which another program had to be put in use, in every pass.
+    int programs = 0;        ///< The lit and unlit surface programs compiled and kept.
 };
 
 /// Draws every camera and then the overlay, for `Window::Present` to show. Opens a hidden window if none is open, and

@@ -86,6 +86,21 @@ bool RastersInSoftware() {
                                [&](std::string_view software) { return name.find(software) != name.npos; });
 }
 
+namespace {
+
+GLuint programInUse = 0;
+int64_t programChanges = 0;
+
+}  // namespace
+
+void Program::Use() const {
+    if (handle.Name() != programInUse) ++programChanges;
+    programInUse = handle.Name();
+    glUseProgram(programInUse);
+}
+
+int64_t ProgramChanges() { return programChanges; }
+
 void ResetState() {
     for (const GLenum capability :
          {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_DITHER}) {

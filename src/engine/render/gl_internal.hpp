@@ -51,13 +51,17 @@ public:
     /// Throws `std::runtime_error` with the program's name and the compiler's words when it does not build.
     Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
 
-    void Use() const { glUseProgram(handle.Name()); }
+    /// Counted in `ProgramChanges` when it is not the one in use already.
+    void Use() const;
     GLuint Name() const { return handle.Name(); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(handle.Name(), name); }
 
 private:
     Handle<Kind::Program> handle;
 };
+
+/// How many times `Program::Use` has changed the program in use.
+int64_t ProgramChanges();
 
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 

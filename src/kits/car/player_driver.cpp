@@ -12,10 +12,10 @@ constexpr float kFullThrottleRateSpeed = 15.0f;  ///< km/h.
 constexpr float kBrakeRateAtRest = 4.0f;
 constexpr float kBrakeRate = 10.0f;
 constexpr float kReleaseRate = 14.0f;
-constexpr float kSteerRateAtRest = 3.5f;
-constexpr float kSteerRateAtSpeed = 2.6f;
+constexpr float kSteerRateAtRest = 4.0f;
+constexpr float kSteerRateAtSpeed = 1.0f;
 constexpr float kSlowSteerSpeed = 160.0f;  ///< km/h.
-constexpr float kCenteringRate = 6.0f;
+constexpr float kCenteringRate = 50.0f;
 
 constexpr float kStoppedSpeed = 1.0f;  ///< km/h.
 /// Seconds between stopping on the brake and backing up on it, so that a stop need not be timed exactly.

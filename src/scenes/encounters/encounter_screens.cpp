@@ -23,6 +23,9 @@ constexpr float kOfferHeight = 176.0f;
 constexpr float kOfferWidth = 720.0f;
 constexpr float kSlide = 480.0f;        ///< Units that take the top widgets out of sight.
 constexpr float kLineCountTime = 0.8f;  ///< Seconds for each figure of a result.
+constexpr float kResultWidth = 1080.0f;
+constexpr float kBesideWidth = 640.0f;  ///< A result beside the controls: clear of the car, which drives in the middle.
+constexpr float kBesideHeight = 600.0f;  ///< The sheet's own height, so that it stands at the top.
 
 /// A slide that stays where the layout puts it, so that its panel waits for its time.
 template <class Element>
@@ -152,16 +155,17 @@ EncounterLogElement& BuildLog(SceneObject& layer, const EncounterLook& look) {
 }
 
 /// Retry and continue, which answer once their menu has opened.
-void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu& menu, bool retry) {
+void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu& menu, bool retry,
+                      const Place& place = Grow()) {
     if (retry) {
-        Button& again = SecondaryButton(footer, {"Retry", "RETRY", "replay", "R"}, Grow());
+        Button& again = SecondaryButton(footer, {"Retry", "RETRY", "replay", "R"}, place);
         hud::Bind(again, GamePlayUIAction::RetryEncounter);
         again.Owner().Add<EncounterReplayElement>().menu = menu;
         auto& slide = Staying<SlideElement>(again.Owner(), 0.15f);
         buttons.openUIElementsList.Add(slide);
         buttons.closeUIElementsList.Add(slide);
     }
-    Button& onward = PrimaryButton(footer, {"Continue", "CONTINUE", "arrow_forward", "Return"}, Grow());
+    Button& onward = PrimaryButton(footer, {"Continue", "CONTINUE", "arrow_forward", "Return"}, place);
     hud::Bind(onward, GamePlayUIAction::ResumeEncounter);
     onward.Owner().Add<EncounterResumeElement>().menu = menu;
     auto& slide = Staying<SlideElement>(onward.Owner(), 0.15f);
@@ -194,11 +198,14 @@ void AddRewardLines(SceneObject& body, PanleBase& lines) {
 
 template <class Coins, class WatchAd>
 Result BuildWin(const Hud& hud, const EncounterLook& look) {
-    SceneObject& root = Area(hud.results, look.kind + " Win", Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
+    // Beside the controls, the result leaves the car and the road ahead in view: it is driven on under it.
+    const Place besideControls = At(kTopLeft, {kEdge, hud::kPlayerBarHeight + kGap}, {kBesideWidth, kBesideHeight});
+    SceneObject& root = Area(hud.results, look.kind + " Win",
+                             look.keepsControls ? besideControls : Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
     const ModalParts modal = Modal(root, {.name = "Sheet",
                                           .title = look.winTitle,
                                           .icon = "emoji_events",
-                                          .width = 1080.0f,
+                                          .width = look.keepsControls ? kBesideWidth : kResultWidth,
                                           .color = kPrimary,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
@@ -206,9 +213,17 @@ Result BuildWin(const Hud& hud, const EncounterLook& look) {
 
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
+    // In the narrow sheet beside the controls, the buttons stand one over the other, as wide as it.
+    Place buttonPlace = Grow();
+    if (look.keepsControls) {
+        Layout& layout = *footer.Get<Layout>();
+        layout.flow = Layout::Flow::Column;
+        layout.stretch = true;
+        buttonPlace = {};
+    }
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
-    AddResultButtons(footer, buttons, menu, look.canRetry);
-    Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE", "smart_display", "", kGood}, Grow());
+    AddResultButtons(footer, buttons, menu, look.canRetry, buttonPlace);
+    Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE", "smart_display", "", kGood}, buttonPlace);
     hud::BindAdOffer(watch);
     auto& offer = Staying<WatchAd>(watch.Owner(), 0.15f);
     buttons.openUIElementsList.Add(offer);
@@ -224,7 +239,7 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     const ModalParts modal = Modal(root, {.name = "Sheet",
                                           .title = look.failTitle,
                                           .icon = "sentiment_dissatisfied",
-                                          .width = 1080.0f,
+                                          .width = kResultWidth,
                                           .color = kBad,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();

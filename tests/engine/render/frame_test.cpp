@@ -203,3 +203,17 @@ TEST_F(FrameTest, ABatchMergesBySquareAndOnlyTheSquaresInViewAreDrawn) {
 }
 
 }  // namespace
+
+TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {
+    const MaterialPtr matte = Material::Matte(kRed);
+    const MaterialPtr glossy = Material::Glossy(kBlue);
+    // Near and far in turn, as nearest-first drawing would take them.
+    for (int i = 0; i < 6; ++i) AddTile({-10.0f + 4.0f * i, 0, -2.0f + 0.5f * i}, 2, i % 2 == 0 ? matte : glossy);
+    render::DrawFrame();
+    const int mixed = render::LastFrameStats().programChanges;
+    EXPECT_GT(mixed, 0);
+
+    for (int i = 0; i < 6; ++i) AddTile({-10.0f + 4.0f * i, 0, 6.0f}, 2, i % 2 == 0 ? matte : glossy);
+    render::DrawFrame();
+    EXPECT_EQ(render::LastFrameStats().programChanges, mixed) << "twice the draws, and no more changes";
+}
