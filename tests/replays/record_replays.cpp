@@ -57,7 +57,9 @@ protected:
         game->Run(2.5f);
         const int coins = PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins);
         WinTheDriftLot();
-        TapWhenReady("WatchAd", 5.0f);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 5.0f));
+        game->Transcribe("screen");
+        game->Tap("WatchAd");
         TapWhenReady("CloseAd", 40.0f);
         TapOnceShown("Continue");
         ASSERT_TRUE(game->RunUntil(
@@ -152,6 +154,7 @@ TEST_F(Recording, AHighwayRunWithAWreck) {
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("GiveUp"); }, 240.0f));
     Hold({});
     EXPECT_TRUE(game->ReadScreen().Shows("WRECKED"));
+    game->Transcribe("screen");
     game->Tap("GiveUp");
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("MainMenu"); }, 10.0f));
     game->Tap("MainMenu");
