@@ -449,10 +449,10 @@ void DriveTheHighway(KilledClaims& test) {
     test.Run(8.0f);
     for (int slide = 0; slide < 4; ++slide) {
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, true);
-        test.Run(0.4f);
+        test.Run(0.8f);
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, false);
         test.Game().SetKey("A", true);
-        test.Run(0.4f);
+        test.Run(0.8f);
         test.Game().SetKey("A", false);
         test.Run(1.5f);
     }
