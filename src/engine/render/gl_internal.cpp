@@ -88,6 +88,8 @@ bool RastersInSoftware() {
 
 namespace {
 
+// Not PerRun: a count that is only ever read as a difference within one frame, and the program is put in use at every
+// call; what a run leaves here costs the next at most one change counted too many. Use() is called for every draw.
 GLuint programInUse = 0;
 int64_t programChanges = 0;
 
