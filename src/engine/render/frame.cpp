@@ -60,6 +60,7 @@ public:
 
         *lastStats = {};
         const int64_t changesBefore = gl::ProgramChanges();
+        const int64_t linkedBefore = gl::ProgramsLinked();
         DrawCameras();
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
@@ -68,6 +69,7 @@ public:
         BindOutput();
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
+        lastStats->compiled = static_cast<int>(gl::ProgramsLinked() - linkedBefore);
     }
 
 private:
