@@ -5,6 +5,7 @@
 #include "engine/render/scene_pass_internal.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 #include <optional>
 
@@ -59,6 +60,7 @@ public:
         if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
 
         *lastStats = {};
+        WarmUpAfterLoads();
         const int64_t changesBefore = gl::ProgramChanges();
         const int64_t linkedBefore = gl::ProgramsLinked();
         DrawCameras();
@@ -73,6 +75,19 @@ public:
     }
 
 private:
+    /// A scene is built behind the loading screen, and the first frame after it can take the driver's first-use work;
+    /// so can the first frame of a run.
+    void WarmUpAfterLoads() {
+        List<Ref<Scene>> loaded = SceneManager::Loaded();
+        // A scene that was unloaded reads as empty, so one built in its place is new even at the same address.
+        const auto isNew = [&](const Ref<Scene>& scene) {
+            return std::ranges::none_of(*warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
+        };
+        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) scenePass.WarmUpNextCamera();
+        *warmedFor = std::move(loaded);
+        *warmedUp = true;
+    }
+
     void PaintOverlay(int width, int height) {
         std::optional<GLuint> blurred;
         const auto blurredScene = [&] {
@@ -114,6 +129,8 @@ private:
     }
 
     ScenePass scenePass;
+    PerRun<List<Ref<Scene>>> warmedFor;  ///< The scenes loaded at the last frame.
+    PerRun<bool> warmedUp;
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};
     gl::Target hiddenScreen;
