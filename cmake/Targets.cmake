@@ -14,11 +14,24 @@ function(quaystride_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of every .cpp below `folder`; further arguments go to target_link_libraries.
+# Sets `result` to a folder that holds only `folder`, under its own name: the include root of one layer. A target that
+# is given it, or links a target that was, can include "engine/..." and nothing beside it, so that an include against
+# the direction of the layers fails to compile.
+function(quaystride_include_root result name folder)
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    cmake_path(GET folder FILENAME leaf)
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${leaf} SYMBOLIC)
+    set(${result} ${root} PARENT_SCOPE)
+endfunction()
+
+# A static library of every .cpp below `folder`, which others include by the folder's name; further arguments go to
+# target_link_libraries, and what it links PUBLIC is what it, and whoever links it, may include.
 function(quaystride_library name folder)
     quaystride_sources(sources ${folder})
+    quaystride_include_root(root ${name} ${folder})
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
@@ -28,7 +41,9 @@ function(quaystride_program name folder)
     if(NOT sources)
         return()
     endif()
+    quaystride_include_root(root ${name} ${folder})
     add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${root})
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()

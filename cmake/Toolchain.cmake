@@ -5,18 +5,19 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
+# Designated initialisers leave the fields they do not name at their defaults, which is the point of writing them.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Woverloaded-virtual -Werror)
 # Runs repeat bit for bit only while the compiler leaves the arithmetic as it is written.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 reports these inside the standard library, on sound code.
+    # g++ 12 reports these inside the standard library and glm, after inlining, on sound code: memcpy within
+    # std::string's own buffer (restrict, array-bounds, stringop-overflow) and the payload of an empty std::optional
+    # (maybe-uninitialized). Each still fires at -O2 on this tree; try again with a newer compiler.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
-    # And these in Ref and the component searches, when a cast turns out to be trivial.
-    add_compile_options(-Wno-nonnull-compare -Wno-address)
 endif()
-# Both compilers take copying a small vector in a loop for a costly copy.
+# Both compilers take copying a small vector in a loop for a costly copy, and taking a reference is no cheaper.
 add_compile_options(-Wno-range-loop-construct)
 
 if(QUAYSTRIDE_SANITIZE)

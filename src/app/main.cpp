@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
 
     return RunProgram(app, argc, argv, [&] {
-        const EngineSettings settings{.dataFolder = desktop::PrepareDataFolder(kProgramName, dataFolder),
+        const std::string folder = desktop::PrepareDataFolder(kProgramName, dataFolder);
+        const desktop::DataFolderLock lock(folder);
+        const EngineSettings settings{.dataFolder = folder,
                                       .contentFolder = desktop::FindContentFolder(kProgramName),
                                       .seed = std::random_device()()};
         RunInWindow(settings, window, StartGame);

@@ -46,7 +46,7 @@ void RunInWindow(const EngineSettings& settings, const WindowOptions& options, v
     preferences::Open();
     start();
     if (!audio::OpenSoundCard()) Log::Info("No sound card; playing in silence");
-    Application::pageOpener = &desktop::OpenInBrowser;
+    *Application::pageOpener = &desktop::OpenInBrowser;
 
     FramePacer pacer;
     bool paused = false;

@@ -17,7 +17,7 @@
 void RegisterGame() {
     bank::Register();
     // Content names templates and types, so those come first.
-    RegisterCarTemplates();
+    RegisterCarTemplates(Application::ContentFolder());
     RegisterDriverTemplates();
     rewards::RegisterRewardTemplates();
     devtools::RegisterDebugTemplates();

@@ -8,8 +8,8 @@
 #include "game/progression/tiers/tier_save_data.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "play/driving_test.hpp"
-#include "play/stored_save.hpp"
+#include "play_support/driving_test.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>

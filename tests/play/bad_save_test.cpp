@@ -1,6 +1,6 @@
 #include "engine/storage/preferences.hpp"
 #include "game/core/save/save_data_manager.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 namespace {
 

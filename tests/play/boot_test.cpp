@@ -1,11 +1,13 @@
 #include "engine/render/quality.hpp"
+#include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/services/account/platform_sign_in.hpp"
 #include "game/services/ads/max_ads_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
 #include "game/ui/menus/main_menu_manager.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 
 using testing::Contains;
@@ -29,7 +31,7 @@ protected:
     void StoreOnDevice(const std::string& json) {
         game.reset();
         Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-            .Run("INSERT OR REPLACE INTO preferences VALUES('SaveData', ?)", {json});
+            .Run("INSERT OR REPLACE INTO preferences(key, value) VALUES('SaveData', ?)", {json});
     }
 
     void AwaitLoaded(std::string_view scene) {
@@ -102,6 +104,43 @@ TEST_F(BootTest, TheNewerOfTheLocalAndTheCloudSaveWins) {
         EXPECT_EQ(SaveDataManager::SaveData().playerName, winner);
         EXPECT_FALSE(SaveDataManager::SaveData().cars.IsEmpty());
     }
+}
+
+TEST_F(BootTest, APurchaseMadeWithTheClockADayBackOutlivesTheCloudCopyOfTheDayBefore) {
+    constexpr int64_t kDay = 24 * 60 * 60;
+    StoreSave(dataFolder, ReturningPlayerSave(20'000));
+    const auto toTheMenu = [&] {
+        ASSERT_TRUE(AwaitScene("MainMenu"));
+        TapWhenReady("Start", 20.0f);
+        game->Run(1.5f);
+    };
+    const auto coins = [] { return PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins); };
+    const auto stamp = [] { return std::stoll(SaveDataManager::SaveData().timestamp); };
+    Launch();
+    toTheMenu();
+    // Quitting stamps the save, and the cloud copy, with this day's clock.
+    game->GetEngine().Quit();
+    game.reset();
+
+    settings.engine.clock = kStartClock - kDay;
+    Launch();
+    toTheMenu();
+    for (const char* tap : {"Garage", "Tune", "TURBO", "BuyUpgrade"}) {
+        TapWhenReady(tap);
+        game->Run(1.5f);
+    }
+    const int spent = 20'000 - coins();
+    ASSERT_GT(spent, 0) << "nothing was bought";
+    EXPECT_GT(stamp(), kStartClock);
+    game->GetEngine().Quit();
+    game.reset();
+
+    settings.engine.clock = kStartClock - kDay + 60;
+    Launch();
+    ASSERT_TRUE(AwaitScene("MainMenu"));
+    game->Run(1.0f);
+    EXPECT_EQ(coins(), 20'000 - spent);
+    EXPECT_GT(stamp(), kStartClock);
 }
 
 TEST_F(BootTest, ANewDeviceTakesOverTheCloudSaveEvenIfItSavesDuringTheLogo) {

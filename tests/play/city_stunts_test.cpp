@@ -6,7 +6,7 @@
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
 #include <deque>

@@ -1,16 +1,19 @@
 #include "art/city/plan/city_layout.hpp"
 #include "art/props/props.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/services/heat_map/heat_map.hpp"
 #include "game/vehicle/destructibles/destructible_entity_controller.hpp"
 #include "game/vehicle/destructibles/destructible_shared_settings.hpp"
 #include "game/vehicle/effects/head_lamps.hpp"
 #include "game/vehicle/sound/ambient_sound.hpp"
 #include "game/vehicle/sound/sounds_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
+#include "support/online_files.hpp"
 
 namespace {
 
@@ -97,7 +100,7 @@ TEST_F(City, DrivingThroughTheTunnelTurnsItsEchoOnAtOneMouthAndOffAtTheOther) {
     EXPECT_LT(Distance(Position(), ends.Last().position), 8.0f);
 }
 
-TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
+TEST_F(City, TheDayCityFadesToNightForAnEncounterAndBackAfterIt) {
     StartDriving();
     constexpr int kDayCity = 1;
     LoadMode(GameModeEnum::FreeRoaming, kDayCity);
@@ -106,24 +109,102 @@ TEST_F(City, TheDayCityTurnsToNightForAnEncounterAndBackAfterIt) {
     const Light& sun = *FindNamed("Directional Light realtime")->Get<Light>();
     const HeadLamps& lamps = *Car().Get<HeadLamps>();
     const auto isNight = [&] {
-        game->Step();
-        return air.night > 0.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
+        return air.night == 1.0f && air.lightMap.lampIntensity > 0.0f && sun.shadowStrength == 0.0f &&
                lamps.beam->IsEnabled();
     };
-    EXPECT_FALSE(isNight());
+    const auto isDay = [&] {
+        return air.night == 0.0f && air.lightMap.lampIntensity == 0.0f && !lamps.beam->IsEnabled();
+    };
+    game->Step();
+    ASSERT_TRUE(isDay());
     const float daylight = sun.intensity;
 
+    // Each switch walks the light there over about a second, in steps too small to see, and never cuts.
+    const auto fadesTo = [&](auto& event, float night) {
+        event.Raise(nullptr);
+        float from = air.night;
+        float largestStep = 0.0f;
+        float seconds = 0.0f;
+        while (air.night != night && seconds < 3.0f) {
+            game->Step();
+            seconds += game->FrameSeconds();
+            largestStep = std::max(largestStep, std::abs(air.night - from));
+            from = air.night;
+        }
+        EXPECT_NEAR(seconds, 1.0f, 0.1f);
+        EXPECT_LT(largestStep, 0.05f);
+    };
     using Manager = EncounterControllersManager;
-    Manager::OnEncounterAccept.Raise(nullptr);
+    fadesTo(Manager::OnEncounterAccept, 1.0f);
+    game->Step();
     EXPECT_TRUE(isNight());
     EXPECT_LT(sun.intensity, daylight / 4.0f);
-    Manager::OnEncounterSuccess.Raise(nullptr);
-    EXPECT_FALSE(isNight());
+    fadesTo(Manager::OnEncounterSuccess, 0.0f);
+    game->Step();
+    EXPECT_TRUE(isDay());
     EXPECT_EQ(sun.intensity, daylight);
-    Manager::OnEncounterRetry.Raise(nullptr);
-    EXPECT_TRUE(isNight());
-    Manager::OnEncounterFail.Raise(nullptr);
-    EXPECT_FALSE(isNight());
+    fadesTo(Manager::OnEncounterRetry, 1.0f);
+    fadesTo(Manager::OnEncounterFail, 0.0f);
+
+    // Won again halfway into the night, it turns back from where it got to.
+    Manager::OnEncounterAccept.Raise(nullptr);
+    game->Run(0.5f);
+    const float halfway = air.night;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    Manager::OnEncounterSuccess.Raise(nullptr);
+    game->Step();
+    EXPECT_LT(std::abs(air.night - halfway), 0.05f);
+    game->Run(1.1f);
+    EXPECT_TRUE(isDay());
+}
+
+/// The id of the heat map's cell that holds the point, or -1 where none does.
+int CellAt(const Vec3& point) {
+    for (const Ref<HeatMapGridBase>& cell : FindFirst<HeatMapGridController>()->listOfGridCell) {
+        if (cell->Get<Collider>()->WorldBounds().Contains(point)) return cell->GetHeatMapId();
+    }
+    return -1;
+}
+
+TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
+    StartDriving();
+    ClearTheRoads();
+    ASSERT_TRUE(game->LoadedScenes().Contains("NightCity"));
+    // From the start along its street, two cells on, and back in reverse into the middle one.
+    std::vector<int> cells{CellAt(Position())};
+    Hold({"W"});
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            if (CellAt(Position()) != cells.back()) cells.push_back(CellAt(Position()));
+            return cells.size() == 3;
+        },
+        20.0f));
+    game->Run(0.5f);
+    Hold({"S"});
+    ASSERT_TRUE(game->RunUntil([&] { return CellAt(Position()) == cells[1]; }, 20.0f));
+    Hold({}, 1.0f);
+    const auto row = [](const char* city, int cell, int count) {
+        return fmt::format("HeatMapData/{}/{}={}", city, cell, count);
+    };
+    const auto stored = [&] {
+        return QueryOnline(dataFolder,
+                           "SELECT node || '/' || key || '=' || value FROM realtime ORDER BY node, key + 0");
+    };
+    std::vector<std::string> expected{row("NightCity", cells[0], 1), row("NightCity", cells[1], 1 + 2),
+                                      row("NightCity", cells[2], 1)};
+    std::ranges::sort(expected);
+    std::vector<std::string> night = stored();
+    std::ranges::sort(night);
+    EXPECT_EQ(night, expected);
+
+    constexpr int kDayCity = 1;
+    LoadMode(GameModeEnum::FreeRoaming, kDayCity);
+    expected.push_back(row("DayCity", CellAt(Position()), 1));
+    std::ranges::sort(expected);
+    std::vector<std::string> both = stored();
+    std::ranges::sort(both);
+    EXPECT_EQ(both, expected) << "each city its own map";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "game/ui/hud/results/free_mode_reputation_elements.hpp"
 #include "game/ui/hud/results/free_mode_result_elements.hpp"
 #include "game/ui/menus/level_up/level_up_panel_handler.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/online_files.hpp"
 
 #include <gmock/gmock.h>

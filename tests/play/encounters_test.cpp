@@ -41,7 +41,7 @@
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_route.hpp"
 #include "kits/spline/spline.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/encounters/course_path.hpp"
 #include "support/online_files.hpp"
 
@@ -372,8 +372,17 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
 TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToItsGoal) {
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
     const Balances before;
+    std::vector<int> coinsPaid;
+    std::vector<int> repPaid;
+    EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
+    EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
     Accept(drift.pointPosition, drift.pointYaw);
     SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
+    // A fail counts its rewards up to nothing, and pays that nothing as a win pays.
+    game->Run(2.5f);
+    EXPECT_TRUE(game->ReadScreen().Shows("+ 0"));
+    EXPECT_THAT(coinsPaid, testing::ElementsAre(0));
+    EXPECT_THAT(repPaid, testing::ElementsAre(0));
     TapWhenReady("Retry");
     game->Run(1.0f);
     DriftToTheGoal(drift);

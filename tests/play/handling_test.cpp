@@ -1,7 +1,10 @@
+#include "art/city/plan/city_layout.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/garage/cars/car_data.hpp"
+#include "game/modes/highway/long_distance_mode.hpp"
 #include "kits/car/chassis.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
+#include "support/shipped_content.hpp"
 
 #include <filesystem>
 
@@ -9,8 +12,38 @@
 
 namespace {
 
-constexpr const char* kCars[] = {"Skerry",     "Halyard",   "Spindrift", "Ironwake",
-                                 "Breakwater", "Stevedore", "Kittiwake", "Stormglass"};
+/// Every car that can be driven, so that a car added to the catalogue is put through its paces too.
+const std::vector<std::string> kCars = ShippedList("cars/container", "gamePlayCarsCollection");
+
+/// How the car answered one press of a steering key, from its line and heading as the key went down.
+struct Answer {
+    float speed = 0.0f;        ///< km/h at the release.
+    float turned = 0.0f;       ///< Degrees of heading at the release.
+    float turnedOn = 0.0f;     ///< Degrees more that it turned after the release.
+    float lateYawRate = 0.0f;  ///< Degrees a second at most from 0.4 s after the release.
+    float sideways = 0.0f;     ///< Metres off its line 1 s after the release.
+};
+
+struct LaneChange {
+    float offset = 0.0f;     ///< Metres across, once it has stopped turning.
+    float overshoot = 0.0f;  ///< Metres beyond that at most, then or in the second after.
+    float heading = 0.0f;    ///< Degrees off its first heading, then.
+    float seconds = 0.0f;    ///< From the first press until it has stopped turning.
+};
+
+/// Where the car is, across its line and by its heading, from a start.
+class Line {
+public:
+    explicit Line(const Transform& car) : car(car), start(car.Position()), ahead(Normalize(Flatten(car.Forward()))) {}
+
+    float Heading() const { return SignedAngle(ahead, Flatten(car.Forward())); }
+    float Sideways() const { return Dot(car.Position() - start, Cross(kUp, ahead)); }
+
+private:
+    const Transform& car;
+    Vec3 start;
+    Vec3 ahead;
+};
 
 class Handling : public DrivingTest {
 protected:
@@ -34,7 +67,7 @@ protected:
     }
 
     /// Each trial starts at rest in the middle of the proving ground.
-    void PutThroughItsPaces(const char* name, int partLevel) {
+    void PutThroughItsPaces(const std::string& name, int partLevel) {
         Start();
         TakeCar(name, partLevel);
         Log::Info("{} with parts at level {}:", name, partLevel);
@@ -45,12 +78,82 @@ protected:
         }
     }
 
+    /// Steers with one key for that long at that speed, holding the pedal throughout, then lets go of it and watches
+    /// for 1.5 s, or less on a street that has no room for more.
+    Answer Press(const char* key, float seconds, float speed, const char* pedal = "W", float watched = 1.5f);
+    /// From lane to lane by keys, as a driver does it: in until about halfway, then against it until the nose points
+    /// ahead again. Each try learns from the last when to turn back and when to let go.
+    LaneChange ChangeLane(float width, float speed);
+
+    /// As the highway sets the car up for the speed that it is going at.
+    static void UseHighwayTuning();
+    bool isOnHighway = false;  ///< The trials below set the car up as the highway does.
+
     void CreepAtWalkingPace();
     void RunFlatOutIntoAWall();
     void HoldASlide();
     void SpinADonut();
     void TryToRollIt();
 };
+
+void Handling::UseHighwayTuning() {
+    CarController& car = Car();
+    car.steerAngleCurve = Curve({{0.0f, 50.0f}, {1.0f, 25.0f}});
+    const float t = LongDistanceMode::SpeedFactor(car.speed, car.maxspeed);
+    car.counterSteeringFactor = 1.0f - t;
+    car.steerHelperLinearVelStrength = Lerp(0.1f, 0.0f, t);
+    car.steerHelperAngularVelStrength = Lerp(0.1f, 0.05f, t);
+}
+
+Answer Handling::Press(const char* key, float seconds, float speed, const char* pedal, float watched) {
+    AccelerateTo(speed);
+    if (isOnHighway) UseHighwayTuning();
+    const Line line(Car().GetTransform());
+    Hold({pedal, key}, seconds);
+    Answer answer{.speed = Car().speed, .turned = line.Heading()};
+    float time = 0.0f;
+    Hold({pedal});
+    Watch(watched, [&] {
+        time += 1.0f / settings.frameRate;
+        if (time > 0.4f) answer.lateYawRate = std::max(answer.lateYawRate, std::abs(YawRate()));
+        if (std::abs(time - 1.0f) < 0.5f / settings.frameRate) answer.sideways = line.Sideways();
+    });
+    answer.turnedOn = (line.Heading() - answer.turned) * (answer.turned < 0.0f ? -1.0f : 1.0f);
+    return answer;
+}
+
+LaneChange Handling::ChangeLane(float width, float speed) {
+    float halfway = width / 2.0f;
+    float lead = 0.0f;  // Seconds of turning that the driver lets go before the nose is straight.
+    LaneChange change;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        GoToProvingGround();
+        AccelerateTo(speed);
+        if (isOnHighway) UseHighwayTuning();
+        const Line line(Car().GetTransform());
+        float time = 0.0f;
+        float furthest = 0.0f;
+        const auto holdUntil = [&](std::initializer_list<const char*> keys, float least, FunctionRef<bool()> done) {
+            Hold(keys);
+            const float begun = time;
+            while (time < 10.0f && (time - begun < least || !done())) {
+                game->Step();
+                time += 1.0f / settings.frameRate;
+                furthest = std::max(furthest, line.Sideways());
+            }
+        };
+        holdUntil({"W", "D"}, 0.1f, [&] { return line.Sideways() >= halfway; });
+        holdUntil({"W", "A"}, 0.1f, [&] { return line.Heading() + YawRate() * lead <= 0.0f; });
+        const float yawRate = YawRate();
+        holdUntil({"W"}, 0.0f, [&] { return std::abs(YawRate()) < 2.0f; });
+        change = {.offset = line.Sideways(), .heading = line.Heading(), .seconds = time};
+        Watch(1.0f, [&] { furthest = std::max(furthest, line.Sideways()); });
+        change.overshoot = furthest - change.offset;
+        halfway *= width / std::max(change.offset, 0.5f);
+        lead += change.heading / std::min(yawRate, -1.0f);
+    }
+    return change;
+}
 
 void Handling::CreepAtWalkingPace() {
     const Vec3 start = Position();
@@ -190,20 +293,89 @@ void Handling::TryToRollIt() {
     EXPECT_LT(lean, 8.0f);
 }
 
-class StockCar : public Handling, public testing::WithParamInterface<const char*> {};
+class StockCar : public Handling, public testing::WithParamInterface<std::string> {};
 class LongUpgradedCar : public StockCar {};
 
 TEST_P(StockCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), 0); }
 TEST_P(LongUpgradedCar, IsExactStableAndDrifts) { PutThroughItsPaces(GetParam(), kMaxPartLevel); }
 
-const auto kCarName = [](const auto& info) { return std::string(info.param); };
+/// A car's name as a test's, which takes letters and digits alone.
+const auto kCarName = [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0; }, '_');
+    return name;
+};
 INSTANTIATE_TEST_SUITE_P(Handling, StockCar, testing::ValuesIn(kCars), kCarName);
 INSTANTIATE_TEST_SUITE_P(LongHandling, LongUpgradedCar, testing::ValuesIn(kCars), kCarName);
+
+// Each figure is checked on the city's tuning and on the highway's, which weakens the aids as the car speeds up.
+TEST_P(StockCar, GoesWhereTheKeysPointIt) {
+    Start();
+    TakeCar(GetParam());
+    // Lining up a bay: the taps of a driver who rolls in off the throttle.
+    for (const float speed : {5.0f, 10.0f}) {
+        GoToProvingGround();
+        const Answer tap = Press("D", 0.2f, speed, "no key");
+        Log::Info("  a tap at {:.0f} turns it {:.1f} degrees", speed, tap.turned + tap.turnedOn);
+        EXPECT_GE(tap.turned + tap.turnedOn, 2.0f) << speed;
+        EXPECT_LE(tap.turned + tap.turnedOn, 6.0f) << speed;
+    }
+    for (const bool highway : {false, true}) {
+        isOnHighway = highway;
+        Log::Info("{} on the {}'s tuning:", GetParam(), highway ? "highway" : "city");
+        for (const float speed : {30.0f, 60.0f, 120.0f}) {
+            GoToProvingGround();
+            const Answer answer = Press("D", 0.5f, speed);
+            Log::Info("  D for 0.5 s at {:.0f}: {:.1f} degrees, then {:.1f} more; {:.1f} degrees/s after 0.4 s", speed,
+                      answer.turned, answer.turnedOn, answer.lateYawRate);
+            EXPECT_GT(answer.turned, 3.0f) << speed;
+            EXPECT_LE(answer.turnedOn, answer.turned * 0.2f) << speed;
+            EXPECT_LT(answer.lateYawRate, 2.0f) << speed;
+        }
+        GoToProvingGround();
+        const Answer tap = Press("D", 0.2f, 120.0f);
+        const LaneChange change = ChangeLane(4.0f, 100.0f);
+        Log::Info(
+            "  a tap at 120 moves it {:.2f} m; 4 m across at 100 takes {:.2f} s to {:.2f} m and {:.1f} degrees, "
+            "{:.2f} m beyond",
+            tap.sideways, change.seconds, change.offset, change.heading, change.overshoot);
+        EXPECT_GE(tap.sideways, 0.3f);
+        EXPECT_LE(tap.sideways, 1.2f);
+        EXPECT_LT(change.seconds, 2.0f);
+        EXPECT_LT(change.overshoot, 0.4f);
+        EXPECT_NEAR(change.offset, 4.0f, 0.4f);
+        EXPECT_LT(std::abs(change.heading), 1.0f);
+    }
+}
+
+// The city's asphalt, kerbs and cambers are not the proving ground's: the same presses, on the seafront with the
+// traffic sent away. A left turn from the kerbside lane leaves the whole road to cross in the time watched.
+TEST_F(Handling, EveryCarAnswersTheKeysAlikeOnTheSeafront) {
+    Start();
+    ClearTheRoads();
+    for (const std::string& name : kCars) {
+        TakeCar(name);
+        for (const float speed : {30.0f, 60.0f, 120.0f}) {
+            game_view::Place({16.0f, 0.0f, -city::kLaneOffset}, 90.0f);
+            Hold({}, 0.5f);
+            const Answer answer = Press("A", 0.5f, speed, "W", 0.6f);
+            Log::Info(
+                "{}: A for 0.5 s at {:.0f} on the seafront: {:.1f} degrees, then {:.1f} more, {:.1f} degrees/s at "
+                "the end",
+                name, speed, answer.turned, answer.turnedOn, answer.lateYawRate);
+            EXPECT_LT(Position().z, city::kHalfRoad) << name << " left the road at " << speed;
+            EXPECT_LT(answer.turned, -3.0f) << name << speed;
+            EXPECT_LE(answer.turnedOn, -answer.turned * 0.2f) << name << speed;
+            EXPECT_LT(answer.lateYawRate, 2.0f) << name << speed;
+        }
+    }
+}
 
 TEST_F(Handling, NoTwoCarsDriveAlike) {
     Start();
     List<Vec2> seen;
-    for (const char* name : kCars) {
+    for (const std::string& name : kCars) {
         TakeCar(name);
         GoToProvingGround();
         const Vec2 figures(AccelerateTo(100.0f), Car().maxspeed);
@@ -236,7 +408,7 @@ TEST_F(Handling, TheStarterAcceleratesBrakesAndSlidesAlikeAtAnyFrameRate) {
 
 TEST_F(Handling, EveryCarTurnsInATightCircle) {
     Start();
-    for (const char* name : kCars) {
+    for (const std::string& name : kCars) {
         TakeCar(name);
         GoToProvingGround();
         Hold({"D"}, 0.5f);

@@ -14,13 +14,14 @@
 #include "game/traffic/drivers/high_way_bot_controller.hpp"
 #include "game/traffic/paths/stright_lane_path_controller.hpp"
 #include "game/ui/hud/highway/high_way_run_readout.hpp"
+#include "game/ui/hud/highway/high_way_ui_handler.hpp"
 #include "game/vehicle/effects/car_smoke_handler.hpp"
 #include "game/vehicle/effects/small_effects.hpp"
 #include "game/vehicle/player/cars_attributes_controller.hpp"
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/format.h>
@@ -319,6 +320,7 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     EXPECT_TRUE(retry.Shows("WRECKED"));
     EXPECT_TRUE(retry.HasButton("GiveUp"));
     EXPECT_FALSE(retry.Shows("61"));
+    EXPECT_EQ(FindFirst<HighWayCountDownAfterLose>()->RemainingDuration(), 61.0f) << "it stands at its full time";
     EXPECT_FALSE(retry.HasButton("Pause"));
 
     game->Tap("WatchAd");
@@ -458,6 +460,10 @@ TEST_F(Highway, AfterAnAdOnTheWreckTheOfferRunsOutInAMinute) {
     Hold({});
     game->Tap("CloseAd");
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 5.0f));
+    // The whole minute and one second, from the first frame that shows it.
+    const HighWayCountDownAfterLose& countDown = *FindFirst<HighWayCountDownAfterLose>();
+    ASSERT_TRUE(game->RunUntil([&] { return countDown.face->IsActive(); }, 1.0f));
+    EXPECT_EQ(countDown.uiText->text, "61");
     game->Run(0.5f);
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_TRUE(game->ReadScreen().Shows("60"));

@@ -1,17 +1,19 @@
 #include "art/city/plan/city_layout.hpp"
+#include "driver/level_pages.hpp"
 #include "driver/pilot.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/modes/levels/level_data.hpp"
 #include "game/progression/tiers/tier_data.hpp"
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
-#include "play/tier_wins.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
+#include "play_support/tier_wins.hpp"
 #include "scenes/encounters/course_path.hpp"
 
 #include <fmt/format.h>
@@ -60,6 +62,7 @@ public:
     void Run(float seconds) { game->Run(seconds); }
     void Press(std::string_view key) { game->Press(key); }
     bool Await(std::string_view scene) { return AwaitScene(scene); }
+    Driver& Game() { return *game; }
 
     void ToTheMenu() {
         ASSERT_TRUE(AwaitScene("MainMenu"));
@@ -208,6 +211,16 @@ protected:
         if (stored == later.before) claim.claim(*this);
         game->Step();
         EXPECT_EQ(Ledger(claim), later.after) << "killed as it paid, it stored " << stored;
+    }
+
+    /// For what is shown rather than paid: killed once it shows, the next run has it as it was shown.
+    void CheckShown(const Claim& claim) {
+        SCOPED_TRACE(claim.name);
+        const KilledRun killed = PlayAndKill(claim, Moment::JustAfter);
+        ASSERT_FALSE(killed.after.empty());
+        ASSERT_NE(killed.before, killed.after) << "nothing was shown";
+        Relaunch(killed.folder);
+        EXPECT_EQ(Ledger(claim), killed.after);
     }
 };
 
@@ -388,6 +401,100 @@ std::vector<Claim> Claims() {
 
 TEST_F(KilledClaims, EveryPurchaseAndClaimIsStoredWholeOrNotAtAllWhenTheGameIsKilled) {
     for (const Claim& claim : Claims()) Check(claim);
+}
+
+constexpr int kParkingLevel = 19;
+
+const ValetParkingLevel& ParkingRecord() { return *SaveDataManager::SaveData().levels[kParkingLevel - 1]; }
+
+std::string ParkingResult() {
+    const ValetParkingLevel& level = ParkingRecord();
+    return fmt::format("level {} completed {}, stars {}, best {}", kParkingLevel, level.isThisLevelCompleted,
+                       level.highestStarsInLevel, level.highestScoreLevel);
+}
+
+/// From the menu's level select into the parking level, as a player who has won every level before it.
+void ToTheParkingLevel(KilledClaims& test) {
+    test.ToTheMenu();
+    test.TapWhen("Valet");
+    test.Run(1.0f);
+    const std::optional<Vec2> tile = PageToLevel(test.Game(), kParkingLevel);
+    ASSERT_TRUE(tile) << "the level is on no page";
+    test.Game().Tap(*tile);
+    ASSERT_TRUE(test.Await("Hotel"));
+    ASSERT_TRUE(test.Game().RunUntil([] { return game_view::FindPlayer() && game_view::FindPlayer()->inCar; }, 10.0f));
+}
+
+/// Drives nose first into the level's bay and holds still there until the result says so.
+void ParkAndAwaitTheResult(KilledClaims& test) {
+    const auto& level = *assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates[kParkingLevel - 1];
+    const SetPieceSpot& spot = level.setPiece.spots[0];
+    const Vec3 middle = city::OnGround(CityLayout::Current().hotel.carPark.Center() + spot.at);
+    const Vec3 along = FromYaw(spot.yaw) * kForward;
+    ASSERT_TRUE(Pilot(test.Game()).Drive({.points = {middle - along * 20.0f, middle}, .speed = 10.0f}));
+    ASSERT_TRUE(test.Game().RunUntil([&] { return test.Game().ReadScreen().Shows("PARKED!"); }, 8.0f));
+}
+
+/// Into the highway's traffic, and on for a while with a slide now and then, which scores.
+void DriveTheHighway(KilledClaims& test) {
+    test.ToTheMenu();
+    test.TapWhen("Highway");
+    ASSERT_TRUE(test.Game().RunUntil(
+        [&] {
+            if (test.Game().ReadScreen().HasButton("CloseAd")) test.Game().Tap("CloseAd");
+            return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
+        },
+        30.0f));
+    test.Game().SetKey("W", true);
+    test.Run(8.0f);
+    for (int slide = 0; slide < 4; ++slide) {
+        for (const char* key : {"D", "Space"}) test.Game().SetKey(key, true);
+        test.Run(0.8f);
+        for (const char* key : {"D", "Space"}) test.Game().SetKey(key, false);
+        test.Game().SetKey("A", true);
+        test.Run(0.8f);
+        test.Game().SetKey("A", false);
+        test.Run(1.5f);
+    }
+    test.Game().SetKey("W", false);
+}
+
+std::string HighwayBest() { return fmt::format("best {}", SaveDataManager::SaveData().highestScoreInFreeRoam); }
+
+std::vector<Claim> Results() {
+    std::vector<std::string> won(kParkingLevel - 1, R"({"isThisLevelCompleted":true})");
+    const std::string beforeTheParking =
+        ReturningPlayerSave(0, 0, 0, fmt::format(R"(,"levels":[{}])", fmt::join(won, ",")));
+    const auto parkThen = [](float wait) {
+        return [wait](KilledClaims& test) {
+            ParkAndAwaitTheResult(test);
+            test.Run(wait);
+        };
+    };
+    return {
+        {"a won level's result", beforeTheParking, ToTheParkingLevel, parkThen(0.0f), ParkingResult},
+        {"a won level's result a second on", beforeTheParking, ToTheParkingLevel, parkThen(1.0f), ParkingResult},
+        {"a won level's result ten seconds on", beforeTheParking, ToTheParkingLevel, parkThen(10.0f), ParkingResult},
+        {"the reload after a retry", beforeTheParking, ToTheParkingLevel,
+         [](KilledClaims& test) {
+             ParkAndAwaitTheResult(test);
+             test.TapWhen("Retry", 15.0f);
+             test.Run(0.1f);
+         },
+         ParkingResult},
+        {"the highway's result", ReturningPlayerSave(0), DriveTheHighway,
+         [](KilledClaims& test) {
+             test.TapWhen("Pause");
+             test.TapWhen("EndDrive");
+             // Until the score has counted and a new best has shown.
+             ASSERT_TRUE(test.Game().RunUntil([&] { return test.Game().ReadScreen().HasButton("MainMenu"); }, 20.0f));
+         },
+         HighwayBest},
+    };
+}
+
+TEST_F(KilledClaims, WhatAResultShowsIsStoredWhenTheGameIsKilledOnItOrOnTheWayOn) {
+    for (const Claim& result : Results()) CheckShown(result);
 }
 
 }  // namespace

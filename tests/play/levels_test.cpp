@@ -1,3 +1,5 @@
+#include "play_support/levels.hpp"
+
 #include "art/city/plan/city_layout.hpp"
 #include "driver/level_pages.hpp"
 #include "engine/canvas/graphic.hpp"
@@ -18,121 +20,16 @@
 #include "game/ui/menus/levels/level_select.hpp"
 #include "game/vehicle/markers/car_pointer.hpp"
 #include "kits/car/enter_exit.hpp"
-#include "play/driving_test.hpp"
-#include "play/stored_save.hpp"
+#include "play_support/free_ground.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
+#include "support/shipped_content.hpp"
 
 #include <queue>
 
 namespace {
 
 using enum Driver::TouchPhase;
-
-/// The levels as they ship, played by keys and taps alone: the driver walks, the pilot drives.
-class Levels : public DrivingTest {
-protected:
-    void StartLevel(int number) {
-        StartDriving();
-        SaveDataManager::SaveData().levelIndex = number - 1;
-        LoadMode(Level(number).gameMode, LevelsManager::kLevelScene);
-    }
-
-    static LevelsScriptableObjects& Level(int number) {
-        return *assets::LoadFirst<LevelsContainerScriptableObject>()->levelsTemplates[number - 1];
-    }
-    static const HotelLayout& Hotel() { return CityLayout::Current().hotel; }
-    static Vec3 Grounds(Vec2 offset) { return city::OnGround(Hotel().carPark.Center() + offset); }
-    static const SetPieceSpot& Spot(int number, int car = 0) { return Level(number).setPiece.spots[car]; }
-    static Vec3 Feet() { return game_view::FindPlayer().value().position; }
-    static bool InCar() { return game_view::FindPlayer().value().inCar; }
-    static float ViewYaw() { return Camera::Main()->GetTransform().Yaw(); }
-    static ValetParkingLevel& Record() {
-        SaveData& save = SaveDataManager::SaveData();
-        return *save.levels[save.levelIndex];
-    }
-    bool Says(std::string_view text) const { return game->ReadScreen().Shows(text); }
-
-    /// Turns the walker's camera by a drag across the screen: the whole width is half a turn.
-    void Look(float degrees) {
-        constexpr int kFrames = 4;
-        const float pixels = degrees / 180.0f * 1100.0f;
-        const Vec2 from{640.0f - pixels / 2.0f, 250.0f};
-        game->Touch(0, Down, from);
-        for (int frame = 1; frame <= kFrames; ++frame) {
-            game->Step();
-            game->Touch(0, Move, from + Vec2(pixels * static_cast<float>(frame) / kFrames, 0.0f));
-        }
-        game->Step();
-        game->Touch(0, Up, from + Vec2(pixels, 0.0f));
-        game->Step(2);
-    }
-
-    /// Walks on foot to that point, looking where he goes, or until `arrived` holds.
-    [[nodiscard]] bool WalkTo(
-        const Vec3& target, float within = 0.8f, FunctionRef<bool()> arrived = [] { return false; },
-        float limit = 40.0f) {
-        // On the frames' own clock: a lost level stops game time.
-        const float start = Time::RealNow();
-        while (Time::RealNow() - start < limit) {
-            const Vec3 way = target - Feet();
-            if (Length(Vec2(way.x, way.z)) < within || arrived()) {
-                Hold({}, 0.3f);
-                return true;
-            }
-            const float heading = std::atan2(way.x, way.z) * kRadToDeg;
-            Hold({});
-            Look(DeltaAngle(ViewYaw(), heading));
-            Hold({"W"});
-            (void)game->RunUntil(
-                [&] { return Length(Vec2(target.x - Feet().x, target.z - Feet().z)) < within || arrived(); },
-                std::min(Length(Vec2(way.x, way.z)) / 4.2f, 1.0f));
-        }
-        Hold({});
-        return false;
-    }
-
-    /// Up to the driver's door of the level's latest car, until the Enter button shows, and in.
-    [[nodiscard]] bool GetIn() {
-        const Ref<CarController> car = CarSpawner::Instance()->InstantiatedCar;
-        if (!car) return false;
-        const Vec3 door = car->GetTransform().Position() - car->GetTransform().Right() * 0.6f;
-        if (!WalkTo(door, 0.3f, [this] { return game->ReadScreen().HasButton("Enter"); })) return false;
-        game->Press("E");
-        return game->RunUntil([] { return InCar(); }, 2.0f);
-    }
-
-    /// From the car, as a player would: wait until it has stopped, and tap the button.
-    void GetOut() {
-        Hold({"Space"}, 0.5f);
-        TapWhenReady("Exit");
-        Hold({}, 0.5f);
-    }
-
-    /// From the guest's car under the canopy, along the forecourt and up the drive into the car park.
-    [[nodiscard]] bool DriveToTheCarPark(Pilot& pilot) const {
-        const Vec3 corner = city::OnGround({Hotel().drive.Center().x, Hotel().guestCar.position.z});
-        const Vec3 gate = city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y + 4.0f});
-        return pilot.Drive({.points = {corner, gate}, .speed = 25.0f, .stops = false});
-    }
-
-    /// Parks the car of the parking level 19 as it starts, with those coins earned on the way, and waits for the win.
-    [[nodiscard]] bool WinTheParkingLevel(int coins) {
-        if (!game->RunUntil([] { return InCar(); }, 10.0f)) return false;
-        if (!game->RunUntil([&] { return Says("HOW TO PLAY"); }, 6.0f)) return false;
-        Pilot pilot(*game);
-        if (!pilot.Drive(IntoBay(Spot(19), 20.0f))) return false;
-        ScoreSystem::Instance()->coinLevelScore = static_cast<float>(coins);
-        return game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f) &&
-               game->RunUntil([&] { return Says("PARKED!"); }, 3.0f);
-    }
-
-    /// Nose first into a bay that is in line with where the car comes from.
-    [[nodiscard]] static Leg IntoBay(const SetPieceSpot& spot, float runUp = 7.0f) {
-        const Vec3 middle = Grounds(spot.at);
-        const Vec3 along = FromYaw(spot.yaw) * kForward;
-        return {.points = {middle - along * runUp, middle}, .speed = 10.0f};
-    }
-};
 
 TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     StartLevel(1);
@@ -159,7 +56,7 @@ TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
         << testing::PrintToString(way.Point(way.PointCount() - 1));
     const Vec3 car = PlayerManager::Instance()->curruntEnterdCar->Position();
     EXPECT_LT(Distance(city::GroundPoint(way.Point(0)), city::GroundPoint(car)), 25.0f);
-    EXPECT_GT(BezierParticleController::particleCount, 20);
+    EXPECT_GT(*BezierParticleController::particleCount, 20);
     // Once the cut-scene's camera has let go.
     game->Run(3.0f);
     game->Shot(testing::TempDir() + "route.png");
@@ -365,8 +262,6 @@ TEST_F(Levels, StarsAndOpenedLevelsSurviveARestart) {
     ASSERT_TRUE(pilot.Drive(IntoBay(Spot(19), 20.0f)));
     ASSERT_TRUE(game->RunUntil([] { return PlayerManager::Instance()->GetGameState() == GameState::GameOver; }, 6.0f));
     ASSERT_EQ(Record().highestStarsInLevel, 3);
-    // Completion and stars are stored by the save that follows them.
-    SaveDataManager::Save();
 
     KillAndLaunch();
     const SaveData& save = SaveDataManager::SaveData();
@@ -482,144 +377,6 @@ TEST_F(Levels, ATapOnTheDoublingBeforeAnyAdHasLoadedSaysSoAndPaysNothing) {
     game->Shot(testing::TempDir() + "offer_no_ad.png");
     TapWhenReady("NextLevel");
 }
-
-}  // namespace
-
-namespace {
-
-/// The hotel's grounds as a grid of free and blocked metres, for finding ways round what a level puts in them.
-class FreeGround {
-public:
-    FreeGround(const SetPieceLayout& layout, float clearance, int carsParked) {
-        const HotelLayout& hotel = CityLayout::Current().hotel;
-        open = {hotel.carPark, hotel.serviceYard, hotel.drive,
-                Rect{{hotel.building.min.x, hotel.building.max.y + 0.8f}, {hotel.drive.max.x, hotel.carPark.min.y}}};
-        origin = hotel.serviceYard.min - Vec2(2.0f);
-        size = {static_cast<int>(hotel.carPark.max.x - origin.x) + 3,
-                static_cast<int>(hotel.carPark.max.y - origin.y) + 3};
-        blocked.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), false);
-        const Vec2 middle = hotel.carPark.Center();
-        const auto car = [&](const SetPiecePlace& place) {
-            Block(middle + place.at, place.yaw, {1.0f, 2.4f}, clearance);
-        };
-        for (const SetPiecePlace& parked : layout.parkedCars) car(parked);
-        for (int spot = 0; spot < carsParked; ++spot) car({layout.spots[spot].at, layout.spots[spot].yaw});
-        for (const Vec2 pillar : layout.pillars) Block(middle + pillar, 0.0f, Vec2(0.5f), clearance);
-        // A cone is given a wide berth: the pilot cuts its corners.
-        for (const Vec2 cone : layout.cones) Block(middle + cone, 0.0f, Vec2(1.0f), clearance);
-        for (int z = 0; z < size.y; ++z) {
-            for (int x = 0; x < size.x; ++x) {
-                const Vec2 at = Centre(x, z);
-                const bool inside = std::ranges::any_of(open, [&](const Rect& rect) {
-                    return at.x > rect.min.x + clearance * 0.6f && at.x < rect.max.x - clearance * 0.6f &&
-                           at.y > rect.min.y + clearance * 0.6f && at.y < rect.max.y - clearance * 0.6f;
-                });
-                if (!inside) blocked[Index(x, z)] = true;
-            }
-        }
-    }
-
-    /// A way from one point to the other, as few straight stretches as it can, or nothing.
-    List<Vec3> Way(Vec2 from, Vec2 to) const {
-        const auto cell = [this](Vec2 point) {
-            return std::pair{std::clamp(static_cast<int>(point.x - origin.x), 0, size.x - 1),
-                             std::clamp(static_cast<int>(point.y - origin.y), 0, size.y - 1)};
-        };
-        const auto [sx, sz] = cell(from);
-        const auto [ex, ez] = cell(to);
-        std::vector<float> cost(blocked.size(), kInfinity);
-        std::vector<int> cameFrom(blocked.size(), -1);
-        using Entry = std::pair<float, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
-        const int start = Index(sx, sz);
-        const int goal = Index(ex, ez);
-        cost[start] = 0.0f;
-        frontier.push({0.0f, start});
-        while (!frontier.empty()) {
-            const int here = frontier.top().second;
-            frontier.pop();
-            if (here == goal) break;
-            const int hx = here % size.x;
-            const int hz = here / size.x;
-            for (int dz = -1; dz <= 1; ++dz) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = hx + dx;
-                    const int nz = hz + dz;
-                    if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= size.x || nz >= size.y) continue;
-                    const int next = Index(nx, nz);
-                    // Through what is blocked only at a price: the way out from beside a parked car, or in to it.
-                    const float length = (dx != 0 && dz != 0) ? 1.414f : 1.0f;
-                    const float step = cost[here] + length * (blocked[next] ? 40.0f : 1.0f);
-                    if (step >= cost[next]) continue;
-                    cost[next] = step;
-                    cameFrom[next] = here;
-                    frontier.push({step + Distance(Centre(nx, nz), Centre(ex, ez)), next});
-                }
-            }
-        }
-        if (cameFrom[goal] < 0) return {};
-        std::vector<Vec2> cells;
-        for (int at = goal; at != start; at = cameFrom[at]) cells.push_back(Centre(at % size.x, at / size.x));
-        std::ranges::reverse(cells);
-        cells.back() = to;
-        // Only the corners that a straight line cannot cut.
-        List<Vec3> way;
-        Vec2 last = from;
-        for (size_t index = 0; index < cells.size(); ++index) {
-            const bool lastOne = index + 1 == cells.size();
-            if (lastOne || !Clear(last, cells[index + 1])) {
-                way.Add(city::OnGround(cells[index]));
-                last = cells[index];
-            }
-        }
-        return way;
-    }
-
-    bool IsFree(Vec2 point) const {
-        const Vec2 at = point - origin;
-        const int x = static_cast<int>(at.x);
-        const int z = static_cast<int>(at.y);
-        return x >= 0 && z >= 0 && x < size.x && z < size.y && !blocked[Index(x, z)];
-    }
-
-    /// Nothing blocked on the straight line between.
-    bool Clear(Vec2 from, Vec2 to) const {
-        const int steps = static_cast<int>(Distance(from, to) * 3.0f) + 1;
-        for (int step = 0; step <= steps; ++step) {
-            const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)) - origin;
-            const int x = static_cast<int>(at.x);
-            const int z = static_cast<int>(at.y);
-            if (x < 0 || z < 0 || x >= size.x || z >= size.y || blocked[Index(x, z)]) return false;
-        }
-        return true;
-    }
-
-private:
-    int Index(int x, int z) const { return z * size.x + x; }
-    Vec2 Centre(int x, int z) const {
-        return origin + Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
-    }
-
-    /// A box of that half size, turned by `yaw`, and `clearance` round it.
-    void Block(Vec2 middle, float yaw, Vec2 half, float clearance) {
-        const float radians = yaw * kDegToRad;
-        const Vec2 along{std::sin(radians), std::cos(radians)};
-        const Vec2 across{along.y, -along.x};
-        for (int z = 0; z < size.y; ++z) {
-            for (int x = 0; x < size.x; ++x) {
-                const Vec2 offset = Centre(x, z) - middle;
-                const float a = std::abs(Dot(offset, along)) - half.y;
-                const float b = std::abs(Dot(offset, across)) - half.x;
-                if (Length(Vec2(std::max(a, 0.0f), std::max(b, 0.0f))) < clearance) blocked[Index(x, z)] = true;
-            }
-        }
-    }
-
-    List<Rect> open;
-    Vec2 origin;
-    glm::ivec2 size;
-    std::vector<bool> blocked;
-};
 
 class EveryLevel : public Levels, public testing::WithParamInterface<int> {
 protected:
@@ -744,6 +501,9 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
         << Timer::Instance()->timer << " of " << level.levelTimer << " s left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, 31));
+// Every level of the container, so that one appended to it is played with no edit here.
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
+                         testing::Range(1, static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()) +
+                                               1));
 
 }  // namespace

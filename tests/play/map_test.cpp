@@ -6,7 +6,7 @@
 #include "kits/minimap/minimap_camera.hpp"
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_renderer.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 #include <fmt/format.h>
 

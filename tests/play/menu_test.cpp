@@ -1,5 +1,5 @@
 #include "game/core/save/save_data_manager.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 #include <fmt/ranges.h>
 

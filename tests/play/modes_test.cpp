@@ -14,7 +14,7 @@
 #include "game/modes/spawning/car_spawner.hpp"
 #include "game/vehicle/checkers/checker_for_cars.hpp"
 #include "kits/car/enter_exit.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 using testing::ElementsAre;
 

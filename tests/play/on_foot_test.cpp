@@ -8,7 +8,7 @@
 #include "game/modes/levels/levels_manager.hpp"
 #include "game/modes/onfoot/player_controller.hpp"
 #include "game/vehicle/camera/camera_blender.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 namespace {
 

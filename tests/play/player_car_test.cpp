@@ -28,7 +28,7 @@
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/vehicle_registry.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "support/listening.hpp"
 
 namespace {
@@ -141,6 +141,22 @@ TEST_F(PlayerCar, NitroPushesWidensTheViewRunsDryAndIsRefilledByStunts) {
     const float narrowing = rig.TPSMinimumFOV;
     Hold({"Left Shift"}, 1.0f);
     EXPECT_GT(rig.TPSMinimumFOV, narrowing + 3.0f) << "a second boost takes over from the way back";
+}
+
+TEST_F(PlayerCar, TheNitroKeyBoostsDrainsAndWidensTheViewFromItsFirstFrame) {
+    const Nitro& nitro = *Car().Get<Nitro>();
+    const DrivingCamera& rig = *VehicleRegistry::Get().activePlayerCamera;
+    const float usualFov = rig.TPSMinimumFOV;
+    Record(Nitro::onNitroStart, "start ");
+    Hold({"W"}, 1.0f);
+    Hold({"W", "Left Shift"});
+    game->Step();
+    EXPECT_EQ(heard, "start ");
+    EXPECT_TRUE(Car().IsBoosting());
+    EXPECT_LT(nitro.nos, nitro.nitroDataScriptable->maxNitro);
+    game->Step();
+    EXPECT_GT(rig.TPSMinimumFOV, usualFov);
+    Hold({"W", "Left Shift"}, 0.2f);
 }
 
 TEST_F(PlayerCar, AHitTakesOneLifeAndInTheCityACarTakesNone) {

@@ -45,6 +45,27 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
     EXPECT_THAT(Shell("quaystride --version").output, testing::StartsWith("Quaystride 0."));
 }
 
+TEST_F(ProgramsTest, ASecondCopyOnOneDataFolderSaysSoInOneLineAndEndsAndAKilledFirstCopyKeepsNoneOut) {
+    // The first copy plays for as long as its commands stay open, and holds the folder from its start.
+    const char* const script = R"(
+        mkfifo "$DATA/commands"
+        playtest --data "$DATA" <"$DATA/commands" >/dev/null 2>&1 & first=$!
+        exec 3>"$DATA/commands"
+        tries=0
+        while flock -n "$DATA/in-use.lock" true && [ $tries -lt 600 ]; do sleep 0.1; tries=$((tries + 1)); done
+        said=$(quaystride --data "$DATA" 2>&1 </dev/null); echo "game $? $said"
+        said=$(echo 'run 1' | playtest --data "$DATA" 2>&1 >/dev/null); echo "playtest $? $said"
+        kill -KILL $first; wait $first; exec 3>&-
+        said=$(echo 'run 1' | playtest --data "$DATA" 2>&1 >/dev/null); echo "after the kill $? $said")";
+    const std::string output = Shell(script).output;
+    const std::string inUse = fmt::format("the data folder {} is in use by another copy that is running", dataFolder);
+    EXPECT_THAT(output, testing::HasSubstr(fmt::format("game 1 quaystride: {}; close that one first\n", inUse)));
+    EXPECT_THAT(output, testing::HasSubstr(fmt::format("playtest 1 playtest: {}; close that one first\n", inUse)));
+    // Playing on, it logs what it does, and nothing of the folder.
+    EXPECT_THAT(output, testing::HasSubstr("after the kill 0 "));
+    EXPECT_THAT(output.substr(output.find("after the kill")), testing::Not(testing::HasSubstr("data folder")));
+}
+
 TEST_F(ProgramsTest, TheSameSeedAndInputsGiveTheSameStateInAnotherProcessDrawnOrNot) {
     const auto play = [this](int seed, const char* halfWay) {
         const char* const script = "printf 'run 1\\ntap Drop\\n{}\\nkey Space down\\nrun 3\\nfind RigidBody\\n'";

@@ -5,7 +5,7 @@
 #include "engine/canvas/label.hpp"
 #include "engine/input/input.hpp"
 #include "engine/time/wall_clock.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 #include "kits/car/car_controller.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/spline/spline.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #include "driver/random_player.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/vehicle_registry.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 #include <fmt/ranges.h>
 

@@ -5,7 +5,7 @@
 #include "game/progression/stunts/slide_collectors.hpp"
 #include "game/progression/stunts/traffic_collectors.hpp"
 #include "kits/sound/sound.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/canvas/tree.hpp"
 #include "engine/render/screen.hpp"
 #include "game/devtools/debug_menu/debug_manager.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/devtools/devtools.hpp"
 #include "scenes/ui/place.hpp"
 

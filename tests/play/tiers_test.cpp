@@ -16,8 +16,8 @@
 #include "kits/minimap/minimap_item.hpp"
 #include "kits/minimap/minimap_renderer.hpp"
 #include "kits/minimap/minimap_route.hpp"
-#include "play/play_test.hpp"
-#include "play/tier_wins.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/tier_wins.hpp"
 #include "support/online_files.hpp"
 
 #include <fmt/ranges.h>

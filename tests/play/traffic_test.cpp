@@ -22,7 +22,7 @@
 #include "kits/car/chassis.hpp"
 #include "kits/sound/sound.hpp"
 #include "kits/spline/spline.hpp"
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
 #include <map>

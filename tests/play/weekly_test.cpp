@@ -3,8 +3,8 @@
 #include "game/progression/weekly/weekly_challenges_data_holder.hpp"
 #include "game/progression/weekly/weekly_prize_data_holder.hpp"
 #include "game/progression/weekly/weekly_reward_manager.hpp"
-#include "play/play_test.hpp"
-#include "play/stored_save.hpp"
+#include "play_support/play_test.hpp"
+#include "play_support/stored_save.hpp"
 #include "support/online_files.hpp"
 
 #include <gmock/gmock.h>

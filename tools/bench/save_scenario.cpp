@@ -1,5 +1,6 @@
 #include "bench/bench.hpp"
 #include "engine/assets/guid.hpp"
+#include "engine/storage/database.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
@@ -39,6 +40,7 @@ void FillRecord(SaveData& record) {
 }  // namespace
 
 void MeasureSave(DriverSettings settings, Report& report) {
+    const std::string store = settings.engine.dataFolder + "/game.db";
     Driver game(std::move(settings));
     SaveData& record = SaveDataManager::SaveData();
     if (!game.RunUntil([&] { return !record.cars.IsEmpty(); }, 30.0f)) throw DriverError("the game did not start");
@@ -54,4 +56,21 @@ void MeasureSave(DriverSettings settings, Report& report) {
     report.Add("save_ms", saves.Mean());
     report.Add("save_p99_ms", saves.Percentile(0.99));
     report.Add("save_kib", static_cast<double>(record.Serialise().size()) / 1024.0);
+
+    // The same while another program holds the store: the saves wait for it, and no frame does.
+    Timings busy;
+    {
+        Database other(store, "");
+        other.Run("BEGIN IMMEDIATE");
+        for (int i = 0; i < kSaves / 4; ++i) {
+            record.vibrations = !record.vibrations;
+            busy.Measure([&] {
+                PlayerDataManager::AddResources(PlayerResourcesName::Coins, 1);
+                game.Step();
+            });
+            std::this_thread::sleep_for(kPause);
+        }
+        other.Run("ROLLBACK");
+    }
+    report.Add("save_busy_p99_ms", busy.Percentile(0.99));
 }

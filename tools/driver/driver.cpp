@@ -1,5 +1,6 @@
 #include "driver/driver.hpp"
 
+#include "driver/game_view.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/canvas/inspect.hpp"
 #include "engine/input/inject.hpp"
@@ -70,7 +71,32 @@ Driver::Driver(DriverSettings driverSettings)
     }
 }
 
+class Driver::Gesture {
+public:
+    Gesture(Driver& gesturing, const std::string& command) : driver(gesturing) {
+        driver.Transcribe(command);
+        ++driver.gestureDepth;
+    }
+    ~Gesture() { --driver.gestureDepth; }
+    Gesture(const Gesture&) = delete;
+    Gesture& operator=(const Gesture&) = delete;
+
+private:
+    Driver& driver;
+};
+
+void Driver::Transcribe(const std::string& command) {
+    if (!settings.transcript || gestureDepth > 0) return;
+    if (framesUnwritten > 0) {
+        // The protocol rounds a run to whole frames, and this many frames' time rounds back to the same count.
+        settings.transcript(fmt::format("run {}", static_cast<float>(framesUnwritten) / settings.frameRate));
+        framesUnwritten = 0;
+    }
+    settings.transcript(command);
+}
+
 void Driver::Step(int frames) {
+    if (settings.transcript && gestureDepth == 0) framesUnwritten += frames;
     for (int i = 0; i < frames; ++i) engine.Step(FrameSeconds());
 }
 
@@ -91,18 +117,22 @@ bool Driver::RunUntil(FunctionRef<bool()> happened, float limit) {
 
 void Driver::SetClock(int64_t unixSeconds) {
     if (unixSeconds < 0 || unixSeconds > kLatestClock) throw DriverError("the clock runs from 1970 to 9999");
+    Transcribe(fmt::format("clock {}", unixSeconds));
     WallClock::Set(unixSeconds);
 }
 
 void Driver::SetKey(std::string_view name, bool held) {
     const std::optional<Key> key = Key::Named(name);
     if (!key) throw DriverError(fmt::format("there is no key '{}'", name));
+    Transcribe(fmt::format("key {} {}", name, held ? "down" : "up"));
     inject::SetKey(*key, held);
 }
 
 void Driver::Touch(int finger, TouchPhase phase, Vec2 position) {
     if (finger < 0 || finger >= kTapFinger) throw DriverError(fmt::format("there is no finger {}", finger));
     CheckOnScreen(position);
+    constexpr std::string_view kPhases[] = {"down", "move", "up"};
+    Transcribe(fmt::format("touch {} {} {} {}", finger, kPhases[static_cast<int>(phase)], position.x, position.y));
     switch (phase) {
         case TouchPhase::Down: return inject::FingerDown(finger, FlipY(position));
         case TouchPhase::Move: return inject::FingerMove(finger, FlipY(position));
@@ -117,6 +147,7 @@ void Driver::Press(std::string_view key) {
 }
 
 void Driver::Type(std::string text) {
+    const Gesture gesture(*this, "type " + text);
     inject::Text(std::move(text));
     RunPendingInput();
 }
@@ -124,11 +155,13 @@ void Driver::Type(std::string text) {
 void Driver::Tap(std::string_view button) {
     const canvas::TapSearch search = canvas::FindTapPoint(button);
     if (!search.point) throw DriverError(search.error);
+    const Gesture gesture(*this, fmt::format("tap {}", button));
     Tap(FlipY(*search.point));
 }
 
 void Driver::Tap(Vec2 position) {
     CheckOnScreen(position);
+    const Gesture gesture(*this, fmt::format("tap {} {}", position.x, position.y));
     inject::FingerDown(kTapFinger, FlipY(position));
     inject::FingerUp(kTapFinger, FlipY(position));
     RunPendingInput();
@@ -164,6 +197,11 @@ List<Driver::Sighting> Driver::Find(std::string_view className) const {
 }
 
 int Driver::ErrorCount() const { return Log::ErrorCount() - errorsBefore; }
+
+void Driver::Place(const Vec3& position, float yaw) {
+    game_view::Place(position, yaw);
+    Transcribe(fmt::format("place {} {} {} {}", position.x, position.y, position.z, yaw));
+}
 
 void Driver::Shot(const std::string& path) { render::SaveScreenshot(path); }
 

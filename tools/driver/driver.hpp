@@ -20,6 +20,10 @@ struct DriverSettings {
     float frameRate = 60.0f;
     /// Sets the new engine going; empty for the real game.
     std::function<void()> start;
+    /// If set, is handed each input, each run of frames and each Place as a command of the playtest protocol, from the
+    /// first frame on, so that the same play can be given to it again. A whole gesture, such as a tap on a named
+    /// button, is one command.
+    std::function<void(const std::string&)> transcript;
 };
 
 /// Plays the game without a window, as a player would: by keys and fingers. Time passes only when it is told to.
@@ -85,15 +89,27 @@ public:
     std::vector<int16_t> Record(float seconds);
     void Record(const std::string& path, float seconds);
 
+    /// Puts the player there at rest, in or out of the car, as the protocol's `place` does.
+    void Place(const Vec3& position, float yaw);
+
+    /// Hands a command to the transcript, if there is one, after the frames run since the last: for one that the
+    /// driver does not give itself, such as a look at the `state`.
+    void Transcribe(const std::string& command);
+
     /// For focus, pause and quit.
     Engine& GetEngine() { return engine; }
     float FrameSeconds() const { return 1.0f / settings.frameRate; }
 
 private:
+    /// Holds back the transcript of what a gesture does, which the gesture's own line stands for.
+    class Gesture;
+
     void RunPendingInput();
 
     DriverSettings settings;
     int errorsBefore;
     Engine engine;
     double owedFrames = 0.0;  ///< So that many short runs add up to the same as one long one.
+    int framesUnwritten = 0;
+    int gestureDepth = 0;
 };

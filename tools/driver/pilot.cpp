@@ -10,10 +10,7 @@ constexpr float kSearchReach = 4.0f;  ///< Metres to either side of a guess.
 constexpr float kArcStep = 3.0f;      ///< Degrees.
 constexpr float kHeadway = 0.1f;      ///< Metres.
 
-// Metres a second, squared: well within what every car can do.
-constexpr float kCornering = 5.0f;
-constexpr float kBraking = 5.0f;
-constexpr float kHandbraking = 4.0f;
+constexpr float kHandbraking = 4.0f;  ///< Metres a second squared.
 
 // Metres a second.
 constexpr float kCreepSpeed = 0.8f;
@@ -24,6 +21,15 @@ constexpr float kCreepDistance = 0.7f;   ///< Metres before a stop.
 constexpr float kReactionTime = 0.2f;    ///< Seconds.
 constexpr float kLeastLookAhead = 2.0f;  ///< Metres.
 constexpr float kLookAheadTime = 0.45f;
+
+// Around other cars, in metres.
+constexpr float kLaneHalfWidth = 2.2f;  ///< Off the route, within which a car is in the way.
+constexpr float kGap = 9.0f;            ///< Between middles, that it keeps to one ahead.
+constexpr float kPassingSide = 4.5f;    ///< Its swing out to pass.
+constexpr float kSlowCar = 0.6f;        ///< Of its cruising speed, below which it passes a car rather than following.
+constexpr float kSwingRate = 3.0f;      ///< Metres a second, of its swing out and back.
+
+Vec3 RightOf(const Vec3& direction) { return {direction.z, 0.0f, -direction.x}; }
 
 Ref<CarController> PlayersCar() { return VehicleRegistry::Get().activePlayerVehicle; }
 
@@ -44,12 +50,14 @@ bool Pilot::Drive(const Leg& next) {
 }
 
 bool Pilot::Stop() {
-    ReleaseKeys();
     const bool stands = game.RunUntil([this] {
         const Ref<CarController> car = PlayersCar();
         if (!car) return true;
         leg.reverse = car->direction < 0;
+        SetKey("A", false);
+        SetKey("D", false);
         WorkPedals(*car, 0.0f);
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
         return car->speed == 0.0f;
     });
     ReleaseKeys();
@@ -58,13 +66,14 @@ bool Pilot::Stop() {
 
 void Pilot::Begin(const Leg& next) {
     leg = next;
-    progress = furthest = secondsStuck = 0.0f;
+    progress = furthest = secondsStuck = aside = 0.0f;
     isStopping = false;
     route.Clear();
     if (const auto car = PlayersCar()) LayRoute(Flatten(car->GetTransform().Position()));
 }
 
 Pilot::Status Pilot::Steer() {
+    for (Key& key : keys) key.downFor += game.FrameSeconds();
     const Ref<CarController> car = PlayersCar();
     if (!car || route.IsEmpty()) return Status::Stuck;
     if (route.Count() == 1) return Status::Arrived;
@@ -84,19 +93,54 @@ Pilot::Status Pilot::Steer() {
     const float speed = SpeedOf(*car);
     if (leg.stops && speed < kHandbrakeSpeed && left <= Square(speed) / (2.0f * kHandbraking)) isStopping = true;
     const int ahead = Clamp(RoundToInt((progress + speed * kReactionTime) / kSpacing), 0, route.Count() - 1);
-    WorkPedals(*car, isStopping ? 0.0f : route[ahead].speedLimit);
+    const float traffic = leg.watchesTraffic ? LookOut(*car) : kInfinity;
+    WorkPedals(*car, isStopping ? 0.0f : std::min(route[ahead].speedLimit, traffic));
     WorkWheel(*car);
     return Status::Driving;
 }
 
 void Pilot::ReleaseKeys() {
-    for (const char* key : {"W", "A", "S", "D", "Space"}) game.SetKey(key, false);
+    LetGo();
+    while (std::ranges::any_of(keys, [](const Key& key) { return key.isDown; })) {
+        game.Step();
+        for (Key& key : keys) key.downFor += game.FrameSeconds();
+        LetGo();
+    }
+}
+
+bool Pilot::IsDown(std::string_view name) const { return std::ranges::find(keys, name, &Key::name)->isDown; }
+
+void Pilot::LetGo() {
+    for (const Key& key : keys) SetKey(key.name, false);
+}
+
+void Pilot::SetKey(std::string_view name, bool down) {
+    Key& key = *std::ranges::find(keys, name, &Key::name);
+    if (down == key.isDown || (!down && key.downFor < kShortestPress)) return;
+    key.isDown = down;
+    key.downFor = 0.0f;
+    game.SetKey(name, down);
 }
 
 void Pilot::LayRoute(const Vec3& start) {
     List<Vec3> corners{start};
     for (const Vec3& point : leg.points) {
         if (Distance(Flatten(point), corners.Last()) > kSpacing) corners.Add(Flatten(point));
+    }
+
+    // On a racing line each corner moves out, so that the line runs along the outer edge of both streets, and its arc
+    // is the one that touches the inner edges at the apex: 2 w / (1 - cos(turn / 2)) for a road of w to each side.
+    List<float> radii;
+    const List<Vec3> centres = corners;
+    for (int i = 1; i + 1 < corners.Count(); ++i) {
+        const Vec3 in = Normalize(centres[i] - centres[i - 1]);
+        const Vec3 out = Normalize(centres[i + 1] - centres[i]);
+        const float turn = SignedAngle(in, out);
+        radii.Add(leg.cornerRadius);
+        if (leg.roadWidth <= 0.0f || std::abs(turn) < 1.0f) continue;
+        const float half = std::cos(std::abs(turn) * kDegToRad / 2.0f);
+        radii.Last() = 2.0f * leg.roadWidth / (1.0f - half);
+        corners[i] -= FromYaw(90.0f * Sign(turn)) * Normalize(in + out) * (leg.roadWidth / half);
     }
 
     const float cruise = leg.speed / kKmhPerMetreASecond;
@@ -109,13 +153,13 @@ void Pilot::LayRoute(const Vec3& start) {
         // A stretch between two corners is shared by their arcs.
         const float room =
             std::min(Length(in) * (i == 1 ? 1.0f : 0.5f), Length(out) * (i + 2 == corners.Count() ? 1.0f : 0.5f));
-        const float radius = std::min(leg.cornerRadius, room / cutPerRadius);
+        const float radius = std::min(radii[i - 1], room / cutPerRadius);
         const Vec3 entry = corners[i] - Normalize(in) * (radius * cutPerRadius);
         const Vec3 center = entry + FromYaw(90.0f * Sign(turn)) * Normalize(in) * radius;
 
         // A slight kink is cut by the look-ahead, whatever arc is drawn into it.
         const float drivenRadius = std::max(radius, kLeastLookAhead / cutPerRadius);
-        const float bendSpeed = std::min(cruise, std::sqrt(kCornering * drivenRadius));
+        const float bendSpeed = std::min(cruise, std::sqrt(leg.grip * drivenRadius));
         AddStationsTo(entry, cruise);
         const int steps = CeilToInt(std::abs(turn) / kArcStep);
         for (int step = 1; step <= steps; ++step) {
@@ -132,7 +176,7 @@ void Pilot::LayRoute(const Vec3& start) {
         float& limit = route[i].speedLimit;
         if (creeps) limit = std::min(limit, kCreepSpeed);
         if (i + 1 < route.Count()) {
-            limit = std::min(limit, std::sqrt(Square(route[i + 1].speedLimit) + 2.0f * kBraking * kSpacing));
+            limit = std::min(limit, std::sqrt(Square(route[i + 1].speedLimit) + 2.0f * leg.braking * kSpacing));
         }
     }
 }
@@ -164,25 +208,63 @@ float Pilot::RouteLength() const {
     return static_cast<float>(last - 1) * kSpacing + Distance(route[last - 1].position, route[last].position);
 }
 
+float Pilot::LookOut(const CarController& car) {
+    const float speed = SpeedOf(car);
+    const float reach = kGap + Square(speed) / (2.0f * leg.braking) + speed * kReactionTime;
+    const float slow = kSlowCar * leg.speed / kKmhPerMetreASecond;
+    float most = kInfinity;
+    bool passes = false;
+    for (const Ref<CarController>& other : VehicleRegistry::Get().allVehicles) {
+        if (!other || other.Get() == &car || !other->Owner().IsActive()) continue;
+        const Vec3 at = Flatten(other->GetTransform().Position());
+        const float along =
+            Locate(at, progress + Clamp(Distance(at, Flatten(car.GetTransform().Position())), 0.0f, reach));
+        const float gap = along - progress;
+        if (gap <= 0.0f || gap > reach) continue;
+        const Vec3 tangent = Normalize(PointAt(along + kSpacing) - PointAt(along - kSpacing));
+        const float right = Dot(at - PointAt(along), RightOf(tangent));
+        const float pace = std::max(Dot(other->rigid->Velocity(), tangent), 0.0f);
+        // A slow car on the route is passed on its left, and kept to behind only while the swing is not yet out.
+        if (pace < slow && std::abs(right) < kLaneHalfWidth) passes = true;
+        if (std::abs(right + aside) > kLaneHalfWidth) continue;
+        most = std::min(most, std::sqrt(Square(pace) + 2.0f * leg.braking * std::max(gap - kGap, 0.0f)));
+    }
+    aside = MoveTowards(aside, passes ? kPassingSide : 0.0f, kSwingRate * game.FrameSeconds());
+    return passes ? std::max(most, slow) : most;
+}
+
 // Pure pursuit: the wheels are turned so that the rear axle's circle passes through a point further along the route.
 void Pilot::WorkWheel(const CarController& car) {
     const Transform& body = car.GetTransform();
     const float wheelbase = WheelbaseOf(car);
     const Vec3 axle = Flatten(body.TransformPoint(-kForward * wheelbase / 2.0f));
     const float lookAhead = std::max(kLeastLookAhead, SpeedOf(car) * kLookAheadTime);
-    const Vec3 aim = body.InverseTransformDirection(PointAt(Locate(axle, progress) + lookAhead) - axle);
+    const float along = Locate(axle, progress) + lookAhead;
+    const Vec3 tangent = Normalize(PointAt(along + kSpacing) - PointAt(along - kSpacing));
+    const Vec3 aim = body.InverseTransformDirection(PointAt(along) - RightOf(tangent) * aside - axle);
 
     const bool isBehind = leg.reverse ? aim.z > 0.0f : aim.z < 0.0f;
     const float wanted =
         isBehind ? 90.0f * Sign(aim.x) : std::atan(2.0f * wheelbase * aim.x / LengthSquared(aim)) * kRadToDeg;
-    game.SetKey("D", wanted > 0.0f && car.steerAngle < wanted);
-    game.SetKey("A", wanted < 0.0f && car.steerAngle > wanted);
+    // The wheels come back much faster than they go, so a key is held for whichever of the next frame's angles,
+    // with it down or up, comes nearer to the wanted one.
+    const float pressed = IsDown("D") ? 1.0f : (IsDown("A") ? -1.0f : 0.0f);
+    const float moved = (car.steerAngle - lastSteer) * (pressed != 0.0f ? pressed : Sign(lastSteer));
+    if (pressed != 0.0f && moved > 0.0f) steerRise = moved;
+    if (pressed == 0.0f && moved < 0.0f && std::abs(lastSteer) > steerFall) steerFall = -moved;
+    lastSteer = car.steerAngle;
+    const float side = Sign(wanted);
+    const float turned = car.steerAngle * side;
+    const bool holds = std::abs(turned + steerRise - std::abs(wanted)) <
+                       std::abs(std::max(turned - steerFall, 0.0f) - std::abs(wanted));
+    SetKey("D", holds && side > 0.0f);
+    SetKey("A", holds && side < 0.0f);
 }
 
 void Pilot::WorkPedals(const CarController& car, float wanted) {
     const float speed = car.SpeedLocalVector.z / kKmhPerMetreASecond * (leg.reverse ? -1.0f : 1.0f);
     const bool holds = wanted == 0.0f && speed < kHandbrakeSpeed;
-    game.SetKey(leg.reverse ? "S" : "W", !holds && speed < wanted);
-    game.SetKey(leg.reverse ? "W" : "S", !holds && speed > wanted + kBrakeMargin);
-    game.SetKey("Space", holds);
+    SetKey(leg.reverse ? "S" : "W", !holds && speed < wanted);
+    SetKey(leg.reverse ? "W" : "S", !holds && speed > wanted + kBrakeMargin);
+    SetKey("Space", holds);
 }

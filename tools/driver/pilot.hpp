@@ -2,6 +2,8 @@
 
 #include "driver/driver.hpp"
 
+#include <array>
+
 class CarController;
 
 /// A drive in one gear, from wherever the car stands through some points on the ground.
@@ -14,6 +16,14 @@ struct Leg {
     bool stops = true;
     float cornerRadius = 6.0f;  ///< Metres, of the rear axle's path; no car turns tighter than about 4.
     float patience = 8.0f;      ///< Seconds without headway after which it gives up.
+    /// Metres to either side of the points that the car may use. With some, it takes each corner on a racing line:
+    /// wide on the way in, past the inside at the apex and wide on the way out, on the widest arc that so much road
+    /// gives, whatever `cornerRadius` says.
+    float roadWidth = 0.0f;
+    float grip = 5.0f;     ///< Metres a second squared across the line that it takes a bend at.
+    float braking = 5.0f;  ///< Metres a second squared that it counts on slowing by, for a bend or the stop.
+    /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow.
+    bool watchesTraffic = false;
 };
 
 /// Drives the player's car with the keys alone. It sees no obstacles: the route must be clear.
@@ -25,6 +35,8 @@ class Pilot {
 public:
     enum class Status { Driving, Arrived, Stuck };
 
+    static constexpr float kShortestPress = 0.1f;  ///< Seconds.
+
     explicit Pilot(Driver& driver) : game(driver) {}
 
     /// Runs the game until the leg is done, and lets go of the keys. False when it got stuck or has no car.
@@ -35,6 +47,7 @@ public:
     /// For a caller that runs the frames itself: Begin once, then Steer before each frame.
     void Begin(const Leg& next);
     Status Steer();
+    /// Lets go of the keys, running the game for as long as the last pressed of them has still to be held.
     void ReleaseKeys();
 
 private:
@@ -51,14 +64,33 @@ private:
     Vec3 PointAt(float distance) const;
     float RouteLength() const;
 
+    /// The most that it may go, in metres a second, for the cars ahead; it also sets `aside`.
+    float LookOut(const CarController& car);
     void WorkWheel(const CarController& car);
     void WorkPedals(const CarController& car, float wanted);
+    /// As a person holds a key: once down, it stays down for `kShortestPress` at least.
+    void SetKey(std::string_view name, bool down);
+    bool IsDown(std::string_view name) const;
+    /// Lets go of every key as soon as it may.
+    void LetGo();
+
+    struct Key {
+        std::string_view name;
+        bool isDown = false;
+        float downFor = 0.0f;  ///< Seconds.
+    };
 
     Driver& game;
+    std::array<Key, 5> keys{{{"W"}, {"A"}, {"S"}, {"D"}, {"Space"}}};
     Leg leg;
     List<Station> route;  ///< Evenly spaced, but for the last.
+    // Degrees that the wheels were seen to turn in a frame with the key down, and to come back with it up.
+    float steerRise = 1.0f;
+    float steerFall = 10.0f;
+    float lastSteer = 0.0f;
     float progress = 0.0f;
     float furthest = 0.0f;
     float secondsStuck = 0.0f;
     bool isStopping = false;
+    float aside = 0.0f;  ///< Metres to the left of the route that it steers for, to pass a car.
 };

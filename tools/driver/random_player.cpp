@@ -16,16 +16,13 @@
 #include "game/modes/levels/level_data.hpp"
 #include "game/modes/spawning/car_spawner.hpp"
 #include "kits/car/car_controller.hpp"
+#include "kits/online/calls.hpp"
 
 #include <fmt/ranges.h>
 
 #include <fstream>
 
 namespace {
-
-/// The calls that online.json can make fail.
-const std::vector<std::string> kOnlineCalls = {"platform-sign-in", "sign-in", "cloud-fetch", "cloud-upload",
-                                               "ad-load",          "ad-show", "database",    "preload"};
 
 /// The error lines that a failing call brings, with the calls that may bring each.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kFailureLines = {
@@ -164,8 +161,8 @@ void RandomPlayer::Launch() {
     if (game) EndSession();
     failing.clear();
     if (Chance(0.7f)) {
-        for (const std::string& call : kOnlineCalls) {
-            if (Chance(0.3f)) failing.insert(call);
+        for (const std::string_view call : online::FailableCalls()) {
+            if (Chance(0.3f)) failing.emplace(call);
         }
     }
     std::vector<std::string> quoted;

@@ -8,5 +8,5 @@
 /// Stores a save record in a data folder, as a player who has played before would have it; the next start reads it.
 inline void StoreSave(const std::string& dataFolder, const std::string& json) {
     Database(dataFolder + "/game.db", "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)")
-        .Run("INSERT OR REPLACE INTO preferences VALUES(?, ?)", {SaveDataManager::kKey, json});
+        .Run("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {SaveDataManager::kKey, json});
 }

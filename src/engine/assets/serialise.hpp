@@ -233,7 +233,8 @@ private:
 
 template <class T>
 std::string ToJson(const T& value) {
-    // Each type's texts are much the same length from one time to the next, such as a save's.
+    // Not PerRun: a hint of size, which no run can tell from another. Each type's texts are much the same length from
+    // one time to the next, such as a save's.
     static thread_local std::size_t lastLength = 0;
     RecordWriter writer;
     writer.Reserve(lastLength + lastLength / 8);

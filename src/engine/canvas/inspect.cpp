@@ -1,5 +1,6 @@
 #include "engine/canvas/inspect.hpp"
 
+#include "engine/canvas/graphic.hpp"
 #include "engine/canvas/label.hpp"
 #include "engine/canvas/pointer.hpp"
 #include "engine/canvas/tree.hpp"
@@ -16,16 +17,21 @@ std::optional<Rect> VisibleArea(const Placed& placed) {
     return shows ? std::optional(area) : std::nullopt;
 }
 
-std::string VisibleText(const Placed& placed) {
-    const auto* label = dynamic_cast<const Label*>(placed.graphic);
-    if (label == nullptr || label->color.a * placed.tint.a < kFaintestAlpha) return {};
-
+/// The part of a label that its letters take.
+Placed Ink(const Placed& placed, const Label& label) {
     // A label may be larger or smaller than its rectangle.
-    const TextBlock& block = label->Block(placed.placement.rect.Size());
+    const TextBlock& block = label.Block(placed.placement.rect.Size());
     const Vec2 corner = block.CornerIn(placed.placement.rect);
     Placed ink = placed;
     ink.placement.rect = {corner - Vec2(0.0f, block.Size().y), corner + Vec2(block.Size().x, 0.0f)};
-    return VisibleArea(ink) ? block.PlainText() : std::string();
+    return ink;
+}
+
+std::string VisibleText(const Placed& placed) {
+    const auto* label = dynamic_cast<const Label*>(placed.graphic);
+    if (label == nullptr || label->color.a * placed.tint.a < kFaintestAlpha) return {};
+    const TextBlock& block = label->Block(placed.placement.rect.Size());
+    return VisibleArea(Ink(placed, *label)) ? block.PlainText() : std::string();
 }
 
 std::string LabelOf(const SceneObject& object, const std::vector<Placed>& graphics) {
@@ -78,6 +84,44 @@ std::string WhyNotTappable(SceneObject& object) {
 }
 
 }  // namespace
+
+/// The part of an image that is painted: for a gauge along a circle, the bounds of the part of the circle that it
+/// fills.
+std::optional<Placed> Paint(const Placed& placed, const Image& image) {
+    if (!image.arc) return placed;
+    const Image::Arc& arc = *image.arc;
+    const float to = Lerp(arc.from, arc.to, image.fillAmount);
+    if (to == arc.from || image.fillAmount <= 0.0f) return std::nullopt;
+    const Rect& rect = placed.placement.rect;
+    const float outer = std::min(rect.Size().x, rect.Size().y) * 0.5f;
+    constexpr int kSteps = 32;
+    Rect painted{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec2 along = Painter::Direction(Lerp(arc.from, to, static_cast<float>(step) / kSteps));
+        for (const float radius : {outer, outer - arc.width}) {
+            const Vec2 point = rect.Center() + along * radius;
+            painted = {glm::min(painted.min, point), glm::max(painted.max, point)};
+        }
+    }
+    Placed part = placed;
+    part.placement.rect = painted;
+    return part;
+}
+
+std::vector<Seen> VisibleGraphics() {
+    std::vector<Seen> seen;
+    for (const Placed& placed : PlaceGraphics(Canvas::Space::Screen)) {
+        if (placed.graphic->color.a * placed.tint.a < kFaintestAlpha) continue;
+        const auto* label = dynamic_cast<const Label*>(placed.graphic);
+        if (label != nullptr && label->Block(placed.placement.rect.Size()).PlainText().empty()) continue;
+        const auto* image = dynamic_cast<const Image*>(placed.graphic);
+        const std::optional<Placed> painted = image != nullptr ? Paint(placed, *image) : placed;
+        if (!painted) continue;
+        const std::optional<Rect> area = VisibleArea(label != nullptr ? Ink(placed, *label) : *painted);
+        if (area) seen.push_back({placed.graphic, *area, label != nullptr});
+    }
+    return seen;
+}
 
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;

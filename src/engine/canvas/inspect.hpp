@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class Graphic;
+
 /// What a player could see and tap right now, by the real hit test. For shortcuts and for the test driver.
 namespace canvas {
 
@@ -18,6 +20,16 @@ struct TapSearch {
     std::optional<Vec2> point;
     std::string error;  ///< Why there is no point.
 };
+
+/// A graphic as a player sees it.
+struct Seen {
+    const Graphic* graphic = nullptr;
+    Rect area;  ///< Pixels from the bottom left, clipped; for a label, the part that its letters take.
+    bool isText = false;
+};
+
+/// Every graphic that shows on the screen: not faded out, neither clipped away nor scaled to nothing. Bottom first.
+std::vector<Seen> VisibleGraphics();
 
 /// The labels that are on the screen and not faded out, bottom first and without markup.
 std::vector<std::string> VisibleTexts();

@@ -7,6 +7,7 @@
 
 namespace {
 
+// Not PerRun: the leak checks count listeners across runs, and an id is never given twice.
 int totalListeners = 0;
 uint64_t lastId = 0;
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Not PerRun: the log is the process's, and any thread writes to it.
 std::mutex sinkMutex;
 Log::Sink currentSink;
 std::atomic<int> errorCount = 0;

@@ -5,6 +5,7 @@
 namespace {
 
 std::vector<std::function<void()>>& Releases() {
+    // Not PerRun: this is what ends each run's state.
     static std::vector<std::function<void()>> releases;
     return releases;
 }

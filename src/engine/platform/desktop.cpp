@@ -3,10 +3,13 @@
 #include "engine/core/log.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace desktop {
@@ -52,6 +55,27 @@ std::string PrepareDataFolder(std::string_view program, const std::string& chose
         throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
     }
     return folder;
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    const fs::path file = fs::path(folder) / kFileName;
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder, std::strerror(errno)));
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (reason == EWOULDBLOCK) {
+        close(descriptor);
+        throw std::runtime_error(
+            fmt::format("the data folder {} is in use by another copy that is running; close that one first", folder));
+    }
+    // A file system without locks still holds the saves; only the guard against a second copy is lost.
+    Log::Warning("The data folder {} cannot be locked: {}", folder, std::strerror(reason));
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
 }
 
 std::string FindContentFolder(std::string_view program) {

@@ -13,11 +13,13 @@ namespace render {
 namespace {
 
 render::OverlayPainter& Overlay() {
+    // Not PerRun: set once by the canvas, and the same for every run.
     static render::OverlayPainter painter;
     return painter;
 }
 
 std::function<void(const WorldFrame&)>& WorldPainter() {
+    // Not PerRun: set once by the canvas, and the same for every run.
     static std::function<void(const WorldFrame&)> painter;
     return painter;
 }
@@ -45,7 +47,7 @@ class Pipeline {
 public:
     static Pipeline& Get() {
         Window::Current();
-        // Never destroyed, like a hidden window: the driver frees it all at exit.
+        // Not PerRun, and never destroyed, like a hidden window: the driver frees it all at exit.
         static auto* pipeline = new Pipeline();
         return *pipeline;
     }

@@ -50,6 +50,7 @@ void AddTriangle(Mesh::Part& part, const Vec3& a, const Vec3& b, const Vec3& c) 
     if (Length(Flatten(area)) >= kLeastWallArea) part.walls.insert(part.walls.end(), {a, b, c});
 }
 
+// Not PerRun: revisions only grow, so that a cache kept on the GPU never takes a new mesh for an old one.
 std::uint64_t lastRevision = 0;
 
 }  // namespace

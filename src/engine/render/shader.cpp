@@ -3,6 +3,7 @@
 #include <vector>
 
 ShaderPtr MakeShader(Shader shader) {
+    // Not PerRun: shaders are compiled once for the GL context, which outlives the runs.
     static std::vector<ShaderPtr> known;
     for (const ShaderPtr& other : known) {
         const bool sameKind = other->shading == shader.shading && other->billboard == shader.billboard;

@@ -16,6 +16,7 @@ constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
 constexpr int kHiddenSize = 16;
 
+// Not PerRun: the window belongs to the process, and the runs come and go in it.
 Window* current = nullptr;
 bool wasOpened = false;
 

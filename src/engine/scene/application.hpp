@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/core/per_run.hpp"
 
 #include <functional>
 #include <string>
@@ -13,8 +14,9 @@ public:
     static inline Event<bool> OnFocus;
     static inline Event<> OnQuit;
 
-    /// Set by the shell: shows a page in a browser, and says whether one was started. Without a window there is none.
-    static inline std::function<bool(const std::string&)> pageOpener;
+    /// Set by the shell for its run: shows a page in a browser, and says whether one was started. Without a window
+    /// there is none.
+    static inline PerRun<std::function<bool(const std::string&)>> pageOpener;
 
     /// Where saves go. It exists.
     static const std::string& DataFolder();
@@ -22,7 +24,7 @@ public:
     static bool IsDevelopmentBuild();
 
     /// Whether a browser was started on it.
-    static bool OpenPage(const std::string& address) { return pageOpener && pageOpener(address); }
+    static bool OpenPage(const std::string& address) { return *pageOpener && (*pageOpener)(address); }
     /// The shell ends the run after this frame.
     static void RequestQuit();
     static bool IsQuitRequested();

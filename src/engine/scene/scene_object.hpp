@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class Component;
@@ -141,9 +142,14 @@ List<Component*> FindComponents(FunctionRef<bool(Component&)> isOfClass, Inactiv
 /// Every T on an active object of any loaded scene, in the order they were built.
 template <class T>
 List<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
-    const auto isT = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
     List<Ref<T>> matches;
-    for (Component* component : FindComponents(isT, inactive)) matches.Add(dynamic_cast<T*>(component));
+    if constexpr (std::is_base_of_v<T, Component>) {
+        // Every component is one; a cast here would only be an upcast that cannot fail.
+        for (Component* component : FindComponents([](Component&) { return true; }, inactive)) matches.Add(component);
+    } else {
+        const auto isT = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+        for (Component* component : FindComponents(isT, inactive)) matches.Add(dynamic_cast<T*>(component));
+    }
     return matches;
 }
 

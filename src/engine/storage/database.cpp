@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 1000;
+constexpr int kOpeningWaitMs = 1000;
 /// The write-ahead log is folded into the main file, off the main thread, when it holds this many pages of 16 KiB.
 constexpr int kCheckpointPages = 512;
 /// Writes that never pause outrun the other thread. From this size on, the writer waits for the disk.
@@ -70,7 +70,8 @@ Database::~Database() { Close(); }
 void Database::Open(const std::string& schema, Locking locking) {
     try {
         Check(sqlite3_open(file.c_str(), &connection));
-        sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+        // Opening comes before play, where a wait stalls no frame; from then on nothing waits.
+        sqlite3_busy_timeout(connection, kOpeningWaitMs);
         if (locking == Locking::Exclusive) Run("PRAGMA locking_mode=EXCLUSIVE");
         // Large values take fewer system calls with large pages. A file that exists keeps its own size.
         Run("PRAGMA page_size=16384");
@@ -80,6 +81,7 @@ void Database::Open(const std::string& schema, Locking locking) {
         Run("PRAGMA synchronous=NORMAL");
         Run("PRAGMA secure_delete=OFF");
         Check(sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr));
+        sqlite3_busy_timeout(connection, 0);
     } catch (const StorageError&) {
         // Closing would otherwise fold the log into a file that is to be kept as it was found.
         if (connection != nullptr) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -117,8 +119,9 @@ void Database::MoveAside() {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    const int kind = result & 0xff;
     throw StorageError(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection)),
-                       result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+                       kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB, kind == SQLITE_BUSY || kind == SQLITE_LOCKED);
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Argument> arguments) {

@@ -15,16 +15,20 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// A failed database call: a full disk, an unusable folder, a damaged file.
+/// A failed database call: a full disk, an unusable folder, a damaged file, or one that another program holds.
 class StorageError : public std::runtime_error {
 public:
-    StorageError(const std::string& message, bool damaged) : runtime_error(message), fileDamaged(damaged) {}
+    StorageError(const std::string& message, bool damaged, bool busy = false)
+        : runtime_error(message), fileDamaged(damaged), fileBusy(busy) {}
 
     bool fileDamaged;
+    /// Another connection is writing: the same call may well succeed a moment later.
+    bool fileBusy;
 };
 
 /// One SQLite file. A statement that has returned survives the death of the process; after Sync() it survives a
-/// power cut as well. Every failure throws a StorageError and leaves the stored data as it was.
+/// power cut as well. Every failure throws a StorageError and leaves the stored data as it was. A call never waits for
+/// another connection: while one is writing, a write fails at once as busy, for the caller to try again later.
 class Database {
 public:
     using Argument = std::variant<std::int64_t, std::string_view>;

@@ -37,8 +37,9 @@ std::optional<std::string> Get(std::string_view key) {
 }
 
 void Set(std::string_view key, std::string_view value) {
-    store->database.Run("INSERT INTO preferences VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                        {key, value});
+    store->database.Run(
+        "INSERT INTO preferences(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        {key, value});
 }
 
 }  // namespace preferences

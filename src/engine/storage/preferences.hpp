@@ -12,7 +12,8 @@ namespace preferences {
 void Open();
 
 std::optional<std::string> Get(std::string_view key);
-/// All or nothing. Once this has returned, the value survives the death of the process.
+/// All or nothing. Once this has returned, the value survives the death of the process. While another program writes
+/// to the file, this fails at once with a busy StorageError.
 void Set(std::string_view key, std::string_view value);
 
 }  // namespace preferences

@@ -16,7 +16,8 @@ inline constexpr Layer kTrafficCell = 7;           ///< Cells of the city's wayp
 inline constexpr Layer kHighwayCell = 8;           ///< Kept apart, so that city traffic never finds them.
 inline constexpr Layer kRoadGrid = 9;              ///< Tiles of the route search.
 inline constexpr Layer kEncounterPoint = 10;
-inline constexpr Layer kZone = 11;  ///< Other triggers: park spots, signals, tunnels, gates, road segments.
+inline constexpr Layer kZone = 11;         ///< Other triggers: park spots, signals, tunnels, gates, road segments.
+inline constexpr Layer kHeatMapCell = 12;  ///< The heat map's cells, which only cars enter.
 
 /// What never moves, and what a camera must stay out of.
 inline constexpr LayerMask kScenery{kDefault, kGround};

@@ -162,9 +162,14 @@ bool AIManager::IsOutOfSight(const Collider& candidate, const Camera& camera, co
 void AIManager::CalculateTrafficPoliceHeat() {
     nearestCop = kInfinity;
     if (aIPoliceTrafficController->activeCars.IsEmpty()) return;
+    float nearest = kInfinity;
     for (const Ref<ICarPathController>& car : aIPoliceTrafficController->activeCars) {
-        nearestCop = std::min(nearestCop, car->GetSceneObject().Get<PoliceStateManeger>()->myDest);
+        // A patrol that cannot say how far it is leaves the heat unmeasured this frame, as no patrol at all does.
+        const Ref<PoliceStateManeger> state = car->GetSceneObject().Get<PoliceStateManeger>();
+        if (!state) return;
+        nearest = std::min(nearest, state->myDest);
     }
+    nearestCop = nearest;
     if (nearestCop < agroHeat) PoliceStateManeger::OnAgro.Raise();
     if (nearestCop > agroHeat && nearestCop < coolingDownHeat) PoliceStateManeger::onSearching.Raise();
     if (nearestCop > coolingDownHeat) timerToState += Time::Delta();
@@ -176,7 +181,7 @@ void AIManager::CalculateTrafficPoliceHeat() {
         aIPoliceTrafficController->maxDistnace = kPursuitRange;
     }
     if (dynamicEncounterStarted) HandleDynamicChase();
-    CopyPlayerFigures();
+    if (!CopyPlayerFigures()) return;
     howLongChase += Time::Delta();
 }
 
@@ -192,10 +197,12 @@ void AIManager::HandleDynamicChase() {
     }
 }
 
-void AIManager::CopyPlayerFigures() {
-    if (!m_PlayerTransform) return;
-    const CarController& car = *m_PlayerTransform->Owner().Get<CarController>();
-    mySpeed = car.maxspeed;
-    myMaxTourq = car.maxEngineTorque;
-    myMaxToirqAtRpm = car.maxEngineTorqueAtRPM;
+bool AIManager::CopyPlayerFigures() {
+    if (!m_PlayerTransform) return false;
+    const Ref<CarController> car = m_PlayerTransform->Owner().Get<CarController>();
+    if (!car) return false;
+    mySpeed = car->maxspeed;
+    myMaxTourq = car->maxEngineTorque;
+    myMaxToirqAtRpm = car->maxEngineTorqueAtRPM;
+    return true;
 }

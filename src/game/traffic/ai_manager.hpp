@@ -96,7 +96,8 @@ private:
     bool IsOutOfSight(const Collider& candidate, const Camera& camera, const Frustum& view) const;
     void CalculateTrafficPoliceHeat();
     void HandleDynamicChase();
-    void CopyPlayerFigures();
+    /// False when the player has no car to read, which ends the heat step.
+    bool CopyPlayerFigures();
 
     /// The sweep's buffers, made as a mode starts: places, and the cars around one. Before that the sweep rests.
     std::optional<List<Ref<Collider>>> tempCollider;

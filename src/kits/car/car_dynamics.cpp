@@ -21,6 +21,11 @@ constexpr float kMostCounterSteer = 42.0f;  ///< Degrees.
 constexpr float kAidsFromSpeed = 12.0f;     ///< km/h: below this the tyres alone steer, exactly.
 constexpr float kAidsFullSpeed = 35.0f;
 constexpr float kYawAidRate = 50.0f;  ///< Per second, at a strength of 1.
+/// The player's keys and buttons are on or off, so the turn that they ask for is followed more closely, and unwound
+/// quickly for a moment after the steering is eased, so that the car stops turning as the key is let go.
+constexpr float kKeysYawAidRate = 200.0f;
+constexpr float kUnwindingYawAidRate = 400.0f;
+constexpr float kUnwindingTime = 0.5f;  ///< Seconds.
 constexpr float kPathAidRate = 5.0f;
 
 // Drive and brakes.
@@ -68,6 +73,8 @@ void CarDynamics::Reset() {
     slide.Reset();
     timeStill = 0.0f;
     timeOverturned = 0.0f;
+    lastSteer = 0.0f;
+    timeSinceEased = kUnwindingTime;
     car.speed = 0.0f;
     car.SpeedLocalVector = {};
     car.driftingNow = false;
@@ -97,6 +104,8 @@ void CarDynamics::Step(float seconds) {
     DriveAndBrake(tyres, push);
     car.isGrounded = std::ranges::any_of(tyres, [](const Tyre& tyre) { return tyre.wheel->groundHit.has_value(); });
 
+    const float steer = std::abs(car.steerInput);
+    timeSinceEased = steer < std::exchange(lastSteer, steer) ? 0.0f : timeSinceEased + seconds;
     if (car.isGrounded) Stabilise(body, seconds);
     if (car.isGrounded && slide.IsSliding()) slide.Steady(body, car.GetTransform().Up(), seconds);
     Resist(body, seconds);
@@ -236,9 +245,21 @@ void CarDynamics::Stabilise(BodyMotion& body, float seconds) const {
 
     const float mostYawRate = CorneringLimit() / std::max(std::abs(speed), 1.0f);
     const float steered = speed * std::tan(car.steerAngle * kDegToRad) / Wheelbase();
-    const float yawError = Clamp(steered, -mostYawRate, mostYawRate) - Dot(body.spin, up);
-    body.spin +=
-        up * (yawError * weight * DampFactor(kYawAidRate * Clamp01(car.steerHelperAngularVelStrength), seconds));
+    const float wanted = Clamp(steered, -mostYawRate, mostYawRate);
+    const float yawRate = Dot(body.spin, up);
+    const float strength = Clamp01(car.steerHelperAngularVelStrength);
+    if (car.externalController) {
+        body.spin += up * ((wanted - yawRate) * weight * DampFactor(kYawAidRate * strength, seconds));
+    } else {
+        // A turn is unwound as far as straight, and built, or turned the other way from there, more gently and not
+        // at all once the tail steps out, for the path to follow it.
+        const bool isBuilding = wanted * yawRate >= 0.0f && std::abs(wanted) >= std::abs(yawRate);
+        const float unwound = isBuilding ? yawRate : (wanted * yawRate > 0.0f ? wanted : 0.0f);
+        const float unwinding = timeSinceEased < kUnwindingTime ? kUnwindingYawAidRate : kYawAidRate;
+        const float grip = 1.0f - InverseLerp(kHarmlessSkid, 2.0f * kHarmlessSkid, std::abs(car.driftAngle));
+        body.spin += up * (weight * ((unwound - yawRate) * DampFactor(unwinding * strength, seconds) +
+                                     (wanted - unwound) * grip * DampFactor(kKeysYawAidRate * strength, seconds)));
+    }
 
     const float turned = weight * DampFactor(kPathAidRate * Clamp01(car.steerHelperLinearVelStrength), seconds);
     body.velocity = AngleAxis(-car.driftAngle * turned, up) * body.velocity;

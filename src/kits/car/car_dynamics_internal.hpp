@@ -46,4 +46,6 @@ private:
     SlideAssist slide;
     float timeStill = 0.0f;
     float timeOverturned = 0.0f;
+    float lastSteer = 0.0f;       ///< Of the steering input, at the last step.
+    float timeSinceEased = 1.0f;  ///< Seconds since the steering last came back towards straight.
 };

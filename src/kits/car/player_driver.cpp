@@ -11,12 +11,11 @@ constexpr float kThrottleRate = 7.0f;
 constexpr float kFullThrottleRateSpeed = 15.0f;  ///< km/h.
 constexpr float kBrakeRateAtRest = 4.0f;
 constexpr float kBrakeRate = 10.0f;
-constexpr float kBoostRate = 8.0f;
 constexpr float kReleaseRate = 14.0f;
-constexpr float kSteerRateAtRest = 3.5f;
-constexpr float kSteerRateAtSpeed = 2.6f;
+constexpr float kSteerRateAtRest = 4.0f;
+constexpr float kSteerRateAtSpeed = 1.0f;
 constexpr float kSlowSteerSpeed = 160.0f;  ///< km/h.
-constexpr float kCenteringRate = 6.0f;
+constexpr float kCenteringRate = 50.0f;
 
 constexpr float kStoppedSpeed = 1.0f;  ///< km/h.
 /// Seconds between stopping on the brake and backing up on it, so that a stop need not be timed exactly.
@@ -79,7 +78,8 @@ void PlayerDriver::Ramp(const DriverInputs& wanted, float seconds) {
     open(inputs.reverseInput, isForward ? 0.0f : wanted.reverseInput);
     Ease(inputs.brakeInput, isForward ? wanted.brakeInput : wanted.throttleInput,
          Lerp(kBrakeRateAtRest, kBrakeRate, underWay), seconds);
-    Ease(inputs.boostInput, wanted.boostInput, kBoostRate, seconds);
+    // The boost is a button: it acts from the frame it is pressed.
+    inputs.boostInput = wanted.boostInput;
     inputs.handbrakeInput = wanted.handbrakeInput;
 
     const bool isCentering = (wanted.steerInput - inputs.steerInput) * inputs.steerInput < 0.0f;

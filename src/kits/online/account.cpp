@@ -61,7 +61,8 @@ Task<std::optional<std::string>> LoadFromCloud(const std::string& key) {
 Task<> SaveToCloud(const std::string& key, const std::string& value) {
     return backend::Answer([=] {
         ConnectToCloud(backend::Call::CloudUpload);
-        backend::Store().Run("INSERT OR REPLACE INTO cloud VALUES(?, ?, ?)", {state->playerId, key, value});
+        backend::Store().Run("INSERT OR REPLACE INTO cloud(player, key, value) VALUES(?, ?, ?)",
+                             {state->playerId, key, value});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/frame.hpp"
 #include "engine/time/time.hpp"
 #include "kits/online/backend_internal.hpp"
+#include "kits/online/calls.hpp"
 
 #include <algorithm>
 #include <array>
@@ -140,3 +141,9 @@ void Record(std::string_view kind, std::string_view name, std::string_view detai
 void Later(std::function<void()> work, float delay) { backend->Post(std::move(work), delay); }
 
 }  // namespace online::backend
+
+namespace online {
+
+std::span<const std::string_view> FailableCalls() { return backend::kCallNames; }
+
+}  // namespace online

@@ -35,7 +35,7 @@ Task<std::string> RequestServerAccess() {
 Task<> ReportProgress(const std::string& achievementId, double progress) {
     return backend::Answer([=] {
         RequireSignIn();
-        backend::Store().Run("INSERT OR REPLACE INTO achievements VALUES(?, ?, ?)",
+        backend::Store().Run("INSERT OR REPLACE INTO achievements(player, id, progress) VALUES(?, ?, ?)",
                              {backend::kPlayerId, achievementId, fmt::format("{}", progress)});
     });
 }

@@ -6,7 +6,7 @@ namespace online::realtime {
 namespace {
 
 void Write(const std::string& node, const std::string& key, const std::string& value) {
-    backend::Store().Run("INSERT OR REPLACE INTO realtime VALUES(?, ?, ?)", {node, key, value});
+    backend::Store().Run("INSERT OR REPLACE INTO realtime(node, key, value) VALUES(?, ?, ?)", {node, key, value});
 }
 
 /// A task for `changes`, which are stored all together or not at all.

@@ -1,5 +1,6 @@
 #include "scenes/cars/car_templates.hpp"
 
+#include "engine/assets/json.hpp"
 #include "game/garage/cars/car_catalogue.hpp"
 #include "game/garage/cars/car_info.hpp"
 #include "game/ui/menus/rewards/car_reward_ui_element.hpp"
@@ -7,28 +8,50 @@
 #include "scenes/garage/garage_car.hpp"
 #include "scenes/scoring/scoring.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 struct CatalogueCar {
-    const char* name;
-    const char* path;
+    std::string name;
+    std::string path;
 };
 
-// Content names the templates, so they are registered before it is loaded and look their cars up when they are built.
-constexpr CatalogueCar kCars[] = {
-    {"Skerry", "cars/skerry/car"},       {"Halyard", "cars/halyard/car"},       {"Spindrift", "cars/spindrift/car"},
-    {"Ironwake", "cars/ironwake/car"},   {"Breakwater", "cars/breakwater/car"}, {"Stevedore", "cars/stevedore/car"},
-    {"Kittiwake", "cars/kittiwake/car"}, {"Stormglass", "cars/stormglass/car"},
-};
+/// Every folder of content/cars that holds a car.json, under the name that the file gives the car.
+std::vector<CatalogueCar> CarsIn(const std::string& contentFolder) {
+    std::vector<CatalogueCar> cars;
+    const fs::path carsFolder = fs::path(contentFolder) / "cars";
+    if (!fs::is_directory(carsFolder)) {
+        throw DataError(fmt::format("{}/: there is no such folder", carsFolder.string()));
+    }
+    for (const fs::directory_entry& folder : fs::directory_iterator(carsFolder)) {
+        const fs::path file = folder.path() / "car.json";
+        if (!fs::exists(file)) continue;
+        std::ifstream read(file);
+        std::ostringstream text;
+        text << read.rdbuf();
+        try {
+            const std::string name = Json::Parse(text.str())["carName"].AsText();
+            cars.push_back({name, fmt::format("cars/{}/car", folder.path().filename().string())});
+        } catch (const DataError& error) {
+            throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+        }
+    }
+    return cars;
+}
 
-void BuildCar(SceneObject& root, const char* path) {
+void BuildCar(SceneObject& root, const std::string& path) {
     root.Add<CarInfo>().carData = assets::Load<CarDataScriptableObject>(path);
 }
 
 }  // namespace
 
-void RegisterCarTemplates() {
-    for (const CatalogueCar& car : kCars) {
+void RegisterCarTemplates(const std::string& contentFolder) {
+    for (const CatalogueCar& car : CarsIn(contentFolder)) {
         const std::string name = car.name;
         // What the catalogue reads of a car is its entry alone, so its prototypes skip the meshes of a whole car.
         const auto build = [car](SceneObject& root) { BuildCar(root, car.path); };

@@ -23,6 +23,9 @@ constexpr float kOfferHeight = 176.0f;
 constexpr float kOfferWidth = 720.0f;
 constexpr float kSlide = 480.0f;        ///< Units that take the top widgets out of sight.
 constexpr float kLineCountTime = 0.8f;  ///< Seconds for each figure of a result.
+constexpr float kResultWidth = 1080.0f;
+constexpr float kBesideWidth = 640.0f;  ///< A result beside the controls: clear of the car, which drives in the middle.
+constexpr float kBesideHeight = 600.0f;  ///< The sheet's own height, so that it stands at the top.
 
 /// A slide that stays where the layout puts it, so that its panel waits for its time.
 template <class Element>
@@ -112,19 +115,22 @@ struct Banner {
 Banner BuildBanner(SceneObject& layer, const EncounterLook& look) {
     SceneObject& root = Area(layer, look.kind + " Banner", At(kTop, {0.0f, kEdge + 12.0f}, {0.0f, kBannerHeight}));
     Arrange(root, Layout::Flow::Row, 0.0f);
-    SceneObject& row = Panel(root, "Sheet", {}, kRound);
-    Arrange(row, Layout::Flow::Row, 24.0f, {kPadding, 0.0f});
-    IconTile(row, look.icon, look.color, Sized(56.0f, 56.0f));
-    Text(row, look.kind, kFigure.Sized(30.0f).In(look.color));
+    SceneObject& sheet = Panel(root, "Sheet", {}, kRound);
+    Arrange(sheet, Layout::Flow::Row, 16.0f, {24.0f, 0.0f});
+    IconTile(sheet, look.icon, look.color, Sized(56.0f, 56.0f));
+    // The kind's name over its figures, so that the banner stays clear of the balances on a narrow screen.
+    SceneObject& lines = Column(sheet, "Lines", {}, 0.0f);
+    Text(lines, look.kind, kCaption.Sized(20.0f).In(look.color).Left(), Sized(0.0f, 24.0f));
+    SceneObject& row = Row(lines, "Figures", Sized(0.0f, 48.0f), 24.0f);
     auto& panel = root.Add<EncounterInGamePanel>();
-    auto& name = Staying<EncounterNameOfPanelElement>(row, 0.1f);
+    auto& name = Staying<EncounterNameOfPanelElement>(sheet, 0.1f);
     panel.openUIElementsList.Add(name);
     panel.closeUIElementsList.Add(name);
     Ref<TimerEncounterElement> timer;
     if (look.hasTimer) {
         SceneObject& clock = Row(row, "Clock", {}, 8.0f);
         Symbol(clock, "timer", kText, Sized(40.0f, 40.0f));
-        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 56.0f));
+        Label& figure = Text(clock, "00:00", kFigure.Sized(40.0f), Sized(128.0f, 48.0f));
         timer = Staying<TimerEncounterElement>(clock, 0.1f);
         timer->timeValueText = figure;
         panel.openUIElementsList.Add(timer);
@@ -149,16 +155,17 @@ EncounterLogElement& BuildLog(SceneObject& layer, const EncounterLook& look) {
 }
 
 /// Retry and continue, which answer once their menu has opened.
-void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu& menu, bool retry) {
+void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu& menu, bool retry,
+                      const Place& place = Grow()) {
     if (retry) {
-        Button& again = SecondaryButton(footer, {"Retry", "RETRY", "replay", "R"}, Grow());
+        Button& again = SecondaryButton(footer, {"Retry", "RETRY", "replay", "R"}, place);
         hud::Bind(again, GamePlayUIAction::RetryEncounter);
         again.Owner().Add<EncounterReplayElement>().menu = menu;
         auto& slide = Staying<SlideElement>(again.Owner(), 0.15f);
         buttons.openUIElementsList.Add(slide);
         buttons.closeUIElementsList.Add(slide);
     }
-    Button& onward = PrimaryButton(footer, {"Continue", "CONTINUE", "arrow_forward", "Return"}, Grow());
+    Button& onward = PrimaryButton(footer, {"Continue", "CONTINUE", "arrow_forward", "Return"}, place);
     hud::Bind(onward, GamePlayUIAction::ResumeEncounter);
     onward.Owner().Add<EncounterResumeElement>().menu = menu;
     auto& slide = Staying<SlideElement>(onward.Owner(), 0.15f);
@@ -171,32 +178,52 @@ struct Result {
     SceneObject& body;
 };
 
-template <class Coins, class WatchAd>
-Result BuildWin(const Hud& hud, const EncounterLook& look) {
-    SceneObject& root = Area(hud.results, look.kind + " Win", Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
-    const ModalParts modal = Modal(root, {.name = "Sheet",
-                                          .title = look.winTitle,
-                                          .icon = "emoji_events",
-                                          .width = 1080.0f,
-                                          .color = kPrimary,
-                                          .dims = false});
-    auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
-    Label& coins = StatRow(modal.body, "Coins", "0", "paid");
+/// The coins and reputation lines, which count up to the rewards that the score system holds: 0 after a fail, which
+/// still pays its 0 through the same events as a win.
+template <class Coins>
+void AddRewardLines(SceneObject& body, PanleBase& lines) {
+    Label& coins = StatRow(body, "Coins", "0", "paid");
     auto& coinLine = coins.Owner().Add<Coins>();
     coinLine.scoreValueText = coins;
     coinLine.durationToCalculate = kLineCountTime;
-    Label& rep = StatRow(modal.body, "Reputation", "+ 0", "workspace_premium");
+    Label& rep = StatRow(body, "Reputation", "+ 0", "workspace_premium");
     auto& repLine = rep.Owner().Add<EncounterRepElement>();
     repLine.scoreValueText = rep;
     repLine.durationToCalculate = kLineCountTime;
-    lines.openUIElementsList = {coinLine, repLine};
-    lines.closeUIElementsList = {coinLine, repLine};
+    lines.openUIElementsList.Add(coinLine);
+    lines.openUIElementsList.Add(repLine);
+    lines.closeUIElementsList.Add(coinLine);
+    lines.closeUIElementsList.Add(repLine);
+}
+
+template <class Coins, class WatchAd>
+Result BuildWin(const Hud& hud, const EncounterLook& look) {
+    // Beside the controls, the result leaves the car and the road ahead in view: it is driven on under it.
+    const Place besideControls = At(kTopLeft, {kEdge, hud::kPlayerBarHeight + kGap}, {kBesideWidth, kBesideHeight});
+    SceneObject& root = Area(hud.results, look.kind + " Win",
+                             look.keepsControls ? besideControls : Fill(0.0f, 0.0f, 0.0f, hud::kPlayerBarHeight));
+    const ModalParts modal = Modal(root, {.name = "Sheet",
+                                          .title = look.winTitle,
+                                          .icon = "emoji_events",
+                                          .width = look.keepsControls ? kBesideWidth : kResultWidth,
+                                          .color = kPrimary,
+                                          .dims = false});
+    auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
+    AddRewardLines<Coins>(modal.body, lines);
 
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
+    // In the narrow sheet beside the controls, the buttons stand one over the other, as wide as it.
+    Place buttonPlace = Grow();
+    if (look.keepsControls) {
+        Layout& layout = *footer.Get<Layout>();
+        layout.flow = Layout::Flow::Column;
+        layout.stretch = true;
+        buttonPlace = {};
+    }
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();
-    AddResultButtons(footer, buttons, menu, look.canRetry);
-    Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE", "smart_display", "", kGood}, Grow());
+    AddResultButtons(footer, buttons, menu, look.canRetry, buttonPlace);
+    Button& watch = PrimaryButton(footer, {"WatchAd", "DOUBLE", "smart_display", "", kGood}, buttonPlace);
     hud::BindAdOffer(watch);
     auto& offer = Staying<WatchAd>(watch.Owner(), 0.15f);
     buttons.openUIElementsList.Add(offer);
@@ -212,7 +239,7 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     const ModalParts modal = Modal(root, {.name = "Sheet",
                                           .title = look.failTitle,
                                           .icon = "sentiment_dissatisfied",
-                                          .width = 1080.0f,
+                                          .width = kResultWidth,
                                           .color = kBad,
                                           .dims = false});
     auto& lines = modal.body.Add<EncounterMiddleFinishedPanel>();
@@ -222,6 +249,8 @@ Result BuildFail(const Hud& hud, const EncounterLook& look) {
     auto& slide = Staying<SlideElement>(line.Owner(), 0.2f);
     lines.openUIElementsList = {slide};
     lines.closeUIElementsList = {slide};
+    // No offer to double a fail, so its coins line is the plain one, which no watched ad reaches.
+    AddRewardLines<EncounterCoinsElement>(modal.body, lines);
     auto& menu = root.Add<EncountersEndMenu>();
     SceneObject& footer = Footer(modal);
     auto& buttons = footer.Add<EncounterBottomFinishedPanel>();

@@ -26,6 +26,7 @@ struct EncounterLook {
     bool hasAccept = true;
     bool hasTimer = true;
     bool canRetry = true;
+    bool keepsControls = false;  ///< Its result stands beside the driving controls, which stay up under it.
 };
 
 /// The screens of one kind: its own offer, accept button, banner, menus and notice.

@@ -49,6 +49,7 @@ using namespace encounters;
 constexpr Vec3 kTriggerSize{10.0f, 4.0f, 10.0f};  ///< A street's width; a car cannot slip past.
 constexpr float kLabelHeight = 5.0f;              ///< Metres over the ground, before the label rises with distance.
 constexpr float kCanvasScale = 0.045f;            ///< Metres to a unit of the floating labels.
+constexpr float kBeaconBase = 8.0f;               ///< Metres over the ground at which a point's columns of light begin.
 
 const EncounterLook kCameraLook{.kind = "SPEED TRAP",
                                 .icon = "speed",
@@ -56,7 +57,8 @@ const EncounterLook kCameraLook{.kind = "SPEED TRAP",
                                 .winTitle = "TRAP BEATEN",
                                 .hasAccept = false,
                                 .hasTimer = false,
-                                .canRetry = false};
+                                .canRetry = false,
+                                .keepsControls = true};
 const EncounterLook kChaseLook{.kind = "POLICE CHASE",
                                .icon = "local_police",
                                .color = Color::Hex(0x3D7BFF),
@@ -122,9 +124,10 @@ ParticleSystem& Halo(SceneObject& parent, const Color& color) {
     halo.shape = ParticleSystem::Shape::Sphere;
     halo.radius = 0.0f;
     halo.startSpeed = 0.0f;
-    halo.emissionRate = 1.2f;
+    // Two at a time, close round a car that stands in the point, so that the street around it stays in view.
+    halo.emissionRate = 0.8f;
     halo.startLifetime = 2.5f;
-    halo.startSize = 9.0f;
+    halo.startSize = 6.5f;
     halo.sizeOverLifetime = Curve::Linear({{0.0f, 0.6f}, {1.0f, 1.3f}});
     halo.playOnEnable = true;
     return halo;
@@ -183,8 +186,9 @@ Point& AddPoint(SceneObject& handler, const EncounterDataTypeBase& definition, c
     auto& trigger = root.Add<BoxCollider>(kTriggerSize, Vec3(0.0f, kTriggerSize.y / 2.0f, 0.0f));
     trigger.isTrigger = true;
     auto& point = root.Add<Point>();
-    // A column of light over the point, seen down the street from far away.
-    ParticleSystem& pillar = Beacon(root, "Pillar", look.color.WithAlpha(0.55f));
+    // A column of light over the point, seen down the street from far away. It rises from over the roof of a car
+    // that stands in the point, so that the camera behind it sees the street and not the column's sparks.
+    ParticleSystem& pillar = Beacon(root.AddChild("Raised", kUp * kBeaconBase), "Pillar", look.color.WithAlpha(0.55f));
     pillar.playOnEnable = true;
     pillar.startSpeed = {9.0f, 12.0f};
     const Label3D label = FloatingLabel(root, look, definition.nameOfEncounterText);
@@ -199,7 +203,7 @@ void AddFadingEffects(Point& point, const Color& color) {
     SceneObject& root = point.Owner();
     Halo(root, color);
     point.preEffect = RisingRing(root, "Waiting", color, 4.5f);
-    point.afterEffect = Beacon(root, "Greeting", color);
+    point.afterEffect = Beacon(root.AddChild("Raised", kUp * kBeaconBase), "Greeting", color);
     point.afterXEffect = RisingRing(root, "GreetingX", kWhite, 2.0f);
     point.afterYEffect = RisingRing(root, "GreetingY", color, 3.0f);
     point.afterZEffect = RisingRing(root, "GreetingZ", color, 5.5f);

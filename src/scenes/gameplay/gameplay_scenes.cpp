@@ -2,6 +2,7 @@
 #include "game/core/state/ui_manager.hpp"
 #include "game/modes/spawning/player_spawner_template.hpp"
 #include "scenes/city/city.hpp"
+#include "scenes/city/heat_map_cells.hpp"
 #include "scenes/driver/hotel_cut_scenes.hpp"
 #include "scenes/encounters/encounters.hpp"
 #include "scenes/gameplay/player_setup.hpp"
@@ -25,6 +26,7 @@ CityScene BuildOpenCity(TimeOfDay time, const PlayerSetup& player) {
     scoring::AddPassThroughGates(city.layout);
     BuildCityTraffic(city.layout);
     BuildRouteGuidance(city.layout);
+    BuildHeatMap(city.layout, time == TimeOfDay::Night ? "NightCity" : "DayCity");
     return city;
 }
 

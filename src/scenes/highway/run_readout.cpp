@@ -19,13 +19,13 @@ Label& Line(SceneObject& card, int index, std::string_view name, std::string ico
         Area(card, std::string(name), Across(kTop, 12.0f + static_cast<float>(index) * kLineHeight, kLineHeight));
     SceneObject& emblem = Shape(line, "Emblem", color, kRound, At(kMiddleLeft, {20.0f, 0.0f}, Vec2(56.0f))).Owner();
     Symbol(emblem, std::move(icon), kInk, Sized(36.0f, 36.0f));
-    Text(line, std::string(name), kCaption.Left().In(kMuted), At(kTopLeft, {kWordsLeft, 6.0f}, {200.0f, 28.0f}));
+    Text(line, std::string(name), kCaption.Left().In(kMuted), At(kTopLeft, {kWordsLeft, 4.0f}, {200.0f, 28.0f}));
     const float unitRoom = unit.empty() ? 0.0f : kUnitWidth;
     if (!unit.empty()) {
         Text(line, std::move(unit), kCaption.Left(), At(kBottomRight, {20.0f, 14.0f}, {kUnitWidth - 8.0f, 28.0f}));
     }
-    return Text(line, "0", kFigure.Sized(44.0f).Right(),
-                At(kBottomRight, {20.0f + unitRoom, 4.0f}, {kCardSize.x - kWordsLeft - 20.0f - unitRoom, 52.0f}));
+    return Text(line, "0", kFigure.Sized(40.0f).Right(),
+                At(kBottomRight, {20.0f + unitRoom, 4.0f}, {kCardSize.x - kWordsLeft - 20.0f - unitRoom, 48.0f}));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr float kRoundSize = 136.0f;
 constexpr float kControlGap = 32.0f;
 constexpr float kRowGap = 48.0f;  ///< Over a pedal, for the key cap of the control above it.
 
-constexpr float kDialSize = 280.0f;
+constexpr float kDialSize = 208.0f;  ///< Low enough that the whole car shows over it, wings and all.
+constexpr float kDialFloor = 8.0f;
 constexpr float kRevSweep = 128.0f;  ///< Degrees to either side of twelve o'clock.
 constexpr float kRevWidth = 14.0f;
 constexpr float kRevInset = 12.0f;
@@ -86,7 +87,7 @@ void BuildNitroButton(SceneObject& parent, NitroUiController& nitro, const Place
     ring.arc = {0.0f, 250.0f, 5.0f};
 
     const ButtonInfo info{.name = "Nitro", .icon = "bolt", .color = kAccent};
-    SceneObject& face = DrivingFace(parent, DrivingControl::Boost, info, kAccent.Scaled(0.7f), place);
+    SceneObject& face = DrivingFace(halo, DrivingControl::Boost, info, kAccent.Scaled(0.7f), Fill());
     nitro.glowNitro = glow;
     nitro.nitroRing = ring;
     nitro.NitroImage = face.GetInChildren<Icon>()->GetTransform();
@@ -142,16 +143,16 @@ Image& ArcFill(SceneObject& dial, std::string name, Color color, const Image::Ar
 }
 
 void BuildDial(const Hud& hud, NitroUiController& nitro) {
-    SceneObject& dial = Panel(hud.driving, "Dial", At(kBottom, {0.0f, kPadding}, Vec2(kDialSize)), kRound);
+    SceneObject& dial = Panel(hud.driving, "Dial", At(kBottom, {0.0f, kDialFloor}, Vec2(kDialSize)), kRound);
     Picture(dial, "Face", PaintDialFace);
 
     auto& speed = hud.listeners.Add<CarSpeedHandler>();
     speed.leftCounter = ArcFill(dial, "LowRevs", kPrimary, {-kRevSweep, 0.0f, kRevWidth}, kRevInset);
     speed.rightCounter = ArcFill(dial, "HighRevs", kPrimary, {0.0f, kRevSweep, kRevWidth}, kRevInset);
-    speed.speedCounter = Text(dial, "0", kDisplay.Sized(84.0f), At(kMiddle, {-4.0f, 12.0f}, {184.0f, 96.0f}));
-    Text(dial, "KM/H", kCaption.Sized(22.0f), At(kMiddle, {0.0f, -44.0f}));
+    speed.speedCounter = Text(dial, "0", kDisplay.Sized(72.0f), At(kMiddle, {-4.0f, 24.0f}, {160.0f, 80.0f}));
+    Text(dial, "KM/H", kCaption.Sized(20.0f), At(kMiddle, {0.0f, -30.0f}, {120.0f, 24.0f}));
 
-    SceneObject& gear = Shape(dial, "Gear", kRaised, 14.0f, At(kBottom, {0.0f, 18.0f}, {72.0f, 52.0f})).Owner();
+    SceneObject& gear = Shape(dial, "Gear", kRaised, 14.0f, At(kBottom, {0.0f, 14.0f}, {64.0f, 48.0f})).Owner();
     hud.listeners.Add<GearTextChanger>().gearTextValue =
         Text(gear, "1", kFigure.In(kPrimary), Fill(0.0f, 0.0f, 4.0f, 0.0f));
 

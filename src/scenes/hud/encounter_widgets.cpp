@@ -33,7 +33,7 @@ void PoseCount(Label& figure, float seconds) {
     const float landed = SmoothStep(0.0f, 0.2f, seconds - static_cast<float>(beat));
     figure.text = kCountTexts.at(static_cast<size_t>(beat));
     figure.color = (beat == kGoBeat ? kGood : kPrimary).WithAlpha(landed);
-    figure.GetTransform().SetLocalScale(Vec3(Lerp(1.6f, 1.0f, landed)));
+    figure.GetTransform().SetLocalScale(Vec3(Lerp(1.2f, 1.0f, landed)));
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ SceneObject& AddHeatBars(SceneObject& parent, EncounterInGamePanel& panel, const
 }
 
 RaceCountDown& AddRaceCountDown(SceneObject& parent) {
-    Label& figure = Text(parent, "", kDisplay.Sized(240.0f).OverScene(), At(kMiddle, {0.0f, 160.0f}, {640.0f, 280.0f}));
+    // Under the race's banner, where its offer stood: over the car, and clear of the notice that the race is on.
+    Label& figure = Text(parent, "", kDisplay.Sized(152.0f).OverScene(), At(kTop, {0.0f, 172.0f}, {640.0f, 192.0f}));
     SceneObject& object = figure.Owner();
     object.name = "RaceCountDown";
     auto& countDown = object.Add<RaceCountDown>();

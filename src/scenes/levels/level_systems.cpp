@@ -55,19 +55,22 @@ void BuildDirectionHint(const Hud& hud) {
 
 /// The tutorial's view: the clip, what it teaches, and a close button.
 void BuildTutorialView(const Hud& hud) {
-    const ModalParts modal = Modal(
-        hud.overlay, {.name = "Tutorial", .title = "HOW TO PLAY", .icon = "school", .width = 620.0f, .dims = false});
+    // Over a blur: a lesson over the level's own caption and controls would be read through them.
+    SceneObject& view = Area(hud.overlay, "Lesson");
+    Blur(view);
+    const ModalParts modal =
+        Modal(view, {.name = "Tutorial", .title = "HOW TO PLAY", .icon = "school", .width = 620.0f, .dims = false});
     Drawing& picture = Picture(modal.body, "Clip", {}, Sized(560.0f, 340.0f));
     auto& player = modal.root.Add<DrawnTutorialClip>();
     player.picture = picture;
     player.words = Text(modal.body, "", kBody);
     auto& videos = hud.listeners.Add<LevelsViedosManager>();
-    videos.tutoVideo = modal.root.GetTransform();
+    videos.tutoVideo = view.GetTransform();
     videos.videoPlayer = player;
     CloseButton(modal).Wire([&videos] { videos.Close(); });
     // A level can be won or lost without the clip ever being closed; its result must not lie under the lesson.
     WinGameOverTest::OnPanelsShowCalculateScores.Subscribe(&videos, [&videos] { videos.Close(); });
-    modal.root.SetActive(false);
+    view.SetActive(false);
 }
 
 }  // namespace

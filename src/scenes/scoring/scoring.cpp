@@ -71,7 +71,7 @@ Template ComboTemplate() {
         SceneObject& sheet = Panel(root, "Sheet", Fill(), kRadius);
         auto& combo = root.Add<CurrentScoreLogElement>();
         Text(sheet, "STUNT SCORE", kCaption.Left(), At(kTopLeft, {24.0f, 12.0f}, {220.0f, 28.0f}));
-        combo.text = Text(sheet, "0", kFigure.Sized(48.0f).Left(), At(kTopLeft, {24.0f, 40.0f}, {240.0f, 56.0f}));
+        combo.text = Text(sheet, "0", kFigure.Sized(48.0f).Left(), At(kTopLeft, {24.0f, 44.0f}, {240.0f, 52.0f}));
         // The figure shows the multiplier alone; the chip's own "x" follows it.
         Label& multiplier = Chip(sheet, "1.0", kPrimary, {}, At(kTopRight, {20.0f, 20.0f}, {112.0f, 56.0f}));
         const TextLook chipLook = kCaption.In(kPrimary).With(&TextStyle::typeface, Typeface::Bold);

@@ -64,6 +64,19 @@ TEST_F(PreferencesTest, AFullDiskFailsTheWriteAndKeepsTheOldValueReadable) {
     EXPECT_EQ(preferences::Get("key"), "newer");
 }
 
+TEST_F(PreferencesTest, AFileWithAColumnMoreFromALaterVersionTakesWritesAndKeepsItsColumn) {
+    preferences::Set("key", "old");
+    Restart();
+    Database(file, "").Run("ALTER TABLE preferences ADD COLUMN written INTEGER NOT NULL DEFAULT 7");
+    preferences::Set("key", "new");
+    preferences::Set("other", "value");
+    Restart();
+    EXPECT_EQ(preferences::Get("key"), "new");
+    EXPECT_EQ(preferences::Get("other"), "value");
+    const std::vector<Database::Row> columns{{"7"}, {"7"}};
+    EXPECT_EQ(Database(file, "").Run("SELECT written FROM preferences"), columns);
+}
+
 TEST_F(PreferencesTest, AFailedTransactionStoresNothing) {
     Database database(file, "CREATE TABLE numbers(n INTEGER UNIQUE)");
     const auto insert = [&](int64_t n) { database.Run("INSERT INTO numbers VALUES(?)", {n}); };

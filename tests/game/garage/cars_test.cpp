@@ -5,6 +5,8 @@
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/player_data_test.hpp"
 
+#include <filesystem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -61,7 +63,12 @@ TEST_F(CarsTest, OldRecordsAreMatchedByNameAndOnlyEmptyListsAreFilled) {
 TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {
     Launch();
     const auto& container = *GameManager::Instance()->carContainer;
-    ASSERT_EQ(container.gamePlayCarsCollection.Count(), 8);
+    // Each car written under content/cars is in the catalogue, so that none is left out of this test.
+    int written = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(contentFolder + "/cars"))
+        written += std::filesystem::exists(folder.path() / "car.json") ? 1 : 0;
+    ASSERT_GT(written, 0);
+    ASSERT_EQ(container.gamePlayCarsCollection.Count(), written);
     for (const Template& drivable : container.gamePlayCarsCollection) {
         SCOPED_TRACE(drivable.Name());
         const CarDataScriptableObject& car = CarInfo::DataOf(drivable);
@@ -72,6 +79,8 @@ TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {
             float lastPrice = 0.0f;
             for (const CarPartBase* level : part->Levels()) {
                 EXPECT_GT(level->Price, lastPrice);
+                // Shown and charged as whole coins, and compared with the purse as it stands.
+                EXPECT_EQ(level->Price, std::trunc(level->Price)) << part->PartName();
                 lastPrice = level->Price;
                 record.IncreaseThisPart(part->PartName());
             }
@@ -84,7 +93,6 @@ TEST_F(CarsTest, EveryCarUpgradesToItsMaximumWithinTheBarsAtRisingPrices) {
                     table.carMaxHandling <= 10);
         EXPECT_EQ(car.carPaintData->listOfCarPaintData.Count(), 10);
     }
-    EXPECT_EQ(Car("Skerry").carUpgrades->carClutch.carPartUpgrade[0].Price, 300.0f);
 }
 
 TEST(CarParts, TheCurveSharesOutWhatIsLeftOfTheAmountAndScalesTheFlatPrice) {
@@ -106,6 +114,22 @@ TEST(CarParts, TheCurveSharesOutWhatIsLeftOfTheAmountAndScalesTheFlatPrice) {
 
     CarData::CarPartObject stored(table.carPartUpgrade[0]);
     EXPECT_EQ(stored.TryGuessingType<Stabilizers>().carHandling.handlingAmount, 5.0f);
+}
+
+TEST(CarParts, ALoadedTableChargesTheWeightedPricesAsTheyStand) {
+    // A flat handling price of 1000 * 0.3 / 3 = 100 a record, weighted as above: 125 and 375 must stay as they are.
+    CarUpgradesScriptableObjects table;
+    table.carFullPrice = 1000.0f;
+    table.carMaxSpeed = table.carMaxAcceleration = table.carMaxPower = 1.0f;
+    table.carMaxHandling = 3.0f;
+    table.HandlingPriceAmount = 0.3f;
+    table.carStabilizers.carAttributeCurve =
+        Curve::Linear({{0.2f, 0.1f}, {0.4f, 0.25f}, {0.6f, 0.5f}, {0.8f, 0.75f}, {1.0f, 1.0f}});
+    table.OnLoaded();
+
+    std::vector<float> prices;
+    for (const Stabilizers& level : table.carStabilizers.carPartUpgrade) prices.push_back(level.Price);
+    EXPECT_THAT(prices, ElementsAre(50, 125, 250, 375, 500));
 }
 
 TEST(CarParts, APartGetsOneEntryAndOfTwoTheLaterCounts) {

@@ -144,6 +144,18 @@ TEST_F(CalendarTest, TenWeeksOfVisitsPayEveryDayOnceAndThenRunOut) {
     EXPECT_TRUE(Car("Stevedore").isPurchased);
 }
 
+TEST_F(CalendarTest, ADayPastTheLastRewardIsReportedOnceWithTheFieldThatHeldIt) {
+    LaunchAt(kStartClock);
+    Daily().giftIndex = DailyRewardSaveData::kMaxGiftIndex;
+    const int errorsBefore = Log::ErrorCount();
+    const DailyRewardManager& manager = OpenMenu();
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
+    ExpectError("The DailyReward Indexs is not Found");
+    EXPECT_TRUE(Logged("giftIndex") && Logged(std::to_string(DailyRewardSaveData::kMaxGiftIndex)));
+    for (const auto& reward : manager.dataHolder->rewards)
+        EXPECT_EQ(reward->GetState(), DailyRewardState::ready) << reward->Path();
+}
+
 TEST_F(CalendarTest, AClaimedCarOrPartIsStoredWithItsDayAlsoWhenTheGameIsKilledStraightAfter) {
     LaunchAt(kStartClock);
     DailyRewardManager& manager = OpenMenu();

@@ -5,6 +5,7 @@
 #include "game/modes/modes.hpp"
 #include "game/player_data_test.hpp"
 #include "game/progression/reputation/level_element.hpp"
+#include "game/progression/reputation/level_up_reward.hpp"
 #include "game/progression/reputation/levels_reward.hpp"
 #include "game/progression/reputation/rep_handler.hpp"
 #include "game/progression/reputation/reward_manager.hpp"
@@ -47,29 +48,29 @@ protected:
 
 TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
     StartScoring();
+    // Spans of 100, 200 and 100, at x1, x1.5 and x3.
+    Score().multiplierXToHit = {100.0f, 300.0f, 400.0f};
+    Score().multiplierXValue = {1.0f, 1.5f, 3.0f};
     List<float> fills;
-    List<int> tenths;
-    List<int> wholes;
     ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
-    ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
-    ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
 
-    Stunt(100.0f);
-    EXPECT_FLOAT_EQ(Score().currentLevelScore, 100.0f);
-    EXPECT_FLOAT_EQ(fills.Last(), 0.4f);
-    Stunt(100.0f);
-    Stunt(100.0f);
-    // 300 passes the span of 250: x1.1, and the 50 beyond it are not carried.
+    Stunt(60.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 60.0f);
+    EXPECT_FLOAT_EQ(fills.Last(), 0.6f);
+    Stunt(60.0f);
+    // 120 passes the span of 100: x1.5, and the 20 beyond it are not carried.
     EXPECT_EQ(Score().indexOfMultiplier, 1);
     EXPECT_FLOAT_EQ(Score().dynamicScoreX, 0.0f);
     EXPECT_EQ(fills.Last(), 1.0f);
-    EXPECT_EQ(tenths, (List<int>{0}));
-
-    // Nine more steps: the tenth is a whole multiplier.
-    while (Score().indexOfMultiplier < 10) Stunt(5000.0f);
-    EXPECT_EQ(tenths, (List<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(wholes, (List<int>{2}));
-    EXPECT_FLOAT_EQ(Score().CurrentMultiplier(), 2.0f);
+    Stunt(100.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, 270.0f) << "at x1.5";
+    EXPECT_FLOAT_EQ(fills.Last(), 0.75f);
+    Stunt(40.0f);
+    EXPECT_EQ(Score().indexOfMultiplier, 2);
+    // The top step holds however much more is scored.
+    Stunt(1000.0f);
+    EXPECT_EQ(Score().indexOfMultiplier, 2);
+    EXPECT_FLOAT_EQ(Score().CurrentMultiplier(), 3.0f);
 
     const float earned = Score().currentLevelScore;
     bool fellOff = false;
@@ -79,7 +80,28 @@ TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
     EXPECT_TRUE(fellOff);
     EXPECT_EQ(Score().indexOfMultiplier, 0);
     EXPECT_FALSE(Score().startCounting);
-    EXPECT_FLOAT_EQ(Score().currentLevelScore, earned + 200.0f);
+    EXPECT_FLOAT_EQ(Score().currentLevelScore, earned + 300.0f);
+}
+
+TEST_F(ScoringTest, NineStepsUpSoundATenthEachAndTheTenthAWholeMultiplier) {
+    StartScoring();
+    List<float> toHit;
+    List<float> values;
+    for (int step = 0; step < 12; ++step) {
+        toHit.Add(10.0f * static_cast<float>(step + 1));
+        values.Add(1.0f + 0.1f * static_cast<float>(step));
+    }
+    Score().multiplierXToHit = toHit;
+    Score().multiplierXValue = values;
+    List<int> tenths;
+    List<int> wholes;
+    ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
+    ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
+
+    while (Score().indexOfMultiplier < 10) Stunt(50.0f);
+    EXPECT_EQ(tenths, (List<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(wholes, (List<int>{2}));
+    EXPECT_FLOAT_EQ(Score().CurrentMultiplier(), 2.0f);
 }
 
 TEST_F(ScoringTest, AModeResetBringsTheShortTableAndClearsTheRun) {
@@ -134,23 +156,71 @@ TEST_F(ScoringTest, AnEncountersCoinsAreCountedOnceForTheWinAndOnceForTheDoublin
     EXPECT_EQ(Balance("Coins"), coins);
 }
 
+/// A table of reputation levels with those caps, from level 0 on; the last is the top.
+LevelsRewardScriptableObject& LevelTable(std::initializer_list<int> caps) {
+    auto& table = assets::Create<LevelsRewardScriptableObject>();
+    for (const int cap : caps) {
+        const int level = table.levelsElements.Count();
+        table.levelsElements.AddNew({.expCap = cap, .index = level, .levelTextName = std::to_string(level)});
+    }
+    table.maxRepLevel = table.levelsElements.Count() - 1;
+    return table;
+}
+
 TEST_F(ScoringTest, ALevelUpCarriesTheRestOverOneLevelAFrameAndTheTopDropsPoints) {
     StartScoring();
+    GameManager::Instance()->levelsRewardScriptableObject = &LevelTable({0, 10, 100, 250});
+    Record().reputationLevel = 1.0f;
     List<std::string> levels;
     RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
-    RepHandler::Instance()->HandleAddingRep(1000);
+    RepHandler::Instance()->HandleAddingRep(400);
     Step();
-    EXPECT_FLOAT_EQ(Record().reputationFillBar, 1000.0f / 300.0f);
+    EXPECT_FLOAT_EQ(Record().reputationFillBar, 4.0f);
     EXPECT_EQ(levels, (List<std::string>{"2"}));
     Step();
-    // Caps of 300 and 450.
     EXPECT_EQ(levels, (List<std::string>{"2", "3"}));
-    EXPECT_FLOAT_EQ(Record().reputationScore, 250.0f);
+    EXPECT_FLOAT_EQ(Record().reputationScore, 50.0f);
 
-    Record().reputationLevel = 50.0f;
+    // At the top, points are no longer taken.
     RepHandler::Instance()->HandleAddingRep(100);
     Step();
-    EXPECT_FLOAT_EQ(Record().reputationScore, 250.0f);
+    EXPECT_EQ(levels.Count(), 2);
+    EXPECT_FLOAT_EQ(Record().reputationScore, 50.0f);
+}
+
+TEST_F(ScoringTest, TheLevelTableIsBuiltFromItsFiguresAndKeepsItsOtherRewards) {
+    StartScoring();
+    LevelsRewardScriptableObject& table = LevelTable({0, 0, 0, 0, 0});
+    auto& car = assets::Create<CarLevelUpReward>();
+    table.levelsElements[3]->listOfRewards.Add(&car);
+    table.RenameElementsInList(4, 10, 2.0f, 5);
+    List<int> caps;
+    List<int> coins;
+    for (const auto& level : table.levelsElements) {
+        caps.Add(level->expCap);
+        int paid = 0;
+        for (const Ref<LevelUpReward>& reward : level->listOfRewards) {
+            if (const Ref<CashLevelUpReward> cash = reward.As<CashLevelUpReward>()) paid += cash->cashToReward;
+        }
+        coins.Add(paid);
+    }
+    // The first level takes its points alone; from the second on, 3 x points x factor x level.
+    EXPECT_EQ(caps, (List<int>{0, 10, 120, 180, 240}));
+    EXPECT_EQ(coins, (List<int>{0, 5, 10, 15, 20}));
+    EXPECT_TRUE(std::ranges::any_of(table.levelsElements[3]->listOfRewards,
+                                    [&](const Ref<LevelUpReward>& reward) { return reward.Get() == &car; }));
+}
+
+TEST_F(ScoringTest, TheShippedLevelTableRisesToItsTop) {
+    StartScoring();
+    const LevelsRewardScriptableObject& table = *GameManager::Instance()->levelsRewardScriptableObject;
+    ASSERT_EQ(table.levelsElements.Count(), table.maxRepLevel + 1);
+    for (int level = 2; level <= table.maxRepLevel; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(table.levelsElements[level]->index, level);
+        EXPECT_GT(table.levelsElements[level]->expCap, table.levelsElements[level - 1]->expCap);
+        EXPECT_FALSE(table.levelsElements[level]->listOfRewards.IsEmpty()) << "every level pays";
+    }
 }
 
 /// A main menu with the reward manager, and the panels answered at once.

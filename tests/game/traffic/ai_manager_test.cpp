@@ -601,4 +601,19 @@ TEST_F(PoliceHeatTest, AFreshHitStartsAChaseThatGrowsUntilThePlayerGetsAway) {
     EXPECT_FLOAT_EQ(police.maxDistnace, 100.0f);
 }
 
+TEST_F(PoliceHeatTest, APatrolWithoutItsStateMachineEndsTheStepAsNoPatrolDoes) {
+    const auto& cars = manager->aIPoliceTrafficController->activeCars;
+    Destroy(cars[0]->GetSceneObject().Get<PoliceStateManeger>());
+    Step();
+    cars[1]->GetSceneObject().Get<PoliceStateManeger>()->myDest = 50.0f;
+    manager->timerToState = 10.0f;
+    manager->howLongChase = 0.0f;
+    heard.clear();
+    Step();
+    EXPECT_EQ(manager->nearestCop, kInfinity);
+    EXPECT_EQ(heard, "");
+    EXPECT_FLOAT_EQ(manager->timerToState, 10.0f);
+    EXPECT_EQ(manager->howLongChase, 0.0f);
+}
+
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(RouteGuidanceTest, ParticlesSpreadEvenlyAndFadeBehindTheCar) {
     });
     DriveCarToParkPlaceCommand::OnCarParkingCommandStart.Raise();
     Run(3.5f);
-    ASSERT_EQ(BezierParticleController::particleCount, 50);
+    ASSERT_EQ(*BezierParticleController::particleCount, 50);
     for (int index : {0, 10, 49}) {
         const SplineSample at = Way().Evaluate(index / 50.0);
         EXPECT_THAT(arrows->particles[static_cast<size_t>(index)].position, Near(at.position)) << index;

@@ -129,6 +129,7 @@ TEST_F(LightingPresets, AnEncounterTurnsTheCityToNightAndItsEndBackToMorning) {
     Spawn<DayNightCycleController>([&](DayNightCycleController& made) {
         made.morning = morning.get();
         made.night = night.get();
+        made.fadeTime = 0.0f;  // The fade itself is played in the city.
     });
     const float& shown = render::CurrentEnvironment().night;
     ASSERT_EQ(shown, 1.0f);

@@ -119,6 +119,7 @@ struct Variant {
 class CanvasRenderer {
 public:
     static CanvasRenderer& Shared() {
+        // Not PerRun: it lives in the GL context, as the window does, and keeps nothing of a run between frames.
         static CanvasRenderer renderer;
         return renderer;
     }

@@ -132,6 +132,7 @@ struct Font::Face {
 };
 
 Font& Font::Get(Typeface typeface) {
+    // Not PerRun: the installed fonts, read once for the process.
     static std::array<std::unique_ptr<Font>, kFiles.size()> fonts;
     std::unique_ptr<Font>& font = fonts[static_cast<std::size_t>(typeface)];
     if (!font) font = std::make_unique<Font>(typeface);

@@ -59,6 +59,7 @@ private:
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Shared() {
+    // Not PerRun: it lives in the GL context, and what it holds depends only on the fonts.
     static GlyphAtlas atlas;
     return atlas;
 }

@@ -1,13 +1,20 @@
 #include "game/core/save/save_data_manager.hpp"
 
 #include "engine/assets/json.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/database.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/time/time.hpp"
 #include "engine/time/wall_clock.hpp"
-#include "game/core/utilities/date_time_extensions.hpp"
+
+#include <chrono>
+#include <thread>
 
 namespace {
+
+constexpr double kRetryInterval = 0.25;  ///< Real seconds between tries while the store is busy.
+constexpr std::chrono::seconds kLongestWaitAtQuit{3};
 
 SaveData NewRecord() {
     SaveData record;
@@ -85,14 +92,45 @@ void SaveDataManager::Save() {
 void SaveDataManager::Write() {
     try {
         ::SaveData& record = SaveData();
-        if (canRefreshTheSaveDataTimeStamp) {
-            record.timestamp = DateTimeExtensions::ToUnixTime(WallClock::UnixMicroseconds());
-        }
+        if (canRefreshTheSaveDataTimeStamp) record.timestamp = NextStamp(record.timestamp);
         KeepUnreadText();
         preferences::Set(kKey, record.Serialise());
+        if (std::exchange(waitingForTheStore, false)) Log::Info("The save is written, now that the store is free");
+    } catch (const StorageError& error) {
+        if (!error.fileBusy) {
+            waitingForTheStore = false;
+            Log::Error("SaveData -> Save : {}", error.what());
+        } else if (!std::exchange(waitingForTheStore, true)) {
+            Log::Warning("The save waits while another program holds the store: {}", error.what());
+        }
+        nextTry = Time::PreciseRealNow() + kRetryInterval;
     } catch (const std::exception& error) {
         Log::Error("SaveData -> Save : {}", error.what());
     }
+}
+
+void SaveDataManager::Update() {
+    if (waitingForTheStore && Time::PreciseRealNow() >= nextTry) Write();
+}
+
+void SaveDataManager::OnApplicationQuit() {
+    Save();
+    // No frame follows to try again, so the last write may wait a little.
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitAtQuit;
+    while (waitingForTheStore && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kRetryInterval));
+        Write();
+    }
+    if (waitingForTheStore) Log::Error("SaveData -> Save : the store stayed busy, and the last changes are lost");
+}
+
+std::string SaveDataManager::NextStamp(const std::string& current) {
+    const int64_t now = WallClock::UnixSeconds();
+    const int64_t last = std::max(lastStamp, ParseInteger(current).value_or(0));
+    // Equal to the last is enough, as only a newer copy replaces the record: moving on by one for each save made
+    // within a second would carry the stamp ahead of a clock that is right.
+    lastStamp = now >= last ? now : last + 1;
+    return std::to_string(lastStamp);
 }
 
 void SaveDataManager::SetSaveData(::SaveData record) {

@@ -4,7 +4,8 @@
 #include "game/core/save/save_data.hpp"
 
 /// Owns the player's one record: loads it on first use, and stores it on request and whenever the application
-/// pauses, resumes, changes focus or quits.
+/// pauses, resumes, changes focus or quits. While another program holds the store, the record is written as soon as
+/// the store is free, and play goes on meanwhile.
 class SaveDataManager final : public Component {
 public:
     /// The key of the save JSON, on the device and in the cloud.
@@ -23,7 +24,8 @@ public:
 
     /// The reference stays good for the whole run, also when the record is replaced.
     static ::SaveData& SaveData();
-    /// Stamps and writes the record. A failure is logged, and leaves the stored record as it was.
+    /// Stamps and writes the record. A failure is logged, and leaves the stored record as it was. The stamp never goes
+    /// back, even when the clock does, so the record cannot pass for older than a copy that it has outlived.
     static void Save();
     static std::string GetSerilizedSaveData() { return SaveData().Serialise(); }
 
@@ -48,11 +50,16 @@ private:
     void OnCreate() override;
     void OnApplicationPause(bool) override { Save(); }
     void OnApplicationFocus(bool) override { Save(); }
-    void OnApplicationQuit() override { Save(); }
+    void OnApplicationQuit() override;
+    /// Tries again, now and then, a write that found the store busy.
+    void Update() override;
 
     void Load();
+    /// When the store is busy, the write is tried again later, and no frame waits for it.
     void Write();
     void KeepUnreadText();
+    /// The clock's time, or just after the last stamp while the clock stands behind it.
+    std::string NextStamp(const std::string& current);
 
     static inline Ref<SaveDataManager> instance;
 
@@ -61,6 +68,9 @@ private:
     bool storeHasUnreadText = false;  ///< It may not be overwritten before it has been kept.
     int openBatches = 0;
     bool savePending = false;
+    int64_t lastStamp = 0;
+    bool waitingForTheStore = false;
+    double nextTry = 0.0;  ///< Real seconds.
 };
 
 /// Stores several changes in one write, so that a kill keeps all of them or none: while one exists, Save only takes

@@ -17,17 +17,17 @@ void DebugManager::Show() { Controller().Owner().SetActive(true); }
 void DebugManager::Hide() { Controller().Owner().SetActive(false); }
 
 bool DebugManager::DestroyDebug(const std::string& key) {
-    const auto found = m_DebugControls.find(key);
-    if (found == m_DebugControls.end()) return false;
+    const auto found = m_DebugControls->find(key);
+    if (found == m_DebugControls->end()) return false;
     if (found->second && m_Controller) m_Controller->DestroyDebug(*found->second);
-    m_DebugControls.erase(found);
-    m_DebugValues.erase(key);
+    m_DebugControls->erase(found);
+    m_DebugValues->erase(key);
     return true;
 }
 
 void DebugManager::DestroyDebugsOnSceneLoad() {
     List<std::string> leaving;
-    for (const auto& [key, control] : m_DebugControls) {
+    for (const auto& [key, control] : *m_DebugControls) {
         if (!control || !control->GetDontDestroyOnLoad()) leaving.Add(key);
     }
     for (const std::string& key : leaving) DestroyDebug(key);
@@ -35,8 +35,8 @@ void DebugManager::DestroyDebugsOnSceneLoad() {
 
 void DebugManager::Reset() {
     m_Controller = nullptr;
-    m_DebugControls.clear();
-    m_DebugValues.clear();
+    m_DebugControls->clear();
+    m_DebugValues->clear();
 }
 
 void DebugMenuController::OnCreate() {

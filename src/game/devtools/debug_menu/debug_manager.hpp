@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_run.hpp"
 #include "engine/scene/template.hpp"
 #include "game/core/singletons/singleton_scriptable.hpp"
 #include "game/devtools/debug_menu/debug_controls.hpp"
@@ -45,14 +46,14 @@ class DebugManager final {
 public:
     static DebugMenuController& Controller();
 
-    static void SetDebug(const std::string& key, std::any value) { m_DebugValues[key] = std::move(value); }
+    static void SetDebug(const std::string& key, std::any value) { (*m_DebugValues)[key] = std::move(value); }
     /// The key must exist.
-    static const std::any& GetDebug(const std::string& key) { return m_DebugValues.at(key); }
+    static const std::any& GetDebug(const std::string& key) { return m_DebugValues->at(key); }
     /// The default of T when the key is missing or holds something else.
     template <class T>
     static T GetDebug(const std::string& key) {
-        const auto found = m_DebugValues.find(key);
-        if (found == m_DebugValues.end()) return T{};
+        const auto found = m_DebugValues->find(key);
+        if (found == m_DebugValues->end()) return T{};
         const T* value = std::any_cast<T>(&found->second);
         return value != nullptr ? *value : T{};
     }
@@ -75,8 +76,8 @@ public:
 
 private:
     static inline Ref<DebugMenuController> m_Controller;
-    static inline std::map<std::string, Ref<DebugBase>> m_DebugControls;
-    static inline std::map<std::string, std::any> m_DebugValues;
+    static inline PerRun<std::map<std::string, Ref<DebugBase>>> m_DebugControls;
+    static inline PerRun<std::map<std::string, std::any>> m_DebugValues;
 };
 
 template <class T>
@@ -92,7 +93,7 @@ T& DebugMenuController::CreateDebug() {
 
 template <class T>
 T& DebugManager::CreateDebug(const std::string& key, std::any defaultValue) {
-    if (const auto found = m_DebugControls.find(key); found != m_DebugControls.end() && found->second) {
+    if (const auto found = m_DebugControls->find(key); found != m_DebugControls->end() && found->second) {
         if (T* same = dynamic_cast<T*>(found->second.Get())) return *same;
         throw std::logic_error("Debug type is not of type " + TypeName(typeid(T)));
     }
@@ -100,7 +101,7 @@ T& DebugManager::CreateDebug(const std::string& key, std::any defaultValue) {
     T& control = Controller().CreateDebug<T>();
     control.SetDebugKey(key);
     control.SetTitle(key);
-    m_DebugControls[key] = &control;
+    (*m_DebugControls)[key] = &control;
     return control;
 }
 

@@ -1,22 +1,28 @@
 #include "game/encounters/courses/distance_label.hpp"
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/core/per_run.hpp"
 #include "engine/core/random.hpp"
 #include "game/core/state/player_manager.hpp"
 
 #include <fmt/format.h>
 
 namespace encounters {
+namespace {
+
+/// The text of a number asked for before the table is made.
+PerRun<std::string> spare;
+
+}  // namespace
 
 const std::string& NumberText(int value) {
-    static std::string spare;
     const Ref<PlayerManager> player = PlayerManager::Instance();
     if (player && !player->numberTextArray.IsEmpty()) {
         return player->numberTextArray[std::clamp(value, 0, player->numberTextArray.Count() - 1)];
     }
     // Before the table is made.
-    spare = std::to_string(std::clamp(value, 0, 29999));
-    return spare;
+    *spare = std::to_string(std::clamp(value, 0, 29999));
+    return *spare;
 }
 
 LabelLook DistanceLabelLook(float d) {

@@ -5,9 +5,6 @@
 
 namespace {
 
-/// Prices are shown and charged as round numbers of coins.
-constexpr float kPriceStep = 10.0f;
-
 template <class Stat>
 List<CarAttributesBase*> Gather(const List<CarPartTable*>& tables) {
     List<CarAttributesBase*> records;
@@ -35,11 +32,6 @@ void CarUpgradesScriptableObjects::OnLoaded() {
 
     Init();
     CallculateThePriceAndAttrubuteWhigted();
-    for (CarPartTable* table : Tables()) {
-        for (CarPartBase* level : table->Levels()) {
-            level->Price = std::max(std::nearbyint(level->Price / kPriceStep), 1.0f) * kPriceStep;
-        }
-    }
 }
 
 void CarUpgradesScriptableObjects::Init() {

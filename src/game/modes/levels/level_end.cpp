@@ -126,6 +126,8 @@ void WinGameOverTest::HandleCommandFinishMissions() {
     PlayerManager::PlayerWin();
     CurrentRecord().isThisLevelCompleted = true;
     WinHandler();
+    // The end's own save came before the completion and the stars; once the result shows them they are stored.
+    SaveDataManager::Save();
 }
 
 void WinGameOverTest::WinHandler() {

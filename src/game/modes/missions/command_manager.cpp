@@ -17,7 +17,7 @@ void CommandManager::OnEnable() {
 }
 
 void CommandManager::OnStart() {
-    GetInTheCarCommand::spawnCar = true;
+    *GetInTheCarCommand::spawnCar = true;
     finish = false;
     curruntLevelData = LevelsManager::Instance()->GetCurrentLevel();
     PlaceSetPiece();
@@ -119,7 +119,7 @@ void CommandManager::RemoveAllListeners() {
 
 void CommandManager::OnReset() {
     RemoveAllListeners();
-    GetInTheCarCommand::spawnCar = true;
+    *GetInTheCarCommand::spawnCar = true;
     finish = false;
     if (levelSetPiece) {
         // Its spots must not be counted by the next start, in this same frame.
@@ -133,7 +133,7 @@ void CommandManager::OnReset() {
 
 void CommandManager::OnResetCommand() {
     RemoveAllListeners();
-    GetInTheCarCommand::spawnCar = true;
+    *GetInTheCarCommand::spawnCar = true;
     curruntLevelData = LevelsManager::Instance()->GetCurrentLevel();
 }
 

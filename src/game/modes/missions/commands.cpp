@@ -61,16 +61,16 @@ void GetInTheCarCommand::PreExecute() {
         if (carIDPlayerEntered == carIDToGetIN) Finish(true);
     });
     Subscribe(CarSpawner::NameOfTheCar, [this](const std::string& name, int id) {
-        if (spawnCar) TakeTarget(name, id);
+        if (*spawnCar) TakeTarget(name, id);
     });
     Subscribe(CarSpawner::OldInfoOfTheCar, [this](const std::string& name, int id) {
         if (takeID) TakeTarget(name, id);
     });
     HasFinish = false;
-    if (spawnCar) {
+    if (*spawnCar) {
         // The spawner names the new car inside this call, while the flag still says that it is new.
         SpawnCar.Raise(nullptr);
-        spawnCar = false;
+        *spawnCar = false;
     } else {
         GetOldName.Raise();
     }
@@ -100,10 +100,10 @@ void DriveCarToParkPlaceCommand::PreExecute() {
         if (inside) Finish(true);
     });
     Subscribe(EnterExitCharacter::OnVehicleExited, [this] {
-        GetInTheCarCommand::spawnCar = false;
+        *GetInTheCarCommand::spawnCar = false;
         Finish(false);
     });
-    GetInTheCarCommand::spawnCar = false;
+    *GetInTheCarCommand::spawnCar = false;
     HasFinish = false;
     SetText(nameOfTheMission);
     OnCarParkingCommandStart.Raise();
@@ -125,7 +125,7 @@ void DriveCarToParkPlaceCommand::HandleCondition() {
 
 // Parking.
 
-std::string ParkTheCarCommand::ParkText() { return ParkSpotsManager::isTheParkDependsOnDir ? kParkFacing : kPark; }
+std::string ParkTheCarCommand::ParkText() { return *ParkSpotsManager::isTheParkDependsOnDir ? kParkFacing : kPark; }
 
 bool ParkTheCarCommand::CanEnter() { return PlayerInCar() && AwaitedCarInside(); }
 
@@ -173,7 +173,7 @@ void GoToBackOfTheHotelCommand::Execute() {
     const Ref<TeleportPoint> door = TeleportPoint::Instance();
     if (!door || !door->enteredTheTeleport) return;
     enteredTeleport = true;
-    GetInTheCarCommand::spawnCar = true;
+    *GetInTheCarCommand::spawnCar = true;
     SoundsManager::OnFinishTask.Raise();
     if (const Ref<ParkEntered> area = ParkEntered::Instance()) area->OnReset();
     if (MaxAdsManager::instance) MaxAdsManager::instance->ShowIntrestitialAds();

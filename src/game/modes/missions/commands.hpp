@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/core/per_run.hpp"
 #include "engine/scene/transform.hpp"
 
 #include <type_traits>
@@ -82,7 +83,7 @@ public:
     /// The step needs the last car again; the spawner answers with OldInfoOfTheCar.
     static inline Event<> GetOldName;
     /// The next get-in step asks for a new car instead of the last one.
-    static inline bool spawnCar = true;
+    static inline PerRun<bool> spawnCar{true};
 
     bool takeID = true;
     std::string nameOfTheCarToGetIN;

@@ -219,7 +219,7 @@ void ParkSpotsManager::TurnOnParkSpot(int carID) {
     for (const Ref<ParkSpot>& spot : parkSpots) {
         if (!spot) continue;
         const bool isIts = spot->parkId == carID;
-        if (isIts) isTheParkDependsOnDir = spot->isItDependsOnDiraction;
+        if (isIts) *isTheParkDependsOnDir = spot->isItDependsOnDiraction;
         spot->Owner().SetActive(isIts);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_run.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene/template.hpp"
 #include "game/core/singletons/component_singleton.hpp"
@@ -82,7 +83,7 @@ private:
 class ParkSpotsManager final : public ComponentSingleton<ParkSpotsManager> {
 public:
     /// Whether the spot of the car entered last asks for a direction.
-    static inline bool isTheParkDependsOnDir = false;
+    static inline PerRun<bool> isTheParkDependsOnDir{false};
 
     List<Ref<ParkSpot>> parkSpots;  ///< The level's, by parkId.
     int howManyParkSpotsGotFilled = 0;

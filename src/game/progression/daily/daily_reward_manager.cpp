@@ -29,7 +29,16 @@ void DailyRewardManager::Start() {
 void DailyRewardManager::CheckForReward() {
     if (!monthlyData) return;
     monthlyData->CheckCurruntDate();
-    for (int day = 0; day <= monthlyData->giftindex(); ++day) dataHolder->UnlockReward(day);
+    UnlockUpTo(monthlyData->giftindex());
+}
+
+void DailyRewardManager::UnlockUpTo(int day) {
+    const int lastDay = dataHolder->rewards.Count() - 1;
+    for (int each = 0; each <= std::min(day, lastDay); ++each) dataHolder->UnlockReward(each);
+    if (day <= lastDay) return;
+    // Every day past the calendar's end finds no reward: one report says so, and where the day came from.
+    dataHolder->UnlockReward(lastDay + 1);
+    Log::Warning("giftIndex of the daily rewards holds {}, past the last reward's day, {}", day, lastDay);
 }
 
 bool DailyRewardManager::AnyReady() const {
@@ -65,7 +74,7 @@ void DailyRewardManager::ClaimDailyReward(int day) {
 void DailyRewardManager::CheckForRewardXDays(int value) {
     if (!monthlyData) return;
     monthlyData->CheckDateForXDays(value);
-    for (int day = 0; day < value; ++day) dataHolder->UnlockReward(day);
+    UnlockUpTo(value - 1);
 }
 
 void DailyRewardManager::OnSuccess(const RewardSuccess& result) {

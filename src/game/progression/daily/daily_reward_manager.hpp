@@ -34,6 +34,8 @@ private:
     void OnEnable() override;
     void Start() override;
     bool AnyReady() const;
+    /// Unlocks the rewards of days 0 to `day`.
+    void UnlockUpTo(int day);
     void OnSuccess(const RewardSuccess& result);
     void OnFail(const RewardFail& result);
 };

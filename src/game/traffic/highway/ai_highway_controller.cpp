@@ -1,5 +1,6 @@
 #include "game/traffic/highway/ai_highway_controller.hpp"
 
+#include "engine/core/per_run.hpp"
 #include "engine/core/random.hpp"
 #include "game/modes/highway/segment.hpp"
 #include "game/traffic/drivers/high_way_bot_controller.hpp"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int kLaneSpeeds[] = {80, 100, 120, 140};
 constexpr int kOtherLaneSpeed = 100;
+
+/// For a controller that no manager has taken on yet.
+PerRun<SpawnReservations> unmanaged;
 
 }  // namespace
 
@@ -24,10 +28,7 @@ const List<Template>& AIHighwayController::Templates() const {
     return m_Manager ? m_Manager->botPathOrignalpreFabs : kNone;
 }
 
-SpawnReservations& AIHighwayController::Reservations() {
-    static SpawnReservations unmanaged;
-    return m_Manager ? m_Manager->closedRods : unmanaged;
-}
+SpawnReservations& AIHighwayController::Reservations() { return m_Manager ? m_Manager->closedRods : *unmanaged; }
 
 Ref<ICarPathController> AIHighwayController::CreatPooledCars() {
     const List<Template>& templates = Templates();

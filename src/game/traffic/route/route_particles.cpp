@@ -111,7 +111,7 @@ void BezierParticleController::Run() {
     if (pauseWhenNotVisible && !particleSystem->IsVisible()) return;
     controllers.resize(static_cast<size_t>(std::max(particleSystem->maxParticles, 0)));
     const auto count = static_cast<int>(std::min(particleSystem->particles.size(), controllers.size()));
-    particleCount = count;
+    *particleCount = count;
     // The way is in the world; a system that moves its particles with itself keeps them in its own space.
     const bool local = particleSystem->space == ParticleSystem::Space::Local;
     const Transform& frame = particleSystem->GetTransform();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_run.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/singletons/component_singleton.hpp"
 #include "kits/spline/spline_user.hpp"
@@ -47,7 +48,7 @@ public:
     enum class EmitPoint { Beginning, Ending, Random, Ordered };
     enum class MotionType { None, UseParticleSystem, FollowForward, FollowBackward, ByNormal, ByNormalRandomized };
 
-    static inline int particleCount = 0;  ///< Of the latest update.
+    static inline PerRun<int> particleCount{0};  ///< Of the latest update.
 
     /// What it knows of each particle slot since that particle was born.
     struct Particle {

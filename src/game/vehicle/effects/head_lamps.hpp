@@ -9,7 +9,8 @@ class HeadLamps final : public Component {
 public:
     Ref<CarController> car;
     Ref<Light> beam;
+    float dusk = 0.5f;  ///< The scene's night value, 0..1, from which it counts as dark: halfway through a fade.
 
 private:
-    void Update() override { beam->SetEnabled(car->engineRunning && render::CurrentEnvironment().night > 0.0f); }
+    void Update() override { beam->SetEnabled(car->engineRunning && render::CurrentEnvironment().night >= dusk); }
 };

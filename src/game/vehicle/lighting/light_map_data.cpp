@@ -8,11 +8,6 @@ constexpr float kLeastProbeDistance = 0.00001f;
 /// How quickly a point light fades with distance, in squares of its range.
 constexpr float kAttenuation = 25.0f;
 
-Ref<Light> FindRealtimeLight() {
-    const Ref<SceneObject> object = FindNamed(LightMapData::kRealtimeLightName);
-    return object ? object->Get<Light>() : nullptr;
-}
-
 /// That entry, with the preset's light in it.
 LightMap Recoloured(LightMap entry, const LightMap& colour) {
     entry.texture = colour.texture;
@@ -24,6 +19,11 @@ LightMap Recoloured(LightMap entry, const LightMap& colour) {
 }
 
 }  // namespace
+
+Ref<Light> LightMapData::FindRealtimeLight() {
+    const Ref<SceneObject> object = FindNamed(kRealtimeLightName);
+    return object ? object->Get<Light>() : nullptr;
+}
 
 void LightMapData::ApplayLightData() {
     ApplayLIghtMaps();

@@ -12,6 +12,8 @@ class LightMapData final : public DataAsset {
 public:
     /// The name of the one real-time light, the sun or the moon.
     static constexpr char kRealtimeLightName[] = "Directional Light realtime";
+    /// The scene's one real-time light; empty when it has none.
+    static Ref<Light> FindRealtimeLight();
 
     bool UseLightProbes = true;
     /// The colour of each light-map entry, by index: its texture and how bright its lamps are. Where an entry lies

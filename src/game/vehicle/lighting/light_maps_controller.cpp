@@ -1,5 +1,6 @@
 #include "game/vehicle/lighting/light_maps_controller.hpp"
 
+#include "engine/time/time.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/vehicle/lighting/light_map_data.hpp"
@@ -25,21 +26,28 @@ void LightMapsControllerV3::SwitchLightData(std::string_view name) {
     ++incrementalIndex;
 }
 
-void DayNightCycleController::Morning() { morning->ApplayLightData(); }
+void DayNightCycleController::Morning() {
+    fade.reset();
+    morning->ApplayLightData();
+}
 
-void DayNightCycleController::Night() { night->ApplayLightData(); }
+void DayNightCycleController::Night() {
+    fade.reset();
+    night->ApplayLightData();
+}
 
 void DayNightCycleController::RemovingLightMapData() {
+    Finish();
     morning->RemoveLightMaps();
     night->RemoveLightMaps();
 }
 
 void DayNightCycleController::OnEnable() {
     using Manager = EncounterControllersManager;
-    Listen(Manager::OnEncounterAccept, [this] { ApplyQuietly(night); });
-    Listen(Manager::OnEncounterRetry, [this] { ApplyQuietly(night); });
-    Listen(Manager::OnEncounterSuccess, [this] { ApplyQuietly(morning); });
-    Listen(Manager::OnEncounterFail, [this] { ApplyQuietly(morning); });
+    Listen(Manager::OnEncounterAccept, [this] { FadeTo(night); });
+    Listen(Manager::OnEncounterRetry, [this] { FadeTo(night); });
+    Listen(Manager::OnEncounterSuccess, [this] { FadeTo(morning); });
+    Listen(Manager::OnEncounterFail, [this] { FadeTo(morning); });
     Listen(ScenesLoaderManager::OnGamePlaySceneSetActive, [] {});
 }
 
@@ -50,10 +58,34 @@ Routine DayNightCycleController::MorningAfterFirstFrame() {
     Morning();
 }
 
-void DayNightCycleController::ApplyQuietly(const Ref<LightMapData>& preset) {
+void DayNightCycleController::OnDisable() { Finish(); }
+
+void DayNightCycleController::Update() {
+    if (!fade) return;
+    fade->elapsed += Time::RealDelta();
+    if (fade->elapsed >= fadeTime) return Finish();
+    // Eased at both ends, so that neither the start nor the end of the change can be seen as a step.
+    const float t = fade->elapsed / fadeTime;
+    Blend(fade->from, fade->to, t * t * (3.0f - 2.0f * t)).Apply();
+}
+
+void DayNightCycleController::FadeTo(const Ref<LightMapData>& preset) {
+    // A fade that is under way goes on from where it has got to.
+    const LightingState from = LightingState::Now();
+    fade.reset();
     try {
         preset->ApplayLightData();
     } catch (const std::exception&) {
         // The scene stays lit as it was.
+        return from.Apply();
     }
+    if (fadeTime <= 0.0f) return;
+    fade = Fade{from, LightingState::Now()};
+    from.Apply();
+}
+
+void DayNightCycleController::Finish() {
+    if (!fade) return;
+    fade->to.Apply();
+    fade.reset();
 }

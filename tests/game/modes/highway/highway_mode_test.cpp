@@ -106,6 +106,8 @@ TEST_F(HighwayMode, TheCountDownRunsOnGameTimeAndShowsOnlyWhileItRuns) {
     HighWayCountDownAfterLose::OnTimerEnds.Subscribe([&] { ++ends; });
     const Label& text = *countDown->uiText;
 
+    // A wreck stops time in the middle of a frame that ran, and opens the retry screen in that same frame.
+    Step();
     Time::SetScale(0.0f);
     screen.SetActive(true);
     Run(5.0f);

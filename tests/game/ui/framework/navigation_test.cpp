@@ -142,7 +142,7 @@ TEST_F(NavigationTest, ThePrivacyPageComesWithTheGameAndTheScreenHearsWhetherABr
     std::vector<PolicyPage> heard;
     MainMenu_PrivacyPoliceButton::OnPageOpened.Subscribe([&](const PolicyPage& page) { heard.push_back(page); });
     const auto address = std::make_shared<std::string>();
-    Application::pageOpener = [address](const std::string& page) {
+    *Application::pageOpener = [address](const std::string& page) {
         *address = page;
         return true;
     };
@@ -152,7 +152,7 @@ TEST_F(NavigationTest, ThePrivacyPageComesWithTheGameAndTheScreenHearsWhetherABr
     EXPECT_TRUE(std::filesystem::exists(path));
 
     // Without a browser, as without a window.
-    Application::pageOpener = nullptr;
+    *Application::pageOpener = nullptr;
     Press(Action::PrivacyPolicy);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_TRUE(heard[0].opened);

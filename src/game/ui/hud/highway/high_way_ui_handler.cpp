@@ -57,5 +57,7 @@ void HighWayCountDownAfterLose::Step() {
     if (Pause) return;
     uiText->text = std::to_string(static_cast<int>(remainingDuration));
     uiFill->fillAmount = _Duration == 0.0f ? 0.0f : Clamp01(remainingDuration / _Duration);
-    remainingDuration -= Time::Delta();
+    // The frame's game time at the scale that holds now: a wreck stops time in the middle of the frame that opens this
+    // screen, and that frame's delta was measured before it stopped.
+    if (Time::Scale() > 0.0f) remainingDuration -= Time::Delta();
 }

@@ -123,6 +123,8 @@ void FreeModeCurrentScoreUIElement::HandleOnOpen() {
     if (score > BestScore()) {
         OnCurrentIsHighestScore.Raise(score);
         SaveDataManager::SaveData().highestScoreInFreeRoam = score;
+        // Shown as the best from now on, so stored at once.
+        SaveDataManager::Save();
     }
     StartCountingSound(static_cast<float>(score));
     CountUp(0.0f, static_cast<float>(score), durationToCalculate, ResultClock::Real);

@@ -1,4 +1,4 @@
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 #include "engine/time/wall_clock.hpp"
 

@@ -3,7 +3,7 @@
 #include "driver/pilot.hpp"
 #include "game/core/state/game_state.hpp"
 #include "kits/car/car_controller.hpp"
-#include "play/play_test.hpp"
+#include "play_support/play_test.hpp"
 
 class Cruise;
 class DriftEnounterDataType;
@@ -28,6 +28,8 @@ protected:
     const DriftEnounterDataType& WinTheDriftLot();
     /// Slides through a drift challenge that has begun until it is decided.
     void DriftToTheGoal(const DriftEnounterDataType& drift);
+    /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
+    void RamAPatrolCar();
     /// Rolls the car into a point from a few metres before it, along its heading.
     void RollInto(const Vec3& point, float yaw);
     /// Holds exactly those keys from now on, and runs for that long.

@@ -1,5 +1,6 @@
-#include "play/driving_test.hpp"
+#include "play_support/driving_test.hpp"
 
+#include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
@@ -11,8 +12,12 @@
 #include "game/core/tags.hpp"
 #include "game/encounters/controllers/encounter_controller_base.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
+#include "game/traffic/ai_manager.hpp"
+#include "game/traffic/police/police_state_maneger.hpp"
+#include "game/traffic/pools/traffic_pools.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
@@ -44,7 +49,7 @@ void DrivingTest::GoToProvingGround() {
         provingGround->Owner().SetLayer(layers::kGround);
     }
     Hold({}, 0.4f);
-    game_view::Place(kProvingGround + kUp * Chassis::kRootHeight, 0.0f);
+    game->Place(kProvingGround + kUp * Chassis::kRootHeight, 0.0f);
     game->Run(0.5f);
 }
 
@@ -94,9 +99,31 @@ void StandInTheWay(const Cruise& cruise, CarController& car) {
     car.PlaceAtRest(ahead + kUp * Chassis::kRootHeight, LookRotation(cruise.PointAt(cruise.Along() + 12.0f) - ahead));
 }
 
+void DrivingTest::RamAPatrolCar() {
+    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+    const auto patrol = [] {
+        const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
+        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
+    };
+    const auto always = [] { return kInfinity; };
+    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, always, [] {});
+    const Ref<PoliceStateManeger> police = patrol();
+    ASSERT_TRUE(police);
+    cruise.Run(1.5f, always, [] {});
+    // The patrol car stands in the lane just ahead, and the player runs into its back.
+    StandInTheWay(cruise, *police->Owner().Get<CarController>());
+    const auto chased = [] {
+        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+               EncounterState::InEncounter;
+    };
+    bool started = false;
+    cruise.Run(6.0f, always, [&] { started = started || chased(); });
+    ASSERT_TRUE(started);
+}
+
 void DrivingTest::RollInto(const Vec3& point, float yaw) {
     const Vec3 heading = FromYaw(yaw) * kForward;
-    game_view::Place(point - heading * 12.0f, yaw);
+    game->Place(point - heading * 12.0f, yaw);
     game->Run(0.5f);
     Pilot pilot(*game);
     ASSERT_TRUE(pilot.Drive({.points = {point}, .speed = 12.0f}));

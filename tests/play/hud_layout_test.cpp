@@ -1,0 +1,406 @@
+#include "art/highway/coast_road.hpp"
+#include "engine/assets/data_asset.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/canvas/inspect.hpp"
+#include "engine/canvas/tree.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/frame.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/screen.hpp"
+#include "game/core/state/game_manager.hpp"
+#include "game/encounters/definitions/chase_encounter_data_type.hpp"
+#include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/encounter_controllers_manager.hpp"
+#include "game/encounters/points/encounter_interaction_point_base.hpp"
+#include "game/modes/levels/levels_manager.hpp"
+#include "play_support/driving_test.hpp"
+#include "scenes/city/city.hpp"
+#include "scenes/encounters/course_path.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// Something on the screen, with the pixels that it takes, from the bottom left.
+struct Box {
+    std::string name;
+    Rect area;
+};
+
+bool Intersect(const Rect& a, const Rect& b) {
+    // A pixel's touch is not an overlap: anti-aliased edges and rounding meet there.
+    constexpr float kTouch = 1.0f;
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kTouch &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kTouch;
+}
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.name;
+    for (const SceneObject* up = canvas::ParentInCanvas(object); up != nullptr; up = canvas::ParentInCanvas(*up)) {
+        path = up->name + "/" + path;
+    }
+    return path;
+}
+
+/// The element that a graphic belongs to: what its screen's layer holds, two levels under the canvas. Null for the
+/// canvas's own graphics and those of a layer, which are backdrops.
+const SceneObject* ElementOf(const SceneObject& object) {
+    std::vector<const SceneObject*> chain{&object};
+    for (const SceneObject* up = canvas::ParentInCanvas(object); up != nullptr; up = canvas::ParentInCanvas(*up)) {
+        chain.push_back(up);
+    }
+    return chain.size() >= 3 ? chain[chain.size() - 3] : nullptr;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kTouch = 1.0f;
+    return inner.min.x >= outer.min.x - kTouch && inner.min.y >= outer.min.y - kTouch &&
+           inner.max.x <= outer.max.x + kTouch && inner.max.y <= outer.max.y + kTouch;
+}
+
+/// Where the nearest panel, button or plate under a text is seen, if it has one: the image of an object above it.
+std::optional<Rect> BackOf(const SceneObject& text, const std::vector<canvas::Seen>& graphics) {
+    for (const SceneObject* up = canvas::ParentInCanvas(text); up != nullptr; up = canvas::ParentInCanvas(*up)) {
+        for (const canvas::Seen& seen : graphics) {
+            const auto* image = dynamic_cast<const Image*>(seen.graphic);
+            if (image != nullptr && &seen.graphic->Owner() == up && !image->arc) return seen.area;
+        }
+    }
+    return std::nullopt;
+}
+
+/// What a player sees of the screens now: the elements, which are panels, controls and their groups, and the texts.
+/// Whatever lies under a blur is out of sight; so is what the edge of the screen cuts away whole.
+struct Sight {
+    List<Box> elements;
+    List<Box> texts;
+    List<std::string> spilt;  ///< Texts that run out of the panel or button that they are written on.
+    List<std::string> cut;    ///< Elements that run over the screen's edge.
+
+    static Sight Now() {
+        // A blur, or anything opaque over the whole screen, hides all that lies under it.
+        const Rect screenArea{{}, screen::Size()};
+        std::vector<canvas::Seen> graphics = canvas::VisibleGraphics();
+        const auto cover = std::ranges::find_if(graphics.rbegin(), graphics.rend(), [&](const canvas::Seen& seen) {
+            const bool whole = seen.area.min.x <= 0.0f && seen.area.min.y <= 0.0f &&
+                               seen.area.max.x >= screenArea.max.x && seen.area.max.y >= screenArea.max.y;
+            const auto* image = dynamic_cast<const Image*>(seen.graphic);
+            const bool opaque = !seen.isText && dynamic_cast<const Icon*>(seen.graphic) == nullptr &&
+                                seen.graphic->color.a > 0.95f && (image == nullptr || !image->arc);
+            return dynamic_cast<const Backdrop*>(seen.graphic) != nullptr || (whole && opaque);
+        });
+        if (cover != graphics.rend()) graphics.erase(graphics.begin(), cover.base() - 1);
+        // Glows are light, not panels.
+        std::erase_if(graphics, [](const canvas::Seen& seen) {
+            const auto* image = dynamic_cast<const Image*>(seen.graphic);
+            return image != nullptr && image->softness > 0.0f;
+        });
+
+        Sight sight;
+        std::vector<const SceneObject*> owners;
+        for (const canvas::Seen& seen : graphics) {
+            const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
+            if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
+            const std::string path = PathOf(seen.graphic->Owner());
+            if (seen.isText) {
+                sight.texts.Add({path, area});
+                if (const std::optional<Rect> back = BackOf(seen.graphic->Owner(), graphics);
+                    back && !Holds(*back, area)) {
+                    sight.spilt.Add(path);
+                }
+            }
+            const SceneObject* element = ElementOf(seen.graphic->Owner());
+            if (element == nullptr) continue;
+            if ((area.min != seen.area.min || area.max != seen.area.max) && !sight.cut.Contains(path))
+                sight.cut.Add(path);
+            const auto found = std::ranges::find(owners, element);
+            if (found == owners.end()) {
+                owners.push_back(element);
+                sight.elements.Add({PathOf(*element), area});
+            } else {
+                Box& box = sight.elements[static_cast<int>(found - owners.begin())];
+                box.area = {glm::min(box.area.min, area.min), glm::max(box.area.max, area.max)};
+            }
+        }
+        // A veil over the whole screen, such as a flash, is no panel.
+        const float screenSize = screen::Size().x * screen::Size().y;
+        sight.elements.RemoveIf(
+            [&](const Box& box) { return box.area.Size().x * box.area.Size().y > 0.9f * screenSize; });
+        return sight;
+    }
+
+    /// Every pair of elements, and every pair of texts, that share more than a pixel's edge.
+    List<std::string> Overlaps() const {
+        List<std::string> found;
+        for (const List<Box>* boxes : {&elements, &texts}) {
+            for (int i = 0; i < boxes->Count(); ++i) {
+                for (int j = i + 1; j < boxes->Count(); ++j) {
+                    const Box& a = (*boxes)[i];
+                    const Box& b = (*boxes)[j];
+                    if (Intersect(a.area, b.area)) {
+                        found.Add(fmt::format("{} ({} {} {} {}) and {} ({} {} {} {})", a.name, a.area.min.x,
+                                              a.area.min.y, a.area.max.x, a.area.max.y, b.name, b.area.min.x,
+                                              b.area.min.y, b.area.max.x, b.area.max.y));
+                    }
+                }
+            }
+        }
+        return found;
+    }
+};
+
+/// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
+/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
+Rect CarOnScreen(const CarController& car) {
+    const Ref<Camera> camera = Camera::Main();
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<MeshRenderer>& part : car.Owner().GetAllInChildren<MeshRenderer>()) {
+        // Its shadow on the road and the glare on its glass are no part of it.
+        const std::string& name = part->Owner().name;
+        if (!part->mesh || name.find("Shadow") != std::string::npos || name == "Glare") continue;
+        const Bounds& box = part->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel = Vec2(camera->WorldToScreen(part->GetTransform().TransformPoint(local)));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+    }
+    return area;
+}
+
+/// The share of the screen that the light of the encounter points covers: the pixels that change by more than a
+/// little when their sparks and rings are drawn and when they are not.
+float GlowShare() {
+    constexpr int kVisible = 24;  ///< Of 255, in any channel.
+    List<Ref<ParticleSystem>> glows;
+    for (const Ref<EncounterInteractionPointBase>& point : FindAll<EncounterInteractionPointBase>()) {
+        for (const Ref<ParticleSystem>& glow : point->Owner().GetAllInChildren<ParticleSystem>()) glows.Add(glow);
+    }
+    const Bitmap lit = render::CaptureFrame();
+    List<float> opacities;
+    for (const Ref<ParticleSystem>& glow : glows) {
+        opacities.Add(glow->opacity);
+        glow->opacity = 0.0f;
+    }
+    const Bitmap dark = render::CaptureFrame();
+    for (int i = 0; i < glows.Count(); ++i) glows[i]->opacity = opacities[i];
+    const auto differs = [&](size_t i) {
+        const Rgba8& a = lit.pixels[i];
+        const Rgba8& b = dark.pixels[i];
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(static_cast<int>(a[channel]) - static_cast<int>(b[channel])) > kVisible) return true;
+        }
+        return false;
+    };
+    size_t changed = 0;
+    for (size_t i = 0; i < lit.pixels.size(); ++i) changed += differs(i) ? 1 : 0;
+    return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
+}
+
+class HudLayout : public DrivingTest {
+protected:
+    struct Size {
+        int width;
+        int height;
+    };
+    static constexpr std::array kSizes{Size{960, 720}, Size{1280, 720}, Size{1680, 720}, Size{960, 540}};
+
+    /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, and the car shows whole
+    /// above the controls while it is driven.
+    void ExpectClear(std::string_view state) {
+        for (const Size size : kSizes) {
+            screen::SetSize(size.width, size.height);
+            game->Step();
+            const std::string where = fmt::format("{} at {}x{}", state, size.width, size.height);
+            const Sight sight = Sight::Now();
+            for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
+            for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
+            for (const std::string& text : sight.spilt)
+                ADD_FAILURE() << where << ": " << text << " runs out of its panel";
+            const bool driven =
+                sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
+            if (driven) {
+                const Rect car = CarOnScreen(Car());
+                for (const Box& box : sight.elements) {
+                    if (Intersect(car, box.area))
+                        ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car.min.y << ".."
+                                      << car.max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
+                                      << box.area.min.y << ", " << box.area.max.x << ") car x " << car.min.x << ".."
+                                      << car.max.x;
+                }
+            }
+            if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
+                game->Shot(fmt::format("{}/{}_{}x{}.png", folder, state, size.width, size.height));
+            }
+        }
+        screen::SetSize(1280, 720);
+        game->Step();
+    }
+
+    /// Rolls into an encounter's point and stands there for three seconds with its offer up, while its light greets the
+    /// car: it leaves the street in view. Then looks at the offer, and accepts it.
+    void StandInThePointAndAccept(const Vec3& point, float yaw, std::string_view kind) {
+        RollInto(point, yaw);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Accept"); }, 2.0f));
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            game->Run(0.1f);
+            EXPECT_LE(GlowShare(), 0.1f) << kind << ", " << tenth * 0.1f << " s in the point";
+        }
+        ExpectClear(std::string(kind) + "_offer");
+        game->Press("E");
+        ASSERT_TRUE(game->RunUntil(
+            [] {
+                return EncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                       EncounterState::InEncounter;
+            },
+            1.0f));
+    }
+
+    /// Drives through those points, for a minute and a half at most, until a text shows.
+    void DriveUntilShown(const List<Vec3>& points, float speed, std::string_view text) {
+        Pilot pilot(*game);
+        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        for (int frame = 0; frame < 60 * 90 && !game->ReadScreen().Shows(text); ++frame) {
+            std::ignore = pilot.Steer();
+            game->Step();
+        }
+        pilot.ReleaseKeys();
+    }
+
+    /// Waits for a result with that title, past the ad that may come over it, and looks at it.
+    void ExpectClearResult(std::string_view title, std::string_view state, float limit) {
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
+        game->Run(1.0f);
+        ExpectClear(std::string(state) + "_ad");
+        if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+        game->Run(1.0f);
+        ExpectClear(state);
+        TapWhenReady("Continue");
+        game->Run(2.0f);
+    }
+};
+
+template <class Kind>
+const Kind& Definition(std::string_view path) {
+    return dynamic_cast<const Kind&>(*assets::Find(path));
+}
+
+TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    game->Run(1.0f);
+    ExpectClear("driving");
+    TapWhenReady("Pause");
+    game->Run(1.0f);
+    ExpectClear("pause");
+    TapWhenReady("Resume");
+    game->Run(1.0f);
+
+    const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
+    StandInThePointAndAccept(drift.pointPosition, drift.pointYaw, "drift");
+    game->Run(1.0f);
+    ExpectClear("drift");
+    ExpectClearResult("OUT OF TIME", "drift_lost", drift.driftTimeToStartWith + 5.0f);
+}
+
+TEST_F(HudLayout, AChaseAndACheckpointRun) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    const auto& chase = Definition<ChaseEncounterDataType>("encounters/chase_rookie");
+    StandInThePointAndAccept(chase.pointPosition, chase.pointYaw, "chase");
+    game->Run(3.0f);
+    ExpectClear("chase");
+    ExpectClearResult("BUSTED", "chase_busted", 25.0f);
+
+    const auto& run = Definition<CheckPointEncounterDataType>("encounters/checkpoint_old_town");
+    const List<Vec3> path = encounters::CoursePath(run.course.corners);
+    const Vec3 heading = glm::normalize(path[1] - path[0]);
+    const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+    StandInThePointAndAccept(path[0] + city::RightOf(heading) * city::kLaneOffset, yaw, "checkpoint");
+    game->Run(2.0f);
+    ExpectClear("checkpoint");
+    ExpectClearResult("OUT OF TIME", "checkpoint_lost", run.time + 3.0f);
+}
+
+TEST_F(HudLayout, APoliceChase) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    RamAPatrolCar();
+    game->Run(1.0f);
+    ExpectClear("police_chase");
+    // Sliding round with the police on the car: the stunt score comes up under the balances.
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, 1.4f);
+    ExpectClear("police_chase_drift");
+    // Then stood still until caught.
+    Hold({"Space"});
+    ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
+}
+
+TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    ExpectClear("valet_start");
+    game->Run(8.0f);
+    ExpectClear("valet");
+    LoadMode(GameModeEnum::Parking, LevelsManager::kLevelScene);
+    ExpectClear("parking");
+
+    if (game->ReadScreen().HasButton("Close")) game->Tap("Close");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapWhenReady("Highway", 20.0f);
+    const auto inCar = [] { return game_view::FindPlayer() && game_view::FindPlayer()->inCar; };
+    ASSERT_TRUE(game->RunUntil([&] { return inCar() || game->ReadScreen().HasButton("CloseAd"); }, 30.0f));
+    if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+    ASSERT_TRUE(game->RunUntil(inCar, 30.0f));
+    game->Run(2.0f);
+    Hold({"W"}, 4.0f);
+    ExpectClear("highway");
+    // Stood in a lane until the traffic wrecks the car.
+    Hold({}, 2.0f);
+    game_view::Place({highway::LaneOffset(1), 0.0f, Position().z}, 0.0f);
+    Hold({"S"});
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 240.0f));
+    Hold({});
+    game->Run(2.0f);
+    ExpectClear("highway_retry");
+}
+
+TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    // Beaten flat out from well before it.
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+    game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+    ClearTheRoads();
+    game->Run(0.5f);
+    DriveUntilShown({camera.pointPosition + heading * 40.0f}, 200.0f, "TRAP BEATEN");
+    ExpectClearResult("TRAP BEATEN", "speed_trap_beaten", 6.0f);
+
+    const auto& race = Definition<RaceEncounterDataType>("encounters/race_harbour");
+    const List<Vec3> line = encounters::CoursePath(race.course.corners);
+    const Vec3 along = glm::normalize(line[1] - line[0]);
+    StandInThePointAndAccept(line[0] + city::RightOf(along) * city::kLaneOffset,
+                             glm::degrees(std::atan2(along.x, along.z)), "race");
+    game->Run(1.0f);
+    ExpectClear("race_start");
+    game->Run(6.0f);
+    ExpectClear("race");
+    // Over the line well behind the racers.
+    game->Run(60.0f);
+    List<Vec3> corners;
+    for (int i = 1; i < race.course.corners.Count(); ++i) {
+        corners.Add(city::OnGround(race.course.corners[i] * city::kJunctionSpacing));
+    }
+    DriveUntilShown(corners, 80.0f, "BEATEN");
+    ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+}  // namespace
