@@ -294,7 +294,7 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     std::vector<Status> statuses;
     bool smoked = false, burned = false;
     const auto note = [&](Status status) { statuses.push_back(status); };
-    HighWayDamageController::OnCarSmoke.Subscribe(note);
+    const Subscription hearingCarSmoke = HighWayDamageController::OnCarSmoke.Subscribe(note);
 
     StandInALane();
     ASSERT_TRUE(game->RunUntil(

@@ -78,6 +78,7 @@ struct Sight {
     List<Box> elements;
     List<Box> texts;
     List<std::string> spilt;  ///< Texts that run out of the panel or button that they are written on.
+    bool covered = false;     ///< A blur or a cover hides the world.
     List<std::string> cut;    ///< Elements that run over the screen's edge.
 
     static Sight Now() {
@@ -92,7 +93,8 @@ struct Sight {
                                 seen.graphic->color.a > 0.95f && (image == nullptr || !image->arc);
             return dynamic_cast<const Backdrop*>(seen.graphic) != nullptr || (whole && opaque);
         });
-        if (cover != graphics.rend()) graphics.erase(graphics.begin(), cover.base() - 1);
+        const bool covered = cover != graphics.rend();
+        if (covered) graphics.erase(graphics.begin(), cover.base() - 1);
         // Glows are light, not panels.
         std::erase_if(graphics, [](const canvas::Seen& seen) {
             const auto* image = dynamic_cast<const Image*>(seen.graphic);
@@ -100,6 +102,7 @@ struct Sight {
         });
 
         Sight sight;
+        sight.covered = covered;
         std::vector<const SceneObject*> owners;
         for (const canvas::Seen& seen : graphics) {
             const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
@@ -151,6 +154,31 @@ struct Sight {
         return found;
     }
 };
+
+/// The sheets of the floating labels over the city that show, in pixels from the bottom left.
+List<Box> FloatingLabels() {
+    constexpr float kShown = 0.5f;  ///< Of its alpha: a label that fades out or in is on its way.
+    const Ref<Camera> camera = Camera::Main();
+    List<Box> labels;
+    if (!camera) return labels;
+    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::World)) {
+        const SceneObject& owner = placed.graphic->Owner();
+        if (owner.name != "Sheet" || dynamic_cast<const Image*>(placed.graphic) == nullptr) continue;
+        if (placed.tint.a < kShown) continue;
+        Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+        bool inFront = true;
+        const Rect& rect = placed.placement.rect;
+        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const Vec3 pixel = camera->WorldToScreen(Vec3(placed.placement.matrix * Vec4(corner, 0.0f, 1.0f)));
+            inFront = inFront && pixel.z > camera->nearClip;
+            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+        }
+        const bool onScreen =
+            area.max.x > 0.0f && area.max.y > 0.0f && area.min.x < screen::Size().x && area.min.y < screen::Size().y;
+        if (inFront && onScreen) labels.Add({"label " + PathOf(*owner.Parent()->Parent()->Parent()->Parent()), area});
+    }
+    return labels;
+}
 
 /// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
 /// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
@@ -214,9 +242,19 @@ protected:
     void ExpectClear(std::string_view state) {
         for (const Size size : kSizes) {
             screen::SetSize(size.width, size.height);
-            game->Step();
+            // The floating labels glide to their new places.
+            game->Run(0.5f);
             const std::string where = fmt::format("{} at {}x{}", state, size.width, size.height);
-            const Sight sight = Sight::Now();
+            Sight sight = Sight::Now();
+            const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
+            for (const Box& label : labels) {
+                sight.elements.Add(label);
+                // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more.
+                constexpr float kLeastHeight = 20.0f;
+                if (size.height == 720 && size.width == 1280) {
+                    EXPECT_GE(label.area.Size().y, kLeastHeight) << where << ": " << label.name;
+                }
+            }
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
             for (const std::string& text : sight.spilt)
@@ -401,6 +439,37 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     }
     DriveUntilShown(corners, 80.0f, "BEATEN");
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+/// The tint that the face of the named button is drawn with.
+Color FaceTint(std::string_view name) {
+    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::Screen)) {
+        if (placed.graphic->Owner().name == name && dynamic_cast<const Image*>(placed.graphic) != nullptr) {
+            return placed.tint;
+        }
+    }
+    ADD_FAILURE() << "no face named " << name;
+    return kClear;
+}
+
+// A button that waits a moment before it takes a press still looks like the button beside it meanwhile.
+TEST_F(HudLayout, TheSettingsAfterTheProfile) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapOnceShown("Settings");
+    game->Run(2.0f);
+    ExpectClear("settings");
+    TapWhenReady("EditProfile");
+    game->Run(1.0f);
+    ExpectClear("profile");
+    TapWhenReady("CloseProfile");
+    game->Run(1.0f);
+    ExpectClear("settings_after_the_profile");
+    const Color rename = FaceTint("EditProfile");
+    const Color privacy = FaceTint("Privacy");
+    EXPECT_TRUE(rename.r == privacy.r && rename.g == privacy.g && rename.b == privacy.b && rename.a == privacy.a);
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
     int rammings = 0;
-    PoliceStateManeger::onGettingHit.Subscribe([&] {
+    const Subscription hearingGettingHit = PoliceStateManeger::onGettingHit.Subscribe([&] {
         ++rammings;
         fmt::print("a patrol car and the player touched at ({:.0f}, {:.0f})\n", Position().x, Position().z);
     });

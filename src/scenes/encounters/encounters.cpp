@@ -25,6 +25,7 @@
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounters_points_manager.hpp"
+#include "game/encounters/points/floating_labels.hpp"
 #include "game/traffic/roads/way_point_cell.hpp"
 #include "game/traffic/route/route_particles.hpp"
 #include "game/ui/framework/menus/play_menus.hpp"
@@ -49,6 +50,8 @@ using namespace encounters;
 constexpr Vec3 kTriggerSize{10.0f, 4.0f, 10.0f};  ///< A street's width; a car cannot slip past.
 constexpr float kLabelHeight = 5.0f;              ///< Metres over the ground, before the label rises with distance.
 constexpr float kCanvasScale = 0.045f;            ///< Metres to a unit of the floating labels.
+constexpr Vec2 kLabelSize{520.0f, 200.0f};        ///< Units of a floating label's sheet.
+constexpr float kLabelLine = 100.0f;              ///< Units of the line under it.
 constexpr float kBeaconBase = 8.0f;               ///< Metres over the ground at which a point's columns of light begin.
 
 const EncounterLook kCameraLook{.kind = "SPEED TRAP",
@@ -163,9 +166,17 @@ Label3D FloatingLabel(SceneObject& point, const EncounterLook& look, const std::
     canvasObject.GetTransform().SetLocalScale(Vec3(kCanvasScale));
     // Read over the roofs and trees in the way, as a sign to drive to.
     canvasObject.Add<Canvas>(0, Canvas::Space::World).overScene = true;
-    canvasObject.Add<UiRect>().size = {520.0f, 300.0f};
+    canvasObject.Add<UiRect>().size = {kLabelSize.x, kLabelSize.y + kLabelLine};
     UiGroup& group = canvasObject.Add<UiGroup>();
-    SceneObject& sheet = Panel(canvasObject, "Sheet", At(kTop, {}, {520.0f, 200.0f}), kRadius);
+    // Sized and moved clear of the others by the placer, which fades it while it finds no clear place.
+    UiGroup& placed = Group(canvasObject, "Placed", Fill());
+    auto& placing = canvasObject.Add<::FloatingLabel>();
+    placing.distanceFade = group;
+    placing.placedFade = placed;
+    placing.sheetCenter = {0.0f, kLabelLine * 0.5f};
+    placing.sheetSize = kLabelSize;
+    placing.restScale = kCanvasScale;
+    SceneObject& sheet = Panel(placed.Owner(), "Sheet", At(kTop, {}, kLabelSize), kRadius);
     Shape(sheet, "Edge", look.color, kRadius, Across(kTop, 0.0f, 10.0f));
     IconTile(sheet, look.icon, look.color, At(kMiddleLeft, {24.0f, 0.0f}, Vec2(120.0f)));
     Text(sheet, look.kind, kCaption.In(look.color).Left(), At(kTopLeft, {168.0f, 28.0f}, {340.0f, 32.0f}));
@@ -173,7 +184,7 @@ Label3D FloatingLabel(SceneObject& point, const EncounterLook& look, const std::
     SceneObject& figures = Row(sheet, "Distance", At(kBottomLeft, {168.0f, 20.0f}, {340.0f, 64.0f}), 8.0f);
     Label& distance = Text(figures, "0", kFigure.Sized(56.0f).Left());
     Text(figures, "m", kFigure.Sized(36.0f).In(kMuted).Left());
-    Image& line = Shape(canvasObject, "Line", look.color.WithAlpha(0.8f), 0.0f, At(kBottom, {}, {8.0f, 100.0f}));
+    Image& line = Shape(placed.Owner(), "Line", look.color.WithAlpha(0.8f), 0.0f, At(kBottom, {}, {8.0f, kLabelLine}));
     return {group, distance, line.Owner()};
 }
 
@@ -565,6 +576,7 @@ void BuildEncounters(const CityScene& /*city*/, const Hud& hud) {
     auto& manager = managers.Add<EncounterControllersManager>();
     manager.useTickets = true;
     manager.ticketsPerEncounter = 1;
+    managers.Add<FloatingLabelPlacer>();
 
     const Overlays overlays = BuildOverlays(hud);
     SceneObject& particles = StartEffect(hud);

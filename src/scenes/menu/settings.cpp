@@ -77,6 +77,8 @@ void BuildProfile(const Frame& frame, SettingsUIMenu& settings, SceneObject& but
     // In a slot of its own, so that its neighbour stands still while it comes and goes.
     SceneObject& slot = ui::Area(buttons, "EditSlot", ui::Grow(1.0f, {0.0f, ui::kTouch}));
     Button& edit = ui::SecondaryButton(slot, {"EditProfile", "RENAME", "edit"}, ui::Fill());
+    // It waits a moment after the settings open before it takes a press, and looks the same meanwhile.
+    edit.disabledTint = kWhite;
     edit.Wire(handler, &UserProfileHandler::ShowProfileMenu);
     auto& editElement = edit.Owner().Add<UserProfileUIElement>();
     editElement.SetPlaces({}, {});

@@ -57,10 +57,9 @@ Template PopupTemplate(const PopupLook& look) {
         SceneObject& sheet = Panel(root, "Sheet", Fill(), kRound);
         Shape(sheet, "Edge", color, kRound, At(kMiddleLeft, {12.0f, 0.0f}, Vec2(64.0f)));
         Symbol(sheet, icon, kInk, At(kMiddleLeft, {22.0f, 0.0f}, Vec2(44.0f)));
-        // The name above the amount, apart: a tall figure's glyphs reach to the top of its box.
-        Text(sheet, title, kCaption.In(color).Left(), At(kTopLeft, {96.0f, 8.0f}, {280.0f, 26.0f}));
+        Text(sheet, title, kCaption.In(color).Left(), At(kTopLeft, {96.0f, 8.0f}, {280.0f, 28.0f}));
         auto& element = root.Add<Element>();
-        element.text = Text(sheet, "", kFigure.Sized(40.0f).Left(), At(kBottomLeft, {96.0f, 6.0f}, {280.0f, 46.0f}));
+        element.text = Text(sheet, "", kFigure.Sized(40.0f).Left(), At(kBottomLeft, {96.0f, 4.0f}, {280.0f, 44.0f}));
     });
 }
 

@@ -173,7 +173,8 @@ TEST_F(AIPoolsTest, ARacerIsMatchedToThePlayersCarByItsDifficulty) {
     PlayerDrives(200.0f, 500.0f, 4200.0f);
     AIRacingController& pool = *manager->aIRacingController;
     int announced = 0;
-    AIRacingController::OnAddRaceCars.Subscribe([&](PathCompleteCounter&) { ++announced; });
+    const Subscription hearingAddRaceCars =
+        AIRacingController::OnAddRaceCars.Subscribe([&](PathCompleteCounter&) { ++announced; });
     for (const auto& [difficulty, speed, torque] :
          {Case{0, 120.0f, 975.0f}, Case{1, 140.0f, 975.0f}, Case{2, 150.0f, 975.0f}, Case{7, 200.0f, 500.0f}}) {
         SCOPED_TRACE(difficulty);
@@ -604,7 +605,8 @@ TEST_F(AIPoolsTest, TheCatchCheckSaysNothingInAFrameWhoseFirstPoliceCarIsAway) {
         }
     });
     std::string heard;
-    checker->OnNearCops.Subscribe([&](bool near) { heard += near ? "near " : "far "; });
+    const Subscription hearingNearCops =
+        checker->OnNearCops.Subscribe([&](bool near) { heard += near ? "near " : "far "; });
     checker->OnSetListOfChasingCars(police);
     Step();
     EXPECT_EQ(heard, "near ");
@@ -633,10 +635,10 @@ protected:
             manager->m_PlayerTransform = player.GetTransform();
         });
         for (const Ref<Transform>& place : Places(2)) manager->aIPoliceTrafficController->CreatePathCars(*place);
-        PoliceStateManeger::OnAgro.Subscribe([this] { heard += "agro "; });
-        PoliceStateManeger::onSearching.Subscribe([this] { heard += "searching "; });
-        AIManager::OnDyanimcChaseStart.Subscribe([this] { heard += "chase "; });
-        AIManager::OnDynamicChaseClose.Subscribe([this] { heard += "escaped "; });
+        Keep(PoliceStateManeger::OnAgro.Subscribe([this] { heard += "agro "; }));
+        Keep(PoliceStateManeger::onSearching.Subscribe([this] { heard += "searching "; }));
+        Keep(AIManager::OnDyanimcChaseStart.Subscribe([this] { heard += "chase "; }));
+        Keep(AIManager::OnDynamicChaseClose.Subscribe([this] { heard += "escaped "; }));
     }
 
     /// The nearer patrol car that far from the player, and the farther 10 m more.
