@@ -48,6 +48,7 @@ double ThreadMilliseconds() {
 }
 
 std::filesystem::path& PictureFolder() {
+    // Not PerRun: the bench's own option, the same for every run it makes.
     static std::filesystem::path folder;
     return folder;
 }

@@ -88,6 +88,7 @@ bool RastersInSoftware() {
 
 namespace {
 
+// Not PerRun: these mirror the GL context, which outlives the runs, and count over the process.
 GLuint programInUse = 0;
 int64_t programChanges = 0;
 
