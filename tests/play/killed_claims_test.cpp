@@ -63,6 +63,7 @@ public:
     void Press(std::string_view key) { game->Press(key); }
     bool Await(std::string_view scene) { return AwaitScene(scene); }
     Driver& Game() { return *game; }
+    bool ToTheHighway() { return EnterTheHighway(); }
 
     void ToTheMenu() {
         ASSERT_TRUE(AwaitScene("MainMenu"));
@@ -438,13 +439,7 @@ void ParkAndAwaitTheResult(KilledClaims& test) {
 /// Into the highway's traffic, and on for a while with a slide now and then, which scores.
 void DriveTheHighway(KilledClaims& test) {
     test.ToTheMenu();
-    test.TapWhen("Highway");
-    ASSERT_TRUE(test.Game().RunUntil(
-        [&] {
-            if (test.Game().ReadScreen().HasButton("CloseAd")) test.Game().Tap("CloseAd");
-            return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
-        },
-        30.0f));
+    ASSERT_TRUE(test.ToTheHighway());
     test.Game().SetKey("W", true);
     test.Run(8.0f);
     for (int slide = 0; slide < 4; ++slide) {
