@@ -443,11 +443,14 @@ void DriveTheHighway(KilledClaims& test) {
     test.Game().SetKey("W", true);
     test.Run(8.0f);
     for (int slide = 0; slide < 4; ++slide) {
+        // Thrown on the handbrake, held on the steering, and caught.
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, true);
-        test.Run(0.8f);
-        for (const char* key : {"D", "Space"}) test.Game().SetKey(key, false);
+        test.Run(0.4f);
+        test.Game().SetKey("Space", false);
+        test.Run(0.4f);
+        test.Game().SetKey("D", false);
         test.Game().SetKey("A", true);
-        test.Run(0.8f);
+        test.Run(0.4f);
         test.Game().SetKey("A", false);
         test.Run(1.5f);
     }
