@@ -117,7 +117,8 @@ TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLe
     Tap("CloseWeekly");
     ASSERT_TRUE(EnterTheNightCity());
 
-    WinTheDriftLot();
+    const std::string paid =
+        "Coins Source:" + std::to_string(TruncateToInt(WinTheDriftLot().rewardCoins)) + ":General:General";
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("DRIFT KING"); }, 6.0f));
     // Doubled before the tier's map comes up over the result.
     Tap("WatchAd", 0.0f);
@@ -164,8 +165,8 @@ TEST_F(AnalyticsDriveTest, AWinInTheCityReportsTheModeTheCarTheDoubledCoinsTheLe
                                                        }));
     // The ticket that the drift cost, and its coins twice: once won and once doubled.
     EXPECT_THAT(AnalyticsEvents(dataFolder, "resource"),
-                IsSupersetOf({"Tickets Sink:1:General:General", "Coins Source:300:General:General",
-                              "Coins Source:300:General:General", "StreetCredits Source:1:General:General"}));
+                IsSupersetOf(std::vector<std::string>{"Tickets Sink:1:General:General", paid, paid,
+                                                      "StreetCredits Source:1:General:General"}));
 }
 
 }  // namespace

@@ -207,4 +207,17 @@ TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
     EXPECT_EQ(both, expected) << "each city its own map";
 }
 
+TEST_F(City, ACarThatHasFallenThroughTheGroundIsLiftedBackOntoItWhereItFell) {
+    StartDriving();
+    ClearTheRoads();
+    const Vec3 street = Position();
+    // Through the road, as a body that tunnelled through it would be.
+    Car().GetTransform().SetPosition(street - kUp * 15.0f);
+    game->Run(2.0f);
+    EXPECT_NEAR(Position().y, street.y, 0.3f);
+    EXPECT_LT(Distance(Flatten(Position()), Flatten(street)), 0.5f);
+    EXPECT_GT(Car().GetTransform().Up().y, 0.95f) << "on its wheels";
+    game->Shot(testing::TempDir() + "lifted_back.png");
+}
+
 }  // namespace

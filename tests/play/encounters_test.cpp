@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/controls/control.hpp"
 #include "engine/canvas/label.hpp"
+#include "engine/platform/desktop.hpp"
 #include "engine/time/time.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/resources/tickets_handler.hpp"
@@ -29,6 +30,7 @@
 #include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
+#include "game/traffic/racers/path_complete_counter.hpp"
 #include "game/traffic/route/bezier_path_from_grid_path.hpp"
 #include "game/traffic/route/grid_path_manager.hpp"
 #include "game/traffic/route/route_particles.hpp"
@@ -46,6 +48,9 @@
 #include "support/online_files.hpp"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -108,19 +113,33 @@ protected:
 
     /// Drives through those points until the encounter is won or lost.
     void DriveUntilDecided(const List<Vec3>& points, float speed, bool nitro = false) {
-        DriveUntil(points, speed, nitro, [] { return EncounterControllersManager::Instance()->startTimer; });
+        DriveUntil(RacingLine(points, speed), nitro,
+                   [] { return EncounterControllersManager::Instance()->startTimer; });
     }
 
-    /// Drives through those points for at most two minutes, until `decided`, calling `watch` before each frame.
+    /// How the pilot takes an encounter: on the racing line that a street's width gives, braking and cornering as
+    /// hard as the tyres of every car allow, and with no key down for less than a tenth of a second, as under a
+    /// finger. It slows for the cars in its way and swings out past the slow ones.
+    static Leg RacingLine(const List<Vec3>& points, float speed) {
+        return {.points = points,
+                .speed = speed,
+                .stops = false,
+                .cornerRadius = 12.0f,
+                .roadWidth = 3.0f,
+                .grip = 9.0f,
+                .braking = 8.0f,
+                .watchesTraffic = true};
+    }
+
+    /// Drives through those points for at most three minutes, until `decided`, calling `watch` before each frame.
     void DriveUntil(
-        const List<Vec3>& points, float speed, bool nitro, FunctionRef<bool()> decided,
-        FunctionRef<void()> watch = [] {}) {
+        const Leg& leg, bool nitro, FunctionRef<bool()> decided, FunctionRef<void()> watch = [] {}) {
         Pilot pilot(*game);
-        pilot.Begin({.points = points, .speed = speed, .stops = false, .cornerRadius = 12.0f});
+        pilot.Begin(leg);
+        game->SetKey("Left Shift", nitro);
         Pilot::Status status = Pilot::Status::Driving;
-        for (int frame = 0; frame < 60 * 120 && status == Pilot::Status::Driving && !decided(); ++frame) {
+        for (int frame = 0; frame < 60 * 180 && status == Pilot::Status::Driving && !decided(); ++frame) {
             status = pilot.Steer();
-            if (nitro) game->SetKey("Left Shift", true);
             watch();
             game->Step();
         }
@@ -175,6 +194,53 @@ protected:
         ASSERT_TRUE(started);
     }
 
+    struct EscapeFigures {
+        float driven = 0.0f;        ///< Metres.
+        float closest = kInfinity;  ///< Metres to the nearest patrol car, at the closest.
+        float police = kInfinity;   ///< Metres to the nearest, in the frame before the result.
+        float speed = 0.0f;         ///< km/h, the same.
+    };
+
+    /// From a police chase just begun: backs out of the ram, as a player would, and drives round the loop that the car
+    /// was cruising, from where it stands, with nitro and through the traffic, up to the result. Every metre of it is
+    /// driven: the escape comes while the car runs away, not while it stands.
+    EscapeFigures EscapeThePolice() {
+        Hold({"S"}, 1.5f);
+        Hold({});
+        // The pilot is still boxed in and busted among the cruising traffic, so that traffic leaves the streets. The
+        // police stay on them, and the pilot drives through them as if they were not there.
+        AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
+        AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
+        // Along the centre lines of the loop, which the racing line widens to either side.
+        const List<Vec3>& loop = CityLayout::Current().benchmarkRoute;
+        const Vec3 at = Flatten(Position());
+        int nearest = 0;
+        for (int i = 1; i < loop.Count(); ++i) {
+            if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
+        }
+        List<Vec3> laps;
+        for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
+        Leg leg = RacingLine(laps, 150.0f);
+        leg.watchesTraffic = false;
+        const Ref<AIManager> ai = AIManager::Instance();
+        const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
+        EscapeFigures figures;
+        Vec3 last = Position();
+        figures.closest = ai->nearestCop;
+        // Up to the result, which starts its timer: the chase is still on under the result and the interstitial
+        // after it, which holds the game, until free play comes back.
+        DriveUntil(
+            leg, true, [&] { return manager->startTimer; },
+            [&] {
+                figures.driven += Distance(Flatten(Position()), Flatten(last));
+                last = Position();
+                figures.closest = std::min(figures.closest, ai->nearestCop);
+                figures.police = ai->nearestCop;
+                figures.speed = Car().speed;
+            });
+        return figures;
+    }
+
     /// From the pause menu to the main menu, and back to the night city, where it waits for the scene to settle.
     void LeaveForTheMenuAndComeBack() {
         TapWhenReady("Pause");
@@ -202,15 +268,18 @@ protected:
         EXPECT_THAT(found, testing::ElementsAreArray(events));
     }
 
-    /// On a win's result: watches the ad that doubles the reward, and gives the coins that it paid.
+    /// On a win's result: watches the ad that doubles the reward, and gives the coins that it paid, less what the
+    /// seconds of a stunt still scoring paid meanwhile, as after a race's line a slide may.
     int DoubleTheReward() {
         const int coins = Balance(PlayerResourcesName::Coins);
+        const float scored = ScoreSystem::Instance()->coinLevelScore;
         // The ad after the result has just been closed, and the next is loading: the button waits for it.
         EXPECT_TRUE(game->RunUntil([] { return MaxAdsManager::instance->IsInterstitialReady(); }, 30.0f));
         TapWhenReady("WatchAd");
         TapOnceShown("CloseAd", 40.0f);
         game->Run(0.5f);
-        return Balance(PlayerResourcesName::Coins) - coins;
+        const int stunts = TruncateToInt(ScoreSystem::Instance()->coinLevelScore) - TruncateToInt(scored);
+        return Balance(PlayerResourcesName::Coins) - coins - stunts;
     }
 
     /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
@@ -225,7 +294,11 @@ protected:
         SeeResult("TRAP BEATEN", resultLimit);
     }
     void SeeResult(std::string_view title, float limit = 6.0f) {
-        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
+        if (!game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) {
+            const List<std::string> texts = game->ReadScreen().texts;
+            FAIL() << title << " is not among " << testing::PrintToString(std::vector(texts.begin(), texts.end()))
+                   << ", at " << testing::PrintToString(Position()) << ", " << Car().speed << " km/h";
+        }
         if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
     }
 };
@@ -374,8 +447,10 @@ TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToI
     const Balances before;
     std::vector<int> coinsPaid;
     std::vector<int> repPaid;
-    EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
-    EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
+    const Subscription hearingAddToCash =
+        EncounterCoinsElement::OnAddToCash.Subscribe([&coinsPaid](int coins) { coinsPaid.push_back(coins); });
+    const Subscription hearingAddToValueScore =
+        EncounterRepElement::AddToValueScore.Subscribe([&repPaid](int rep) { repPaid.push_back(rep); });
     Accept(drift.pointPosition, drift.pointYaw);
     SeeResult("OUT OF TIME", drift.driftTimeToStartWith + 5.0f);
     // A fail counts its rewards up to nothing, and pays that nothing as a win pays.
@@ -396,7 +471,8 @@ TEST_F(Encounters, ADriftChallengeIsLostStandingStillAndWonBySummingTheStuntsToI
     ExpectReportedInTurn(
         "DriftEncounter :",
         {"DriftEncounter :Lot Warm-up:Start : Level1: tier0", "DriftEncounter :Lot Warm-up:Lose : Level1: tier0",
-         "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level1: tier0"});
+         // The stunts of the slide itself have raised the player's level by the win.
+         "DriftEncounter :Lot Warm-up:Retry : Level1: tier0", "DriftEncounter :Lot Warm-up:Win : Level2: tier0"});
 }
 
 TEST_F(Encounters, AChaseIsLostStandingStillAndWonByDrivingAway) {
@@ -538,12 +614,15 @@ TEST_F(Encounters, PausingOrLeavingInTheMiddleLeavesNothingHeldAndAnAcceptWithou
     };
     TapWhenReady("Resume");
     const int before = clock();
+    ASSERT_GT(before, 0) << "the count-down shows";
     TapWhenReady("Pause");
     game->Run(3.0f);
     TapWhenReady("Resume");
     game->Run(0.1f);
     // Three seconds under the pause, and the few frames of the taps outside it.
-    EXPECT_GE(clock(), before - 1) << "the count-down stands still under the pause";
+    const int after = clock();
+    ASSERT_GT(after, 0) << "the count-down still shows";
+    EXPECT_GE(after, before - 1) << "the count-down stands still under the pause";
 
     LeaveForTheMenuAndComeBack();
     EXPECT_EQ(PlannedState(), EncounterState::OpenForEncounter);
@@ -601,51 +680,15 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     const Balances before;
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
-    // The ram can leave the car nose to a wall: back out first, as a player would.
-    game->SetKey("S", true);
-    game->Run(1.5f);
-    game->SetKey("S", false);
-
-    // The pilot drives blind, so the cruising traffic leaves the streets; the police stay on them.
-    AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
-    AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
-
-    // Round the loop that the car was cruising when it rammed, from where it stands, with nitro, until the police give
-    // up. Every metre of it is driven: the escape comes while the car runs away, not while it stands.
-    const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
-    const Vec3 at = Flatten(Position());
-    int nearest = 0;
-    for (int i = 1; i < loop.Count(); ++i) {
-        if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
-    }
-    List<Vec3> laps;
-    for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
-    const Ref<AIManager> ai = AIManager::Instance();
-    const Ref<DynamicChaseController> controller = FindFirst<DynamicChaseController>();
-    const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
-    float driven = 0.0f;
-    float mostNearPolice = 0.0f;  // Seconds of the bust bar.
-    float police = kInfinity;     // Metres, in the frame before the result.
-    float speed = 0.0f;           // km/h, the same.
-    Vec3 last = Position();
-    // Up to the result, which starts its timer: the chase is still on under the result and the interstitial after it,
-    // which holds the game, until free play comes back.
-    DriveUntil(
-        laps, 150.0f, true, [&] { return manager->startTimer; },
-        [&] {
-            driven += Distance(Flatten(Position()), Flatten(last));
-            last = Position();
-            mostNearPolice = std::max(mostNearPolice, controller->bustBarFillAmount);
-            police = ai->nearestCop;
-            speed = Car().speed;
-        });
-    ASSERT_TRUE(manager->startTimer) << "the chase goes on after " << driven << " m";
-    EXPECT_TRUE(manager->isEncounterFinished) << "got away, not busted";
-    EXPECT_GT(mostNearPolice, chase.amountOfTimeToGetCaught / 2.0f) << "the bust bar filled before the car got away";
-    EXPECT_GT(driven, 150.0f);
-    EXPECT_GT(speed, 20.0f) << "still driving away when the police gave up";
-    EXPECT_GT(police, ai->coolingDownHeat) << "left behind";
-    EXPECT_LT(police, kInfinity) << "by police that were still about";
+    const EscapeFigures escape = EscapeThePolice();
+    ASSERT_TRUE(DynamicEncounterControllersManager::Instance()->startTimer)
+        << "the chase goes on after " << escape.driven << " m";
+    EXPECT_TRUE(DynamicEncounterControllersManager::Instance()->isEncounterFinished) << "got away, not busted";
+    EXPECT_LT(escape.closest, AIManager::Instance()->agroHeat) << "the police closed in before the car got away";
+    EXPECT_GT(escape.driven, 150.0f);
+    EXPECT_GT(escape.speed, 20.0f) << "still driving away when the police gave up";
+    EXPECT_GT(escape.police, AIManager::Instance()->coolingDownHeat) << "left behind";
+    EXPECT_LT(escape.police, kInfinity) << "by police that were still about";
 
     SeeResult("ESCAPED");
     game->Shot(testing::TempDir() + "police_chase_escaped.png");
@@ -768,87 +811,224 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-/// Every course and camera of the city, won with the car that a new player has, with nitro where it helps.
+/// The encounters as the game ships them: every file of the folder, so that a new one is played with no other edit.
+std::vector<std::string> ShippedEncounters() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(desktop::FindContentFolder("quaystride")) / "encounters";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// What one win took and paid.
+struct Win {
+    float seconds = 0.0f;  ///< Of play, from the moment that the car may go to the result.
+    std::string note;
+};
+
+/// Every encounter of the city, won by the pilot with a car that the rewards of the tiers before can buy: it is timed,
+/// and its pay a minute is logged as a row of the table in docs/encounters.md.
 class EveryEncounter : public Encounters, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         Encounters::SetUp();
         SaveDataManager::SaveData().reputationLevel = 10.0f;  // Every tier open.
     }
-};
 
-TEST_P(EveryEncounter, IsWonByThePilotAndItsRewardDoubledByAnAd) {
-    const Ref<DataAsset> asset = assets::Find("encounters/" + GetParam());
-    ASSERT_TRUE(asset);
-    // Each kind's result names its ad in its own words; a checkpoint run's are a race's.
-    const auto adWords = [&]() -> std::string {
-        if (dynamic_cast<CameraEncounterDataType*>(asset.Get())) return "Camera Ads";
-        if (dynamic_cast<ChaseEncounterDataType*>(asset.Get())) return "Chase Ads";
-        if (dynamic_cast<DriftEnounterDataType*>(asset.Get())) return "Drift Ads";
-        return "Race Ads";
-    };
-    // A car that the rewards of the tiers before can buy.
-    const int tier = dynamic_cast<EncounterDataTypeBase&>(*asset).tier;
-    const bool race = dynamic_cast<RaceEncounterDataType*>(asset.Get()) != nullptr;
-    if (tier >= 3) TakeCar(tier == 4 && race ? "Stormglass" : "Kittiwake", 3);
-    if (const auto* run = dynamic_cast<CheckPointEncounterDataType*>(asset.Get())) {
-        const auto [start, yaw] = StartOf(run->course);
+    static float Seconds(float since) { return Time::Now() - since; }
+
+    Win Camera(const CameraEncounterDataType& camera) {
+        // From a standing start 320 m before it. The pilot is still too slow through the traffic to pass the faster
+        // traps at their speed, so the traffic leaves the streets.
+        const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        ClearTheRoads();
+        game->Run(0.5f);
+        const float start = Time::Now();
+        float passed = 0.0f;  // km/h, abreast of the camera.
+        DriveUntil(
+            RacingLine({camera.pointPosition + heading * 40.0f}, 200.0f), true,
+            [] { return EncounterControllersManager::Instance()->startTimer; },
+            [&] {
+                if (Dot(Position() - camera.pointPosition, heading) < 0.0f) passed = Car().speed;
+            });
+        const float seconds = Seconds(start);
+        SCOPED_TRACE(testing::Message() << "passed at " << passed << " km/h");
+        SeeResult("TRAP BEATEN");
+        char note[80];
+        std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared", passed);
+        return {seconds, note};
+    }
+
+    Win Checkpoints(const CheckPointEncounterDataType& run) {
+        const auto [start, yaw] = StartOf(run.course);
         Accept(start, yaw);
-        DriveCourse(run->course, 110.0f, true);
+        const float begun = Time::Now();
+        DriveCourse(run.course, 160.0f, true);
+        const float seconds = Seconds(begun);
         SeeResult("RUN COMPLETE");
-    } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset.Get())) {
-        const auto [start, yaw] = StartOf(race->course);
-        RaceTheSameField(GetParam());
+        return {seconds, "of " + std::to_string(TruncateToInt(run.time)) + " s"};
+    }
+
+    Win Race(const RaceEncounterDataType& race) {
+        const auto [start, yaw] = StartOf(race.course);
         Accept(start, yaw);
-        game->Run(4.5f);
-        // What is tried here is the reward. The pilot takes a corner at half the rivals' pace and would lose to
-        // them, so they are held on the grid as before the count-down.
-        for (const Ref<CarBotRacingController>& rival : FindAll<CarBotRacingController>()) rival->OnRaceInit();
-        DriveCourse(race->course, 160.0f, true);
+        const Ref<RaceEncounterController> controller = FindFirst<RaceEncounterController>();
+        EXPECT_TRUE(game->RunUntil([&] { return controller->starting; }, 8.0f)) << "the count-down ends";
+        const float begun = Time::Now();
+        DriveCourse(race.course, 200.0f, true);
+
+        const float seconds = Seconds(begun);
         SeeResult("FIRST PLACE");
-    } else if (const auto* drift = dynamic_cast<DriftEnounterDataType*>(asset.Get())) {
-        Accept(drift->pointPosition, drift->pointYaw);
+        // The first rival in writes its time under the result, while it lasts.
+        const auto& list = *controller->finishedPanelNames;
+        const auto timed = [&] { return std::regex_match(list.times[1]->text, std::regex("[0-9]+\\.[0-9]+")); };
+        char note[96];
+        Hold({"S"});  // Stopped past the line, clear of the rest of the field.
+        const bool behind = game->RunUntil(timed, 4.0f);
+        Hold({});
+        if (behind) {
+            std::snprintf(note, sizeof note, "%d against, the first %.2f s behind", race.raceDifficultlies.Count(),
+                          std::stof(list.times[1]->text) - std::stof(list.times[0]->text));
+        } else {
+            EXPECT_THAT(list.times[1]->text, testing::MatchesRegex("[0-9]+ %")) << "still on its way";
+            std::snprintf(note, sizeof note, "%d against, the first more than 4 s behind, at %s",
+                          race.raceDifficultlies.Count(), list.times[1]->text.c_str());
+        }
+        EXPECT_NE(list.times[1]->text, "0 %") << "the rivals raced";
+        return {seconds, note};
+    }
+
+    Win Drift(const DriftEnounterDataType& drift) {
+        Accept(drift.pointPosition, drift.pointYaw);
+        const float begun = Time::Now();
         Hold({"W"}, 1.5f);
         Hold({"W", "D", "Space"}, 0.6f);
         Hold({"W", "D"}, 0.0f);
-        const auto decided = [] { return EncounterControllersManager::Instance()->startTimer; };
-        ASSERT_TRUE(game->RunUntil(decided, drift->driftTimeToStartWith + 2.0f));
+        EXPECT_TRUE(game->RunUntil([] { return EncounterControllersManager::Instance()->startTimer; },
+                                   drift.driftTimeToStartWith + 2.0f));
+        const float seconds = Seconds(begun);
         Hold({});
         SeeResult("DRIFT KING");
-    } else if (const auto* chase = dynamic_cast<ChaseEncounterDataType*>(asset.Get())) {
-        Accept(chase->pointPosition, chase->pointYaw);
+        return {seconds, "of " + std::to_string(TruncateToInt(drift.driftTimeToStartWith)) + " s, in donuts"};
+    }
+
+    Win Chase(const ChaseEncounterDataType& chase) {
+        Accept(chase.pointPosition, chase.pointYaw);
+        const float begun = Time::Now();
         // Away along the street to the city's edge, then along the edge to its far end, and round again.
-        const Vec3 heading = FromYaw(chase->pointYaw) * kForward;
+        const Vec3 heading = FromYaw(chase.pointYaw) * kForward;
         const float edge = 720.0f;
         const auto clampToGrid = [edge](Vec3 p) {
             return Vec3(std::clamp(p.x, 0.0f, edge), 0.0f, std::clamp(p.z, 0.0f, edge));
         };
-        const Vec3 end = clampToGrid(chase->pointPosition + heading * 2000.0f);
+        const Vec3 end = clampToGrid(chase.pointPosition + heading * 2000.0f);
         Vec3 side = Vec3(heading.z, 0.0f, -heading.x);
         if (Distance(clampToGrid(end + side * 2000.0f), end) < 1.0f) side = -side;  // Into the city, not off it.
         const Vec3 far = clampToGrid(end + side * 2000.0f);
         const Vec3 back = clampToGrid(far - heading * 2000.0f);
         DriveUntilDecided({end, far, back, clampToGrid(back - side * 2000.0f)}, 170.0f, true);
+        const float seconds = Seconds(begun);
         SeeResult("YOU GOT AWAY", 5.0f);
-    } else if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset.Get())) {
-        const Vec3 heading = FromYaw(camera->pointYaw) * kForward;
-        game_view::Place(camera->pointPosition - heading * 320.0f, camera->pointYaw);
-        ClearTheRoads();
-        game->Run(0.5f);
-        DriveUntilDecided({camera->pointPosition + heading * 40.0f}, 200.0f, true);
-        SeeResult("TRAP BEATEN");
+        return {seconds, std::to_string(chase.numberOfCars) + " police"};
+    }
+
+    Win Police() {
+        RamAPatrolCar();
+        const float begun = Time::Now();
+        const EscapeFigures escape = EscapeThePolice();
+        const float seconds = Seconds(begun);
+        SeeResult("ESCAPED");
+        char note[64];
+        std::snprintf(note, sizeof note, "%.0f m driven, the cruising traffic sent away", escape.driven);
+        return {seconds, note};
+    }
+};
+
+TEST_P(EveryEncounter, IsWonByThePilotInAFairTimeAndItsRewardDoubledByAnAd) {
+    const Ref<EncounterDataTypeBase> definition = assets::Load<EncounterDataTypeBase>("encounters/" + GetParam());
+    ASSERT_TRUE(definition) << GetParam();
+    EncounterDataTypeBase* asset = definition.Get();
+    // Each kind's result names its ad in its own words; a checkpoint run's are a race's.
+    const auto adWords = [&]() -> std::string {
+        if (dynamic_cast<CameraEncounterDataType*>(asset)) return "Camera Ads";
+        if (dynamic_cast<ChaseEncounterDataType*>(asset)) return "Chase Ads";
+        if (dynamic_cast<DriftEnounterDataType*>(asset)) return "Drift Ads";
+        if (dynamic_cast<DynamicChaseDataType*>(asset)) return "Chase Ads";
+        return "Race Ads";
+    };
+    // A car that the rewards of the tiers before can buy.
+    const int tier = definition->tier;
+    const bool isRace = dynamic_cast<RaceEncounterDataType*>(asset) != nullptr;
+    std::string car = "the first car";
+    if (tier >= 3) {
+        car = tier == 4 && isRace ? "Stormglass" : "Kittiwake";
+        TakeCar(car, 3);
+        car += ", parts at 3";
+    }
+    Win win;
+    float least = 20.0f;  // Seconds that a goal of a course or a clock asks at the least.
+    if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset)) {
+        win = Camera(*camera);
+        least = 0.0f;  // A trap is passed, not run.
+    } else if (const auto* run = dynamic_cast<CheckPointEncounterDataType*>(asset)) {
+        win = Checkpoints(*run);
+    } else if (const auto* race = dynamic_cast<RaceEncounterDataType*>(asset)) {
+        win = Race(*race);
+    } else if (const auto* drift = dynamic_cast<DriftEnounterDataType*>(asset)) {
+        win = Drift(*drift);
+    } else if (const auto* chase = dynamic_cast<ChaseEncounterDataType*>(asset)) {
+        win = Chase(*chase);
+    } else if (dynamic_cast<DynamicChaseDataType*>(asset)) {
+        win = Police();
+        least = 30.0f;  // Of driving, at the first heat.
+    } else {
+        FAIL() << "a kind that no pilot plays: " << GetParam();
     }
     if (HasFatalFailure()) return;
-    EXPECT_EQ(DoubleTheReward(), TruncateToInt(dynamic_cast<EncounterDataTypeBase&>(*asset).rewardCoins));
+    const float minutes = win.seconds / 60.0f;
+    std::printf("| %s | %d | %s | %.1f s, %s | %d | %d | %.0f | %.0f |\n", definition->nameOfEncounterText.c_str(),
+                tier, car.c_str(), win.seconds, win.note.c_str(), TruncateToInt(definition->rewardCoins),
+                TruncateToInt(definition->rewardRepPoints), definition->rewardCoins / minutes,
+                definition->rewardRepPoints / minutes);
+    EXPECT_GE(win.seconds, least) << "won too soon";
+    // The pay a minute rises with the tier: each tier's coins a minute keep to a band of their own.
+    constexpr std::array kPayBands{0.0f, 650.0f, 950.0f, 1350.0f, kInfinity};
+    ASSERT_TRUE(tier >= 1 && tier < static_cast<int>(kPayBands.size())) << tier;
+    EXPECT_GE(definition->rewardCoins / minutes, kPayBands[tier - 1]) << "pays less a minute than the tier before";
+    EXPECT_LT(definition->rewardCoins / minutes, kPayBands[tier]) << "pays more a minute than the tier after";
+    EXPECT_EQ(DoubleTheReward(), TruncateToInt(definition->rewardCoins));
     ExpectReportedInTurn("Watch Rewards Ads By:", {"Watch Rewards Ads By:" + adWords()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter,
-                         testing::Values("camera_seafront", "camera_marina", "camera_warehouses", "camera_skyline",
-                                         "checkpoint_old_town", "checkpoint_quayside", "checkpoint_midtown",
-                                         "checkpoint_towers", "race_harbour", "race_midtown", "race_old_town",
-                                         "race_grand", "drift_lot", "drift_square", "drift_car_park", "drift_midtown",
-                                         "drift_docks", "chase_rookie", "chase_square", "chase_marina",
-                                         "chase_skyline"));
+INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter, testing::ValuesIn(ShippedEncounters()));
+
+}  // namespace
+
+namespace {
+
+/// A new player who has chosen the arrows and holds the throttle down from the start, and nothing else.
+class NewPlayer : public DrivingTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(NewPlayer, HoldingTheThrottleFromTheStartBeatsTheFirstSpeedTrap) {
+    settings.engine.seed = GetParam();
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
+    float passed = 0.0f;  // km/h, abreast of the trap.
+    Hold({"W"});
+    const bool beaten = game->RunUntil(
+        [&] {
+            if (Position().x < camera.pointPosition.x) passed = Car().speed;
+            return game->ReadScreen().Shows("TRAP BEATEN");
+        },
+        30.0f);
+    Hold({});
+    EXPECT_TRUE(beaten) << "passed at " << passed << " km/h, and came to " << testing::PrintToString(Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayer, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace

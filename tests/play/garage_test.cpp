@@ -181,11 +181,11 @@ TEST_F(GarageTest, APurseOfExactlyThePriceBuysAndALevelFiveShowsMaxedUntilAnothe
     PlayerDataManager::AddResources("Coins", last);
     std::string heard;
     const auto hear = [&heard](const char* word) { return [&heard, word](auto&&...) { heard += word; }; };
-    GamePlayStoreManager::PumpTheCar.Subscribe(hear("pump "));
-    GamePlayStoreManager::OnBuySuccess.Subscribe(hear("paid "));
-    UpgradeButtonUIELement::OnButtonBuy.Subscribe(hear("level "));
-    UpgradeButtonUIELement::OnAfterBuy.Subscribe(hear("bought "));
-    GamePlayStoreManager::OnUpgradeButtonSFX.Subscribe(hear("wrench "));
+    const Subscription hearingPumpTheCar = GamePlayStoreManager::PumpTheCar.Subscribe(hear("pump "));
+    const Subscription hearingBuySuccess = GamePlayStoreManager::OnBuySuccess.Subscribe(hear("paid "));
+    const Subscription hearingButtonBuy = UpgradeButtonUIELement::OnButtonBuy.Subscribe(hear("level "));
+    const Subscription hearingAfterBuy = UpgradeButtonUIELement::OnAfterBuy.Subscribe(hear("bought "));
+    const Subscription hearingUpgradeButtonSFX = GamePlayStoreManager::OnUpgradeButtonSFX.Subscribe(hear("wrench "));
 
     Tap("Tune");
     Tap("TURBO");
@@ -211,7 +211,8 @@ TEST_F(GarageTest, TheUpgradeButtonIsDimmedWithItsPriceInRedWhileThePurseFallsSh
     const int turbo = TruncateToInt(table.carTurbine.carPartUpgrade[0].Price);
     for (int level = 0; level < kMaxPartLevel; ++level) Skerry().IncreaseThisPart<ChipTuning>();
     int refusals = 0;
-    GamePlayStoreManager::OnBuyFail.Subscribe([&refusals](auto&&...) { ++refusals; });
+    const Subscription hearingBuyFail =
+        GamePlayStoreManager::OnBuyFail.Subscribe([&refusals](auto&&...) { ++refusals; });
     Tap("Tune");
     Tap("TURBO");
     const UpgradeComponantUIElement& panel = *GamePlayStoreManager::Instance()->upgradeButton;
@@ -265,8 +266,8 @@ TEST_F(GarageTest, BuyPartAndBuyPaintAreDimmedWithTheirPriceInRedWhileThePurseFa
     LaunchWithPurse(0);
     int refusals = 0;
     const auto refused = [&refusals](auto&&...) { ++refusals; };
-    BodyCustomizeManager::OnFailBuy.Subscribe(refused);
-    CarPaintController::OnFailBuy.Subscribe(refused);
+    const Subscription hearingFailBuy = BodyCustomizeManager::OnFailBuy.Subscribe(refused);
+    const Subscription hearingFailBuy2 = CarPaintController::OnFailBuy.Subscribe(refused);
     Tap("Tune");
 
     for (const Choice& choice : choices) {
@@ -397,7 +398,8 @@ TEST_F(GarageTest, ACarWonAsARewardIsRevealedOnceWithASound) {
     for (const auto& paint : saloon.carPaintCustomizeData) paint->isThisPaintSelected = false;
     saloon.carPaintCustomizeData[2]->isThisPaintSelected = true;
     int sounds = 0;
-    MainMenu_UIGaragePanelHandler::OnCarUnlockSound.Subscribe([&sounds] { ++sounds; });
+    const Subscription hearingCarUnlockSound =
+        MainMenu_UIGaragePanelHandler::OnCarUnlockSound.Subscribe([&sounds] { ++sounds; });
     for (int visit = 0; visit < 2; ++visit) {
         Tap("NextCar");
         EXPECT_TRUE(OnScreen("HALYARD"));

@@ -156,7 +156,8 @@ protected:
             pilot.Begin({.points = {{x, 0.0f, car.z + 35.0f}, {x, 0.0f, legEnd}},
                          .speed = kCruise,
                          .stops = false,
-                         .cornerRadius = 60.0f});
+                         .cornerRadius = 60.0f,
+                         .watchesTraffic = true});
         }
 
         Pilot pilot;
@@ -294,7 +295,7 @@ TEST_F(Highway, TrafficWrecksAStandingCarAndAnAdMendsItWhereItStands) {
     std::vector<Status> statuses;
     bool smoked = false, burned = false;
     const auto note = [&](Status status) { statuses.push_back(status); };
-    HighWayDamageController::OnCarSmoke.Subscribe(note);
+    const Subscription hearingCarSmoke = HighWayDamageController::OnCarSmoke.Subscribe(note);
 
     StandInALane();
     ASSERT_TRUE(game->RunUntil(

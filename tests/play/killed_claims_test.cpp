@@ -146,8 +146,8 @@ protected:
                     const auto die = [left = claim.paymentsBeforeTheKill]() mutable {
                         if (left-- == 0) std::raise(SIGKILL);
                     };
-                    PlayerResourcesController::OnResourcesAdded.Subscribe(die);
-                    PlayerResourcesController::OnResourcesConsumed.Subscribe(die);
+                    Keep(PlayerResourcesController::OnResourcesAdded.Subscribe(die));
+                    Keep(PlayerResourcesController::OnResourcesConsumed.Subscribe(die));
                 }
                 claim.claim(*this);
                 if (moment == Moment::JustAfter) {

@@ -59,10 +59,10 @@ TEST_F(Modes, AFirstRunSeatsThePlayerAndAReplayStartsAfreshInOrder) {
             heard.push_back(fmt::format("{} {}", what, GameManager::Instance()->GetGameState() == GameState::Playing));
         };
     };
-    FreeRoamingMode::OnModeReset.Subscribe(note("reset"));
-    FreeRoamingMode::OnModeStart.Subscribe(note("start"));
-    FreeRoamingModeUI::OnModeReset.Subscribe(note("screens reset"));
-    FreeRoamingModeUI::OnModeStart.Subscribe(note("screens start"));
+    const Subscription hearingModeReset = FreeRoamingMode::OnModeReset.Subscribe(note("reset"));
+    const Subscription hearingModeStart = FreeRoamingMode::OnModeStart.Subscribe(note("start"));
+    const Subscription hearingModeReset2 = FreeRoamingModeUI::OnModeReset.Subscribe(note("screens reset"));
+    const Subscription hearingModeStart2 = FreeRoamingModeUI::OnModeStart.Subscribe(note("screens start"));
     SaveDataManager::SaveData().currentCarGUID = "a car that was withdrawn";
     PlayerManager::Replay();
     game->Run(1.0f);
@@ -79,12 +79,13 @@ TEST_F(Modes, AValetFetchesCarsGoesThroughTheStaffDoorAndIsPutBackByAReplay) {
     LoadBareLevel(GameModeEnum::ValetParking);
     EXPECT_THAT(PlayerPosition(), IsNear(Hotel().entrance.position, 0.2f));
     std::vector<std::string> heard;
-    CarSpawner::NameOfTheCar.Subscribe(
+    const Subscription hearingNameOfTheCar = CarSpawner::NameOfTheCar.Subscribe(
         [&](const std::string& name, int id) { heard.push_back(fmt::format("new {} {}", name, id)); });
-    CarSpawner::OldInfoOfTheCar.Subscribe(
+    const Subscription hearingOldInfoOfTheCar = CarSpawner::OldInfoOfTheCar.Subscribe(
         [&](const std::string& name, int id) { heard.push_back(fmt::format("old {} {}", name, id)); });
     bool mayEnter = false;
-    CheckerForCars::ShowEnterButton.Subscribe([&](bool shown) { mayEnter = shown; });
+    const Subscription hearingShowEnterButton =
+        CheckerForCars::ShowEnterButton.Subscribe([&](bool shown) { mayEnter = shown; });
 
     const auto fetchCar = [&] {
         GetInTheCarCommand::SpawnCar.Raise(nullptr);

@@ -42,9 +42,9 @@ protected:
     }
 
     void Record(Event<>& event, const char* word) {
-        event.Subscribe([this, word] {
+        Keep(event.Subscribe([this, word] {
             if (!heard.ends_with(word)) heard += word;
-        });
+        }));
     }
 
     std::string heard;  ///< Repeats are left out.
@@ -117,7 +117,7 @@ TEST_F(PlayerCar, NitroPushesWidensTheViewRunsDryAndIsRefilledByStunts) {
     Record(Nitro::whenNitroMoreThanHalf, "high ");
     Record(Nitro::whenNitroLessThanHalf, "low ");
     bool shook = false;
-    CarCameraTweening::onCameraShake.Subscribe([&] { shook = true; });
+    const Subscription hearingCameraShake = CarCameraTweening::onCameraShake.Subscribe([&] { shook = true; });
 
     Hold({"Left Shift"}, 1.0f);
     EXPECT_EQ(nitro.nos, tank.maxNitro) << "at rest";
@@ -164,8 +164,8 @@ TEST_F(PlayerCar, AHitTakesOneLifeAndInTheCityACarTakesNone) {
     player.infinitHelath = false;
     player.SetTotalHitsLeft(2);
     Record(DamageCounter::onCarOverHits, "over ");
-    DamageCounter::onCarHits.Subscribe([&] { heard += "hit "; });
-    DamageIndicator::OnCarGotHit.Subscribe([&] { heard += "dent "; });
+    const Subscription hearingCarHits = DamageCounter::onCarHits.Subscribe([&] { heard += "hit "; });
+    const Subscription hearingCarGotHit = DamageIndicator::OnCarGotHit.Subscribe([&] { heard += "dent "; });
 
     const auto ram = [&](const char* tag) {
         GoToProvingGround();
@@ -255,7 +255,8 @@ TEST_F(PlayerCar, TwoFingersSteerAndAccelerateAtOnceWithTheArrowsAndWithTheWheel
 
 TEST_F(PlayerCar, SparksFlyOnlyAlongAnotherCarAndAtSpeed) {
     int scrapes = 0;
-    CarSideSidesCollision::OnSideCollisionHapend.Subscribe([&] { ++scrapes; });
+    const Subscription hearingSideCollisionHapend =
+        CarSideSidesCollision::OnSideCollisionHapend.Subscribe([&] { ++scrapes; });
     const CarSideSidesCollision& sides = *Car().Get<CarSideSidesCollision>();
     const auto sparksOn = [](const CarSideSidesCollision::Side& side) {
         return side.sparks[0].light->particles.size();
@@ -290,7 +291,8 @@ TEST_F(PlayerCar, ThePoliceOfAChaseAreNearOnlyWhileItIsSlow) {
         return wasNear;
     };
     TakeCar("Stormglass");
-    Car().Get<CopsChecker>()->OnNearCops.Subscribe([&](bool near) { wasNear |= near; });
+    const Subscription hearingNearCops =
+        Car().Get<CopsChecker>()->OnNearCops.Subscribe([&](bool near) { wasNear |= near; });
     AIChasingController::OnStartChasingListOfChasingCars.Raise(chasers);
     EXPECT_TRUE(isNearInPassing(45.0f));
     EXPECT_FALSE(isNearInPassing(58.0f));

@@ -33,7 +33,7 @@ protected:
             horn.Add<Image>();
             label = horn.Add<Label>("Honk");
             button = horn.Add<Button>();
-            button->OnClick.Subscribe([this] { label->text += "!"; });
+            Keep(button->OnClick.Subscribe([this] { label->text += "!"; }));
             screen.AddChild("Gate", {1, 2.1f, 3}, FromYaw(90.0f)).Add<garage::SlidingDoor>();
         };
         Launch();

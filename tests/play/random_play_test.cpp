@@ -58,13 +58,13 @@ TEST_F(RandomPlayChecks, TellOfACarThatFallsThroughTheWorld) {
     bool dropped = false;
     RandomPlaySettings play{.seed = 7, .seconds = 200.0f, .mostFaults = 1};
     // Between two of the player's choices, as a hole in the road would; again at a later choice, should the round
-    // end before the car has been gone long enough.
+    // end before the car has been gone long enough. Past the depth to which the city catches a fall and lifts it back.
     play.trace = [&](std::string_view choice) {
         const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
         if (!car || !choice.starts_with("hold") || game_view::Mode() != "FreeRoaming" ||
             car->GetTransform().Position().y < -2.0f)
             return;
-        car->GetTransform().SetPosition(car->GetTransform().Position() - kUp * 20.0f);
+        car->GetTransform().SetPosition(car->GetTransform().Position() - kUp * 60.0f);
         dropped = true;
     };
     const RandomPlayReport report = RandomPlayer(settings, play).Play();

@@ -20,7 +20,7 @@ protected:
                                     &ZigZagCarCollector::OnZigZag, &NearHitCarCollector::OnNearHitCar,
                                     &OvertakeCarCollector::OnPlayerTakeOver, &KissCarCollector::OnKiss,
                                     &PaintExchangeCarCollector::OnPaintExchange}) {
-            stunt->Subscribe([this, stunt](float) { ++counts[stunt]; });
+            Keep(stunt->Subscribe([this, stunt](float) { ++counts[stunt]; }));
         }
     }
 
@@ -101,7 +101,7 @@ TEST_F(PassThrough, RushingIntoTheTunnelWhooshesAndCrawlingInDoesNot) {
     StartDriving();
     ClearTheRoads();
     int passes = 0;
-    CarPassing::OnPassingThrough.Subscribe([&passes] { ++passes; });
+    const Subscription hearingPassingThrough = CarPassing::OnPassingThrough.Subscribe([&passes] { ++passes; });
     game_view::Place({330.0f, 0.5f, 562.5f}, 270.0f);
     Pilot pilot(*game);
     ASSERT_TRUE(pilot.Drive({.points = {{270.0f, 0.0f, 562.5f}}, .speed = 10.0f, .stops = false}));

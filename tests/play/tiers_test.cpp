@@ -87,10 +87,10 @@ protected:
 
     /// Notes every payment, and which of them the tier bar made: those in the frame in which it announced a reward.
     void WatchPayments() {
-        PlayerResourcesController::OnResourcesAdded.Subscribe([this](const std::string& id, int amount) {
+        Keep(PlayerResourcesController::OnResourcesAdded.Subscribe([this](const std::string& id, int amount) {
             additions.push_back({Time::FrameCount(), id, amount});
-        });
-        MiniMapTierBarHandler::OnTierFinished.Subscribe([this] {
+        }));
+        Keep(MiniMapTierBarHandler::OnTierFinished.Subscribe([this] {
             ++rewardsAnnounced;
             for (const Addition& addition : additions) {
                 if (addition.frame != Time::FrameCount()) continue;
@@ -99,7 +99,7 @@ protected:
                 if (addition.id == "Tickets") tierPaid.tickets += addition.amount;
             }
             additions.clear();
-        });
+        }));
     }
 
     static bool Owns(std::string_view car) {

@@ -42,7 +42,10 @@ public:
         int ranRed = 0;              ///< The same, by a car that had room to stop while it was red.
         int shovedOverRed = 0;       ///< Those that had room to stop and stood on the brake, but were pushed.
         int overturned = 0;
-        int stuck = 0;  ///< Cars that gained no ground for 30 s.
+        int stuck = 0;           ///< Cars that gained no ground for 30 s.
+        int backedUpInLine = 0;  ///< Back-ups begun in the queue before a red light, a car standing just ahead.
+        int redStops = 0;        ///< Stops at a red cell by the first car in its lane.
+        int stoppedShort = 0;    ///< Of those, the ones more than 2 m short of the cell.
         double seconds = 0.0;
         double policeSeconds = 0.0;  ///< With a patrol car about.
         int mostCars = 0;
@@ -140,7 +143,41 @@ private:
         float lastSeen = 0.0f;
         bool overturned = false;
         bool stuck = false;
+        bool wasReversing = false;
+        bool stoodAtRed = false;
+        bool underWay = false;       ///< Since it last stood at a red cell.
+        float standingAtRed = 0.0f;  ///< Seconds, with nothing ahead.
     };
+
+    /// Whether another car stands just ahead of that one, in its lane and heading its way.
+    static bool HasCarJustAhead(const Transform& car) {
+        return std::ranges::any_of(FindAll<CarController>(), [&](const Ref<CarController>& other) {
+            const Transform& theirs = other->GetTransform();
+            const Vec3 local = car.InverseTransformPoint(theirs.Position());
+            return &theirs != &car && local.z > 0.0f && local.z < 12.0f && std::abs(local.x) < 2.0f &&
+                   Dot(theirs.Forward(), car.Forward()) > 0.7f && other->speed < 5.0f;
+        });
+    }
+
+    /// Whether the car stands in a lane that leads to a red light not far ahead.
+    bool IsBeforeARedLight(const Transform& car) const {
+        const Vec3 position = Flatten(car.Position());
+        return std::ranges::any_of(lights, [&](const Light& light) {
+            const float along = Dot(position - light.stop, light.ahead);
+            return light.light->IsRed() && along < 0.0f && along > -kApproach &&
+                   std::abs(Dot(position - light.stop, RightOf(light.ahead))) < kLaneOffset &&
+                   Dot(car.Forward(), light.ahead) > 0.7f;
+        });
+    }
+
+    /// Metres from the car's front bumper on to the cell that it drives to.
+    static float ShortOfItsCell(const SceneObject& object) {
+        const Transform& car = object.GetTransform();
+        const BoxCollider& body = *object.Get<CarController>()->bodyCollider;
+        const float front = body.GetTransform().LocalPosition().z + body.center.z + body.size.z / 2.0f;
+        const Vec3 cell = object.Get<WayPointPathController>()->destantionCell->postion;
+        return Dot(Flatten(cell - car.TransformPoint(kForward * front)), Flatten(car.Forward()));
+    }
 
     const SignalPost& NearestPost(const Vec3& position) const {
         const SignalPost* nearest = &layout.signals.First();
@@ -201,9 +238,37 @@ private:
                 }
             }
         }
+        CheckWaiting(car, object, delta);
         for (Light& light : lights) CheckCrossing(light, car, position, object);
         car.position = position;
         car.lastSeen = now;
+    }
+
+    void CheckWaiting(Car& car, const SceneObject& object, float delta) {
+        const ChaoticBotController& driver = *object.Get<ChaoticBotController>();
+        const Vec3 position = object.GetTransform().Position();
+        if (driver.reversingNow && !car.wasReversing && HasCarJustAhead(object.GetTransform()) &&
+            IsBeforeARedLight(object.GetTransform())) {
+            ++figures.backedUpInLine;
+            fmt::print("a car backed up from the line at ({:.0f}, {:.0f})\n", position.x, position.z);
+        }
+        car.wasReversing = driver.reversingNow;
+        // One that the pool has just put down has not come to the cell.
+        const float speed = object.Get<CarController>()->speed;
+        car.underWay = car.underWay || speed > 10.0f;
+        car.standingAtRed =
+            driver.redLight && speed < 1.0f && driver.rayVelocity == 0.0f ? car.standingAtRed + delta : 0.0f;
+        const bool standsAtRed = car.standingAtRed > 1.0f;
+        if (standsAtRed && !car.stoodAtRed && car.underWay) {
+            car.underWay = false;
+            ++figures.redStops;
+            if (const float gap = ShortOfItsCell(object); gap > 2.0f) {
+                ++figures.stoppedShort;
+                fmt::print("a car stopped {:.1f} m short of a red cell at ({:.0f}, {:.0f})\n", gap, position.x,
+                           position.z);
+            }
+        }
+        car.stoodAtRed = standsAtRed;
     }
 
     void CheckCrossing(Light& light, const Car& car, const Vec3& to, const SceneObject& object) {
@@ -266,7 +331,7 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
     int rammings = 0;
-    PoliceStateManeger::onGettingHit.Subscribe([&] {
+    const Subscription hearingGettingHit = PoliceStateManeger::onGettingHit.Subscribe([&] {
         ++rammings;
         fmt::print("a patrol car and the player touched at ({:.0f}, {:.0f})\n", Position().x, Position().z);
     });
@@ -275,14 +340,18 @@ TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick)
     const TrafficWatch::Figures& figures = watch.Result();
     fmt::print(
         "seed {}: {:.2f} % on the carriageway, {} crossed on red ({} ran a red, {} were pushed over), {} overturned, "
-        "{} stuck, "
+        "{} stuck, {} backed up from a line, {} of {} first at a red cell stopped short of it, "
         "police about {:.1f} % of the drive, at most {} cars\n",
         GetParam(), 100.0 * figures.OnRoadShare(), figures.crossedOnRed, figures.ranRed, figures.shovedOverRed,
-        figures.overturned, figures.stuck, 100.0 * figures.PoliceShare(), figures.mostCars);
+        figures.overturned, figures.stuck, figures.backedUpInLine, figures.stoppedShort, figures.redStops,
+        100.0 * figures.PoliceShare(), figures.mostCars);
     EXPECT_GE(figures.OnRoadShare(), 0.98);
     EXPECT_EQ(figures.ranRed, 0);
     EXPECT_EQ(figures.overturned, 0);
     EXPECT_EQ(figures.stuck, 0);
+    EXPECT_EQ(figures.backedUpInLine, 0);
+    EXPECT_EQ(figures.stoppedShort, 0);
+    EXPECT_GT(figures.redStops, 20);
     EXPECT_GT(figures.PoliceShare(), 0.5);
     EXPECT_GE(figures.mostCars, 8);
 }

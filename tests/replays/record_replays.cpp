@@ -9,7 +9,7 @@
 #include "kits/car/enter_exit.hpp"
 #include "play_support/levels.hpp"
 
-#include <ranges>
+#include <algorithm>
 
 // Whole games played as a player would, by keys and taps, each kept in replays/ as the playtest commands that it gave
 // with their answers. CTest plays them again with `playtest --replay`, which fails at the first answer that differs;
@@ -38,7 +38,8 @@ protected:
         Driver again(replay::StartOfARun(data.Path(), contentFolder));
         replay::Record(again, run);
         again.GetEngine().Quit();
-        const auto lastLook = std::ranges::find(run.steps | std::views::reverse, "state", &replay::Step::command);
+        const auto lastLook = std::find_if(run.steps.rbegin(), run.steps.rend(),
+                                           [](const replay::Step& step) { return step.command == "state"; });
         EXPECT_EQ(lastLook->answer, ending) << "played again from its commands, the run ends elsewhere";
         replay::Write(fmt::format("{}/{}.replay", QUAYSTRIDE_REPLAYS, name), run);
     }
@@ -56,7 +57,9 @@ protected:
         game->Run(2.5f);
         const int coins = PlayerDataManager::GetResourcesValueByID(PlayerResourcesName::Coins);
         WinTheDriftLot();
-        TapWhenReady("WatchAd", 5.0f);
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("WatchAd"); }, 5.0f));
+        game->Transcribe("screen");
+        game->Tap("WatchAd");
         TapWhenReady("CloseAd", 40.0f);
         TapOnceShown("Continue");
         ASSERT_TRUE(game->RunUntil(
@@ -151,6 +154,7 @@ TEST_F(Recording, AHighwayRunWithAWreck) {
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("GiveUp"); }, 240.0f));
     Hold({});
     EXPECT_TRUE(game->ReadScreen().Shows("WRECKED"));
+    game->Transcribe("screen");
     game->Tap("GiveUp");
     ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("MainMenu"); }, 10.0f));
     game->Tap("MainMenu");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/platform/temporary_folder.hpp"
 
@@ -21,6 +22,8 @@ protected:
     void ExpectError(std::string_view text);
     /// Whether any line so far holds `text`.
     bool Logged(std::string_view text) const;
+    /// Holds a listener that the test set up until the test ends.
+    void Keep(Subscription subscription) { kept.push_back(std::move(subscription)); }
 
     const TemporaryFolder temporary;
     const std::string dataFolder;
@@ -28,6 +31,7 @@ protected:
     const std::string contentFolder;
 
 private:
+    std::vector<Subscription> kept;
     std::vector<std::string> lines;
     std::vector<std::string> errors;
 };

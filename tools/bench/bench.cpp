@@ -48,6 +48,7 @@ double ThreadMilliseconds() {
 }
 
 std::filesystem::path& PictureFolder() {
+    // Not PerRun: set once from bench's command line, for all the scenarios that it runs.
     static std::filesystem::path folder;
     return folder;
 }

@@ -23,7 +23,8 @@ void MeasureDrift(DriverSettings settings, Report& report) {
     game.Run(0.5f);
 
     int saves = 0;
-    PlayerResourcesController::OnResourcesAdded.Subscribe([&saves](const std::string&, int) { ++saves; });
+    const Subscription counting =
+        PlayerResourcesController::OnResourcesAdded.Subscribe([&saves](const std::string&, int) { ++saves; });
     game.SetKey("W", true);
     game.Run(2.0f);
     game.SetKey("D", true);

@@ -27,7 +27,7 @@ constexpr float kNightDrive = 75.0f;   ///< Seconds driven in the night city, an
 constexpr float kDayDrive = 35.0f;
 constexpr float kTownSpeed = 50.0f;     ///< km/h.
 constexpr float kRammingSpeed = 45.0f;  ///< km/h.
-constexpr float kDriftFrom = 14.0f;     ///< Metres short of the first corner, where the handbrake goes on.
+constexpr float kDriftFrom = 14.0f;     ///< Metres short of a corner, where the handbrake goes on.
 constexpr float kDriftSeconds = 0.8f;
 constexpr float kPatrolReach = 120.0f;                            ///< Metres within which a patrol car is gone after.
 constexpr float kChaseSeconds = 20.0f;                            ///< Given up after that long without ramming it.
@@ -45,6 +45,7 @@ struct Tally {
     double draws = 0.0;
     double programChanges = 0.0;
     int mostPrograms = 0;
+    int compiledInFirstMinute = 0;
     int count = 0;
 };
 
@@ -81,24 +82,23 @@ public:
         }
     }
 
-    /// Round the benchmark loop from wherever the car stands: a drift at the first corner, then, once a patrol car
-    /// is near, into it at speed, and away with the police behind.
+    /// Round the benchmark loop from wherever the car stands: a drift at the first corner that it comes to, and, as
+    /// soon as a patrol car is near, into it at speed and away with the police behind.
     /// Only the first minute of the first drive is held to the stall limit.
     void Drive(float seconds, Tally& tally, bool first, const std::string& pictureName) {
         const bool hunts = first;
         const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
         FollowLoopFrom(loop);
-        const Vec3 firstCorner = nextCorner;
         float driftLeft = -1.0f;
         float chased = 0.0f;
         float sinceAim = kInfinity;
         Ref<PoliceStateManeger> quarry;
         for (float elapsed = 0.0f; elapsed < seconds; elapsed += game.FrameSeconds()) {
             const Vec3 at = PlayersCar()->GetTransform().Position();
-            if (driftLeft < 0.0f && !drifted && Distance(Flatten(at), Flatten(firstCorner)) < kDriftFrom) {
+            if (driftLeft < 0.0f && !drifted && !quarry && Distance(Flatten(at), Flatten(nextCorner)) < kDriftFrom) {
                 driftLeft = kDriftSeconds;
             }
-            if (hunts && !rammed && !quarry && drifted && chased == 0.0f) quarry = NearestPatrol(at);
+            if (hunts && !rammed && !quarry && chased == 0.0f) quarry = NearestPatrol(at);
             if (quarry && !rammed) {
                 chased += game.FrameSeconds();
                 sinceAim += game.FrameSeconds();
@@ -169,8 +169,11 @@ private:
         const double wall = tally.frames.Measure([&] { DrawFrame(); });
         tally.mainMilliseconds += ThreadMilliseconds() - main;
         tally.cpuMilliseconds += 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-        if (inFirstMinute) tally.worstFirstMinute = std::max(tally.worstFirstMinute, wall);
         const render::FrameStats& stats = render::LastFrameStats();
+        if (inFirstMinute) {
+            tally.worstFirstMinute = std::max(tally.worstFirstMinute, wall);
+            tally.compiledInFirstMinute += stats.compiled;
+        }
         tally.triangles += stats.triangles;
         tally.shadowTriangles += stats.shadowTriangles;
         tally.draws += stats.draws;
@@ -212,6 +215,7 @@ void Play(DriverSettings settings, QualityLevel quality, std::string_view name, 
     report.Add("play_p50_ms_" + suffix, tally.frames.Percentile(0.5));
     report.Add("play_p99_ms_" + suffix, tally.frames.Percentile(0.99));
     report.Add("play_first_minute_worst_ms_" + suffix, tally.worstFirstMinute);
+    report.Add("play_first_minute_compiles_" + suffix, tally.compiledInFirstMinute);
     report.Add("play_main_ms_" + suffix, perFrame(&Tally::mainMilliseconds));
     report.Add("play_cpu_ms_" + suffix, perFrame(&Tally::cpuMilliseconds));
     report.Add("play_triangles_" + suffix, perFrame(&Tally::triangles));

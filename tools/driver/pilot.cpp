@@ -170,6 +170,20 @@ void Pilot::LayRoute(const Vec3& start) {
     }
     AddStationsTo(corners.Last(), cruise);
     if (Distance(route.Last().position, corners.Last()) > kSpacing / 10.0f) route.Add({corners.Last(), cruise});
+    if (leg.roadWidth > 0.0f) {
+        for (Station& station : route) {
+            float nearest = kInfinity;
+            for (int i = 1; i < centres.Count(); ++i) {
+                const Vec3 along = centres[i] - centres[i - 1];
+                const float t = Clamp01(Dot(station.position - centres[i - 1], along) / LengthSquared(along));
+                const Vec3 offset = station.position - (centres[i - 1] + along * t);
+                if (Length(offset) < std::abs(nearest)) {
+                    nearest = Length(offset) * (Dot(offset, RightOf(along)) < 0.0f ? -1.0f : 1.0f);
+                }
+            }
+            station.offLine = nearest;
+        }
+    }
 
     for (int i = route.Count() - 1; i >= 0; --i) {
         const bool creeps = leg.stops && RouteLength() - static_cast<float>(i) * kSpacing <= kCreepDistance;
@@ -229,7 +243,19 @@ float Pilot::LookOut(const CarController& car) {
         if (std::abs(right + aside) > kLaneHalfWidth) continue;
         most = std::min(most, std::sqrt(Square(pace) + 2.0f * leg.braking * std::max(gap - kGap, 0.0f)));
     }
-    aside = MoveTowards(aside, passes ? kPassingSide : 0.0f, kSwingRate * game.FrameSeconds());
+    // Only where the road runs straight on for as far as it looks: in a bend the line already uses the road's width.
+    const float cruise = leg.speed / kKmhPerMetreASecond;
+    for (float along = progress; passes && along <= progress + reach; along += kSpacing) {
+        passes = route[Clamp(RoundToInt(along / kSpacing), 0, route.Count() - 1)].speedLimit >= cruise;
+    }
+    // On a racing line it keeps to the road: it swings to the side with more room, and no further than the road goes.
+    float swing = kPassingSide;
+    if (leg.roadWidth > 0.0f) {
+        const float offLine = route[Clamp(RoundToInt(progress / kSpacing), 0, route.Count() - 1)].offLine;
+        swing =
+            Clamp(kPassingSide * (offLine >= 0.0f ? 1.0f : -1.0f), offLine - leg.roadWidth, offLine + leg.roadWidth);
+    }
+    aside = MoveTowards(aside, passes ? swing : 0.0f, kSwingRate * game.FrameSeconds());
     return passes ? std::max(most, slow) : most;
 }
 

@@ -54,6 +54,7 @@ private:
     struct Station {
         Vec3 position;
         float speedLimit = 0.0f;  ///< Metres a second.
+        float offLine = 0.0f;     ///< Metres to the right of the line through the leg's points: of its racing line.
     };
 
     void LayRoute(const Vec3& start);

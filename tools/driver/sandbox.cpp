@@ -136,7 +136,7 @@ void BuildSandbox() {
     dropper.name = Field(NamedRow(panel, "Owner", "person"), "Owner", "Nobody", wide);
     Toggle& sparks = Switch(NamedRow(panel, "Sparks", "flare"), "Sparks");
     sparks.SetOn(true);
-    sparks.OnValueChanged.Subscribe([fountain](bool on) { fountain->Owner().SetActive(on); });
+    sparks.OnValueChanged.Subscribe(&sparks, [fountain](bool on) { fountain->Owner().SetActive(on); });
     dropper.log = ScrollArea(panel, "Log", Layout::Flow::Column, Sized(0.0f, 160.0f));
     PrimaryButton(panel, {"Drop", "DROP", "download", "Space"}).Wire(dropper, &Dropper::Drop);
 }

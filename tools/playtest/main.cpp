@@ -7,6 +7,8 @@
 #include "engine/scene/application.hpp"
 #include "scenes/catalogue.hpp"
 
+#include <fmt/format.h>
+
 #include <iostream>
 
 int main(int argc, char** argv) {

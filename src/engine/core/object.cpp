@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,8 +61,20 @@ void ThrowEmptyRef(const std::type_info& pointerType) {
     throw std::runtime_error(fmt::format("went through an empty Ref<{}>", name));
 }
 
+namespace {
+
+// Not PerRun: set only while a callback runs.
+Handle guarded;
+
+}  // namespace
+
+Handle GuardedObject() { return guarded; }
+
 bool Guard(const Object* culprit, FunctionRef<void()> callback) {
     const Ref<const Object> suspect = culprit;
+    const auto restore = [](const Handle* outer) { guarded = *outer; };
+    const Handle outer = std::exchange(guarded, culprit != nullptr ? culprit->GetHandle() : Handle());
+    const std::unique_ptr<const Handle, decltype(restore)> restoring(&outer, restore);
     try {
         callback();
         return true;

@@ -48,6 +48,8 @@ std::string TypeName(const std::type_info& type);
 /// The edge of a callback: runs it, and turns an exception into an error line that names `culprit` (may be null).
 /// Returns whether the callback ran to its end.
 bool Guard(const Object* culprit, FunctionRef<void()> callback);
+/// The culprit of the innermost Guard that is running; unset outside callbacks.
+Handle GuardedObject();
 
 /// A weak handle that reads as empty once its target is destroyed. Going through an empty one throws.
 /// T is an Object, or an interface that one implements; it may be incomplete wherever no Ref is made from a pointer.

@@ -50,13 +50,16 @@ struct Devices {
     Devices() {
         OnFramePhase(FramePhase::Input, [this] { BeginFrame(); });
         // The window hears of no release while it is in the background.
-        Application::OnFocus.Subscribe([](bool focused) {
+        focusLost = Application::OnFocus.Subscribe([](bool focused) {
             if (!focused) inject::ReleaseAll();
         });
-        Application::OnPause.Subscribe([](bool paused) {
+        pausing = Application::OnPause.Subscribe([](bool paused) {
             if (paused) inject::ReleaseAll();
         });
     }
+
+    Subscription focusLost;
+    Subscription pausing;
 
     void BeginFrame() {
         keys.changed.reset();

@@ -5,6 +5,7 @@
 #include "engine/render/scene_pass_internal.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 #include <optional>
 
@@ -61,7 +62,9 @@ public:
         if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
 
         *lastStats = {};
+        WarmUpAfterLoads();
         const int64_t changesBefore = gl::ProgramChanges();
+        const int64_t linkedBefore = gl::ProgramsLinked();
         DrawCameras();
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
@@ -70,9 +73,23 @@ public:
         BindOutput();
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
+        lastStats->compiled = static_cast<int>(gl::ProgramsLinked() - linkedBefore);
     }
 
 private:
+    /// A scene is built behind the loading screen, and the first frame after it can take the driver's first-use work;
+    /// so can the first frame of a run.
+    void WarmUpAfterLoads() {
+        List<Ref<Scene>> loaded = SceneManager::Loaded();
+        // A scene that was unloaded reads as empty, so one built in its place is new even at the same address.
+        const auto isNew = [&](const Ref<Scene>& scene) {
+            return std::ranges::none_of(*warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
+        };
+        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) scenePass.WarmUpNextCamera();
+        *warmedFor = std::move(loaded);
+        *warmedUp = true;
+    }
+
     void PaintOverlay(int width, int height) {
         std::optional<GLuint> blurred;
         const auto blurredScene = [&] {
@@ -114,6 +131,8 @@ private:
     }
 
     ScenePass scenePass;
+    PerRun<List<Ref<Scene>>> warmedFor;  ///< The scenes loaded at the last frame.
+    PerRun<bool> warmedUp;
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};
     gl::Target hiddenScreen;

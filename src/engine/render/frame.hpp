@@ -12,6 +12,7 @@ struct FrameStats {
     int draws = 0;
     int programChanges = 0;  ///< Draws after which another program had to be put in use, in every pass.
     int programs = 0;        ///< The lit and unlit surface programs compiled and kept.
+    int compiled = 0;        ///< Programs compiled for this frame, each a stall of a frame or more in software.
 };
 
 /// Draws every camera and then the overlay, for `Window::Present` to show. Opens a hidden window if none is open, and

@@ -61,7 +61,18 @@ void Delete(Kind kind, GLuint name) {
     }
 }
 
+namespace {
+
+// Not PerRun: counts that are only ever read as differences within a run, and the program is put in use at every
+// call; what a run leaves here costs the next at most one change counted too many. Use() is called for every draw.
+GLuint programInUse = 0;
+int64_t programChanges = 0;
+int64_t programsLinked = 0;
+
+}  // namespace
+
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+    ++programsLinked;
     Attach(Name(), GL_VERTEX_SHADER, name, vertexSource);
     Attach(Name(), GL_FRAGMENT_SHADER, name, fragmentSource);
     glLinkProgram(Name());
@@ -86,13 +97,6 @@ bool RastersInSoftware() {
                                [&](std::string_view software) { return name.find(software) != name.npos; });
 }
 
-namespace {
-
-GLuint programInUse = 0;
-int64_t programChanges = 0;
-
-}  // namespace
-
 void Program::Use() const {
     if (handle.Name() != programInUse) ++programChanges;
     programInUse = handle.Name();
@@ -100,6 +104,8 @@ void Program::Use() const {
 }
 
 int64_t ProgramChanges() { return programChanges; }
+
+int64_t ProgramsLinked() { return programsLinked; }
 
 void ResetState() {
     for (const GLenum capability :

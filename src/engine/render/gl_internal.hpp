@@ -62,6 +62,8 @@ private:
 
 /// How many times `Program::Use` has changed the program in use.
 int64_t ProgramChanges();
+/// How many programs have been compiled and linked.
+int64_t ProgramsLinked();
 
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 

@@ -1,8 +1,12 @@
 #include "engine/render/scene_pass_internal.hpp"
 
+#include "engine/render/mesh_builder.hpp"
+#include "engine/scene/scene_manager.hpp"
+
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <set>
 #include <string_view>
 
 namespace render {
@@ -126,6 +130,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
     std::ranges::copy_if(items, std::back_inserter(occluders), IsOccluder);
     depth.Draw(occluders, uniforms.viewProjection, view.eye, stats);
     BindEnvironment(uniforms);
+    if (!toTexture && std::exchange(warmUpPending, false)) WarmUp();
     DrawItems(std::span(items).first(opaqueCount), stats);
     if (camera.background == Camera::Background::Sky) {
         sky.Draw(CurrentEnvironment().sky, uniforms.viewProjection, toTexture);
@@ -250,6 +255,39 @@ void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
         glUniform1i(program->lightCount, kVectorsPerLight * lightCount);
         Submit(item, stats);
     }
+}
+
+void ScenePass::WarmUp() {
+    if (!warmUpMesh) {
+        MeshBuilder builder;
+        builder.Triangle({0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+        warmUpMesh = builder.Build();
+    }
+    // Behind the eye, so that nothing of it is drawn; the driver compiles for a draw all the same.
+    const Mat4 behind = Compose(view.eye - view.rotation * kForward * 10.0f, view.rotation);
+    // By night the cars' lamps soon reach nearly everything, and the program with lights serves every draw.
+    SceneFeatures lit = features;
+    lit.lights = features.lamps;
+
+    std::set<std::tuple<const Shader*, BlendMode, bool, bool, bool, bool>> seen;
+    DrawList warmUps;
+    SceneManager::ForEachRoot([&](const SceneObject& root) {
+        for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
+            for (const MaterialPtr& material : renderer->materials) {
+                if (!material || !material->shader) continue;
+                const auto kind =
+                    std::tuple(material->shader.get(), material->blend, material->twoSided, material->depthTest,
+                               material->decalLayer != 0, material->mainTexture != nullptr);
+                if (!seen.insert(kind).second) continue;
+                if (lit.lights) programs.For(*material, lit);
+                warmUps.push_back({warmUpMesh.get(), &warmUpMesh->Parts().front(), material.get(), behind,
+                                   Bounds::Around(behind[3], Vec3(1.0f)), 10.0f, 1.0f});
+            }
+        }
+    });
+    FrameStats unseen;
+    DrawItems(warmUps, unseen);
+    gl::ResetState();
 }
 
 void ScenePass::SetBlending(const DrawItem& item, const SurfaceProgram& program) const {

@@ -19,6 +19,9 @@ public:
     void Draw(const Camera& camera, const gl::Target& screenTarget, FrameStats& stats);
     /// After every camera of a frame.
     void EndFrame(FrameStats& stats);
+    /// Has the next camera that draws to the screen first put every material of the loaded scenes to use once, shown
+    /// or not, so that the driver compiles now what it would otherwise compile as each comes into view.
+    void WarmUpNextCamera() { warmUpPending = true; }
 
 private:
     /// A point or spot light as the shader takes it; see `uLights`.
@@ -39,6 +42,7 @@ private:
     void DropHiddenItems(const Camera& camera);
     void GatherLights(const Camera& camera, const Frustum& frustum);
     void DrawItems(std::span<const DrawItem> range, FrameStats& stats);
+    void WarmUp();
     void SetBlending(const DrawItem& item, const SurfaceProgram& program) const;
     /// Fills `chosen` with the lights that reach the item, and gives their number.
     int ChooseLights(const DrawItem& item, std::span<LightUniforms> chosen) const;
@@ -55,6 +59,8 @@ private:
     SceneFeatures features;
     bool toTexture = false;
     bool drewShadows = false;  ///< In this frame, by any camera.
+    bool warmUpPending = false;
+    MeshPtr warmUpMesh;
     DrawList items;
     DrawList occluders;
     OcclusionBuffer occlusion;

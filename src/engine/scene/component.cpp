@@ -38,7 +38,4 @@ void Component::AddCall(MethodKey method, float delay, std::optional<float> inte
     scheduler::AddCall(*this, method, delay, interval, std::move(call));
 }
 
-void Component::StopListening() {
-    for (Subscription& subscription : listening) subscription.Cancel();
-    listening.clear();
-}
+void Component::StopListening() { listening.clear(); }

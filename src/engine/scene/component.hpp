@@ -48,7 +48,7 @@ public:
     /// all of the event's arguments or none. For longer, use `event.Subscribe(this, handler)`.
     template <class F, class... Args>
     void Listen(Event<Args...>& event, F handler) {
-        listening.push_back(event.Subscribe(this, std::move(handler)));
+        listening.push_back(event.SubscribeWhileHeld(this, std::move(handler)));
     }
 
     /// Runs it to its first wait. It ends when the object is deactivated, and so never starts on an inactive one.

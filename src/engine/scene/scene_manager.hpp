@@ -40,6 +40,14 @@ struct SceneOperation {
     Event<const SceneOperation&> OnCompleted;
 
     float Progress() const { return isDone ? 1.0f : 0.0f; }
+    /// Calls `then` as it completes: a listener that the operation holds, for one that has no object to own it.
+    template <class F>
+    void Then(F then) {
+        followUps.push_back(OnCompleted.Subscribe(std::move(then)));
+    }
+
+private:
+    std::vector<Subscription> followUps;
 };
 
 /// Loads and unloads scenes at the start of later frames: first in, first out, and one load a frame.

@@ -14,6 +14,7 @@ struct State {
     bool started = false;
     bool remoteConfigsReady = false;
     std::map<Dimension, List<std::string>> allowedValues;
+    std::vector<Subscription> impressions;
 };
 
 PerRun<State> state;
@@ -31,8 +32,8 @@ void Start() {
 
 void RecordAdImpressions() {
     for (const ads::Format format : {ads::Format::Interstitial, ads::Format::Rewarded}) {
-        ads::Reports(format).OnRevenuePaid.Subscribe(
-            [](const ads::AdReport& report) { backend::Record("impression", report.unitId, ToText(report.revenue)); });
+        state->impressions.push_back(ads::Reports(format).OnRevenuePaid.Subscribe(
+            [](const ads::AdReport& report) { backend::Record("impression", report.unitId, ToText(report.revenue)); }));
     }
 }
 

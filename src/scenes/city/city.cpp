@@ -4,6 +4,7 @@
 #include "engine/render/light.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
+#include "game/vehicle/destructibles/reset_colider.hpp"
 #include "scenes/city/city_lighting.hpp"
 #include "scenes/city/city_props.hpp"
 #include "scenes/sound/scene_sound.hpp"
@@ -60,6 +61,19 @@ void AddWalls(SceneObject& root, const CityLayout& layout, city::Solids solids) 
     }
 }
 
+/// Under the ground slab and well beyond the walls: a body that has fallen through the ground is lifted back onto it,
+/// where it fell.
+void AddFallCatcher(SceneObject& root, const CityLayout& layout) {
+    constexpr float kTop = -kGroundThickness - 2.0f;  ///< Metres.
+    constexpr float kDepth = 30.0f;
+    constexpr float kBeyondTheWalls = 100.0f;
+    const Rect area = city::Grown(layout.limits, kBeyondTheWalls);
+    SceneObject& catcher = root.AddChild("FallCatcher", city::OnGround(area.Center(), kTop - kDepth / 2.0f));
+    catcher.SetLayer(layers::kZone);
+    catcher.Add<BoxCollider>(city::OnGround(area.Size(), kDepth)).isTrigger = true;
+    catcher.Add<ResetColider>();
+}
+
 /// A thin trigger across each mouth, which turns the tunnel's echo on and off.
 void AddTunnelMouths(SceneObject& root, const CityLayout& layout) {
     constexpr float kThickness = 0.5f;
@@ -87,6 +101,7 @@ CityScene BuildCity(TimeOfDay time) {
 
     scene.props = AddProps(root, layout);
     AddTunnelMouths(root, layout);
+    AddFallCatcher(root, layout);
     scene.presets = AddDayAndNight(scene, time);
     return scene;
 }

@@ -36,12 +36,13 @@ SceneObject& DrivingFace(SceneObject& parent, DrivingControl control, ButtonInfo
     SceneObject& face = ControlFace(parent, info, place, radius);
     const Ref<Image> glass = face.Get<Image>();
     const Gradient lit{Lerp(kInk, color, 0.45f).WithAlpha(0.9f), Lerp(kInk, color, 0.8f).WithAlpha(0.9f)};
-    face.Add<DrivingButton>(control).OnDownChanged.Subscribe(
-        [glass, color, lit, dark = glass->gradient, rim = glass->borderColor](bool down) {
-            glass->gradient = down ? lit : dark;
-            glass->borderColor = down ? color : rim;
-            glass->GetTransform().SetLocalScale(Vec3(down ? kPressedScale : 1.0f));
-        });
+    DrivingButton& button = face.Add<DrivingButton>(control);
+    button.OnDownChanged.Subscribe(&button,
+                                   [glass, color, lit, dark = glass->gradient, rim = glass->borderColor](bool down) {
+                                       glass->gradient = down ? lit : dark;
+                                       glass->borderColor = down ? color : rim;
+                                       glass->GetTransform().SetLocalScale(Vec3(down ? kPressedScale : 1.0f));
+                                   });
     return face;
 }
 

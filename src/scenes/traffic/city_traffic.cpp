@@ -12,6 +12,7 @@
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/drivers/police_bot_controller.hpp"
+#include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/nav_mesh_path_controller.hpp"
 #include "game/traffic/paths/spline_path_controller.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
@@ -53,7 +54,7 @@ constexpr float kSweepRadius = 80.0f;
 constexpr float kSweepAhead = 20.0f;
 constexpr float kCarSeparation = 8.0f;
 constexpr float kAgroHeat = 30.0f;
-constexpr float kCoolingDownHeat = 80.0f;
+constexpr float kCoolingDownHeat = 160.0f;
 constexpr float kFirstReinforcement = 30.0f;  ///< Seconds.
 constexpr int kTrafficCap = 10;
 constexpr int kPoliceCap = 2;
@@ -78,6 +79,32 @@ Chassis AddAiChassis(SceneObject& root, CarShape shape) {
 
 CarModel AddAiLooks(const Chassis& chassis, CarShape shape, std::optional<Color> paint) {
     return AddCarModel(chassis, shape, {.detail = CarDetail::Traffic, .paint = paint, .fadeDistance = kTrafficFade});
+}
+
+/// The streets beside the hotel, where the valets drive guests' cars in and out of its service yard and car park:
+/// traffic slows along them, either side of each gate.
+void AddSlowDownZones(const CityLayout& layout) {
+    constexpr float kAlongTheStreet = 20.0f;  ///< Metres either side of a gate.
+    constexpr float kReachOfAGate = 4.0f;     ///< Metres from a gate to the yard that it leads to.
+    constexpr float kZoneHeight = 4.0f;       ///< Metres.
+    constexpr float kHotelGateSpeed = 15.0f;  ///< km/h.
+    const auto meet = [](const Rect& a, const Rect& b) { return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)}; };
+    const auto isArea = [](const Rect& rect) { return rect.Size().x > 0.0f && rect.Size().y > 0.0f; };
+    const HotelLayout& hotel = layout.hotel;
+    for (const Rect& gate : layout.gates) {
+        const Rect touching = city::Grown(gate, kReachOfAGate);
+        if (!isArea(meet(touching, hotel.serviceYard)) && !isArea(meet(touching, hotel.carPark))) continue;
+        for (const Street& street : layout.streets) {
+            const Rect road = layout.RoadOf(street);
+            if (!isArea(meet(touching, road))) continue;
+            const Rect zone = meet(road, city::Grown(gate, kAlongTheStreet));
+            SceneObject& object = SceneObject::Create("SlowDownZone");
+            object.SetLayer(layers::kZone);
+            object.GetTransform().SetPosition(city::OnGround(zone.Center(), kZoneHeight / 2.0f));
+            object.Add<BoxCollider>(city::OnGround(zone.Size(), kZoneHeight)).isTrigger = true;
+            object.Add<SlowDownZone>().slowDownSpeed = kHotelGateSpeed;
+        }
+    }
 }
 
 /// A driver that keeps its lane and brakes for what is ahead of it.
@@ -242,6 +269,7 @@ const TrafficTemplates& TrafficTemplates::Get() {
 AIManager& BuildCityTraffic(const CityLayout& layout) {
     auto& routes = BuildTrafficGraph(layout);
     AddPursuitMesh(layout);
+    AddSlowDownZones(layout);
 
     const TrafficTemplates& templates = TrafficTemplates::Get();
     SceneObject& object = SceneObject::Create("AIManager");

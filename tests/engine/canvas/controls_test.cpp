@@ -18,7 +18,8 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
     slider.fill = slider.Get<Image>();
     slider.SetRange(0.0f, 8.0f);
     std::vector<float> values;
-    slider.OnValueChanged.Subscribe([&](float value) { values.push_back(value); });
+    const Subscription hearingValueChanged =
+        slider.OnValueChanged.Subscribe([&](float value) { values.push_back(value); });
 
     Drag({200, 50}, {900, 400});
     slider.SetValue(8.0f);

@@ -71,7 +71,7 @@ TEST_F(PointerTest, AButtonRunsAllItsCallsInOrderEvenWhenOneHidesItOrThrows) {
     auto& button = Box(root, "Button").Add<Button>();
     auto& recorder = button.Owner().Add<Recorder>();
     std::vector<int> order;
-    button.OnClick.Subscribe([&] { order.push_back(2); });
+    const Subscription hearingClick = button.OnClick.Subscribe([&] { order.push_back(2); });
     button.Wire(button.Owner(), &SceneObject::SetActive, false)
         .Wire([] { Ref<Button>()->interactable = false; })
         .Wire([&] { order.push_back(1); });

@@ -12,6 +12,18 @@ struct Ear final : Component {
     void HandleRing(int times) { heard += times; }
 };
 
+/// Hears through a subscription that it holds, made as it was created.
+struct Bell final : Component {
+    static inline Event<std::string, Ref<Bell>> OnToll;
+
+    int tolls = 0;
+    Subscription tolling;
+
+    void OnCreate() override {
+        tolling = OnToll.Subscribe([this] { ++tolls; });
+    }
+};
+
 using EventTest = EngineTest;
 
 TEST_F(EventTest, ADeliveryIsReentrantAndKeepsToItsSnapshot) {
@@ -19,12 +31,12 @@ TEST_F(EventTest, ADeliveryIsReentrantAndKeepsToItsSnapshot) {
     Event<int> event;
     Subscription second;
     auto owner = std::make_unique<Object>();
-    event.Subscribe([&](int depth) {
+    const Subscription hearingEvent = event.Subscribe([&](int depth) {
         trace.Add(fmt::format("first{}", depth));
         if (depth > 0) return;
         second.Cancel();
         owner.reset();
-        event.Subscribe([&](int seen) { trace.Add(fmt::format("late{}", seen)); });
+        const Subscription hearingEvent2 = event.Subscribe([&](int seen) { trace.Add(fmt::format("late{}", seen)); });
         event.Raise(1);
     });
     second = event.Subscribe([&](int depth) { trace.Add(fmt::format("removed{}", depth)); });
@@ -54,12 +66,60 @@ TEST_F(EventTest, AListenerMayThrowOrDestroyTheEvent) {
     bool reached = false;
     event->Subscribe(&Spawn<Ear>(), [] { throw std::runtime_error("deaf"); });
     Subscription closer = event->Subscribe([&] { event.reset(); });
-    event->Subscribe([&] { reached = true; });
+    const Subscription reaching = event->Subscribe([&] { reached = true; });
 
     event->Raise();
     closer.Cancel();
     EXPECT_TRUE(reached);
     ExpectError("Ear': deaf");
+}
+
+TEST_F(EventTest, AListenerWithoutAnOwnerLastsAsLongAsItsSubscriptionIsHeld) {
+    Event<> event;
+    int heard = 0;
+    {
+        Subscription held = event.Subscribe([&] { ++heard; });
+        const Subscription moved = std::move(held);
+        event.Raise();
+        held = event.Subscribe([&] { heard += 10; });
+        held = event.Subscribe([&] { heard += 100; });
+        event.Raise();
+    }
+    event.Raise();
+    EXPECT_EQ(heard, 102);
+    EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST_F(EventTest, AListenerHeldWhileItsOwnerLivesEndsWithWhicheverGoesFirst) {
+    Event<> event;
+    int heard = 0;
+    Ear& dropped = Spawn<Ear>();
+    Subscription held = event.SubscribeWhileHeld(&dropped, [&] { ++heard; });
+    Ear& destroyed = Spawn<Ear>();
+    const Subscription kept = event.SubscribeWhileHeld(&destroyed, [&] { heard += 10; });
+    held = {};
+    Destroy(destroyed.Owner());
+    Step();
+    event.Raise();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST_F(EventTest, AnObjectHearsWhatItOwnsAndWhatItsCallbacksSubscribedAndNothingOnceItIsGone) {
+    Ear& ear = Spawn<Ear>();
+    Bell& bell = Spawn<Bell>();
+    const std::vector<HeardEvent> heard = EventBase::HeardBy(bell.GetHandle());
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(EventBase::HeardBy(ear.GetHandle()).size(), 1U);
+    EXPECT_TRUE(heard[0].RaiseWithDefaults());
+    EXPECT_EQ(bell.tolls, 1);
+
+    const Handle gone = bell.GetHandle();
+    Destroy(bell.Owner());
+    Step();
+    EXPECT_EQ(heard[0].ListenersOf(gone), 0);
+    EXPECT_TRUE(heard[0].RaiseWithDefaults());
+    EXPECT_TRUE(EventBase::HeardBy(gone).empty());
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {
     const MaterialPtr glossy = Material::Glossy(kBlue);
     // Near and far in turn, as nearest-first drawing would take them.
     for (int i = 0; i < 6; ++i) AddTile({-10.0f + 4.0f * i, 0, -2.0f + 0.5f * i}, 2, i % 2 == 0 ? matte : glossy);
+    render::DrawFrame();  // The first frame of a run also warms up.
     render::DrawFrame();
     const int mixed = render::LastFrameStats().programChanges;
     EXPECT_GT(mixed, 0);
@@ -216,4 +217,19 @@ TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {
     for (int i = 0; i < 6; ++i) AddTile({-10.0f + 4.0f * i, 0, 6.0f}, 2, i % 2 == 0 ? matte : glossy);
     render::DrawFrame();
     EXPECT_EQ(render::LastFrameStats().programChanges, mixed) << "twice the draws, and no more changes";
+}
+
+TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItShows) {
+    // A shader of its own, which no earlier frame can have compiled.
+    const ShaderPtr shader = MakeShader({"Parked", Shading::Glossy, "void surface(inout Surface s) {}"});
+    AddTile({-5, 0, 0}, 4, Material::Matte(kRed));
+    MeshRenderer& parked = AddTile({5, 0, 0}, 4, Material::Create("Parked", shader));
+    parked.OwnMaterial()->color = kBlue;
+    parked.Owner().SetActive(false);
+    EXPECT_THAT(Seen({5, 0, 0}), IsNear({}, 0.02f)) << "nothing of the warming up shows";
+    EXPECT_GT(render::LastFrameStats().compiled, 0);
+
+    parked.Owner().SetActive(true);
+    EXPECT_GT(Seen({5, 0, 0}).z, 0.1f);
+    EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }

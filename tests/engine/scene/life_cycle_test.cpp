@@ -152,7 +152,7 @@ TEST_F(LifeCycleTest, PhysicsStepsFollowGameTime) {
 TEST_F(LifeCycleTest, ARestartLeavesNothingBehind) {
     static PerRun<int> lives{5};
     static Event<> onHit;
-    onHit.Subscribe([] { --*lives; });
+    const Subscription hearingHit = onHit.Subscribe([] { --*lives; });
     onHit.Raise();
     pair.Instantiate();
     Run(1.0f);

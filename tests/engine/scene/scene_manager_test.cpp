@@ -17,8 +17,8 @@ protected:
                 });
             });
         }
-        SceneManager::OnSceneLoaded.Subscribe([this](Scene& scene) { trace.Add(scene.name + ".loaded"); });
-        SceneManager::OnSceneUnloaded.Subscribe([this](Scene& scene) { trace.Add(scene.name + ".unloaded"); });
+        Keep(SceneManager::OnSceneLoaded.Subscribe([this](Scene& scene) { trace.Add(scene.name + ".loaded"); }));
+        Keep(SceneManager::OnSceneUnloaded.Subscribe([this](Scene& scene) { trace.Add(scene.name + ".unloaded"); }));
     }
 
     Trace trace;

@@ -18,9 +18,9 @@ protected:
         Spawn<GameStatesticsManager>();
         game = GameManager::Instance();
         player = Spawn<PlayerManager>();
-        PlayerManager::GameStateChanged.Subscribe([this](GameState state, GameState old) {
+        Keep(PlayerManager::GameStateChanged.Subscribe([this](GameState state, GameState old) {
             changes.push_back(fmt::format("{}>{}", EnumName(old), EnumName(state)));
-        });
+        }));
         Step();
     }
 
@@ -39,9 +39,10 @@ TEST_F(GameStateTest, ALevelIsPlayedPausedLostAndReplayed) {
     player->PauseGamePlay();
     EXPECT_EQ(game->GetGameState(), GameState::Playing);
     player->SetTotalHitsLeft(0);
-    PlayerManager::GameStateChanged.Subscribe([](GameState state, GameState) {
-        if (state == GameState::PreGameOver) Record().playerName = "Scored";
-    });
+    const Subscription hearingGameStateChanged2 =
+        PlayerManager::GameStateChanged.Subscribe([](GameState state, GameState) {
+            if (state == GameState::PreGameOver) Record().playerName = "Scored";
+        });
     PlayerManager::PlayerLose();
     EXPECT_THAT(StoredText(), testing::HasSubstr("Scored"));
 

@@ -25,7 +25,7 @@ protected:
         Step();
         loader = Spawn<ScenesLoaderManager>();
         bar = Spawn<ProgressBarController>([](auto& made) { made.TitleLoadingScreen = SceneObject::Create("Screen"); });
-        bar->OnLoadingComplete.Subscribe([this] { ++completions; });
+        Keep(bar->OnLoadingComplete.Subscribe([this] { ++completions; }));
         SaveDataManager::SaveData().hasPlayedHisFirstLevel = true;
     }
 
@@ -43,7 +43,8 @@ protected:
 
 TEST_F(LoadingTest, TheMenuAndOneGameplaySceneTakeTurnsByEitherRoad) {
     int activations = 0;
-    ScenesLoaderManager::OnGamePlaySceneSetActive.Subscribe([&] { ++activations; });
+    const Subscription hearingGamePlaySceneSetActive =
+        ScenesLoaderManager::OnGamePlaySceneSetActive.Subscribe([&] { ++activations; });
     loader->FirstLoadForTheScenesFromAddressable();
     EXPECT_THAT(Settle(), ElementsAre("Boot", "Core", "MainMenu"));
 

@@ -84,6 +84,17 @@ TEST_F(DebugMenuTest, ControlsAreSortedByClassAndOnlyThoseFlaggedOutliveTheirSce
     EXPECT_FALSE(DebugManager::GetDebug<bool>("Fog"));
 }
 
+TEST_F(DebugMenuTest, TheMenuStopsHearingSceneUnloadsWhenItIsDestroyed) {
+    const int before = SceneManager::OnSceneUnloaded.ListenerCount();
+    DebugManager::Show();
+    Step();
+    EXPECT_EQ(SceneManager::OnSceneUnloaded.ListenerCount(), before + 1);
+    Destroy(DebugManager::Controller().Owner());
+    Step();
+    EXPECT_EQ(SceneManager::OnSceneUnloaded.ListenerCount(), before);
+    DebugManager::Reset();
+}
+
 TEST_F(DebugMenuTest, AReleaseHasNothingThatOpensTheMenu) {
     ASSERT_FALSE(Application::IsDevelopmentBuild());
     Build([] { devtools::BuildDeveloperTools(); });

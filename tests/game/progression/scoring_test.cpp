@@ -52,7 +52,7 @@ TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
     Score().multiplierXToHit = {100.0f, 300.0f, 400.0f};
     Score().multiplierXValue = {1.0f, 1.5f, 3.0f};
     List<float> fills;
-    ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
+    const Subscription hearingAddingScore = ScoreSystem::AddingScore.Subscribe([&](float fill) { fills.Add(fill); });
 
     Stunt(60.0f);
     EXPECT_FLOAT_EQ(Score().currentLevelScore, 60.0f);
@@ -74,7 +74,7 @@ TEST_F(ScoringTest, StuntsClimbTheStepsAndADrainEndsTheComboButKeepsTheScore) {
 
     const float earned = Score().currentLevelScore;
     bool fellOff = false;
-    ScoreSystem::OnPlayerFallingOff.Subscribe([&] { fellOff = true; });
+    const Subscription hearingPlayerFallingOff = ScoreSystem::OnPlayerFallingOff.Subscribe([&] { fellOff = true; });
     Stunt(100.0f);
     Run(Score().fallingTimerCashe + 3.0f);
     EXPECT_TRUE(fellOff);
@@ -95,8 +95,10 @@ TEST_F(ScoringTest, NineStepsUpSoundATenthEachAndTheTenthAWholeMultiplier) {
     Score().multiplierXValue = values;
     List<int> tenths;
     List<int> wholes;
-    ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
-    ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
+    const Subscription hearingFloatMultiplierScoreSound =
+        ScoreSystem::OnFloatMultiplierScoreSound.Subscribe([&](int tenth) { tenths.Add(tenth); });
+    const Subscription hearingAfterMultiplierScoreSound =
+        ScoreSystem::OnAfterMultiplierScoreSound.Subscribe([&](int whole) { wholes.Add(whole); });
 
     while (Score().indexOfMultiplier < 10) Stunt(50.0f);
     EXPECT_EQ(tenths, (List<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -172,7 +174,8 @@ TEST_F(ScoringTest, ALevelUpCarriesTheRestOverOneLevelAFrameAndTheTopDropsPoints
     GameManager::Instance()->levelsRewardScriptableObject = &LevelTable({0, 10, 100, 250});
     Record().reputationLevel = 1.0f;
     List<std::string> levels;
-    RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
+    const Subscription hearingLevelUp =
+        RepHandler::OnLevelUp.Subscribe([&](const std::string& level) { levels.Add(level); });
     RepHandler::Instance()->HandleAddingRep(400);
     Step();
     EXPECT_FLOAT_EQ(Record().reputationFillBar, 4.0f);
@@ -288,7 +291,8 @@ TEST_F(ScoringTest, TheDrivesDoublingPaysItsCoinsOnceForEachOpening) {
     EXPECT_EQ(TextOf(earned), "350");
 
     List<int> announced;
-    FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    const Subscription hearingAddToCash =
+        FreeModeCoinsUIElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
     EndResultWatchAdUIElement::OnGiveRewards.Raise();
     EndResultWatchAdUIElement::OnGiveRewards.Raise();
     Run(1.5f);
@@ -302,7 +306,8 @@ TEST_F(ScoringTest, AnEncountersDoublingPaysTheRewardOnceMore) {
     Score().currentCoinsReward = 120;
     const int coins = Balance("Coins");
     List<int> announced;
-    EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
+    const Subscription hearingAddToCash2 =
+        EncounterCoinsElement::OnAddToCash.Subscribe([&](int value) { announced.Add(value); });
     auto& reward = MakeFigure<RaceEncounterCoinsElement>();
     reward.Open();
     reward.HandleOnOpen();
@@ -394,7 +399,7 @@ TEST_F(ScoringTest, TheHudBarCountsPastFullBarsOnItsScaleAndLeavesTheRecordAlone
 TEST_F(ScoringTest, ACollectorHandsEachScoreOnAtOnceAndCountsItsTotalUpInAboutASecond) {
     auto& collector = Spawn<DreftScoreCollector>();
     List<float> handedOn;
-    collector.OnScoreSet.Subscribe([&](float score) {
+    const Subscription hearingScoreSet = collector.OnScoreSet.Subscribe([&](float score) {
         handedOn.Add(score);
         EXPECT_EQ(collector.GetScore(), 0.0f);
     });
@@ -450,7 +455,8 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
     StartScoring();
     UILogScoreManager& log = MakeManager();
     int shown = 0;
-    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Subscription hearingPlayLogScoreElementSound =
+        UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     const Ref<ScoreLogElementBase> first = log.LogScore(1234.9f, log.nearhitPoolObject);
     const Ref<ScoreLogElementBase> second = log.LogScore(100.0f, log.overtakePoolObject);
     EXPECT_EQ(first->text->text, "1,234");
@@ -536,7 +542,8 @@ TEST_F(PopupTest, OnFootNoPopupShowsAndInTheCarADriftIsOnePopupTwoQuietSecondsAf
     });
     Step();
     int shown = 0;
-    UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
+    const Subscription hearingPlayLogScoreElementSound2 =
+        UILogScoreManager::PlayLogScoreElementSound.Subscribe([&] { ++shown; });
     // On foot, a stunt has no popup.
     NearHitCarCollector::OnNearHitCar.Raise(100.0f);
     EXPECT_EQ(shown, 0);

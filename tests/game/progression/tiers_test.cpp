@@ -17,7 +17,7 @@ protected:
             auto& handler = SceneObject::Create("TierHandler").Add<TierHandler>();
             handler.tierSystemDataBase = assets::LoadFirst<TierSystemDataBase>();
             SceneObject::Create("TierBar").Add<MiniMapTierBarHandler>();
-            TierHandler::OnTierFinished.Subscribe([this] { ++finishes; });
+            Keep(TierHandler::OnTierFinished.Subscribe([this] { ++finishes; }));
         });
         Step();
         finishes = 0;

@@ -28,7 +28,8 @@ struct SlowStep final : IQeueable {
 
 TEST_F(ServicesTest, TheQueueWaitsForEachStepOnceAndPassesThoseThatFail) {
     int finishes = 0;
-    SDKsInitializer::OnAllSDksInitiFinished.Subscribe([&] { ++finishes; });
+    const Subscription hearingAllSDksInitiFinished =
+        SDKsInitializer::OnAllSDksInitiFinished.Subscribe([&] { ++finishes; });
     auto& queue = Spawn<SDKsInitializer>([](SDKsInitializer& made) {
         made.Owner().Add<AdjustQueue>();  // It has no token.
         made.Owner().Add<SlowStep>();

@@ -7,6 +7,7 @@
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
 #include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/drivers/police_bot_controller.hpp"
+#include "game/traffic/lights/traffic_lights.hpp"
 #include "game/traffic/paths/bizer_path_controllers.hpp"
 #include "game/traffic/paths/spline_path_controller.hpp"
 #include "game/traffic/paths/way_point_path_controller.hpp"
@@ -172,7 +173,8 @@ TEST_F(AIPoolsTest, ARacerIsMatchedToThePlayersCarByItsDifficulty) {
     PlayerDrives(200.0f, 500.0f, 4200.0f);
     AIRacingController& pool = *manager->aIRacingController;
     int announced = 0;
-    AIRacingController::OnAddRaceCars.Subscribe([&](PathCompleteCounter&) { ++announced; });
+    const Subscription hearingAddRaceCars =
+        AIRacingController::OnAddRaceCars.Subscribe([&](PathCompleteCounter&) { ++announced; });
     for (const auto& [difficulty, speed, torque] :
          {Case{0, 120.0f, 975.0f}, Case{1, 140.0f, 975.0f}, Case{2, 150.0f, 975.0f}, Case{7, 200.0f, 500.0f}}) {
         SCOPED_TRACE(difficulty);
@@ -306,6 +308,124 @@ TEST_F(AIPoolsTest, ACityCarStoppedByAWallHoldsOnTheHandbrakeAndBacksOutAfterTwo
     EXPECT_GE(driver.resetTime, 2.0f);
     EXPECT_FLOAT_EQ(driver.brakeInput, 1.0f);
     EXPECT_FLOAT_EQ(driver.throttleInput, 0.0f);
+}
+
+/// The city's own cars on the straight street, whose cell at x = 60 stands before a light.
+class CityStreetTest : public AIPoolsTest {
+protected:
+    CityStreetTest() {
+        RegisterGame();
+        Street();
+        Ground();
+        manager->botPathOrignalpreFabs = TrafficTemplates::Get().traffic;
+        stopCell = manager->trafficRoutes->GetWayPointCell(8);
+    }
+
+    /// A car from the city's pool, at rest at that place on the street.
+    SceneObject& CarAt(float x) {
+        Ref<Transform> place;
+        Build([&] {
+            place = SceneObject::Create("Place").GetTransform();
+            place->SetPosition(Vec3(x, 0.0f, 0.0f));
+        });
+        AITrafficController& pool = *manager->aiTrafficController;
+        const int before = pool.activeCars.Count();
+        pool.CreatePathCars(*place);
+        if (pool.activeCars.Count() != before + 1) throw std::logic_error("the city pool did not hand out a car");
+        return pool.activeCars.Last()->GetSceneObject();
+    }
+
+    /// Metres from the car's front bumper to the stop cell, along the street.
+    float ShortOfTheCell(const SceneObject& car) const {
+        const BoxCollider& body = *car.Get<CarController>()->bodyCollider;
+        const float front = body.GetTransform().LocalPosition().z + body.center.z + body.size.z / 2.0f;
+        return stopCell->postion.x - car.GetTransform().TransformPoint(kForward * front).x;
+    }
+
+    Ref<WayPointCell> stopCell;
+};
+
+TEST_F(CityStreetTest, ACarFirstAtARedCellStopsWithinTwoMetresOfItHoweverItComes) {
+    stopCell->isRed = true;
+    // Set off from far back, and from rest at a few car lengths, where it crawls up to the cell.
+    for (const float start : {0.0f, 40.0f, 46.0f, 50.0f}) {
+        SCOPED_TRACE(start);
+        SceneObject& car = CarAt(start);
+        const ChaoticBotController& driver = *car.Get<ChaoticBotController>();
+        const CarController& controller = *car.Get<CarController>();
+        bool both = false;
+        float nearest = kInfinity;
+        Run(4.0f);
+        for (int step = 0; step < 600; ++step) {
+            Step();
+            both = both || (controller.speed < 1.0f && driver.throttleInput > 0.0f && driver.brakeInput > 0.0f);
+            nearest = std::min(nearest, ShortOfTheCell(car));
+        }
+        EXPECT_LT(controller.speed, 1.0f);
+        EXPECT_LT(ShortOfTheCell(car), 2.0f) << "metres short of the cell";
+        EXPECT_GT(nearest, -1.0f) << "it noses into the junction";
+        EXPECT_FALSE(both) << "it stands on the throttle and the brake together";
+        fmt::print("from {:.0f} m it stopped {:.1f} m short of the cell\n", start, ShortOfTheCell(car));
+        manager->aiTrafficController->ForcedRleased(manager->aiTrafficController->activeCars.Last());
+    }
+}
+
+TEST_F(CityStreetTest, CarsQueuedBehindOneAtARedCellWaitWithoutBackingUpAndGoOnAtGreen) {
+    stopCell->isRed = true;
+    List<Ref<SceneObject>> queue;
+    bool backedUp = false;
+    const auto watch = [&](float seconds) {
+        return RunUntil(
+            [&] {
+                for (const Ref<SceneObject>& car : queue)
+                    backedUp = backedUp || car->Get<ChaoticBotController>()->reversingNow;
+                return std::ranges::all_of(
+                    queue, [](const Ref<SceneObject>& car) { return car->GetTransform().Position().x > 62.0f; });
+            },
+            seconds);
+    };
+    // Each comes up to the back of the queue before the next sets off, and then they wait for a while.
+    for (int i = 0; i < 3; ++i) {
+        queue.Add(CarAt(0.0f));
+        watch(12.0f);
+    }
+    watch(20.0f);
+    EXPECT_FALSE(backedUp) << "while it was red";
+    float last = kInfinity;
+    for (const Ref<SceneObject>& car : queue) {
+        const float x = car->GetTransform().Position().x;
+        EXPECT_LT(x, last) << "in a queue, one behind the other";
+        last = x;
+    }
+
+    stopCell->isRed = false;
+    EXPECT_TRUE(watch(10.0f)) << "all go on at green";
+    EXPECT_FALSE(backedUp) << "after it turned green";
+}
+
+TEST_F(CityStreetTest, ACarSlowsToTheSpeedOfASlowDownZoneAlongItAndPicksUpAgainAfterIt) {
+    Build([] {
+        SceneObject& zone = SceneObject::Create("SlowDownZone");
+        zone.SetLayer(layers::kZone);
+        zone.GetTransform().SetPosition({35.0f, 2.0f, 0.0f});
+        zone.Add<BoxCollider>(Vec3(30.0f, 4.0f, 10.0f)).isTrigger = true;
+        zone.Add<SlowDownZone>().slowDownSpeed = 15.0f;
+    });
+    const SceneObject& car = CarAt(-20.0f);
+    const CarController& controller = *car.Get<CarController>();
+    float before = 0.0f, within = 0.0f, after = 0.0f;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const float x = car.GetTransform().Position().x;
+            float& fastest = x < 20.0f ? before : x < 50.0f ? within : after;
+            // The first metres in are for braking.
+            if (x < 20.0f || x > 28.0f) fastest = std::max(fastest, controller.speed);
+            return x > 90.0f;
+        },
+        30.0f));
+    EXPECT_GT(before, 30.0f) << "km/h";
+    EXPECT_LT(within, 17.0f);
+    EXPECT_GT(after, 25.0f);
 }
 
 /// Metres between a stuck car's rear bumper and a wall behind it, farther than its rear rays reach while it stands.
@@ -485,7 +605,8 @@ TEST_F(AIPoolsTest, TheCatchCheckSaysNothingInAFrameWhoseFirstPoliceCarIsAway) {
         }
     });
     std::string heard;
-    checker->OnNearCops.Subscribe([&](bool near) { heard += near ? "near " : "far "; });
+    const Subscription hearingNearCops =
+        checker->OnNearCops.Subscribe([&](bool near) { heard += near ? "near " : "far "; });
     checker->OnSetListOfChasingCars(police);
     Step();
     EXPECT_EQ(heard, "near ");
@@ -514,10 +635,10 @@ protected:
             manager->m_PlayerTransform = player.GetTransform();
         });
         for (const Ref<Transform>& place : Places(2)) manager->aIPoliceTrafficController->CreatePathCars(*place);
-        PoliceStateManeger::OnAgro.Subscribe([this] { heard += "agro "; });
-        PoliceStateManeger::onSearching.Subscribe([this] { heard += "searching "; });
-        AIManager::OnDyanimcChaseStart.Subscribe([this] { heard += "chase "; });
-        AIManager::OnDynamicChaseClose.Subscribe([this] { heard += "escaped "; });
+        Keep(PoliceStateManeger::OnAgro.Subscribe([this] { heard += "agro "; }));
+        Keep(PoliceStateManeger::onSearching.Subscribe([this] { heard += "searching "; }));
+        Keep(AIManager::OnDyanimcChaseStart.Subscribe([this] { heard += "chase "; }));
+        Keep(AIManager::OnDynamicChaseClose.Subscribe([this] { heard += "escaped "; }));
     }
 
     /// The nearer patrol car that far from the player, and the farther 10 m more.

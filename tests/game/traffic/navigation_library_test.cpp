@@ -49,7 +49,7 @@ TEST_F(NavigationLibraryTest, AMoverMovesOnPastACornerOnlyWithinTheThresholdAndH
     EXPECT_EQ(entity.Index(), 2);
 
     int ends = 0;
-    entity.OnReachLastPoint.Subscribe([&](NavEntity&) { ++ends; });
+    const Subscription hearingReachLastPoint = entity.OnReachLastPoint.Subscribe([&](NavEntity&) { ++ends; });
     while (!entity.IsLastPoint()) entity.SetIndex(entity.Index() + 1);
     entity.iterate();
     entity.iterate();

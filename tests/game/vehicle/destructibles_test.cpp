@@ -113,8 +113,8 @@ TEST_F(Destructibles, AKnockedPropFliesOffLeavingTheCarMostOfItsSpeedAndStandsAg
     RigidBody& car = AddCar(-kRight * 2.0f, 0.0f);
     AddScan(car);
     int destroyed = 0, reset = 0;
-    prop.OnDestroyed.Subscribe([&] { ++destroyed; });
-    prop.OnReset.Subscribe([&] { ++reset; });
+    const Subscription hearingDestroyed = prop.OnDestroyed.Subscribe([&] { ++destroyed; });
+    const Subscription hearingReset = prop.OnReset.Subscribe([&] { ++reset; });
     StepToScan();
     car.SetVelocity(kRight * 12.0f);
     ASSERT_TRUE(RunUntil([&] { return prop.IsHit(); }, 1.0f));

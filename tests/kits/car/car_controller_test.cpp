@@ -211,7 +211,7 @@ TEST_F(CarControllerTest, TheEngineStartsOnceAfterAMomentAndCrashesAreSilentAtFi
     car = Park({});
     car->StopEngine();
     int starts = 0;
-    car->OnStartEngineAction.Subscribe([&] { ++starts; });
+    const Subscription hearingStartEngineAction = car->OnStartEngineAction.Subscribe([&] { ++starts; });
     car->StartEngine();
     car->StartEngine();
     EXPECT_FALSE(car->engineRunning);
@@ -228,9 +228,9 @@ TEST_F(CarControllerTest, TheExhaustFlamesUnderBoostAndOnAHardLift) {
     TakeCar();
     CarExhaust& exhaust = CarExhaust::AddTo(car->Owner().AddChild("Pipe"));
     std::string heard;
-    exhaust.OnBoostSound.Subscribe([&] { heard += "boost "; });
-    exhaust.OnFlameSound.Subscribe([&] { heard += "flame "; });
-    exhaust.OnPopSound.Subscribe([&] { heard += "pop "; });
+    const Subscription hearingBoostSound = exhaust.OnBoostSound.Subscribe([&] { heard += "boost "; });
+    const Subscription hearingFlameSound = exhaust.OnFlameSound.Subscribe([&] { heard += "flame "; });
+    const Subscription hearingPopSound = exhaust.OnPopSound.Subscribe([&] { heard += "pop "; });
     Hold({"W", "Left Shift"}, 2.0f);
     EXPECT_TRUE(exhaust.boostFlame->IsActive());
     Hold({"W"});

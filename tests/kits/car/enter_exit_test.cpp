@@ -17,8 +17,8 @@ protected:
                                             static_cast<bool>(who.inVehicle), isPlayers));
             };
         };
-        EnterExitCharacter::OnVehicleEntered.Subscribe(note("entered"));
-        EnterExitCharacter::OnVehicleExited.Subscribe(note("exited"));
+        Keep(EnterExitCharacter::OnVehicleEntered.Subscribe(note("entered")));
+        Keep(EnterExitCharacter::OnVehicleExited.Subscribe(note("exited")));
 
         car = Park({});
         car->StopEngine();
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(EnterExit, TheButtonsGetInAndOutOnlyWhenTheyMay) {
     std::optional<bool> mayExit;
-    EnterableVehicle::ShowExitButton.Subscribe([&](bool shown) { mayExit = shown; });
+    const Subscription hearingShowExitButton =
+        EnterableVehicle::ShowExitButton.Subscribe([&](bool shown) { mayExit = shown; });
     driver->GetOut();
     driver->targetVehicle = vehicle;
     DriverSeat::Enter();
@@ -78,7 +79,7 @@ TEST_F(EnterExit, ADriverWhoStartsSeatedIsAnnouncedOnceAndLeavesByTheFreeSide) {
 
 TEST_F(EnterExit, ChangingCarsLeavesTheFirstAndALostCarFreesTheDriver) {
     int changes = 0;
-    VehicleRegistry::OnVehicleChanged.Subscribe([&] { ++changes; });
+    const Subscription hearingVehicleChanged = VehicleRegistry::OnVehicleChanged.Subscribe([&] { ++changes; });
     CarController& second = Park({}, {10, 0, 0});
     driver->GetIn(*vehicle);
     driver->GetIn(second.Owner().Add<EnterableVehicle>());

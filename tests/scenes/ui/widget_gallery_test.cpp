@@ -164,7 +164,7 @@ TEST_F(WidgetGalleryTest, ATappedSegmentIsMarkedAndStaysInItsPlace) {
     Show(BuildSettingsPage);
     const Ref<SegmentedChoice> choice = FindFirst<SegmentedChoice>();
     std::vector<int> chosen;
-    choice->OnChosen.Subscribe([&](int index) { chosen.push_back(index); });
+    const Subscription hearingChosen = choice->OnChosen.Subscribe([&](int index) { chosen.push_back(index); });
 
     for (const char* name : {"Arrows", "Wheel"}) {
         const Vec2 point = canvas::FindTapPoint(name).point.value();

@@ -8,7 +8,7 @@ constexpr char kTablePath[] = "ScenesData/ScenesDataScriptables";
 
 SceneManager::Operation SceneData::LoadCurruntSceneFromAddressable(bool activeScene) const {
     SceneManager::Operation load = SceneManager::Load(SceneName);
-    if (activeScene) load->OnCompleted.Subscribe([entry = *this] { entry.SetActiveScene(); });
+    if (activeScene) load->Then([entry = *this] { entry.SetActiveScene(); });
     return load;
 }
 

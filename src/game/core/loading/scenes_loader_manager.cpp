@@ -191,7 +191,7 @@ void ScenesLoaderManager::ShowGroupByIndex(const Group& group) const {
         if (IsLoaded(entry.buildIndex)) continue;
         const SceneManager::Operation load = entry.LoadCurrentScene();
         // Otherwise the menu's run-time objects would land in the boot scene, and never be unloaded.
-        load->OnCompleted.Subscribe([entry] { entry.SetActiveScene(); });
+        load->Then([entry] { entry.SetActiveScene(); });
         ShowProgress(load);
     }
 }

@@ -40,10 +40,8 @@ void DebugManager::Reset() {
 }
 
 void DebugMenuController::OnCreate() {
-    unloading = SceneManager::OnSceneUnloaded.Subscribe([this](Scene& scene) { HandleSceneUnloaded(scene); });
+    SceneManager::OnSceneUnloaded.Subscribe(this, &DebugMenuController::HandleSceneUnloaded);
 }
-
-void DebugMenuController::OnDestroy() { unloading = {}; }
 
 void DebugMenuController::HandleSceneUnloaded(Scene&) { DebugManager::DestroyDebugsOnSceneLoad(); }
 

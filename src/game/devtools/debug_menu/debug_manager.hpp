@@ -26,9 +26,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void HandleSceneUnloaded(Scene&);
-    Subscription unloading;
 };
 
 /// The templates of the menu and of its controls.

@@ -36,7 +36,6 @@ void CommandBase::HandleCondition() {
 }
 
 void CommandBase::DropSubscriptions() {
-    for (Subscription& subscription : subscriptions) subscription.Cancel();
     subscriptions.clear();
     ++runs;
 }

@@ -182,7 +182,7 @@ void ParkSpot::OnEnable() {
     }
     const GameModeEnum mode = PlayerManager::GetGameMode();
     if (mode == GameModeEnum::ValetParking) {
-        exitScoring = EnterExitCharacter::OnVehicleExited.Subscribe(this, &ParkSpot::OnVehicleExited);
+        exitScoring = EnterExitCharacter::OnVehicleExited.SubscribeWhileHeld(this, &ParkSpot::OnVehicleExited);
     }
     if (mode == GameModeEnum::Parking) ArmTimer();
     Listen(ParkingMode::OnModeInit, &ParkSpot::ArmTimer);

@@ -10,10 +10,9 @@
 namespace {
 
 constexpr float kNose = 2.0f;  ///< Metres.
-/// Metres from the nose to a red cell within which the car eases to a stop, and within which it brakes. A car at
-/// cruising speed needs about this much road to stop without locking its wheels.
+/// Metres from the nose to a red cell within which the car eases to a stop. A car at cruising speed needs about this
+/// much road to stop in comfort.
 constexpr float kStoppingReach = 18.0f;
-constexpr float kRedBrakingDistance = 12.0f;
 /// A cell whose lane turns from the car's heading by more than this (a cosine) lies round a corner.
 constexpr float kStraightOn = 0.94f;
 constexpr float kTurningGrip = 4.5f;       ///< Metres a second squared across the car: a town driver's turn.
@@ -29,7 +28,8 @@ constexpr float kLongestWait = 1.5f;  ///< Seconds of a green.
 constexpr float kStanding = 5.0f;     ///< km/h.
 /// Metres from a lane's middle beyond which a car stands well in the lane beside, whose middle is 5 m away.
 constexpr float kBesideTheLane = 3.5f;
-constexpr float kFullLock = 60.0f;  ///< Degrees off the nose that full steering aims at.
+constexpr float kFullLock = 60.0f;        ///< Degrees off the nose that full steering aims at.
+constexpr float kBrakingNearness = 0.1f;  ///< Of a front ray's hit, from which the car brakes for it.
 
 }  // namespace
 
@@ -50,13 +50,7 @@ void ChaoticBotController::TrafficCalcolation() {
     // Along the car, so that a nose which has crept past the cell stands on the brake rather than on the throttle.
     const float distance =
         Dot(Flatten(wayPointPathController->destantionCell->postion - nose), Flatten(GetTransform().Forward()));
-    if (distance >= kStoppingReach) return;
-    if (distance > 0.0f) {
-        EaseToStop(distance, kRedBrakingDistance);
-    } else {
-        throttleInput = 0.0f;
-        brakeInput = 1.0f;
-    }
+    if (distance < kStoppingReach) EaseToStop(distance);
 }
 
 void ChaoticBotController::EaseIntoTheTurn() {
@@ -87,7 +81,7 @@ void ChaoticBotController::GiveWayInTheJunction() {
     });
     if (!givingWay) return;
     waitedAtTheLine += Time::Delta();
-    EaseToStop(distance - kWaitShort, kRedBrakingDistance);
+    EaseToStop(distance - kWaitShort);
 }
 
 bool ChaoticBotController::StandsOffTheWay(const CarController& other) const {
@@ -111,6 +105,14 @@ bool ChaoticBotController::StandsOffTheWay(const CarController& other) const {
 
 void ChaoticBotController::SlowZoneController() { carSpeed = slowZone ? slowZone->slowDownSpeed : normalCarSpeed; }
 
+void ChaoticBotController::OnTriggerEnter(Collider& other) {
+    if (const Ref<SlowDownZone> zone = other.Get<SlowDownZone>()) slowZone = zone;
+}
+
+void ChaoticBotController::OnTriggerExit(Collider& other) {
+    if (other.Get<SlowDownZone>() == slowZone) slowZone = nullptr;
+}
+
 void ChaoticBotController::OnEnable() {
     TrafficBotController::OnEnable();
     slowZone = nullptr;
@@ -121,8 +123,10 @@ void ChaoticBotController::OnEnable() {
 }
 
 void ChaoticBotController::LookAround() {
+    waitsBehind = false;
     FixedRayCastsHandler();
-    CheckResetBlind(canRevarse && !redLight && !givingWay);
+    // Waiting is not being stuck: a car in a queue stands while the queue stands, and creeps as it creeps.
+    CheckResetBlind(canRevarse && !IsWaiting());
 }
 
 void ChaoticBotController::FrontFixedRaycasts() {
@@ -150,13 +154,31 @@ bool ChaoticBotController::IsPlayersStandingCar(const RaycastHit& hit) {
 
 RayFans::Fan ChaoticBotController::OnFrontHit(const RaycastHit& hit) {
     if (frontFanTurn != 0.0f && !IsPlayersStandingCar(hit)) return Fan::GoOn;
-    return TrafficBotController::OnFrontHit(hit);
+    const Fan fan = TrafficBotController::OnFrontHit(hit);
+    if (rayDistance >= kBrakingNearness) HeldBy(hit);
+    return fan;
+}
+
+void ChaoticBotController::HeldBy(const RaycastHit& hit) {
+    // Held by a city car ahead in its own lane that is under way, or that waits itself, it is in a line and not stuck:
+    // so a whole queue waits for its light, and sets off after it. Any other car standing ahead, the player's, or one
+    // stuck itself, holds it no more than a wall would, and it backs out of the jam.
+    // A patrol car in pursuit has its city driver switched off, and is not in the line.
+    const Ref<ChaoticBotController> ahead = hit.collider->Owner().GetInParents<ChaoticBotController>();
+    const Ref<CarController> car = hit.collider->Owner().GetInParents<CarController>();
+    if (!ahead || ahead == this || !ahead->IsActiveAndEnabled() || !car ||
+        Dot(car->GetTransform().Forward(), GetTransform().Forward()) < kAcross) {
+        return;
+    }
+    waitsBehind = waitsBehind || ahead->IsWaiting() || car->speed >= kStanding;
 }
 
 bool ChaoticBotController::Navigation() {
     if (const auto point = wayPointPathController ? wayPointPathController->GetPoint() : std::nullopt) {
         DriveTowards(point->postion);
         EaseIntoTheTurn();
+        SlowZoneController();
+        if (slowZone) HoldTo(carSpeed, kTurnBrakingSpan);
     }
     TrafficStatus();
     GiveWayInTheJunction();

@@ -16,12 +16,18 @@ public:
     /// Stops the car over the last metres to a red cell.
     void TrafficCalcolation();
     void SlowZoneController();
+    /// At a red cell, giving way, or held in the line behind a car.
+    bool IsWaiting() const { return redLight || givingWay || waitsBehind; }
 
 private:
     void OnEnable() override;
     void LookAround() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     void FrontFixedRaycasts() override;
     Fan OnFrontHit(const RaycastHit& hit) override;
+    /// Whether the car that the front rays brake for holds this one in its line.
+    void HeldBy(const RaycastHit& hit);
     static bool IsPlayersStandingCar(const RaycastHit& hit);
     bool Navigation() override;
     /// Slows to a pace at which the car keeps to the arc into the lane round the corner that it is driving to.
@@ -33,6 +39,7 @@ private:
 
     Ref<WayPointPathController> wayPointPathController;
     bool givingWay = false;
+    bool waitsBehind = false;      ///< In this step it braked for a car ahead in its lane that is under way or waits.
     float waitedAtTheLine = 0.0f;  ///< Seconds spent giving way at the stop cell that it drives to.
     List<Ref<Collider>> inTheJunction;
 };

@@ -10,9 +10,14 @@ constexpr float kTailgatingNearness = 0.7f;
 constexpr float kSameWay = 0.2f;       ///< Cosine between two cars' headings.
 constexpr float kCreepingPace = 5.0f;  ///< km/h.
 
-constexpr float kQueueGap = 5.0f;  ///< Metres, as are the next two.
+constexpr float kQueueGap = 5.0f;  ///< Metres, as is the next.
 constexpr float kBrakingDistance = 7.0f;
-constexpr float kLiftingDistance = 20.0f;
+
+// Coming to rest at a point: the speed that it may still have falls with the road left, as under a steady braking
+// that passengers would not mind, and it stands on the brake in full over the last few centimetres.
+constexpr float kComfortableBraking = 3.0f;  ///< Metres a second squared.
+constexpr float kStopMargin = 0.5f;          ///< Metres.
+constexpr float kPedalSpan = 8.0f;           ///< km/h off that speed at which a pedal is pressed in full.
 
 }  // namespace
 
@@ -30,9 +35,15 @@ void TrafficBotController::DriveTowards(const Vec3& point) {
     ShapeForBackingUp();
 }
 
-void TrafficBotController::EaseToStop(float distance, float brakingDistance) {
-    throttleInput = Clamp01(distance / kLiftingDistance);
-    brakeInput = 1.0f - Clamp01(distance / brakingDistance);
+void TrafficBotController::EaseToStop(float distance) {
+    // Backing up, it goes by what is behind it.
+    if (reversingNow) return;
+    const float room = distance - kStopMargin;
+    const float allowed = room > 0.0f ? std::sqrt(2.0f * kComfortableBraking * room) * kKmhPerMetreASecond : 0.0f;
+    const float over = room > 0.0f ? carController->speed - allowed : kPedalSpan;
+    // Whatever else it brakes for still counts; and a foot on the brake is off the throttle.
+    brakeInput = std::max(brakeInput, Clamp01(over / kPedalSpan));
+    throttleInput = brakeInput > 0.0f ? 0.0f : std::min(throttleInput, Clamp01(-over / kPedalSpan));
 }
 
 bool TrafficBotController::HasWayPast(const Transform& other) const {

@@ -18,8 +18,8 @@ protected:
 
     /// Sets all inputs.
     void DriveTowards(const Vec3& point);
-    /// Sets the pedals to come to rest that many metres on, braking over the last `brakingDistance` of them.
-    void EaseToStop(float distance, float brakingDistance = 7.0f);
+    /// Lifts or brakes, never both, to come to rest that many metres on; a point already passed brakes in full.
+    void EaseToStop(float distance);
     /// A car that the front rays meet but that stands clear of the way that this one is driving: it is not braked for.
     virtual bool StandsOffTheWay(const CarController& /*other*/) const { return false; }
 

@@ -43,8 +43,9 @@ public:
 
     Event<> m_LocationChangedEvent;
 
-    void SubscribeToLocationChanged(std::function<void()> action) {
-        m_LocationChangedEvent.Subscribe(std::move(action));
+    /// For as long as the subscription is held.
+    [[nodiscard]] Subscription SubscribeToLocationChanged(std::function<void()> action) {
+        return m_LocationChangedEvent.Subscribe(std::move(action));
     }
 };
 

@@ -10,8 +10,8 @@ TEST_F(ResourcesTest, AChangeIsSavedThenAnsweredThenAnnounced) {
     Launch();
     std::vector<std::string> heard;
     const auto announce = [&](const std::string& id, int value) { heard.push_back(fmt::format("{} {}", id, value)); };
-    PlayerResourcesController::OnResourcesAdded.Subscribe(announce);
-    PlayerResourcesController::OnResourcesConsumed.Subscribe(announce);
+    const Subscription hearingResourcesAdded = PlayerResourcesController::OnResourcesAdded.Subscribe(announce);
+    const Subscription hearingResourcesConsumed = PlayerResourcesController::OnResourcesConsumed.Subscribe(announce);
     const auto answer = [&](const ResourcesDataCallBackSuccess& result) {
         EXPECT_EQ(StoredText(), SaveDataManager::GetSerilizedSaveData());
         heard.push_back(fmt::format("asked {}, has {}", result.Value, Balance("Coins")));
@@ -74,7 +74,7 @@ TEST_F(ResourcesTest, TicketsCountDownInPlayAndRewardsMayPassTheCap) {
     Launch();
     TicketsHandler& handler = *TicketsHandler::Instance();
     int grants = 0;
-    TicketsHandler::OnGettingTicket.Subscribe([&] { ++grants; });
+    const Subscription hearingGettingTicket = TicketsHandler::OnGettingTicket.Subscribe([&] { ++grants; });
     handler.ConsumeTicket(3);
     Run(1.0f);
     EXPECT_NEAR(handler.timerSpan, 599.0, 0.1);

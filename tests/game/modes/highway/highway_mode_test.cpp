@@ -23,7 +23,7 @@ protected:
         Restart();
         Spawn<HighWayDamageController>([health](HighWayDamageController& made) { made.maxCarHealth = health; });
         std::vector<Status> statuses;
-        HighWayDamageController::OnCarSmoke.Subscribe([&](Status status) { statuses.push_back(status); });
+        Keep(HighWayDamageController::OnCarSmoke.Subscribe([&](Status status) { statuses.push_back(status); }));
         for (int i = 0; i < hits; ++i) DamageIndicator::OnCarGotHit.Raise();
         return statuses;
     }
@@ -42,7 +42,7 @@ TEST_F(HighwayMode, HitsWearTheCarDownThroughItsStatuses) {
 TEST_F(HighwayMode, AWreckStopsTimeAndAReplayOrARestartMendsTheCar) {
     auto& health = Spawn<HighWayDamageController>([](HighWayDamageController& made) { made.maxCarHealth = 2; });
     int losses = 0;
-    HighWayDamageController::OnLoseAllHealth.Subscribe([&] { ++losses; });
+    const Subscription hearingLoseAllHealth = HighWayDamageController::OnLoseAllHealth.Subscribe([&] { ++losses; });
     DamageIndicator::OnCarGotHit.Raise();
     DamageIndicator::OnCarGotHit.Raise();
     EXPECT_EQ(losses, 1);
@@ -65,9 +65,11 @@ TEST_F(HighwayMode, EachLossOffersARetryUntilTheyAreUsedUp) {
     auto& manager = Spawn<HighWayGameModeManager>([](HighWayGameModeManager& made) { made.numberOfRetries = 2; });
     Step();
     std::string heard;
-    HighWayGameModeManager::OnPlayerLoseAllHealth.Subscribe([&] { heard += 'L'; });
-    HighWayGameModeManager::OnShowRetryPanel.Subscribe([&] { heard += 'r'; });
-    HighWayGameModeManager::OnLose.Subscribe([&] { heard += 'x'; });
+    const Subscription hearingPlayerLoseAllHealth =
+        HighWayGameModeManager::OnPlayerLoseAllHealth.Subscribe([&] { heard += 'L'; });
+    const Subscription hearingShowRetryPanel =
+        HighWayGameModeManager::OnShowRetryPanel.Subscribe([&] { heard += 'r'; });
+    const Subscription hearingLose = HighWayGameModeManager::OnLose.Subscribe([&] { heard += 'x'; });
     for (int i = 0; i < 3; ++i) HighWayDamageController::OnLoseAllHealth.Raise();
     EXPECT_EQ(heard, "LrLrLx");
     EXPECT_TRUE(manager.playerLose);
@@ -79,7 +81,7 @@ TEST_F(HighwayMode, EachLossOffersARetryUntilTheyAreUsedUp) {
     manager.MaxAdsManager_OnFinishedCallbackForReplay(false);
     EXPECT_EQ(heard, "xx");
     int replays = 0;
-    HighWayGameModeManager::OnPlayerReplay.Subscribe([&] { ++replays; });
+    const Subscription hearingPlayerReplay = HighWayGameModeManager::OnPlayerReplay.Subscribe([&] { ++replays; });
     manager.MaxAdsManager_OnFinishedCallbackForReplay(true);
     EXPECT_EQ(replays, 1);
     EXPECT_FALSE(manager.playerLose);
@@ -103,7 +105,7 @@ TEST_F(HighwayMode, TheCountDownRunsOnGameTimeAndShowsOnlyWhileItRuns) {
         countDown->uiText = face.AddChild("Text").Add<Label>();
     });
     int ends = 0;
-    HighWayCountDownAfterLose::OnTimerEnds.Subscribe([&] { ++ends; });
+    const Subscription hearingTimerEnds = HighWayCountDownAfterLose::OnTimerEnds.Subscribe([&] { ++ends; });
     const Label& text = *countDown->uiText;
 
     // A wreck stops time in the middle of a frame that ran, and opens the retry screen in that same frame.

@@ -60,10 +60,10 @@ protected:
 TEST_F(Segments, TheFirstLayoutRunsUpFromItsStartAndPutsTheCarOnTheMiddleSegment) {
     CarSpawner& cars = Spawn<CarSpawner>([](CarSpawner& made) { made.defaulPosition = made.GetTransform(); });
     std::vector<int> spawnedOn;
-    SegmentSpawner::OnPlayerSpawnSegment.Subscribe(
+    const Subscription hearingPlayerSpawnSegment = SegmentSpawner::OnPlayerSpawnSegment.Subscribe(
         [&](ISegment& segment) { spawnedOn.push_back(segment.GetSegmentID()); });
     int afterSpawn = 0;
-    SegmentSpawner::OnSegmentsAfterSpawn.Subscribe(
+    const Subscription hearingSegmentsAfterSpawn = SegmentSpawner::OnSegmentsAfterSpawn.Subscribe(
         [&](const List<Ref<ISegment>>& placed) { afterSpawn = placed.Count(); });
 
     const SegmentSpawner& spawner = Lay(7);
@@ -100,7 +100,7 @@ TEST_F(Segments, LengthsAreCutToWholeMetres) {
 TEST_F(Segments, StepsMoveTheFarEndToTheNearOneAndRecycleIt) {
     SegmentSpawner& spawner = Lay(4);
     std::vector<float> despawned;
-    SegmentSpawner::OnSegmentDespawn.Subscribe(
+    const Subscription hearingSegmentDespawn = SegmentSpawner::OnSegmentDespawn.Subscribe(
         [&](ISegment& segment) { despawned.push_back(segment.GetSegmentSceneObject().GetTransform().Position().z); });
     using Placed = std::vector<std::pair<float, int>>;
 
@@ -130,8 +130,8 @@ TEST_F(Segments, TheHandlerStepsOnceAFrameByWholeStepsFromTheSpawn) {
     car.SetPosition({0.0f, 0.0f, 1000.0f});
     CarSpawner::OnSpawnFinished.Raise(car);
     std::vector<char> steps;
-    SegmentSpawnerHandler::OnSpawnBack.Subscribe([&] { steps.push_back('+'); });
-    SegmentSpawnerHandler::OnSpawnFront.Subscribe([&] { steps.push_back('-'); });
+    const Subscription hearingSpawnBack = SegmentSpawnerHandler::OnSpawnBack.Subscribe([&] { steps.push_back('+'); });
+    const Subscription hearingSpawnFront = SegmentSpawnerHandler::OnSpawnFront.Subscribe([&] { steps.push_back('-'); });
 
     // Each row: where the car is, and the steps that the next frame announces.
     const std::pair<float, std::string> cases[] = {{1099.9f, ""},  {1100.0f, "+"}, {1350.0f, "+"}, {1350.0f, ""},
@@ -164,7 +164,8 @@ TEST_F(Segments, LanesAreFoundByIdOnTheirSideAndGiveTheirEnds) {
 TEST_F(Segments, TrafficIsAskedForOnTwoLanesInThreeAndNeverTooNearThePlayer) {
     auto& controller = Spawn<SegmentsController>([](SegmentsController& made) { made.rangeOfSegmentToSpawnAI = 2; });
     int requests = 0;
-    SegmentsController::OnRequestBot.Subscribe([&](ISegment&, ILane& lane, bool) { requests += lane.GetID() == 1; });
+    const Subscription hearingRequestBot = SegmentsController::OnRequestBot.Subscribe(
+        [&](ISegment&, ILane& lane, bool) { requests += lane.GetID() == 1; });
     SegmentSpawner& spawner = Lay(30, 100.0f, 40);
     EXPECT_GT(requests, 30);
     EXPECT_LT(requests, 50);

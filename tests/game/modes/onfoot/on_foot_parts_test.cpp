@@ -54,7 +54,8 @@ TEST_F(OnFootParts, StatesFollowTheInputAndTheCooldown) {
     Follow<CameraController>();
     PlayerStatesFactory& states = player->States;
     std::vector<const PlayerStateBase*> entered;
-    player->OnPlayerStateChanged.Subscribe([&](auto* /*from*/, auto* to) { entered.push_back(to); });
+    const Subscription hearingPlayerStateChanged =
+        player->OnPlayerStateChanged.Subscribe([&](auto* /*from*/, auto* to) { entered.push_back(to); });
     input->UI_Dash();
     Run(2.0f);
     EXPECT_THAT(entered, ElementsAre()) << "the cooldown runs from the start of time";

@@ -140,7 +140,8 @@ TEST_F(NavigationTest, TheFirstVisitsHintAtTheCityAndTheGarage) {
 
 TEST_F(NavigationTest, ThePrivacyPageComesWithTheGameAndTheScreenHearsWhetherABrowserShowedIt) {
     std::vector<PolicyPage> heard;
-    MainMenu_PrivacyPoliceButton::OnPageOpened.Subscribe([&](const PolicyPage& page) { heard.push_back(page); });
+    const Subscription hearingPageOpened =
+        MainMenu_PrivacyPoliceButton::OnPageOpened.Subscribe([&](const PolicyPage& page) { heard.push_back(page); });
     const auto address = std::make_shared<std::string>();
     *Application::pageOpener = [address](const std::string& page) {
         *address = page;

@@ -47,7 +47,7 @@ protected:
 
     template <class... Args>
     void Note(Event<Args...>& event, const std::string& word) {
-        event.Subscribe([this, word] { story += (story.empty() ? "" : " ") + word; });
+        Keep(event.Subscribe([this, word] { story += (story.empty() ? "" : " ") + word; }));
     }
     std::string TakeStory() { return std::exchange(story, {}); }
 

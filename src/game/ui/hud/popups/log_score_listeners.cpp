@@ -16,7 +16,7 @@ void LogScoreBase::Start() { m_UILogScoreManager = Get<UILogScoreManager>(); }
 
 void LogScoreBase::Watch(const Ref<ScoreLogElementBase>& element) {
     watching.Cancel();
-    watching = element->OnKill.Subscribe(this, &LogScoreBase::HandleKillingTheCurruntUI);
+    watching = element->OnKill.SubscribeWhileHeld(this, &LogScoreBase::HandleKillingTheCurruntUI);
 }
 
 void LogScoreBase::HandleKillingTheCurruntUI(ScoreLogElementBase& /*value*/) {

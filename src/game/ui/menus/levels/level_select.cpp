@@ -44,10 +44,7 @@ void LevelIconUIBase::LeadTo(std::function<void()> choose) {
     listeners.push_back(retryButton->OnClick.Subscribe(std::move(choose)));
 }
 
-void LevelIconUIBase::DropListeners() {
-    for (Subscription& listener : listeners) listener.Cancel();
-    listeners.clear();
-}
+void LevelIconUIBase::DropListeners() { listeners.clear(); }
 
 // The pages.
 
