@@ -171,18 +171,18 @@ TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
     StartDriving();
     ClearTheRoads();
     ASSERT_TRUE(game->LoadedScenes().Contains("NightCity"));
-    // From the start along its street, two cells on, and back in reverse into the middle one.
+    // Backed from the start along its street into the next cell, clear of the speed trap ahead, and driven back.
     std::vector<int> cells{CellAt(Position())};
-    Hold({"W"});
+    Hold({"S"});
     ASSERT_TRUE(game->RunUntil(
         [&] {
             if (CellAt(Position()) != cells.back()) cells.push_back(CellAt(Position()));
-            return cells.size() == 3;
+            return cells.size() == 2;
         },
         20.0f));
     game->Run(0.5f);
-    Hold({"S"});
-    ASSERT_TRUE(game->RunUntil([&] { return CellAt(Position()) == cells[1]; }, 20.0f));
+    Hold({"W"});
+    ASSERT_TRUE(game->RunUntil([&] { return CellAt(Position()) == cells[0]; }, 20.0f));
     Hold({}, 1.0f);
     const auto row = [](const char* city, int cell, int count) {
         return fmt::format("HeatMapData/{}/{}={}", city, cell, count);
@@ -191,8 +191,7 @@ TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
         return QueryOnline(dataFolder,
                            "SELECT node || '/' || key || '=' || value FROM realtime ORDER BY node, key + 0");
     };
-    std::vector<std::string> expected{row("NightCity", cells[0], 1), row("NightCity", cells[1], 1 + 2),
-                                      row("NightCity", cells[2], 1)};
+    std::vector<std::string> expected{row("NightCity", cells[0], 1 + 2), row("NightCity", cells[1], 1)};
     std::ranges::sort(expected);
     std::vector<std::string> night = stored();
     std::ranges::sort(night);

@@ -176,7 +176,11 @@ protected:
 
     /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
     void RamAPatrolCar() {
-        Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
+        // From the loop's own start, along its lane, wherever the night city puts the car.
+        const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
+        game_view::Place(loop[0], YawOf(loop[1] - loop[0]));
+        game->Run(0.5f);
+        Cruise cruise(*game, Car(), loop);
         const auto patrol = [] {
             const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
             return cars.IsEmpty() ? Ref<PoliceStateManeger>()
@@ -1012,9 +1016,7 @@ namespace {
 /// A new player who has chosen the arrows and holds the throttle down from the start, and nothing else.
 class NewPlayer : public DrivingTest, public testing::WithParamInterface<uint64_t> {};
 
-// Off until the start stands past the seafront's first signals: on two seeds of six a car turns out of the side street
-// there just ahead of the player, who runs into its back at 80 km/h and pushes it on at 35.
-TEST_P(NewPlayer, DISABLED_HoldingTheThrottleFromTheStartBeatsTheFirstSpeedTrap) {
+TEST_P(NewPlayer, HoldingTheThrottleFromTheStartBeatsTheFirstSpeedTrap) {
     settings.engine.seed = GetParam();
     StartDriving();
     TapWhenReady("ChooseArrows");

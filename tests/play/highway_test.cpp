@@ -156,7 +156,8 @@ protected:
             pilot.Begin({.points = {{x, 0.0f, car.z + 35.0f}, {x, 0.0f, legEnd}},
                          .speed = kCruise,
                          .stops = false,
-                         .cornerRadius = 60.0f});
+                         .cornerRadius = 60.0f,
+                         .watchesTraffic = true});
         }
 
         Pilot pilot;

@@ -40,7 +40,7 @@ bool Intersect(const Rect& a, const Rect& b) {
 std::string PathOf(const SceneObject& object) {
     std::string path = object.name;
     for (const SceneObject* up = canvas::ParentInCanvas(object); up != nullptr; up = canvas::ParentInCanvas(*up)) {
-        path = up->name + "/" + path;
+        path.insert(0, up->name + "/");
     }
     return path;
 }

@@ -63,6 +63,7 @@ public:
     void Press(std::string_view key) { game->Press(key); }
     bool Await(std::string_view scene) { return AwaitScene(scene); }
     Driver& Game() { return *game; }
+    bool ToTheHighway() { return EnterTheHighway(); }
 
     void ToTheMenu() {
         ASSERT_TRUE(AwaitScene("MainMenu"));
@@ -438,21 +439,18 @@ void ParkAndAwaitTheResult(KilledClaims& test) {
 /// Into the highway's traffic, and on for a while with a slide now and then, which scores.
 void DriveTheHighway(KilledClaims& test) {
     test.ToTheMenu();
-    test.TapWhen("Highway");
-    ASSERT_TRUE(test.Game().RunUntil(
-        [&] {
-            if (test.Game().ReadScreen().HasButton("CloseAd")) test.Game().Tap("CloseAd");
-            return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
-        },
-        30.0f));
+    ASSERT_TRUE(test.ToTheHighway());
     test.Game().SetKey("W", true);
     test.Run(8.0f);
     for (int slide = 0; slide < 4; ++slide) {
+        // Thrown on the handbrake, held on the steering, and caught.
         for (const char* key : {"D", "Space"}) test.Game().SetKey(key, true);
-        test.Run(0.8f);
-        for (const char* key : {"D", "Space"}) test.Game().SetKey(key, false);
+        test.Run(0.4f);
+        test.Game().SetKey("Space", false);
+        test.Run(0.4f);
+        test.Game().SetKey("D", false);
         test.Game().SetKey("A", true);
-        test.Run(0.8f);
+        test.Run(0.4f);
         test.Game().SetKey("A", false);
         test.Run(1.5f);
     }

@@ -3,6 +3,7 @@
 #include "art/city/plan/city_layout.hpp"
 #include "driver/level_pages.hpp"
 #include "engine/canvas/graphic.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/resources/player_data_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -30,6 +31,32 @@
 namespace {
 
 using enum Driver::TouchPhase;
+
+/// Where a wheel of the car that it is on first touched what a driver keeps off: the lawns of the hotel's grounds, or
+/// a pavement's kerb. Paved are the streets and the hotel's forecourt, drive, car park and service yard.
+class OffThePaving final : public Component {
+public:
+    std::optional<Vec3> where;
+
+private:
+    void Update() override {
+        if (where) return;
+        const CityLayout& layout = CityLayout::Current();
+        const HotelLayout& hotel = layout.hotel;
+        const auto isPaved = [&](const Vec3& point) {
+            const Vec2 ground = city::GroundPoint(point);
+            return std::ranges::any_of(
+                       std::initializer_list<Rect>{hotel.forecourt, hotel.drive, hotel.carPark, hotel.serviceYard},
+                       [&](const Rect& area) { return area.Contains(ground); }) ||
+                   std::ranges::any_of(layout.streets,
+                                       [&](const Street& street) { return layout.RoadOf(street).Contains(ground); });
+        };
+        for (const Ref<CarWheel>& wheel : Get<CarController>()->allWheelColliders) {
+            const std::optional<WheelHit>& hit = wheel->wheelCollider.groundHit;
+            if (hit && (hit->collider->Owner().name == "Kerb" || !isPaved(hit->point))) where = hit->point;
+        }
+    }
+};
 
 TEST_F(Levels, TheFirstValetLevelIsWonWithThreeStarsByKeysAlone) {
     StartLevel(1);
@@ -477,11 +504,15 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
         } else {
             ASSERT_TRUE(game->RunUntil([] { return InCar(); }, 5.0f));
         }
+        OffThePaving& wheels = Car().Owner().Add<OffThePaving>();
         if (valet) {
             Pilot pilot(*game);
             ASSERT_TRUE(DriveToTheCarPark(pilot)) << "car " << car;
         }
         ASSERT_TRUE(Park(number, car)) << "car " << car;
+        EXPECT_FALSE(wheels.where) << "car " << car << " put a wheel off the paving at "
+                                   << testing::PrintToString(wheels.where.value_or(Vec3()));
+        Destroy(Ref<Component>(wheels));
         // A picture of the first level of each page, its last car in its bay.
         if (number % MainMenuInitializer::kPerPage == 1 && car + 1 == cars) {
             game->Run(0.5f);

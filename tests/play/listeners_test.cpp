@@ -1,4 +1,3 @@
-#include "driver/game_view.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "play_support/play_test.hpp"
 #include "play_support/stored_save.hpp"
@@ -83,13 +82,7 @@ TEST_F(Listeners, EveryObjectThatListensInAPlaceOfTheGameLeavesNoListenerBehindW
         {"the highway",
          [this] {
              ToTheMenu();
-             TapOnceShown("Highway");
-             ASSERT_TRUE(game->RunUntil(
-                 [&] {
-                     if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-                     return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
-                 },
-                 30.0f));
+             ASSERT_TRUE(EnterTheHighway());
              game->Run(2.0f);
          }},
     };

@@ -131,13 +131,7 @@ protected:
         DriveForAWhile();
         PauseToTheMenu();
 
-        TapWhenReady("Highway");
-        ASSERT_TRUE(game->RunUntil(
-            [&] {
-                if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-                return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
-            },
-            30.0f));
+        ASSERT_TRUE(EnterTheHighway());
         DriveForAWhile();
         PauseToTheMenu();
 

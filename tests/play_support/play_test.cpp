@@ -1,5 +1,6 @@
 #include "play_support/play_test.hpp"
 
+#include "driver/game_view.hpp"
 #include "engine/time/wall_clock.hpp"
 
 #include <fmt/ranges.h>
@@ -30,6 +31,16 @@ bool PlayTest::EnterTheNightCity() {
     game->Run(1.0f);
     if (game->ReadScreen().HasButton("ChooseArrows")) game->Tap("ChooseArrows");
     return true;
+}
+
+bool PlayTest::EnterTheHighway() {
+    TapWhenReady("Highway");
+    return game->RunUntil(
+        [&] {
+            if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+            return game_view::Mode() == "HighWay" && game_view::FindPlayer() && game_view::FindPlayer()->inCar;
+        },
+        30.0f);
 }
 
 void PlayTest::TapOnceShown(std::string_view button, float limit) {

@@ -23,6 +23,8 @@ protected:
     void TapOnceShown(std::string_view button, float limit = 20.0f);
     /// From the home screen into free roam by night, past the loading screen and the first steering choice.
     [[nodiscard]] bool EnterTheNightCity();
+    /// From the home screen to the wheel on the highway, past an ad that may come first.
+    [[nodiscard]] bool EnterTheHighway();
 
     /// Read by Launch.
     DriverSettings settings{{dataFolder, contentFolder, 1, kStartClock}};

@@ -12,7 +12,7 @@ void Report::Add(std::string name, double value) {
     if (std::ranges::any_of(figures, [&](const auto& figure) { return figure.first == name; })) {
         throw std::logic_error("the figure " + name + " is reported twice");
     }
-    fmt::print(stderr, "{:<24}{:.3f}\n", name, value);
+    fmt::print(stderr, "{:<36}{:.3f}\n", name, value);
     figures.Add({std::move(name), value});
 }
 

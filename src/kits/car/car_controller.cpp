@@ -13,7 +13,7 @@ constexpr float kHeldHandbrake = 1000.0f;
 
 constexpr float kQuietestCrash = 1.0f;  ///< Metres a second into the obstacle.
 constexpr float kHardestBump = 6.0f;
-constexpr float kLoudestCrash = 14.0f;
+constexpr float kLoudestCrash = 25.0f;  ///< A head-on at 90 km/h.
 constexpr float kLeastCrashVolume = 0.2f;
 constexpr float kCrashSoundGap = 0.15f;  ///< Seconds.
 

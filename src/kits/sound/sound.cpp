@@ -247,6 +247,17 @@ int PlayingCount(EventReference event) {
     }));
 }
 
+float LoudestPlaying(EventReference event) {
+    float loudest = 0.0f;
+    const KnownEvent* known = Find(event);
+    for (const auto& playback : state->sounding) {
+        if (&playback->event == known && playback->State() == PlaybackState::Playing) {
+            loudest = std::max(loudest, playback->volume);
+        }
+    }
+    return loudest;
+}
+
 void AddBus(std::string_view path) { state->buses.try_emplace(std::string(path), std::make_shared<AudioMixer>()); }
 
 void AddEvent(EventReference event, EventDescription description) {

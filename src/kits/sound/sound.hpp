@@ -69,5 +69,7 @@ bool IsMuted();
 /// How many times the event has been started in this run, and how many uses of it are playing now.
 int TimesStarted(EventReference event);
 int PlayingCount(EventReference event);
+/// The volume given to the loudest of its uses that are playing now; 0 when none is.
+float LoudestPlaying(EventReference event);
 
 }  // namespace sound

@@ -12,6 +12,7 @@
 #include "game/vehicle/hits/car_side_sides_collision.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
+#include "kits/car/impact_sparks.hpp"
 #include "scenes/cars/car_model.hpp"
 
 namespace {
@@ -66,6 +67,20 @@ CarSideSidesCollision::Side AddSparkingSide(const Chassis& chassis, float outwar
             {{AddSparks(holder, Color::Hex(0xFF7A28).Scaled(1.6f), 13.0f), spray},
              {AddSparks(holder, Color::Hex(0xFF4A14).Scaled(1.6f), 7.0f), flash}}};
 }
+
+}  // namespace
+
+void AddImpactSparks(const Chassis& chassis) {
+    SceneObject& root = chassis.car.Owner();
+    ParticleSystem& sparks = AddSparks(root.AddChild("ImpactSparks"), Color::Hex(0xFF8A30).Scaled(1.7f), 9.0f);
+    sparks.space = ParticleSystem::Space::World;  // Left where they were struck, as the car comes off the wall.
+    sparks.coneAngle = 70.0f;
+    sparks.startLifetime = {0.3f, 0.8f};
+    sparks.startSize = {0.07f, 0.14f};
+    root.Add<ImpactSparks>().sparks = sparks;
+}
+
+namespace {
 
 /// Its object starts hidden.
 ParticleSystem& AddPlume(SceneObject& object) {

@@ -11,6 +11,8 @@ void AddDrivingShadow(const Chassis& chassis, const CarModel& model);
 /// Streaks behind the tail lamps during a boost.
 void AddNitroTrails(const CarModel& model);
 void AddSideSparks(const Chassis& chassis, const CarModel& model);
+/// A burst where the body strikes a wall, a post or another car.
+void AddImpactSparks(const Chassis& chassis);
 /// From under the bonnet, as the highway damages the car.
 void AddEngineSmoke(const Chassis& chassis, const CarModel& model);
 

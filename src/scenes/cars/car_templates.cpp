@@ -24,11 +24,9 @@ struct CatalogueCar {
 /// Every folder of content/cars that holds a car.json, under the name that the file gives the car.
 std::vector<CatalogueCar> CarsIn(const std::string& contentFolder) {
     std::vector<CatalogueCar> cars;
-    const fs::path carsFolder = fs::path(contentFolder) / "cars";
-    if (!fs::is_directory(carsFolder)) {
-        throw DataError(fmt::format("{}/: there is no such folder", carsFolder.string()));
-    }
-    for (const fs::directory_entry& folder : fs::directory_iterator(carsFolder)) {
+    const fs::path all = fs::path(contentFolder) / "cars";
+    if (!fs::is_directory(all)) throw DataError("cars/: there is no such folder");
+    for (const fs::directory_entry& folder : fs::directory_iterator(all)) {
         const fs::path file = folder.path() / "car.json";
         if (!fs::exists(file)) continue;
         std::ifstream read(file);

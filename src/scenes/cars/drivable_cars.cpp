@@ -66,6 +66,7 @@ CarModel AddLooks(const Chassis& chassis) {
     TyreEffects::AddTo(chassis.car);
     AddHeadLamps(chassis, model);
     AddCarSound(root, EngineOf(type));
+    AddImpactSparks(chassis);
     return model;
 }
 
