@@ -118,7 +118,11 @@ public:
             if (local.z <= 0.0f) continue;
             const bool isPolice = static_cast<bool>(car->Get<PoliceStateManeger>());
             if (std::abs(local.x) < 2.2f) free = std::min(free, local.z - (isPolice ? kPoliceBerth : kCarBerth));
-            if (std::abs(local.x) < 5.0f && local.z < kLookAhead / 2.0f) free = std::min(free, local.z - kCarBerth);
+            // One coming the other way in its own lane is passed, not waited for: it may be waiting for this car.
+            const bool oncoming = Dot(car->GetTransform().Forward(), player.Forward()) < -0.7f && local.x < -1.0f;
+            if (std::abs(local.x) < 5.0f && local.z < kLookAhead / 2.0f && !oncoming) {
+                free = std::min(free, local.z - kCarBerth);
+            }
         }
         return std::max(free, 0.0f);
     }
