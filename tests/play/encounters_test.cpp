@@ -180,22 +180,7 @@ protected:
         const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
         game_view::Place(loop[0], YawOf(loop[1] - loop[0]));
         game->Run(0.5f);
-        Cruise cruise(*game, Car(), loop);
-        const auto patrol = [] {
-            const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
-            return cars.IsEmpty() ? Ref<PoliceStateManeger>()
-                                  : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
-        };
-        const auto always = [] { return kInfinity; };
-        for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, always, [] {});
-        const Ref<PoliceStateManeger> police = patrol();
-        ASSERT_TRUE(police);
-        cruise.Run(1.5f, always, [] {});
-        // The patrol car stands in the lane just ahead, and the player runs into its back.
-        StandInTheWay(cruise, *police->Owner().Get<CarController>());
-        bool started = false;
-        cruise.Run(6.0f, always, [&] { started = started || DynamicState() == EncounterState::InEncounter; });
-        ASSERT_TRUE(started);
+        DrivingTest::RamAPatrolCar();
     }
 
     struct EscapeFigures {
