@@ -31,10 +31,7 @@ int Coins() { return PlayerDataManager::GetResourcesValueByID(PlayerResourcesNam
 
 TEST_F(BusyStore, ADriftThatSavesWhileAnotherProgramHoldsTheStoreForTenSecondsNeverWaitsAndIsStoredOnceItIsFree) {
     StartDriving();
-    GoToProvingGround();
-    AccelerateTo(40.0f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 2.0f);
+    DriftOnTheProvingGround(2.0f);
 
     int saves = 0;
     Subscription counting = PlayerResourcesController::OnResourcesAdded.Subscribe([&saves] { ++saves; });

@@ -18,10 +18,7 @@ int LevelUpPanels() { return FindAll<LevelUpPanelElement>().Count(); }
 
 TEST_F(DriveResult, TheResultShowsWhatIsStoredAndEachNewLevelIsShownOnceInTheMenu) {
     StartDriving();
-    GoToProvingGround();
-    AccelerateTo(40.0f);
-    Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 24.0f);
+    DriftOnTheProvingGround(24.0f);
     Hold({}, 2.0f);
     ASSERT_EQ(SaveDataManager::SaveData().reputationLevel, 2.0f);
 

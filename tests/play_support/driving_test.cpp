@@ -93,6 +93,13 @@ void DrivingTest::DriftToTheGoal(const DriftEnounterDataType& drift) {
     Hold({});
 }
 
+void DrivingTest::DriftOnTheProvingGround(float seconds) {
+    GoToProvingGround();
+    AccelerateTo(40.0f);
+    Hold({"W", "D", "Space"}, 0.6f);
+    Hold({"W", "D"}, seconds);
+}
+
 void StandInTheWay(const Cruise& cruise, CarController& car) {
     const Vec3 ahead = cruise.PointAt(cruise.Along() + 9.0f);
     // At rest, wheels and gearbox too: a car that kept its wheels turning would pull away at its old speed.

@@ -28,6 +28,8 @@ protected:
     const DriftEnounterDataType& WinTheDriftLot();
     /// Slides through a drift challenge that has begun until it is decided.
     void DriftToTheGoal(const DriftEnounterDataType& drift);
+    /// On the proving ground at 40 km/h, thrown into a right-hand slide on the handbrake, and held in it on W and D.
+    void DriftOnTheProvingGround(float seconds);
     /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
     void RamAPatrolCar();
     /// Rolls the car into a point from a few metres before it, along its heading.
