@@ -332,7 +332,7 @@ protected:
 
 class LongTrafficTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
 
-TEST_P(LongTrafficTest, TenMinutesOfTrafficKeepTheirLanesStopAtRedAndNeverStick) {
+TEST_P(LongTrafficTest, TenMinutesOfTrafficRoundACarLedOnItsLaneKeepTheirLanesStopAtRedAndNeverStick) {
     settings.engine.seed = GetParam();
     StartDriving();
     TrafficWatch watch(CityLayout::Current());
