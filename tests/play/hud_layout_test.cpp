@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
+#include "engine/canvas/layout.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame.hpp"
@@ -45,14 +46,25 @@ std::string PathOf(const SceneObject& object) {
     return path;
 }
 
-/// The element that a graphic belongs to: what its screen's layer holds, two levels under the canvas. Null for the
-/// canvas's own graphics and those of a layer, which are backdrops.
-const SceneObject* ElementOf(const SceneObject& object) {
+/// Whether an object only holds others where its parent's rectangle lies, seen through to its children: a holder
+/// that draws nothing and lays nothing out, such as a layer.
+bool IsBareHolder(const SceneObject& object, const std::set<const SceneObject*>& drawing) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    return rect && !object.Get<Layout>() && !drawing.contains(&object) && rect->anchorMin == Vec2(0.0f) &&
+           rect->anchorMax == Vec2(1.0f) && rect->size == Vec2(0.0f) && rect->Position() == Vec2(0.0f);
+}
+
+/// The element that a graphic belongs to: what its screen's layer holds, two levels under the canvas, or under the
+/// bare holders there. Null for the canvas's own graphics and those of a layer, which are backdrops.
+const SceneObject* ElementOf(const SceneObject& object, const std::set<const SceneObject*>& drawing) {
     std::vector<const SceneObject*> chain{&object};
     for (const SceneObject* up = canvas::ParentInCanvas(object); up != nullptr; up = canvas::ParentInCanvas(*up)) {
         chain.push_back(up);
     }
-    return chain.size() >= 3 ? chain[chain.size() - 3] : nullptr;
+    if (chain.size() < 3) return nullptr;
+    size_t element = chain.size() - 3;
+    while (element > 0 && IsBareHolder(*chain[element], drawing)) --element;
+    return chain[element];
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -104,6 +116,8 @@ struct Sight {
         Sight sight;
         sight.covered = covered;
         std::vector<const SceneObject*> owners;
+        std::set<const SceneObject*> drawing;
+        for (const canvas::Seen& seen : graphics) drawing.insert(&seen.graphic->Owner());
         for (const canvas::Seen& seen : graphics) {
             const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
             if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
@@ -115,7 +129,7 @@ struct Sight {
                     sight.spilt.Add(path);
                 }
             }
-            const SceneObject* element = ElementOf(seen.graphic->Owner());
+            const SceneObject* element = ElementOf(seen.graphic->Owner(), drawing);
             if (element == nullptr) continue;
             if ((area.min != seen.area.min || area.max != seen.area.max) && !sight.cut.Contains(path))
                 sight.cut.Add(path);
@@ -239,11 +253,11 @@ protected:
 
     /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, and the car shows whole
     /// above the controls while it is driven.
-    void ExpectClear(std::string_view state) {
+    void ExpectClear(std::string_view state, float settle = 0.5f) {
         for (const Size size : kSizes) {
             screen::SetSize(size.width, size.height);
             // The floating labels glide to their new places.
-            game->Run(0.5f);
+            game->Run(settle);
             const std::string where = fmt::format("{} at {}x{}", state, size.width, size.height);
             Sight sight = Sight::Now();
             const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
@@ -439,6 +453,46 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     }
     DriveUntilShown(corners, 80.0f, "BEATEN");
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+// On foot at the hotel with the lesson closed: under the opening shot, which leaves the controls in use, then
+// standing and walking.
+TEST_F(HudLayout, OnFoot) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    TapWhenReady("Close");
+    ASSERT_FALSE(game_view::FindPlayer()->inCar);
+    constexpr std::string_view kShotCaption = "Park behind the hotel, then walk to the staff door";
+    ASSERT_TRUE(game->ReadScreen().Shows(kShotCaption));
+    // The labels of the city are far off: the shot is short.
+    ExpectClear("on_foot_opening", 0.1f);
+    ASSERT_TRUE(game->ReadScreen().Shows(kShotCaption));
+    ASSERT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows(kShotCaption); }, 10.0f));
+    game->Run(1.0f);
+    ExpectClear("on_foot");
+    game->SetKey("W", true);
+    game->Run(1.0f);
+    ExpectClear("on_foot_walking");
+    game->SetKey("W", false);
+}
+
+// The reputation's new level, its screen, and the whole city's map from the car.
+TEST_F(HudLayout, ALevelUpAndTheMap) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    DriftOnTheProvingGround(24.0f);
+    Hold({}, 2.0f);
+    ASSERT_TRUE(game->ReadScreen().HasButton("LevelUp"));
+    ExpectClear("level_up_button");
+    game->Tap("LevelUp");
+    game->Run(1.0f);
+    ExpectClear("level_up");
+    TapWhenReady("Resume");
+    game->Run(1.0f);
+    game->Press("M");
+    game->Run(1.0f);
+    ExpectClear("map");
 }
 
 /// The tint that the face of the named button is drawn with.
