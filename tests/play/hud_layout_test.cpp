@@ -323,13 +323,15 @@ protected:
         pilot.ReleaseKeys();
     }
 
-    /// Waits for a result with that title, past the ad that may come over it, and looks at it.
+    /// Waits for a result with that title, and looks at it, and at the ad that may come over it first.
     void ExpectClearResult(std::string_view title, std::string_view state, float limit) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
         game->Run(1.0f);
-        ExpectClear(std::string(state) + "_ad");
-        if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-        game->Run(1.0f);
+        if (game->ReadScreen().HasButton("CloseAd")) {
+            ExpectClear(std::string(state) + "_ad");
+            game->Tap("CloseAd");
+            game->Run(1.0f);
+        }
         ExpectClear(state);
         TapWhenReady("Continue");
         game->Run(2.0f);
