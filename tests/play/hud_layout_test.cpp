@@ -14,6 +14,7 @@
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
@@ -253,12 +254,18 @@ protected:
 
     /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, and the car shows whole
     /// above the controls while it is driven.
-    void ExpectClear(std::string_view state, float settle = 0.5f) {
+    /// `holds`, when given, tells whether the state is still the one named, which a state that time moves on from
+    /// soon must show at each size.
+    void ExpectClear(std::string_view state, float settle = 0.5f, const std::function<bool()>& holds = {}) {
         for (const Size size : kSizes) {
             screen::SetSize(size.width, size.height);
             // The floating labels glide to their new places.
             game->Run(settle);
             const std::string where = fmt::format("{} at {}x{}", state, size.width, size.height);
+            if (holds && !holds()) {
+                ADD_FAILURE() << where << ": the state has passed";
+                break;
+            }
             Sight sight = Sight::Now();
             const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
             for (const Box& label : labels) {
@@ -384,12 +391,18 @@ TEST_F(HudLayout, APoliceChase) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     RamAPatrolCar();
-    game->Run(1.0f);
-    ExpectClear("police_chase");
+    // Boxed in, the car is soon caught; the encounters' labels are hidden meanwhile, so that a look is short.
+    const auto chased = [&] {
+        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                   EncounterState::InEncounter &&
+               !game->ReadScreen().Shows("BUSTED");
+    };
+    game->Run(0.5f);
+    ExpectClear("police_chase", 0.1f, chased);
     // Sliding round with the police on the car: the stunt score comes up under the balances.
     Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 1.4f);
-    ExpectClear("police_chase_drift");
+    Hold({"W", "D"}, 0.8f);
+    ExpectClear("police_chase_drift", 0.1f, chased);
     // Then stood still until caught.
     Hold({"Space"});
     ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
