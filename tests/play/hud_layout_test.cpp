@@ -408,6 +408,16 @@ TEST_F(HudLayout, APoliceChase) {
     ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
 }
 
+/// Whether a blur shows, and covers the whole screen.
+bool BlurCoversTheScreen() {
+    for (const canvas::Seen& seen : canvas::VisibleGraphics()) {
+        if (dynamic_cast<const Backdrop*>(seen.graphic) == nullptr) continue;
+        return seen.area.min.x <= 0.0f && seen.area.min.y <= 0.0f && seen.area.max.x >= screen::Size().x &&
+               seen.area.max.y >= screen::Size().y;
+    }
+    return false;
+}
+
 TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     StartDriving();
     TapWhenReady("ChooseArrows");
@@ -415,6 +425,16 @@ TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     ExpectClear("valet_start");
     game->Run(8.0f);
     ExpectClear("valet");
+    // Tried again, the level shows its lesson again: it springs in, and the blur under it covers the whole screen
+    // from the first frame.
+    TapWhenReady("Close");
+    TapWhenReady("Pause");
+    TapWhenReady("Retry");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("HOW TO PLAY"); }, 5.0f));
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_TRUE(BlurCoversTheScreen()) << "frame " << frame << " of the lesson";
+        game->Step();
+    }
     LoadMode(GameModeEnum::Parking, LevelsManager::kLevelScene);
     ExpectClear("parking");
 
