@@ -10,9 +10,11 @@
 
 namespace {
 
+/// A record holds at least the first levels' records. Records past them belong to levels that the catalogue has
+/// added since, and the level select lengthens the list to the catalogue; they are kept, or their stars would be
+/// lost at every start.
 void FitLevelList(RecordList<ValetParkingLevel>& levels) {
     while (levels.Count() < SaveData::kLevelCount) levels.AddNew();
-    levels.Resize(SaveData::kLevelCount);
 }
 
 Shared<ResourcesDataSaveData> FirstEntryOf(const std::string& id) {

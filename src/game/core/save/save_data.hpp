@@ -61,7 +61,7 @@ private:
 /// Everything that is kept about the player. The field list is the stored format: never rename or reorder it.
 /// Fields marked "only stored" belong to that format and to nothing else.
 struct SaveData {
-    static constexpr int kLevelCount = 30;
+    static constexpr int kLevelCount = 30;  ///< The level records of a new record.
     static constexpr int kMaxReputationLevel = 50;
     static constexpr int kHighestQuality = 2;
 
@@ -88,7 +88,7 @@ struct SaveData {
 
     int lastLevelOpened = 0;
     int levelIndex = 0;
-    RecordList<ValetParkingLevel> levels;  ///< Always kLevelCount.
+    RecordList<ValetParkingLevel> levels;  ///< At least kLevelCount; one a level of the catalogue.
     RecordList<CarData> cars;              ///< Owned cars first; see SaveDataManager::SortMyList.
     RecordList<EncounterData> encounterDatas;
     RecordList<LevelElement> levelElements;  ///< Which reputation levels have paid.

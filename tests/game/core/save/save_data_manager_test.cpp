@@ -107,6 +107,16 @@ TEST_F(SaveTest, MissingUnknownAndOutOfRangeValuesLoseNoProgress) {
     EXPECT_EQ(preferences::Get(SaveDataManager::kUnreadableKey), std::nullopt);
 }
 
+TEST_F(SaveTest, ALevelRecordPastTheFirstThirtyKeepsItsStars) {
+    // A level added to the catalogue after the first release has its record after the thirty of a new save.
+    std::string levels;
+    for (int level = 0; level < 30; ++level) levels += "{},";
+    LaunchWith(R"({"levelIndex": 30, "levels": [)" + levels + R"({"highestStarsInLevel": 2}]})");
+    ASSERT_EQ(Record().levels.Count(), 31);
+    EXPECT_EQ(Record().levels[30]->highestStarsInLevel, 2);
+    EXPECT_EQ(Record().levelIndex, 30);
+}
+
 TEST_F(SaveTest, AReplacedRecordIsFilledAgainAndABadTextReplacesNothing) {
     Launch();
     const SaveData& record = Record();
