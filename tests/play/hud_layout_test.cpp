@@ -530,6 +530,74 @@ TEST_F(HudLayout, ALevelUpAndTheMap) {
     ExpectClear("map");
 }
 
+/// The pixels that the garage's car takes on the screen, as drawn: those that change when its body is hidden, with the
+/// floor's mirror held still, so that neither its reflection nor its shadow counts.
+Rect ShowroomCarOnScreen() {
+    constexpr int kVisible = 24;  ///< Of 255, in any channel.
+    const auto named = [](std::string_view name) {
+        return FindObjects([name](const SceneObject& object) { return object.name == name; });
+    };
+    const List<Ref<SceneObject>> turntables = named("Turntable");
+    const List<Ref<SceneObject>> mirrors = named("FloorMirror");
+    if (turntables.IsEmpty() || mirrors.IsEmpty()) return {};
+    List<Ref<SceneObject>> body;
+    for (const Ref<MeshRenderer>& part : turntables.First()->GetAllInChildren<MeshRenderer>()) {
+        const std::string& name = part->Owner().name;
+        if (name != "Marks" && name.find("Shadow") == std::string::npos) body.Add(part->Owner());
+    }
+    mirrors.First()->SetActive(false);
+    const Bitmap shown = render::CaptureFrame();
+    for (const Ref<SceneObject>& part : body) part->SetActive(false);
+    const Bitmap hidden = render::CaptureFrame();
+    for (const Ref<SceneObject>& part : body) part->SetActive(true);
+    mirrors.First()->SetActive(true);
+
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(shown.width) + static_cast<size_t>(x);
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(static_cast<int>(shown.pixels[i][channel]) - static_cast<int>(hidden.pixels[i][channel])) >
+                    kVisible) {
+                    area = {glm::min(area.min, Vec2(x, y)), glm::max(area.max, Vec2(x + 1, y + 1))};
+                    break;
+                }
+            }
+        }
+    }
+    return area;
+}
+
+// The car on the turntable stands between the arrows that change it and above its name, at every size.
+TEST_F(HudLayout, TheGarageShowsItsCarClearOfTheArrowsAndItsName) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapOnceShown("Garage");
+    game->Run(2.0f);
+    for (const Size size : kSizes) {
+        screen::SetSize(size.width, size.height);
+        game->Run(1.0f);
+        const Rect car = ShowroomCarOnScreen();
+        ASSERT_LT(car.min.x, car.max.x) << "no car on the turntable";
+        for (const canvas::Seen& seen : canvas::VisibleGraphics()) {
+            const std::string path = PathOf(seen.graphic->Owner());
+            const bool framing = path.find("/PreviousCar") != std::string::npos ||
+                                 path.find("/NextCar") != std::string::npos ||
+                                 path.find("/Caption/") != std::string::npos;
+            if (framing && Intersect(car, seen.area)) {
+                ADD_FAILURE() << size.width << "x" << size.height << ": the car (" << car.min.x << " " << car.min.y
+                              << " " << car.max.x << " " << car.max.y << ") runs over " << path;
+            }
+        }
+        if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
+            game->Shot(fmt::format("{}/garage_{}x{}.png", folder, size.width, size.height));
+        }
+    }
+    screen::SetSize(1280, 720);
+}
+
 /// The tint that the face of the named button is drawn with.
 Color FaceTint(std::string_view name) {
     for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::Screen)) {
