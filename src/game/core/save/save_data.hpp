@@ -72,6 +72,9 @@ struct SaveData {
     static SaveData Parse(std::string_view json);
     std::string Serialise() const;
 
+    /// Appends new level records until there is one for each of the first `count` levels.
+    void KeepRecordsForLevels(int count);
+
     std::string timestamp = "0";       ///< Unix seconds of the last stamped save; the newer copy wins a cloud merge.
     List<std::string> carsGUID;        ///< Only stored.
     int coins = 0;                     ///< Only stored; the balance is in resourcesData.
