@@ -836,13 +836,18 @@ protected:
     static float Seconds(float since) { return Time::Now() - since; }
 
     Win Camera(const CameraEncounterDataType& camera) {
-        // From a standing start 320 m before it. The pilot is still too slow through the traffic to pass the faster
-        // traps at their speed, so the traffic leaves the streets.
+        // A trap that the player's start faces along its street is met from there, as a new player's first run meets
+        // it, through the traffic. The others are met from a standing start 320 m before them, with the traffic sent
+        // away: their run-ups cross lights whose queues the pilot cannot yet get round at their speeds.
         const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
-        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-        ClearTheRoads();
+        const Vec3 start = CityLayout::Current().plan.playerStart.position;
+        const float before = Dot(camera.pointPosition - start, heading);
+        const bool fromTheStart =
+            before > 0.0f && before < 320.0f && Distance(start + heading * before, camera.pointPosition) < 1.0f;
+        game_view::Place(fromTheStart ? start : camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        if (!fromTheStart) ClearTheRoads();
         game->Run(0.5f);
-        const float start = Time::Now();
+        const float began = Time::Now();
         float passed = 0.0f;  // km/h, abreast of the camera.
         DriveUntil(
             RacingLine({camera.pointPosition + heading * 40.0f}, 200.0f), true,
@@ -850,11 +855,17 @@ protected:
             [&] {
                 if (Dot(Position() - camera.pointPosition, heading) < 0.0f) passed = Car().speed;
             });
-        const float seconds = Seconds(start);
+        const float seconds = Seconds(began);
         SCOPED_TRACE(testing::Message() << "passed at " << passed << " km/h");
         SeeResult("TRAP BEATEN");
-        char note[80];
-        std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared", passed);
+        char note[96];
+        if (fromTheStart) {
+            std::snprintf(note, sizeof note, "from the player's start %.0f m before, at %.0f km/h, through the traffic",
+                          before, passed);
+        } else {
+            std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared",
+                          passed);
+        }
         return {seconds, note};
     }
 
