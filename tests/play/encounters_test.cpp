@@ -27,6 +27,7 @@
 #include "game/services/ads/max_ads_manager.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/drivers/car_bot_racing_controller.hpp"
+#include "game/traffic/drivers/chaotic_bot_controller.hpp"
 #include "game/traffic/grid/grid_path_finder.hpp"
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
@@ -50,6 +51,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -200,6 +202,56 @@ protected:
             corners.Add(onGrid(corners.Last() + along * across));
         }
         return corners;
+    }
+
+    /// How a player comes at a speed trap: from standing just past the junction where its street begins, the last
+    /// one before it where another street meets it, as after a light there, through the trap and 40 m on.
+    struct RunUp {
+        Vec3 start;
+        float yaw = 0.0f;
+        List<Vec3> points;
+        float metres = 0.0f;  ///< From the start to the trap.
+
+        /// Whether a city car stands or drives in the car's lane up to well past the trap, where it would be caught
+        /// up with at the trap.
+        bool LaneAheadTaken() const {
+            constexpr float kClearPast = 60.0f;  // Metres.
+            const Vec3 along = FromYaw(yaw) * kForward;
+            for (const Ref<ChaoticBotController>& driver : FindAll<ChaoticBotController>()) {
+                const Vec3 car = Flatten(driver->Owner().GetTransform().Position());
+                const float ahead = Dot(car - Flatten(start), along);
+                const float across = Dot(car - Flatten(start), city::RightOf(along));
+                if (ahead > -3.0f && ahead < metres + kClearPast && std::abs(across) < city::kLaneOffset) return true;
+            }
+            return false;
+        }
+    };
+    static RunUp RunUpTo(const CameraEncounterDataType& camera) {
+        const CityLayout& city = CityLayout::Current();
+        const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
+        const Vec3 under =
+            city::OnGround(city::GroundPoint(camera.pointPosition - city::RightOf(heading) * city::kLaneOffset));
+        const float along = Dot(under, heading);
+        float back = along - std::floor(along / city::kJunctionSpacing) * city::kJunctionSpacing;
+        if (back < 1.0f) back += city::kJunctionSpacing;
+        Vec3 junction = under - heading * back;
+        // Back past each junction where the street just runs on beside a merged block.
+        for (;;) {
+            const Junction* found =
+                city.junctions.Find([&](const Junction& at) { return Distance(at.position, junction) < 1.0f; });
+            if (!found) {
+                ADD_FAILURE() << "no junction at " << testing::PrintToString(junction);
+                break;
+            }
+            if (found->isCorner || found->HasSignals()) break;
+            junction -= heading * city::kJunctionSpacing;
+            back += city::kJunctionSpacing;
+        }
+        constexpr float kPastTheJunction = 12.0f;  // Metres: where the first car away from a light there stands.
+        return {.start = junction + heading * kPastTheJunction + city::RightOf(heading) * city::kLaneOffset,
+                .yaw = camera.pointYaw,
+                .points = {camera.pointPosition + heading * 40.0f},
+                .metres = back - kPastTheJunction};
     }
 
     struct EscapeFigures {
@@ -827,45 +879,67 @@ struct Win {
 
 /// Every encounter of the city, won by the pilot with a car that the rewards of the tiers before can buy: it is timed,
 /// and its pay a minute is logged as a row of the table in docs/encounters.md.
-class EveryEncounter : public Encounters, public testing::WithParamInterface<std::string> {
+class EncounterPilot : public Encounters {
 protected:
     void SetUp() override {
         Encounters::SetUp();
         SaveDataManager::SaveData().reputationLevel = 10.0f;  // Every tier open.
     }
 
+    /// Takes a car that the rewards of the tiers before can buy, and names it.
+    std::string TakeTheTiersCar(const EncounterDataTypeBase& definition) {
+        const bool isRace = dynamic_cast<const RaceEncounterDataType*>(&definition) != nullptr;
+        if (definition.tier < 3) return "the first car";
+        const std::string car = definition.tier == 4 && isRace ? "Stormglass" : "Kittiwake";
+        TakeCar(car, 3);
+        return car + ", parts at 3";
+    }
+
     static float Seconds(float since) { return Time::Now() - since; }
 
     Win Camera(const CameraEncounterDataType& camera) {
         // A trap that the player's start faces along its street is met from there, as a new player's first run meets
-        // it, through the traffic. The others are met from a standing start 320 m before them, with the traffic sent
-        // away: their run-ups cross lights whose queues the pilot cannot yet get round at their speeds.
+        // it. The others are met as a player comes at them: from standing just past the junction where their street
+        // begins, once the lane ahead is clear. Both through the city's traffic as it drives.
         const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
         const Vec3 start = CityLayout::Current().plan.playerStart.position;
         const float before = Dot(camera.pointPosition - start, heading);
         const bool fromTheStart =
             before > 0.0f && before < 320.0f && Distance(start + heading * before, camera.pointPosition) < 1.0f;
-        game_view::Place(fromTheStart ? start : camera.pointPosition - heading * 320.0f, camera.pointYaw);
-        if (!fromTheStart) ClearTheRoads();
+        RunUp runUp{start, camera.pointYaw, {camera.pointPosition + heading * 40.0f}, before};
+        if (!fromTheStart) {
+            runUp = RunUpTo(camera);
+            game_view::Place(runUp.start, runUp.yaw);
+            // Standing there, as a player would, until the lane is clear to well past the trap.
+            game->Run(12.0f);
+            if (!game->RunUntil([&] { return !runUp.LaneAheadTaken(); }, 60.0f)) {
+                ADD_FAILURE() << "the lane to the trap never cleared";
+            }
+        }
         game->Run(0.5f);
         const float began = Time::Now();
         float passed = 0.0f;  // km/h, abreast of the camera.
         DriveUntil(
-            RacingLine({camera.pointPosition + heading * 40.0f}, 200.0f), true,
-            [] { return EncounterControllersManager::Instance()->startTimer; },
+            RacingLine(runUp.points, 200.0f), true, [] { return EncounterControllersManager::Instance()->startTimer; },
             [&] {
-                if (Dot(Position() - camera.pointPosition, heading) < 0.0f) passed = Car().speed;
+                if (Distance(Position(), camera.pointPosition) < 30.0f &&
+                    Dot(Position() - camera.pointPosition, heading) < 0.0f) {
+                    passed = Car().speed;
+                }
             });
         const float seconds = Seconds(began);
-        SCOPED_TRACE(testing::Message() << "passed at " << passed << " km/h");
+        SCOPED_TRACE(testing::Message() << "passed at " << passed << " km/h, and came to "
+                                        << testing::PrintToString(Position()));
         SeeResult("TRAP BEATEN");
-        char note[96];
+        char note[112];
         if (fromTheStart) {
             std::snprintf(note, sizeof note, "from the player's start %.0f m before, at %.0f km/h, through the traffic",
                           before, passed);
         } else {
-            std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared",
-                          passed);
+            std::snprintf(
+                note, sizeof note,
+                "from a standing start past the last junction, %.0f m before, at %.0f km/h, through the traffic",
+                runUp.metres, passed);
         }
         return {seconds, note};
     }
@@ -944,6 +1018,8 @@ protected:
     }
 };
 
+class EveryEncounter : public EncounterPilot, public testing::WithParamInterface<std::string> {};
+
 TEST_P(EveryEncounter, IsWonByThePilotInAFairTimeAndItsRewardDoubledByAnAd) {
     const Ref<EncounterDataTypeBase> definition = assets::Load<EncounterDataTypeBase>("encounters/" + GetParam());
     ASSERT_TRUE(definition) << GetParam();
@@ -956,15 +1032,8 @@ TEST_P(EveryEncounter, IsWonByThePilotInAFairTimeAndItsRewardDoubledByAnAd) {
         if (dynamic_cast<DynamicChaseDataType*>(asset)) return "Chase Ads";
         return "Race Ads";
     };
-    // A car that the rewards of the tiers before can buy.
     const int tier = definition->tier;
-    const bool isRace = dynamic_cast<RaceEncounterDataType*>(asset) != nullptr;
-    std::string car = "the first car";
-    if (tier >= 3) {
-        car = tier == 4 && isRace ? "Stormglass" : "Kittiwake";
-        TakeCar(car, 3);
-        car += ", parts at 3";
-    }
+    const std::string car = TakeTheTiersCar(*definition);
     Win win;
     float least = 20.0f;  // Seconds that a goal of a course or a clock asks at the least.
     if (const auto* camera = dynamic_cast<CameraEncounterDataType*>(asset)) {
@@ -1001,6 +1070,40 @@ TEST_P(EveryEncounter, IsWonByThePilotInAFairTimeAndItsRewardDoubledByAnAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryEncounter, testing::ValuesIn(ShippedEncounters()));
+
+/// Every speed trap, met as a player comes at it, on another seed of the city's traffic each run.
+class TrapThroughTheTraffic : public EncounterPilot,
+                              public testing::WithParamInterface<std::tuple<std::string, uint64_t>> {
+protected:
+    void SetUp() override {
+        settings.engine.seed = std::get<1>(GetParam());
+        EncounterPilot::SetUp();
+    }
+};
+
+TEST_P(TrapThroughTheTraffic, IsBeaten) {
+    const auto& camera = Definition<CameraEncounterDataType>("encounters/" + std::get<0>(GetParam()));
+    TakeTheTiersCar(camera);
+    const Win win = Camera(camera);
+    std::printf("%s: %.1f s, %s\n", camera.nameOfEncounterText.c_str(), win.seconds, win.note.c_str());
+}
+
+std::vector<std::string> ShippedTraps() {
+    const std::filesystem::path folder = std::filesystem::path(desktop::FindContentFolder("quaystride")) / "encounters";
+    std::vector<std::string> traps = ShippedEncounters();
+    std::erase_if(traps, [&](const std::string& name) {
+        std::ifstream file(folder / (name + ".json"));
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return text.find("\"CameraEncounterDataType\"") == std::string::npos;
+    });
+    return traps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TrapThroughTheTraffic,
+                         testing::Combine(testing::ValuesIn(ShippedTraps()), testing::Values(1u, 2u, 3u, 4u, 5u, 6u)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, uint64_t>>& info) {
+                             return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 
