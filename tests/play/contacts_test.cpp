@@ -291,7 +291,7 @@ TEST_F(CityContacts, KerbsDropKerbsAndTheForecourtsEdgeAreDrivenOverAtAnySpeedOn
     }
 }
 
-// The hotel's grounds are hedged on a stone kerb as tall as a bumper, which stops a car as a wall does; its shrubs,
+// The hotel's grounds are hedged on a stone wall as high as a bumper, which stops a car as a wall does; its shrubs,
 // and the park's, are leaves alone, which a car drives through.
 TEST_F(CityContacts, AHedgeAnswersAsAWallAndAShrubGivesWayOnClearedRoads) {
     const CityLayout& layout = CityLayout::Current();
