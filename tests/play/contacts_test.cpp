@@ -324,7 +324,7 @@ TEST_F(CityContacts, AHedgeAnswersAsAWallAndAShrubGivesWayOnClearedRoads) {
     const float face = Position().z;
     Hold({"S"}, 2.0f);
     EXPECT_LT(Position().z, face - 2.0f) << "held by the hedge";
-    Hold({"W"}, 0.2f);
+    Hold({});
 
     // Each shrub has nothing solid in its leaves. A few, met at 25 km/h on a line that is otherwise clear, are driven
     // through with the throttle down.
