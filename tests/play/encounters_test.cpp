@@ -271,7 +271,7 @@ protected:
         return Balance(PlayerResourcesName::Coins) - coins - stunts;
     }
 
-    /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
+    /// Waits for a result, and for the interstitial that may follow it half a second later, which it closes.
     /// Drives flat out through the seafront speed camera from 320 m before it, and waits for the result.
     void BeatTheSeafrontCamera(float resultLimit = 6.0f) {
         const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
@@ -288,7 +288,8 @@ protected:
             FAIL() << title << " is not among " << testing::PrintToString(std::vector(texts.begin(), texts.end()))
                    << ", at " << testing::PrintToString(Position()) << ", " << Car().speed << " km/h";
         }
-        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
+        // The ad comes half a second after the result, or not at all, as after a speed trap.
+        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 1.5f)) game->Tap("CloseAd");
     }
 };
 
