@@ -432,8 +432,8 @@ TEST_P(StockCar, GoesWhereTheKeysPointIt) {
     PointIt(GetParam());
 }
 
-// The same by touch, for the first car, the heaviest and the fastest: an arrow is a key, and the wheel turned to
-// full lock is one too, from the frame that it is touched until the frame that the finger lifts.
+// The same by touch, for every car: an arrow is a key, and the wheel turned to full lock is one too, from the frame
+// that it is touched until the frame that the finger lifts.
 class TouchSteered : public Handling, public testing::WithParamInterface<std::tuple<std::string, Steering>> {};
 
 TEST_P(TouchSteered, GoesWhereTheFingerPointsIt) {
@@ -449,8 +449,7 @@ const auto kTouchName = [](const auto& info) {
     return name + (steering == Steering::Arrows ? "ByTheArrows" : "ByTheWheel");
 };
 INSTANTIATE_TEST_SUITE_P(Handling, TouchSteered,
-                         testing::Combine(testing::Values(kCars[0], "Stevedore", "Stormglass"),
-                                          testing::Values(Steering::Arrows, Steering::Wheel)),
+                         testing::Combine(testing::ValuesIn(kCars), testing::Values(Steering::Arrows, Steering::Wheel)),
                          kTouchName);
 
 // The city's asphalt, kerbs and cambers are not the proving ground's: the same presses, on the seafront with the
