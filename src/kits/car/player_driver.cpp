@@ -17,7 +17,7 @@ constexpr float kSteerRateAtSpeed = 1.0f;
 constexpr float kSlowSteerSpeed = 160.0f;  ///< km/h.
 /// A finger has to turn the on-screen wheel before it steers, which a key need not. At walking pace, where a short
 /// touch lines a bay up, the wheel's steer comes this much quicker to make up for it.
-constexpr float kWalkingWheelBoost = 1.0f;
+constexpr float kWalkingWheelBoost = 1.6f;
 constexpr float kWalkingSpeed = 10.0f;  ///< km/h, where the boost has gone.
 constexpr float kCenteringRate = 50.0f;
 
