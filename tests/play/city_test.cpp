@@ -47,7 +47,7 @@ Lamp FindLamp() {
     return {prop ? *prop : nullptr, placement->position, AheadOf(*placement)};
 }
 
-TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgain) {
+TEST_F(City, ACarKnocksALampOverKeepsMostOfItsSpeedAndFindsTheLampStandingAgainOnClearedRoads) {
     StartDriving();
     ClearTheRoads();
     const Lamp lamp = FindLamp();
@@ -167,7 +167,7 @@ int CellAt(const Vec3& point) {
     return -1;
 }
 
-TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
+TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCityOnClearedRoads) {
     StartDriving();
     ClearTheRoads();
     ASSERT_TRUE(game->LoadedScenes().Contains("NightCity"));
@@ -206,7 +206,7 @@ TEST_F(City, EachEntryIntoACellAddsItsRunningCountToTheHeatMapOfThatCity) {
     EXPECT_EQ(both, expected) << "each city its own map";
 }
 
-TEST_F(City, ACarThatHasFallenThroughTheGroundIsLiftedBackOntoItWhereItFell) {
+TEST_F(City, ACarThatHasFallenThroughTheGroundIsLiftedBackOntoItWhereItFellOnClearedRoads) {
     StartDriving();
     ClearTheRoads();
     const Vec3 street = Position();

@@ -138,7 +138,7 @@ TEST_F(Contacts, AGlancingBlowSlidesAlongTheWall) {
 
 // Backing slowly, as into a space, and fast, down a road, towards a house front or a row of posts as tall as a lamp's:
 // the camera stays out of them, and the way behind the car is in sight until the car is nearly there.
-TEST_F(Contacts, BackingTowardsAWallOrPostsTheCameraStaysOutAndShowsTheWay) {
+TEST_F(Contacts, BackingTowardsAWallOrPostsTheCameraStaysOutAndShowsTheWayOnClearedRoads) {
     for (const bool posts : {false, true}) {
         for (const float speed : {6.0f, 30.0f}) {
             GoToProvingGround();

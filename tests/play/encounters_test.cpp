@@ -350,7 +350,7 @@ protected:
     }
 };
 
-TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBack) {
+TEST_F(Encounters, ASpeedCameraPassedFastEnoughPaysOnceAndTheCityComesBackOnClearedRoads) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
     const Balances before;
     const Vec3 heading = FromYaw(camera.pointYaw) * kForward;

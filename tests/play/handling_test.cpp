@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Handling, TouchSteered,
 
 // The city's asphalt, kerbs and cambers are not the proving ground's: the same presses, on the seafront with the
 // traffic sent away. A left turn from the kerbside lane leaves the whole road to cross in the time watched.
-TEST_F(Handling, EveryCarAnswersTheKeysAlikeOnTheSeafront) {
+TEST_F(Handling, EveryCarAnswersTheKeysAlikeOnTheSeafrontOnClearedRoads) {
     Start();
     ClearTheRoads();
     for (const std::string& name : kCars) {

@@ -459,7 +459,7 @@ TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     ExpectClear("highway_retry");
 }
 
-TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
+TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLostOnClearedRoads) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     // Beaten flat out from well before it.

@@ -97,7 +97,7 @@ namespace {
 
 using PassThrough = DrivingTest;
 
-TEST_F(PassThrough, RushingIntoTheTunnelWhooshesAndCrawlingInDoesNot) {
+TEST_F(PassThrough, RushingIntoTheTunnelWhooshesAndCrawlingInDoesNotOnClearedRoads) {
     StartDriving();
     ClearTheRoads();
     int passes = 0;
