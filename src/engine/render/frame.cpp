@@ -68,8 +68,8 @@ public:
         DrawCameras();
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
-        if (Overlay().prepare) Overlay().prepare();
-        post.Draw(scene, Output(), width, height);
+        const EdgeTint tint = Overlay().prepare ? Overlay().prepare() : EdgeTint{};
+        post.Draw(scene, Output(), width, height, tint);
         BindOutput();
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);

@@ -44,6 +44,8 @@ uniform sampler2D uGlow;
 uniform vec2 uTexel;
 uniform float uBloom;
 uniform float uVignette;
+uniform vec4 uEdgeTint;
+uniform vec2 uEdgeReach;  // 1 / depth.
 in vec2 vUv;
 out vec4 oColor;
 
@@ -70,7 +72,9 @@ void main() {
 #endif
     vec2 fromMiddle = vUv - 0.5;
     float corner = 2.0 * dot(fromMiddle, fromMiddle);
-    oColor = vec4(color * (1.0 - uVignette * corner * corner), 1.0);
+    color *= 1.0 - uVignette * corner * corner;
+    vec2 tinted = max(1.0 - min(vUv, 1.0 - vUv) * uEdgeReach, 0.0) * uEdgeTint.a;
+    oColor = vec4(mix(uEdgeTint.rgb, color, (1.0 - tinted.x) * (1.0 - tinted.y)), 1.0);
 }
 )";
 
@@ -89,7 +93,7 @@ PostPass::PostPass()
       blur("Blur", gl::kFullScreenVertexSource, kBlurSource),
       scale("Scale", gl::kFullScreenVertexSource, kScaleSource) {}
 
-void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height) {
+void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height, const EdgeTint& tint) {
     const Environment& environment = CurrentEnvironment();
     const bool bloom = Quality().bloom && environment.bloom > 0.0f;
     gl::ResetState();
@@ -112,6 +116,9 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
     glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
     glUniform1f(program.Uniform("uBloom"), environment.bloom);
     glUniform1f(program.Uniform("uVignette"), environment.vignette);
+    glUniform4f(program.Uniform("uEdgeTint"), tint.color.r, tint.color.g, tint.color.b, tint.color.a);
+    const Vec2 reach = 1.0f / glm::max(tint.depth, 1e-3f);
+    glUniform2f(program.Uniform("uEdgeReach"), reach.x, reach.y);
     gl::BindTexture(0, scene.Texture());
     gl::SetSampling(GL_NEAREST);
     gl::DrawFullScreen();

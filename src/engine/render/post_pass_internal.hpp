@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl_internal.hpp"
+#include "engine/render/painters.hpp"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ public:
     PostPass();
 
     /// `scene` holds each pixel's glow in its alpha.
-    void Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height);
+    void Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height, const EdgeTint& tint);
     /// Makes a small blurred copy of the scene and gives its texture. Changes the target and viewport.
     GLuint BlurredCopy(const gl::Target& scene);
 
