@@ -176,8 +176,8 @@ private:
         float chased = 0.0f;
         float sinceAim = 0.0f;
 
-        void Begin(Ref<PoliceStateManeger> patrol) {
-            quarry = std::move(patrol);
+        void Begin(const Ref<PoliceStateManeger>& patrol) {
+            quarry = patrol;
             if (!quarry) return;
             seen = quarry->GetTransform().Position();
             chased = 0.0f;
