@@ -85,7 +85,10 @@ private:
         const auto isNew = [&](const Ref<Scene>& scene) {
             return std::ranges::none_of(*warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
         };
-        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) scenePass.WarmUpNextCamera();
+        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) {
+            scenePass.WarmUpNextCamera();
+            post.WarmUpNextFrame();
+        }
         *warmedFor = std::move(loaded);
         *warmedUp = true;
     }

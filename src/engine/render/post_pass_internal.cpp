@@ -73,8 +73,11 @@ void main() {
     vec2 fromMiddle = vUv - 0.5;
     float corner = 2.0 * dot(fromMiddle, fromMiddle);
     color *= 1.0 - uVignette * corner * corner;
+#ifdef EDGE_TINT
     vec2 tinted = max(1.0 - min(vUv, 1.0 - vUv) * uEdgeReach, 0.0) * uEdgeTint.a;
-    oColor = vec4(mix(uEdgeTint.rgb, color, (1.0 - tinted.x) * (1.0 - tinted.y)), 1.0);
+    color = mix(uEdgeTint.rgb, color, (1.0 - tinted.x) * (1.0 - tinted.y));
+#endif
+    oColor = vec4(color, 1.0);
 }
 )";
 
@@ -110,7 +113,10 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
         glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
         glViewport(0, 0, width, height);
     }
-    const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom);
+    // Its own program, which costs a few per cent of the pass, so it is used only while a tint shows; and once behind
+    // the loading screen, since the driver compiles at a program's first draw.
+    const bool tinted = tint.color.a > 0.0f || std::exchange(warmUpPending, false);
+    const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom, tinted);
     program.Use();
     glUniform1i(program.Uniform("uGlow"), 1);
     glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
@@ -162,11 +168,11 @@ void PostPass::ShrinkAndBlur(const gl::Target& scene, bool glowOnly, BlurBuffers
     }
 }
 
-const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom) {
-    std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom];
+const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom, bool tinted) {
+    std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom][tinted];
     if (!program) {
-        const std::string defines =
-            std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") + (bloom ? "#define BLOOM\n" : "");
+        const std::string defines = std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") +
+                                    (bloom ? "#define BLOOM\n" : "") + (tinted ? "#define EDGE_TINT\n" : "");
         program = std::make_unique<gl::Program>("Finish", gl::kFullScreenVertexSource, defines + kFinishSource);
     }
     return *program;
