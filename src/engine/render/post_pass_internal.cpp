@@ -113,21 +113,25 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
         glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
         glViewport(0, 0, width, height);
     }
-    // Its own program, which costs a few per cent of the pass, so it is used only while a tint shows; and once behind
-    // the loading screen, since the driver compiles at a program's first draw.
-    const bool tinted = tint.color.a > 0.0f || std::exchange(warmUpPending, false);
-    const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom, tinted);
-    program.Use();
-    glUniform1i(program.Uniform("uGlow"), 1);
-    glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
-    glUniform1f(program.Uniform("uBloom"), environment.bloom);
-    glUniform1f(program.Uniform("uVignette"), environment.vignette);
-    glUniform4f(program.Uniform("uEdgeTint"), tint.color.r, tint.color.g, tint.color.b, tint.color.a);
-    const Vec2 reach = 1.0f / glm::max(tint.depth, 1e-3f);
-    glUniform2f(program.Uniform("uEdgeReach"), reach.x, reach.y);
-    gl::BindTexture(0, scene.Texture());
-    gl::SetSampling(GL_NEAREST);
-    gl::DrawFullScreen();
+    // The tint has a program of its own, which costs a few per cent of the pass, so it is used only while a tint shows.
+    // The driver compiles a program at its first draw, so behind a loading screen both are drawn, one over the other.
+    const auto finishWith = [&](bool tinted) {
+        const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom, tinted);
+        program.Use();
+        glUniform1i(program.Uniform("uGlow"), 1);
+        glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
+        glUniform1f(program.Uniform("uBloom"), environment.bloom);
+        glUniform1f(program.Uniform("uVignette"), environment.vignette);
+        glUniform4f(program.Uniform("uEdgeTint"), tint.color.r, tint.color.g, tint.color.b, tint.color.a);
+        const Vec2 reach = 1.0f / glm::max(tint.depth, 1e-3f);
+        glUniform2f(program.Uniform("uEdgeReach"), reach.x, reach.y);
+        gl::BindTexture(0, scene.Texture());
+        gl::SetSampling(GL_NEAREST);
+        gl::DrawFullScreen();
+    };
+    const bool tinted = tint.color.a > 0.0f;
+    if (std::exchange(warmUpPending, false)) finishWith(!tinted);
+    finishWith(tinted);
 
     if (!scaled) return;
     // Drawn rather than blitted: a software driver finishes a blit before it returns, but a draw in its own time.
