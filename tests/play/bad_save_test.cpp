@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "play_support/play_test.hpp"
+#include "support/shipped_content.hpp"
 
 namespace {
 
@@ -20,7 +21,8 @@ TEST_F(BadSaveTest, TheGameStartsWhateverIsStored) {
         KillAndLaunch();
         ASSERT_TRUE(AwaitScene(scene)) << text;
         game->Run(0.5f);
-        EXPECT_EQ(SaveDataManager::SaveData().cars.Count(), 8);
+        EXPECT_EQ(SaveDataManager::SaveData().cars.Count(),
+                  static_cast<int>(ShippedList("cars/container", "gamePlayCarsCollection").size()));
     }
 }
 

@@ -183,6 +183,25 @@ protected:
         DrivingTest::RamAPatrolCar();
     }
 
+    /// The way that a car on the run takes: along the street that it faces to the city's edge, then round the edge,
+    /// whose corners have no lights to queue at, and on round. Corners on the centre lines.
+    static List<Vec3> RoundTheEdge(const Vec3& from, const Vec3& facing) {
+        const Vec3 heading = std::abs(facing.x) > std::abs(facing.z) ? Vec3(Sign(facing.x), 0.0f, 0.0f)
+                                                                     : Vec3(0.0f, 0.0f, Sign(facing.z));
+        const Rect& grid = CityLayout::Current().grid;
+        const auto onGrid = [&](const Vec3& point) {
+            return city::OnGround(glm::clamp(city::GroundPoint(point), grid.min, grid.max));
+        };
+        const float across = Length(grid.Size()) * 2.0f;  // Metres: from anywhere to the far edge.
+        List<Vec3> corners{onGrid(from + heading * across)};
+        Vec3 side = city::RightOf(heading);
+        if (Distance(onGrid(corners.Last() + side * across), corners.Last()) < 1.0f) side = -side;  // Not off it.
+        for (const Vec3& along : {side, -heading, -side, heading, side}) {
+            corners.Add(onGrid(corners.Last() + along * across));
+        }
+        return corners;
+    }
+
     struct EscapeFigures {
         float driven = 0.0f;        ///< Metres.
         float closest = kInfinity;  ///< Metres to the nearest patrol car, at the closest.
@@ -190,27 +209,13 @@ protected:
         float speed = 0.0f;         ///< km/h, the same.
     };
 
-    /// From a police chase just begun: backs out of the ram, as a player would, and drives round the loop that the car
-    /// was cruising, from where it stands, with nitro and through the traffic, up to the result. Every metre of it is
-    /// driven: the escape comes while the car runs away, not while it stands.
+    /// From a police chase just begun: backs out of the ram, as a player would, and runs for it along the street and
+    /// round the city's edge with nitro, through the city's traffic as it drives, up to the result. Every metre of it
+    /// is driven: the escape comes while the car runs away, not while it stands.
     EscapeFigures EscapeThePolice() {
         Hold({"S"}, 1.5f);
         Hold({});
-        // The pilot is still boxed in and busted among the cruising traffic, so that traffic leaves the streets. The
-        // police stay on them, and the pilot drives through them as if they were not there.
-        AIManager::Instance()->aiTrafficController->ForcingAllCarsWhenEncounterStarts();
-        AIManager::Instance()->aIRaceTrafficController->ForcingAllCarsWhenEncounterStarts();
-        // Along the centre lines of the loop, which the racing line widens to either side.
-        const List<Vec3>& loop = CityLayout::Current().benchmarkRoute;
-        const Vec3 at = Flatten(Position());
-        int nearest = 0;
-        for (int i = 1; i < loop.Count(); ++i) {
-            if (Distance(Flatten(loop[i]), at) < Distance(Flatten(loop[nearest]), at)) nearest = i;
-        }
-        List<Vec3> laps;
-        for (int i = 1; i <= 3 * loop.Count(); ++i) laps.Add(loop[(nearest + i) % loop.Count()]);
-        Leg leg = RacingLine(laps, 150.0f);
-        leg.watchesTraffic = false;
+        const Leg leg = RacingLine(RoundTheEdge(Position(), Car().GetTransform().Forward()), 150.0f);
         const Ref<AIManager> ai = AIManager::Instance();
         const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
         EscapeFigures figures;
@@ -271,7 +276,7 @@ protected:
         return Balance(PlayerResourcesName::Coins) - coins - stunts;
     }
 
-    /// Waits for a result, and for the interstitial that follows it half a second later, which it closes.
+    /// Waits for a result, and for the interstitial that may follow it half a second later, which it closes.
     /// Drives flat out through the seafront speed camera from 320 m before it, and waits for the result.
     void BeatTheSeafrontCamera(float resultLimit = 6.0f) {
         const auto& camera = Definition<CameraEncounterDataType>("encounters/camera_seafront");
@@ -288,7 +293,8 @@ protected:
             FAIL() << title << " is not among " << testing::PrintToString(std::vector(texts.begin(), texts.end()))
                    << ", at " << testing::PrintToString(Position()) << ", " << Car().speed << " km/h";
         }
-        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 3.0f)) game->Tap("CloseAd");
+        // The ad comes half a second after the result, or not at all, as after a speed trap.
+        if (game->RunUntil([&] { return game->ReadScreen().HasButton("CloseAd"); }, 1.5f)) game->Tap("CloseAd");
     }
 };
 
@@ -669,6 +675,7 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
     const Balances before;
     RamAPatrolCar();
     ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
+    const float scored = ScoreSystem::Instance()->coinLevelScore;  // The near misses on the way pay too.
     const EscapeFigures escape = EscapeThePolice();
     ASSERT_TRUE(DynamicEncounterControllersManager::Instance()->startTimer)
         << "the chase goes on after " << escape.driven << " m";
@@ -681,7 +688,8 @@ TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
 
     SeeResult("ESCAPED");
     game->Shot(testing::TempDir() + "police_chase_escaped.png");
-    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins, TruncateToInt(chase.rewardCoins));
+    const int stunts = TruncateToInt(ScoreSystem::Instance()->coinLevelScore) - TruncateToInt(scored);
+    EXPECT_EQ(Balance(PlayerResourcesName::Coins) - before.coins - stunts, TruncateToInt(chase.rewardCoins));
     EXPECT_EQ(Balance(PlayerResourcesName::StreetCredits), before.credits) << "a police chase pays no street credits";
     EXPECT_TRUE(IsFinishedInSave(chase));
     ExpectReported({"DynamicChaseEncounter :Police Chase:Win : Level1: tier0"});
@@ -829,13 +837,18 @@ protected:
     static float Seconds(float since) { return Time::Now() - since; }
 
     Win Camera(const CameraEncounterDataType& camera) {
-        // From a standing start 320 m before it. The pilot is still too slow through the traffic to pass the faster
-        // traps at their speed, so the traffic leaves the streets.
+        // A trap that the player's start faces along its street is met from there, as a new player's first run meets
+        // it, through the traffic. The others are met from a standing start 320 m before them, with the traffic sent
+        // away: their run-ups cross lights whose queues the pilot cannot yet get round at their speeds.
         const Vec3 heading = FromYaw(camera.pointYaw) * kForward;
-        game_view::Place(camera.pointPosition - heading * 320.0f, camera.pointYaw);
-        ClearTheRoads();
+        const Vec3 start = CityLayout::Current().plan.playerStart.position;
+        const float before = Dot(camera.pointPosition - start, heading);
+        const bool fromTheStart =
+            before > 0.0f && before < 320.0f && Distance(start + heading * before, camera.pointPosition) < 1.0f;
+        game_view::Place(fromTheStart ? start : camera.pointPosition - heading * 320.0f, camera.pointYaw);
+        if (!fromTheStart) ClearTheRoads();
         game->Run(0.5f);
-        const float start = Time::Now();
+        const float began = Time::Now();
         float passed = 0.0f;  // km/h, abreast of the camera.
         DriveUntil(
             RacingLine({camera.pointPosition + heading * 40.0f}, 200.0f), true,
@@ -843,11 +856,17 @@ protected:
             [&] {
                 if (Dot(Position() - camera.pointPosition, heading) < 0.0f) passed = Car().speed;
             });
-        const float seconds = Seconds(start);
+        const float seconds = Seconds(began);
         SCOPED_TRACE(testing::Message() << "passed at " << passed << " km/h");
         SeeResult("TRAP BEATEN");
-        char note[80];
-        std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared", passed);
+        char note[96];
+        if (fromTheStart) {
+            std::snprintf(note, sizeof note, "from the player's start %.0f m before, at %.0f km/h, through the traffic",
+                          before, passed);
+        } else {
+            std::snprintf(note, sizeof note, "from a standing start 320 m before, at %.0f km/h, the roads cleared",
+                          passed);
+        }
         return {seconds, note};
     }
 
@@ -907,18 +926,7 @@ protected:
     Win Chase(const ChaseEncounterDataType& chase) {
         Accept(chase.pointPosition, chase.pointYaw);
         const float begun = Time::Now();
-        // Away along the street to the city's edge, then along the edge to its far end, and round again.
-        const Vec3 heading = FromYaw(chase.pointYaw) * kForward;
-        const float edge = 720.0f;
-        const auto clampToGrid = [edge](Vec3 p) {
-            return Vec3(std::clamp(p.x, 0.0f, edge), 0.0f, std::clamp(p.z, 0.0f, edge));
-        };
-        const Vec3 end = clampToGrid(chase.pointPosition + heading * 2000.0f);
-        Vec3 side = Vec3(heading.z, 0.0f, -heading.x);
-        if (Distance(clampToGrid(end + side * 2000.0f), end) < 1.0f) side = -side;  // Into the city, not off it.
-        const Vec3 far = clampToGrid(end + side * 2000.0f);
-        const Vec3 back = clampToGrid(far - heading * 2000.0f);
-        DriveUntilDecided({end, far, back, clampToGrid(back - side * 2000.0f)}, 170.0f, true);
+        DriveUntilDecided(RoundTheEdge(chase.pointPosition, FromYaw(chase.pointYaw) * kForward), 170.0f, true);
         const float seconds = Seconds(begun);
         SeeResult("YOU GOT AWAY", 5.0f);
         return {seconds, std::to_string(chase.numberOfCars) + " police"};
@@ -931,7 +939,7 @@ protected:
         const float seconds = Seconds(begun);
         SeeResult("ESCAPED");
         char note[64];
-        std::snprintf(note, sizeof note, "%.0f m driven, the cruising traffic sent away", escape.driven);
+        std::snprintf(note, sizeof note, "%.0f m driven through the traffic", escape.driven);
         return {seconds, note};
     }
 };

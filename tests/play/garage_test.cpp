@@ -1,5 +1,6 @@
 #include "engine/canvas/graphic.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/storage/database.hpp"
@@ -30,6 +31,7 @@
 #include "scenes/garage/kit_part_picture.hpp"
 #include "scenes/ui/buttons.hpp"
 #include "scenes/ui/theme.hpp"
+#include "support/shipped_content.hpp"
 
 #include <fmt/ranges.h>
 
@@ -343,9 +345,21 @@ TEST_F(GarageTest, AChoiceOfPartIsForgottenWithItsCarAndTheStabilisersReadTheSho
 TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
     LaunchWithPurse(0);
     const std::string own = SaveDataManager::SaveData().currentCarGUID;
-    Tap("PreviousCar");
-    EXPECT_TRUE(OnScreen("STORMGLASS")) << "the first wraps to the last";
-    EXPECT_TRUE(OnScreen("FINISH TIER 4"));
+    // Back from the first car, round past the end of the catalogue to the last car that a tier unlocks.
+    const std::vector<std::string> cars = ShippedList("cars/container", "gamePlayCarsCollection");
+    const auto data = [](const std::string& name) {
+        const auto all = assets::LoadAll<CarDataScriptableObject>();
+        return *std::find_if(all.begin(), all.end(), [&](const auto& car) { return car->carName == name; });
+    };
+    int back = 1;
+    while (back < static_cast<int>(cars.size()) &&
+           data(cars[cars.size() - back])->howToUnlockThis != HowToUnlockEnum::Tier)
+        ++back;
+    const auto byTier = data(cars[cars.size() - back]);
+    ASSERT_EQ(byTier->howToUnlockThis, HowToUnlockEnum::Tier) << "no car is unlocked by a tier";
+    for (int press = 0; press < back; ++press) Tap("PreviousCar");
+    EXPECT_TRUE(OnScreen(ToUpper(byTier->carName))) << "the first wraps to the last";
+    EXPECT_TRUE(OnScreen(fmt::format("FINISH TIER {}", byTier->valueToUnlock)));
     EXPECT_FALSE(game->ReadScreen().HasButton("Tune"));
     EXPECT_FALSE(game->ReadScreen().HasButton("Drive"));
     EXPECT_EQ(SaveDataManager::SaveData().currentCarGUID, own);
@@ -359,9 +373,8 @@ TEST_F(GarageTest, ALockedCarShowsWhyAndTheWayHomeBringsBackTheOwnedOne) {
         for (const MaterialPtr& material : renderer->materials) EXPECT_EQ(material, black) << renderer->Owner().name;
     }
     EXPECT_EQ(rims, 4);
-    Tap("NextCar");
-    Tap("NextCar");
-    EXPECT_TRUE(OnScreen("REACH LEVEL 3"));
+    for (int press = 0; press <= back; ++press) Tap("NextCar");
+    EXPECT_TRUE(OnScreen(fmt::format("REACH LEVEL {}", data(cars[1])->valueToUnlock))) << "the second car";
     Tap("Home");
     EXPECT_EQ(CarInfo::DataOf(Template::Named("Skerry Garage")).carIDgUID,
               CarSpawnerGarageSelection::Instance()->garageCar->Get<CarInfo>()->carData->carIDgUID);

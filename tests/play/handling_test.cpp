@@ -45,6 +45,9 @@ private:
     Vec3 ahead;
 };
 
+/// How the player steers: by keys, or by touching the on-screen arrows or wheel.
+enum class Steering { Keys, Arrows, Wheel };
+
 class Handling : public DrivingTest {
 protected:
     void Start(float frameRate = 60.0f) {
@@ -78,8 +81,14 @@ protected:
         }
     }
 
-    /// Steers with one key for that long at that speed, holding the pedal throughout, then lets go of it and watches
-    /// for 1.5 s, or less on a street that has no room for more.
+    /// Chooses the arrows or the wheel on the pause screen, as a player does, for `Steer` to touch.
+    void SteerBy(Steering way);
+    /// Turns right ("D"), left ("A") or straight (nullptr), the way chosen: a key, a finger on an arrow, or a finger
+    /// that turns the wheel to full lock and lifts off it. The pedals stay on the keys. Returns the seconds that it
+    /// took, which a finger needs to turn the wheel.
+    float Steer(const char* side);
+    /// Steers one way for that long at that speed, holding the pedal throughout, then lets go and watches for 1.5 s,
+    /// or less on a street that has no room for more.
     Answer Press(const char* key, float seconds, float speed, const char* pedal = "W", float watched = 1.5f);
     /// From lane to lane by keys, as a driver does it: in until about halfway, then against it until the nose points
     /// ahead again. Each try learns from the last when to turn back and when to let go.
@@ -88,6 +97,12 @@ protected:
     /// As the highway sets the car up for the speed that it is going at.
     static void UseHighwayTuning();
     bool isOnHighway = false;  ///< The trials below set the car up as the highway does.
+
+    /// Every figure of the steering that a car is held to, steered the way chosen.
+    void PointIt(const std::string& name);
+
+    Steering way = Steering::Keys;
+    const char* steered = nullptr;  ///< The side that a finger holds.
 
     void CreepAtWalkingPace();
     void RunFlatOutIntoAWall();
@@ -105,14 +120,76 @@ void Handling::UseHighwayTuning() {
     car.steerHelperAngularVelStrength = Lerp(0.1f, 0.05f, t);
 }
 
+void Handling::SteerBy(Steering chosen) {
+    way = chosen;
+    if (way == Steering::Keys) return;
+    // A new player's first drive offers the choice over the controls; later it is on the pause screen.
+    const char* choice = way == Steering::Arrows ? "ChooseArrows" : "ChooseWheel";
+    const bool offered = game->ReadScreen().HasButton(choice);
+    if (!offered) game->Tap("Pause");
+    game->Tap(choice);
+    if (!offered) game->Tap("Resume");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->ReadScreen().HasButton(choice)) << "the choice is out of the way of the controls";
+}
+
+float Handling::Steer(const char* side) {
+    using enum Driver::TouchPhase;
+    constexpr int kFinger = 1;
+    if (way == Steering::Keys) {
+        game->SetKey("A", side && std::string_view(side) == "A");
+        game->SetKey("D", side && std::string_view(side) == "D");
+        return 0.0f;
+    }
+    const auto at = [&](std::string_view name) {
+        const auto control =
+            game->ReadScreen().buttons.Find([&](const Driver::Control& shown) { return shown.name == name; });
+        EXPECT_TRUE(control) << name;
+        return control ? control->position : Vec2();
+    };
+    // A finger on the wheel grips its rim at the top and, frame by frame, turns it past full lock: clockwise for the
+    // right. From one lock to the other it sweeps on without lifting.
+    constexpr float kRim = 85.0f;    ///< Pixels from the hub.
+    constexpr float kSweep = 40.0f;  ///< Degrees a frame, a quick flick.
+    const auto onRim = [&](float degrees) {
+        return at("SteeringWheel") + kRim * Vec2(std::sin(degrees * kDegToRad), -std::cos(degrees * kDegToRad));
+    };
+    const auto lockOf = [](const char* held) {
+        if (!held) return 0.0f;
+        return std::string_view(held) == "D" ? 110.0f : -110.0f;
+    };
+    const auto arrow = [](std::string_view held) { return held == "D" ? "SteerRight" : "SteerLeft"; };
+    const char* const was = std::exchange(steered, side);
+    if (way == Steering::Arrows) {
+        if (was) game->Touch(kFinger, Up, at(arrow(was)));
+        if (side) game->Touch(kFinger, Down, at(arrow(side)));
+        return 0.0f;
+    }
+    const float from = lockOf(was);
+    if (!side) {
+        game->Touch(kFinger, Up, onRim(from));
+        return 0.0f;
+    }
+    // A screen reads a finger more often than the game draws, so it has begun to turn within the frame it lands in.
+    if (!was) game->Touch(kFinger, Down, onRim(from));
+    const float to = lockOf(side);
+    const int moves = CeilToInt(std::abs(to - from) / kSweep);
+    for (int move = 1; move <= moves; ++move) {
+        if (move > 1 || was) game->Step();
+        game->Touch(kFinger, Move, onRim(Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves))));
+    }
+    return static_cast<float>(was ? moves : moves - 1) / settings.frameRate;
+}
+
 Answer Handling::Press(const char* key, float seconds, float speed, const char* pedal, float watched) {
     AccelerateTo(speed);
     if (isOnHighway) UseHighwayTuning();
     const Line line(Car().GetTransform());
-    Hold({pedal, key}, seconds);
+    Hold({pedal});
+    game->Run(seconds - Steer(key));
+    Steer(nullptr);
     Answer answer{.speed = Car().speed, .turned = line.Heading()};
     float time = 0.0f;
-    Hold({pedal});
     Watch(watched, [&] {
         time += 1.0f / settings.frameRate;
         if (time > 0.4f) answer.lateYawRate = std::max(answer.lateYawRate, std::abs(YawRate()));
@@ -133,19 +210,20 @@ LaneChange Handling::ChangeLane(float width, float speed) {
         const Line line(Car().GetTransform());
         float time = 0.0f;
         float furthest = 0.0f;
-        const auto holdUntil = [&](std::initializer_list<const char*> keys, float least, FunctionRef<bool()> done) {
-            Hold(keys);
+        const auto holdUntil = [&](const char* side, float least, FunctionRef<bool()> done) {
+            Hold({"W"});
             const float begun = time;
+            time += Steer(side);
             while (time < 10.0f && (time - begun < least || !done())) {
                 game->Step();
                 time += 1.0f / settings.frameRate;
                 furthest = std::max(furthest, line.Sideways());
             }
         };
-        holdUntil({"W", "D"}, 0.1f, [&] { return line.Sideways() >= halfway; });
-        holdUntil({"W", "A"}, 0.1f, [&] { return line.Heading() + YawRate() * lead <= 0.0f; });
+        holdUntil("D", 0.1f, [&] { return line.Sideways() >= halfway; });
+        holdUntil("A", 0.1f, [&] { return line.Heading() + YawRate() * lead <= 0.0f; });
         const float yawRate = YawRate();
-        holdUntil({"W"}, 0.0f, [&] { return std::abs(YawRate()) < 2.0f; });
+        holdUntil(nullptr, 0.0f, [&] { return std::abs(YawRate()) < 2.0f; });
         change = {.offset = line.Sideways(), .heading = line.Heading(), .seconds = time};
         Watch(1.0f, [&] { furthest = std::max(furthest, line.Sideways()); });
         change.overshoot = furthest - change.offset;
@@ -310,9 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Handling, StockCar, testing::ValuesIn(kCars), kCarName)
 INSTANTIATE_TEST_SUITE_P(LongHandling, LongUpgradedCar, testing::ValuesIn(kCars), kCarName);
 
 // Each figure is checked on the city's tuning and on the highway's, which weakens the aids as the car speeds up.
-TEST_P(StockCar, GoesWhereTheKeysPointIt) {
-    Start();
-    TakeCar(GetParam());
+void Handling::PointIt(const std::string& name) {
+    const char* by = way == Steering::Keys ? "keys" : way == Steering::Arrows ? "arrows" : "wheel";
     // Lining up a bay: the taps of a driver who rolls in off the throttle.
     for (const float speed : {5.0f, 10.0f}) {
         GoToProvingGround();
@@ -323,7 +400,7 @@ TEST_P(StockCar, GoesWhereTheKeysPointIt) {
     }
     for (const bool highway : {false, true}) {
         isOnHighway = highway;
-        Log::Info("{} on the {}'s tuning:", GetParam(), highway ? "highway" : "city");
+        Log::Info("{} by the {}, on the {}'s tuning:", name, by, highway ? "highway" : "city");
         for (const float speed : {30.0f, 60.0f, 120.0f}) {
             GoToProvingGround();
             const Answer answer = Press("D", 0.5f, speed);
@@ -348,6 +425,32 @@ TEST_P(StockCar, GoesWhereTheKeysPointIt) {
         EXPECT_LT(std::abs(change.heading), 1.0f);
     }
 }
+
+TEST_P(StockCar, GoesWhereTheKeysPointIt) {
+    Start();
+    TakeCar(GetParam());
+    PointIt(GetParam());
+}
+
+// The same by touch, for every car: an arrow is a key, and the wheel turned to full lock is one too, from the frame
+// that it is touched until the frame that the finger lifts.
+class TouchSteered : public Handling, public testing::WithParamInterface<std::tuple<std::string, Steering>> {};
+
+TEST_P(TouchSteered, GoesWhereTheFingerPointsIt) {
+    const auto& [name, steering] = GetParam();
+    Start();
+    TakeCar(name);
+    SteerBy(steering);
+    PointIt(name);
+}
+
+const auto kTouchName = [](const auto& info) {
+    const auto& [name, steering] = info.param;
+    return name + (steering == Steering::Arrows ? "ByTheArrows" : "ByTheWheel");
+};
+INSTANTIATE_TEST_SUITE_P(Handling, TouchSteered,
+                         testing::Combine(testing::ValuesIn(kCars), testing::Values(Steering::Arrows, Steering::Wheel)),
+                         kTouchName);
 
 // The city's asphalt, kerbs and cambers are not the proving ground's: the same presses, on the seafront with the
 // traffic sent away. A left turn from the kerbside lane leaves the whole road to cross in the time watched.

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
+#include "engine/canvas/layout.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame.hpp"
@@ -13,6 +14,7 @@
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
 #include "game/encounters/definitions/race_encounter_data_type.hpp"
+#include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
@@ -45,14 +47,25 @@ std::string PathOf(const SceneObject& object) {
     return path;
 }
 
-/// The element that a graphic belongs to: what its screen's layer holds, two levels under the canvas. Null for the
-/// canvas's own graphics and those of a layer, which are backdrops.
-const SceneObject* ElementOf(const SceneObject& object) {
+/// Whether an object only holds others where its parent's rectangle lies, seen through to its children: a holder
+/// that draws nothing and lays nothing out, such as a layer.
+bool IsBareHolder(const SceneObject& object, const std::set<const SceneObject*>& drawing) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    return rect && !object.Get<Layout>() && !drawing.contains(&object) && rect->anchorMin == Vec2(0.0f) &&
+           rect->anchorMax == Vec2(1.0f) && rect->size == Vec2(0.0f) && rect->Position() == Vec2(0.0f);
+}
+
+/// The element that a graphic belongs to: what its screen's layer holds, two levels under the canvas, or under the
+/// bare holders there. Null for the canvas's own graphics and those of a layer, which are backdrops.
+const SceneObject* ElementOf(const SceneObject& object, const std::set<const SceneObject*>& drawing) {
     std::vector<const SceneObject*> chain{&object};
     for (const SceneObject* up = canvas::ParentInCanvas(object); up != nullptr; up = canvas::ParentInCanvas(*up)) {
         chain.push_back(up);
     }
-    return chain.size() >= 3 ? chain[chain.size() - 3] : nullptr;
+    if (chain.size() < 3) return nullptr;
+    size_t element = chain.size() - 3;
+    while (element > 0 && IsBareHolder(*chain[element], drawing)) --element;
+    return chain[element];
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -104,6 +117,8 @@ struct Sight {
         Sight sight;
         sight.covered = covered;
         std::vector<const SceneObject*> owners;
+        std::set<const SceneObject*> drawing;
+        for (const canvas::Seen& seen : graphics) drawing.insert(&seen.graphic->Owner());
         for (const canvas::Seen& seen : graphics) {
             const Rect area{glm::max(seen.area.min, screenArea.min), glm::min(seen.area.max, screenArea.max)};
             if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
@@ -115,7 +130,7 @@ struct Sight {
                     sight.spilt.Add(path);
                 }
             }
-            const SceneObject* element = ElementOf(seen.graphic->Owner());
+            const SceneObject* element = ElementOf(seen.graphic->Owner(), drawing);
             if (element == nullptr) continue;
             if ((area.min != seen.area.min || area.max != seen.area.max) && !sight.cut.Contains(path))
                 sight.cut.Add(path);
@@ -239,12 +254,18 @@ protected:
 
     /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, and the car shows whole
     /// above the controls while it is driven.
-    void ExpectClear(std::string_view state) {
+    /// `holds`, when given, tells whether the state is still the one named, which a state that time moves on from
+    /// soon must show at each size.
+    void ExpectClear(std::string_view state, float settle = 0.5f, const std::function<bool()>& holds = {}) {
         for (const Size size : kSizes) {
             screen::SetSize(size.width, size.height);
             // The floating labels glide to their new places.
-            game->Run(0.5f);
+            game->Run(settle);
             const std::string where = fmt::format("{} at {}x{}", state, size.width, size.height);
+            if (holds && !holds()) {
+                ADD_FAILURE() << where << ": the state has passed";
+                break;
+            }
             Sight sight = Sight::Now();
             const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
             for (const Box& label : labels) {
@@ -309,13 +330,15 @@ protected:
         pilot.ReleaseKeys();
     }
 
-    /// Waits for a result with that title, past the ad that may come over it, and looks at it.
+    /// Waits for a result with that title, and looks at it, and at the ad that may come over it first.
     void ExpectClearResult(std::string_view title, std::string_view state, float limit) {
         ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows(title); }, limit)) << title;
         game->Run(1.0f);
-        ExpectClear(std::string(state) + "_ad");
-        if (game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
-        game->Run(1.0f);
+        if (game->ReadScreen().HasButton("CloseAd")) {
+            ExpectClear(std::string(state) + "_ad");
+            game->Tap("CloseAd");
+            game->Run(1.0f);
+        }
         ExpectClear(state);
         TapWhenReady("Continue");
         game->Run(2.0f);
@@ -368,15 +391,31 @@ TEST_F(HudLayout, APoliceChase) {
     StartDriving();
     TapWhenReady("ChooseArrows");
     RamAPatrolCar();
-    game->Run(1.0f);
-    ExpectClear("police_chase");
+    // Boxed in, the car is soon caught; the encounters' labels are hidden meanwhile, so that a look is short.
+    const auto chased = [&] {
+        return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
+                   EncounterState::InEncounter &&
+               !game->ReadScreen().Shows("BUSTED");
+    };
+    game->Run(0.5f);
+    ExpectClear("police_chase", 0.1f, chased);
     // Sliding round with the police on the car: the stunt score comes up under the balances.
     Hold({"W", "D", "Space"}, 0.6f);
-    Hold({"W", "D"}, 1.4f);
-    ExpectClear("police_chase_drift");
+    Hold({"W", "D"}, 0.8f);
+    ExpectClear("police_chase_drift", 0.1f, chased);
     // Then stood still until caught.
     Hold({"Space"});
     ExpectClearResult("BUSTED", "police_chase_busted", 60.0f);
+}
+
+/// Whether a blur shows, and covers the whole screen.
+bool BlurCoversTheScreen() {
+    for (const canvas::Seen& seen : canvas::VisibleGraphics()) {
+        if (dynamic_cast<const Backdrop*>(seen.graphic) == nullptr) continue;
+        return seen.area.min.x <= 0.0f && seen.area.min.y <= 0.0f && seen.area.max.x >= screen::Size().x &&
+               seen.area.max.y >= screen::Size().y;
+    }
+    return false;
 }
 
 TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
@@ -386,6 +425,16 @@ TEST_F(HudLayout, AValetLevelAParkingLevelAndTheHighway) {
     ExpectClear("valet_start");
     game->Run(8.0f);
     ExpectClear("valet");
+    // Tried again, the level shows its lesson again: it springs in, and the blur under it covers the whole screen
+    // from the first frame.
+    TapWhenReady("Close");
+    TapWhenReady("Pause");
+    TapWhenReady("Retry");
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("HOW TO PLAY"); }, 5.0f));
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_TRUE(BlurCoversTheScreen()) << "frame " << frame << " of the lesson";
+        game->Step();
+    }
     LoadMode(GameModeEnum::Parking, LevelsManager::kLevelScene);
     ExpectClear("parking");
 
@@ -439,6 +488,114 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLost) {
     }
     DriveUntilShown(corners, 80.0f, "BEATEN");
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+// On foot at the hotel with the lesson closed: under the opening shot, which leaves the controls in use, then
+// standing and walking.
+TEST_F(HudLayout, OnFoot) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    LoadMode(GameModeEnum::ValetParking, LevelsManager::kLevelScene);
+    TapWhenReady("Close");
+    ASSERT_FALSE(game_view::FindPlayer()->inCar);
+    constexpr std::string_view kShotCaption = "Park behind the hotel, then walk to the staff door";
+    ASSERT_TRUE(game->ReadScreen().Shows(kShotCaption));
+    // The labels of the city are far off: the shot is short.
+    ExpectClear("on_foot_opening", 0.1f);
+    ASSERT_TRUE(game->ReadScreen().Shows(kShotCaption));
+    ASSERT_TRUE(game->RunUntil([&] { return !game->ReadScreen().Shows(kShotCaption); }, 10.0f));
+    game->Run(1.0f);
+    ExpectClear("on_foot");
+    game->SetKey("W", true);
+    game->Run(1.0f);
+    ExpectClear("on_foot_walking");
+    game->SetKey("W", false);
+}
+
+// The reputation's new level, its screen, and the whole city's map from the car.
+TEST_F(HudLayout, ALevelUpAndTheMap) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    DriftOnTheProvingGround(24.0f);
+    Hold({}, 2.0f);
+    ASSERT_TRUE(game->ReadScreen().HasButton("LevelUp"));
+    ExpectClear("level_up_button");
+    game->Tap("LevelUp");
+    game->Run(1.0f);
+    ExpectClear("level_up");
+    TapWhenReady("Resume");
+    game->Run(1.0f);
+    game->Press("M");
+    game->Run(1.0f);
+    ExpectClear("map");
+}
+
+/// The pixels that the garage's car takes on the screen, as drawn: those that change when its body is hidden, with the
+/// floor's mirror held still, so that neither its reflection nor its shadow counts.
+Rect ShowroomCarOnScreen() {
+    constexpr int kVisible = 24;  ///< Of 255, in any channel.
+    const auto named = [](std::string_view name) {
+        return FindObjects([name](const SceneObject& object) { return object.name == name; });
+    };
+    const List<Ref<SceneObject>> turntables = named("Turntable");
+    const List<Ref<SceneObject>> mirrors = named("FloorMirror");
+    if (turntables.IsEmpty() || mirrors.IsEmpty()) return {};
+    List<Ref<SceneObject>> body;
+    for (const Ref<MeshRenderer>& part : turntables.First()->GetAllInChildren<MeshRenderer>()) {
+        const std::string& name = part->Owner().name;
+        if (name != "Marks" && name.find("Shadow") == std::string::npos) body.Add(part->Owner());
+    }
+    mirrors.First()->SetActive(false);
+    const Bitmap shown = render::CaptureFrame();
+    for (const Ref<SceneObject>& part : body) part->SetActive(false);
+    const Bitmap hidden = render::CaptureFrame();
+    for (const Ref<SceneObject>& part : body) part->SetActive(true);
+    mirrors.First()->SetActive(true);
+
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(shown.width) + static_cast<size_t>(x);
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(static_cast<int>(shown.pixels[i][channel]) - static_cast<int>(hidden.pixels[i][channel])) >
+                    kVisible) {
+                    area = {glm::min(area.min, Vec2(x, y)), glm::max(area.max, Vec2(x + 1, y + 1))};
+                    break;
+                }
+            }
+        }
+    }
+    return area;
+}
+
+// The car on the turntable stands between the arrows that change it and above its name, at every size.
+TEST_F(HudLayout, TheGarageShowsItsCarClearOfTheArrowsAndItsName) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    TapWhenReady("Pause");
+    TapWhenReady("MainMenu");
+    TapOnceShown("Garage");
+    game->Run(2.0f);
+    for (const Size size : kSizes) {
+        screen::SetSize(size.width, size.height);
+        game->Run(1.0f);
+        const Rect car = ShowroomCarOnScreen();
+        ASSERT_LT(car.min.x, car.max.x) << "no car on the turntable";
+        for (const canvas::Seen& seen : canvas::VisibleGraphics()) {
+            const std::string path = PathOf(seen.graphic->Owner());
+            const bool framing = path.find("/PreviousCar") != std::string::npos ||
+                                 path.find("/NextCar") != std::string::npos ||
+                                 path.find("/Caption/") != std::string::npos;
+            if (framing && Intersect(car, seen.area)) {
+                ADD_FAILURE() << size.width << "x" << size.height << ": the car (" << car.min.x << " " << car.min.y
+                              << " " << car.max.x << " " << car.max.y << ") runs over " << path;
+            }
+        }
+        if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
+            game->Shot(fmt::format("{}/garage_{}x{}.png", folder, size.width, size.height));
+        }
+    }
+    screen::SetSize(1280, 720);
 }
 
 /// The tint that the face of the named button is drawn with.

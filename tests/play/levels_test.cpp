@@ -232,10 +232,10 @@ TEST_F(Levels, TheLevelSelectShowsEachLevelsStateAndPagesThroughAndStartsALevel)
 
 TEST_F(Levels, EveryLevelStartsFromItsPageOfTheLevelSelectAndIsDrivenIn) {
     // A player who has won all but the last, so that every tile opens its level.
-    std::vector<std::string> won(SaveData::kLevelCount - 1, R"({"isThisLevelCompleted":true})");
+    std::vector<std::string> won(LevelCount() - 1, R"({"isThisLevelCompleted":true})");
     StoreSave(dataFolder, ReturningPlayerSave(0, 0, 0, fmt::format(R"(,"levels":[{}])", fmt::join(won, ","))));
     Launch();
-    for (int number = 1; number <= SaveData::kLevelCount; ++number) {
+    for (int number = 1; number <= LevelCount(); ++number) {
         // The game opens on its title, and a drive left returns to the home screen.
         ASSERT_TRUE(AwaitScene("MainMenu"));
         ASSERT_TRUE(game->RunUntil(
@@ -533,8 +533,6 @@ TEST_P(EveryLevel, IsWonWithThreeStarsByKeysAlone) {
 }
 
 // Every level of the container, so that one appended to it is played with no edit here.
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
-                         testing::Range(1, static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()) +
-                                               1));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, Levels::LevelCount() + 1));
 
 }  // namespace

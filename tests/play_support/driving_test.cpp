@@ -4,6 +4,8 @@
 #include "driver/cruise.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/core/save/save_data_manager.hpp"
@@ -19,6 +21,7 @@
 #include "game/traffic/police/police_state_maneger.hpp"
 #include "game/traffic/pools/traffic_pools.hpp"
 #include "kits/car/chassis.hpp"
+#include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
 #include "kits/car/vehicle_registry.hpp"
 
@@ -164,3 +167,28 @@ BoxCollider& DrivingTest::Block(const Vec3& offset, const Vec3& size, const Quat
 }
 
 CarController& DrivingTest::Car() { return *VehicleRegistry::Get().activePlayerVehicle; }
+
+std::string DrivingTest::LensClips() {
+    const Camera& lens = *VehicleRegistry::Get().activePlayerCamera->camera;
+    // The sphere through the corners of the near plane.
+    const float halfHeight = lens.nearClip * std::tan(lens.fieldOfView * kDegToRad / 2.0f);
+    const float reach = Length(Vec3(halfHeight * lens.Aspect(), halfHeight, lens.nearClip));
+    List<Ref<Collider>> found;
+    physics::OverlapSphere({lens.GetTransform().Position(), reach}, found,
+                           {.triggers = Triggers::Ignore, .ignoredBody = Car().rigid.Get()});
+    return found.IsEmpty() ? std::string() : found.First()->Owner().name;
+}
+
+std::string DrivingTest::HidesBehind(float metres) {
+    const Camera& lens = *VehicleRegistry::Get().activePlayerCamera->camera;
+    const BoxCollider& hull = *Car().bodyCollider;
+    const Vec3 tail = hull.GetTransform().TransformPoint(hull.center - kForward * (hull.size.z / 2.0f));
+    Vec3 spot = tail - Normalize(Flatten(Car().GetTransform().Forward())) * metres;
+    spot.y = Position().y - Chassis::kRootHeight + 0.1f;
+    const Vec3 seen = lens.WorldToViewport(spot);
+    if (seen.z < lens.nearClip || std::min(seen.x, seen.y) < 0.0f || std::max(seen.x, seen.y) > 1.0f)
+        return "the frame";
+    const Vec3 eye = lens.GetTransform().Position();
+    const auto hit = physics::Raycast({eye, spot - eye}, Distance(eye, spot), {.triggers = Triggers::Ignore});
+    return hit ? hit->object->name : std::string();
+}

@@ -45,6 +45,12 @@ protected:
     static BoxCollider& Block(const Vec3& offset, const Vec3& size, const Quat& rotation = {});
     static CarController& Car();
     static Vec3 Position() { return Car().GetTransform().Position(); }
+    /// What the driving camera's lens is in, or its near plane cuts, other than the player's car: the name of its
+    /// object, or nothing while the view is clear.
+    static std::string LensClips();
+    /// What keeps the driving camera from seeing the ground that far behind the car's tail: the name of the object in
+    /// the way, the car's own included, or "the frame" when it is out of the picture; nothing while it is seen.
+    static std::string HidesBehind(float metres);
     /// Degrees a second.
     static float YawRate() { return Car().rigid->AngularVelocity().y * kRadToDeg; }
 

@@ -10,9 +10,14 @@
 #include "game/modes/spawning/car_spawner.hpp"
 #include "game/progression/score/score_system.hpp"
 #include "play_support/driving_test.hpp"
+#include "support/shipped_content.hpp"
 
 /// The levels as they ship, played by keys and taps alone: the driver walks, the pilot drives.
 class Levels : public DrivingTest {
+public:
+    /// The levels of the shipped catalogue, read before any game runs.
+    static int LevelCount() { return static_cast<int>(ShippedList("levels/container", "levelsTemplates").size()); }
+
 protected:
     void StartLevel(int number) {
         StartDriving();

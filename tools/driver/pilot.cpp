@@ -23,11 +23,15 @@ constexpr float kLeastLookAhead = 2.0f;  ///< Metres.
 constexpr float kLookAheadTime = 0.45f;
 
 // Around other cars, in metres.
-constexpr float kLaneHalfWidth = 2.2f;  ///< Off the route, within which a car is in the way.
-constexpr float kGap = 9.0f;            ///< Between middles, that it keeps to one ahead.
-constexpr float kPassingSide = 4.5f;    ///< Its swing out to pass.
-constexpr float kSlowCar = 0.6f;        ///< Of its cruising speed, below which it passes a car rather than following.
-constexpr float kSwingRate = 3.0f;      ///< Metres a second, of its swing out and back.
+constexpr float kLaneHalfWidth = 2.2f;    ///< Off the route, within which a car is in the way.
+constexpr float kGap = 9.0f;              ///< Between middles, that it keeps to one ahead.
+constexpr float kPassingSide = 4.5f;      ///< Its swing out to pass.
+constexpr float kSlowCar = 0.6f;          ///< Of its cruising speed, below which it passes a car rather than following.
+constexpr float kSwingRate = 3.0f;        ///< Metres a second, of its swing out and back.
+constexpr float kOncomingSight = 120.0f;  ///< Beyond what it needs to stop, how far it looks down the other lane.
+constexpr float kOncomingMargin = 1.0f;   ///< Wider than a lane, that it wants clear of oncoming cars to pass.
+constexpr float kPassingGain = 5.0f;      ///< Metres a second, the least that it counts on closing on a car to pass.
+constexpr float kStraightEnough = 8.0f;   ///< Degrees that the road may turn within a pass.
 
 Vec3 RightOf(const Vec3& direction) { return {direction.z, 0.0f, -direction.x}; }
 
@@ -226,37 +230,78 @@ float Pilot::LookOut(const CarController& car) {
     const float speed = SpeedOf(car);
     const float reach = kGap + Square(speed) / (2.0f * leg.braking) + speed * kReactionTime;
     const float slow = kSlowCar * leg.speed / kKmhPerMetreASecond;
-    float most = kInfinity;
-    bool passes = false;
+    // On a racing line it keeps to the road: it swings no further than the road goes, to the side with more room,
+    // unless the car to pass stands out to that side.
+    const float offLine =
+        leg.roadWidth > 0.0f ? route[Clamp(RoundToInt(progress / kSpacing), 0, route.Count() - 1)].offLine : 0.0f;
+    const auto swingTo = [&](float side) {
+        return leg.roadWidth > 0.0f ? Clamp(kPassingSide * side, offLine - leg.roadWidth, offLine + leg.roadWidth)
+                                    : kPassingSide * side;
+    };
+    struct Ahead {
+        float gap;    ///< Metres along the route.
+        float right;  ///< Metres to the right of it.
+        float pace;   ///< Metres a second along it; less than nothing coming the other way.
+    };
+    List<Ahead> ahead;
+    const float sight = reach + kOncomingSight;
     for (const Ref<CarController>& other : VehicleRegistry::Get().allVehicles) {
         if (!other || other.Get() == &car || !other->Owner().IsActive()) continue;
         const Vec3 at = Flatten(other->GetTransform().Position());
         const float along =
-            Locate(at, progress + Clamp(Distance(at, Flatten(car.GetTransform().Position())), 0.0f, reach));
+            Locate(at, progress + Clamp(Distance(at, Flatten(car.GetTransform().Position())), 0.0f, sight));
         const float gap = along - progress;
-        if (gap <= 0.0f || gap > reach) continue;
+        if (gap <= 0.0f || gap > sight) continue;
         const Vec3 tangent = Normalize(PointAt(along + kSpacing) - PointAt(along - kSpacing));
-        const float right = Dot(at - PointAt(along), RightOf(tangent));
-        const float pace = std::max(Dot(other->rigid->Velocity(), tangent), 0.0f);
-        // A slow car on the route is passed on its left, and kept to behind only while the swing is not yet out.
-        if (pace < slow && std::abs(right) < kLaneHalfWidth) passes = true;
-        if (std::abs(right + aside) > kLaneHalfWidth) continue;
-        most = std::min(most, std::sqrt(Square(pace) + 2.0f * leg.braking * std::max(gap - kGap, 0.0f)));
+        ahead.Add({gap, Dot(at - PointAt(along), RightOf(tangent)), Dot(other->rigid->Velocity(), tangent)});
     }
+
+    float passed = -1.0f;       ///< Metres ahead of the furthest slow car in its lane that it would pass, if any.
+    float nearest = kInfinity;  ///< Metres ahead of the nearest of them,
+    float standsOut = 0.0f;     ///< how far it stands to the right of the route,
+    float itsPace = 0.0f;       ///< and its pace.
+    for (const Ahead& other : ahead) {
+        if (other.gap > reach || std::abs(other.right) >= kLaneHalfWidth || other.pace < 0.0f || other.pace >= slow) {
+            continue;
+        }
+        passed = std::max(passed, other.gap);
+        if (other.gap < nearest) {
+            nearest = other.gap;
+            standsOut = other.right;
+            itsPace = other.pace;
+        }
+    }
+    const float roomier = swingTo(offLine >= 0.0f ? 1.0f : -1.0f);
+    const float opposite = swingTo(offLine >= 0.0f ? -1.0f : 1.0f);
+    const float swing = std::abs(standsOut + roomier) >= std::abs(standsOut + opposite) ? roomier : opposite;
+
+    float most = kInfinity;
+    for (const Ahead& other : ahead) {
+        if (std::abs(other.right + aside) > kLaneHalfWidth) continue;
+        // One coming the other way closes the gap from its side too.
+        const float closing = std::max(-other.pace, 0.0f) * (speed / leg.braking + kReactionTime);
+        if (other.gap - closing > reach) continue;
+        most = std::min(most, std::sqrt(Square(std::max(other.pace, 0.0f)) +
+                                        2.0f * leg.braking * std::max(other.gap - closing - kGap, 0.0f)));
+    }
+    bool passes = passed >= 0.0f;
+    const float passEnd = passed + kGap;
     // Only where the road runs straight on for as far as it looks: in a bend the line already uses the road's width.
-    const float cruise = leg.speed / kKmhPerMetreASecond;
-    for (float along = progress; passes && along <= progress + reach; along += kSpacing) {
-        passes = route[Clamp(RoundToInt(along / kSpacing), 0, route.Count() - 1)].speedLimit >= cruise;
+    const Vec3 heading = Normalize(PointAt(progress + kSpacing) - PointAt(progress - kSpacing));
+    for (float along = progress; passes && along <= progress + std::min(passEnd, reach); along += kSpacing) {
+        const Vec3 tangent = Normalize(PointAt(along + kSpacing) - PointAt(along - kSpacing));
+        passes = std::abs(SignedAngle(heading, tangent)) < kStraightEnough;
     }
-    // On a racing line it keeps to the road: it swings to the side with more room, and no further than the road goes.
-    float swing = kPassingSide;
-    if (leg.roadWidth > 0.0f) {
-        const float offLine = route[Clamp(RoundToInt(progress / kSpacing), 0, route.Count() - 1)].offLine;
-        swing =
-            Clamp(kPassingSide * (offLine >= 0.0f ? 1.0f : -1.0f), offLine - leg.roadWidth, offLine + leg.roadWidth);
+    // And only while the side that it swings to is clear of the cars coming the other way for as long as the pass
+    // takes: as a driver looks down the other lane before pulling out.
+    const float passTime = passEnd / std::max(speed - itsPace, kPassingGain);
+    for (const Ahead& other : ahead) {
+        if (!passes) break;
+        if (std::abs(other.right + swing) > kLaneHalfWidth + kOncomingMargin || other.pace >= 0.0f) continue;
+        passes = other.gap + other.pace * passTime > passEnd + kGap;
     }
     aside = MoveTowards(aside, passes ? swing : 0.0f, kSwingRate * game.FrameSeconds());
-    return passes ? std::max(most, slow) : most;
+    return most;
 }
 
 // Pure pursuit: the wheels are turned so that the rear axle's circle passes through a point further along the route.

@@ -22,7 +22,8 @@ struct Leg {
     float roadWidth = 0.0f;
     float grip = 5.0f;     ///< Metres a second squared across the line that it takes a bend at.
     float braking = 5.0f;  ///< Metres a second squared that it counts on slowing by, for a bend or the stop.
-    /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow.
+    /// Whether it looks out for the other cars: it slows for one in its way, and swings out past one that is slow, to
+    /// the side that clears it, once the other lane is clear of oncoming cars for as long as the pass takes.
     bool watchesTraffic = false;
 };
 

@@ -58,7 +58,8 @@ Solids::Piece& Site::Furnish(std::string_view name, const Vec3& foot) { return s
 
 void Site::Plant(TreeKind kind, const Vec3& foot, float scale) {
     const TreeModel& model = Pick(nursery[static_cast<size_t>(kind)]);
-    SceneObject& tree = root.AddChild("Tree", foot, FromYaw(rng.Range(0.0f, 360.0f)));
+    SceneObject& tree =
+        root.AddChild(kind == TreeKind::Bush ? "Shrub" : "Tree", foot, FromYaw(rng.Range(0.0f, 360.0f)));
     tree.GetTransform().SetLocalScale(Vec3(scale * rng.Range(0.9f, 1.1f)));
     auto& renderer = tree.Add<MeshRenderer>(model.mesh, materials[static_cast<size_t>(Surface::Foliage)]);
     renderer.lods = model.lods;

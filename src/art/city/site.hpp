@@ -42,7 +42,8 @@ public:
     void Occupy(const MeshBuilder::Outline& footprint, float height);
     /// A new piece of street furniture, to be given its hulls.
     Solids::Piece& Furnish(std::string_view name, const Vec3& foot);
-    /// On level ground a tree is solid, and a bush is not.
+    /// On level ground a tree is solid, and a bush is not: it is all leaves, which a car drives through. A bush's
+    /// object is named "Shrub", a tree's "Tree".
     void Plant(TreeKind kind, const Vec3& foot, float scale = 1.0f);
     /// The glow around a light, by night.
     void Halo(const Vec3& position, float radius, const Color& color);

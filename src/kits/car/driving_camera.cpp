@@ -31,11 +31,12 @@ constexpr float kAimAhead = 1.3f;
 // Backing into a space needs a view from above; backing far needs a view down the road.
 constexpr float kReverseRise = 2.6f;  ///< Metres.
 constexpr float kReverseRetreat = 0.6f;
-constexpr float kReverseAimAhead = -0.8f;
+constexpr float kReverseAimAhead = -3.0f;  ///< Past the tail, at the way that it goes.
 constexpr float kReverseTime = 0.5f;
-constexpr float kLookBackSpeed = 22.0f;  ///< km/h.
+constexpr float kLookBackSpeed = 12.0f;  ///< km/h.
 constexpr float kLookAheadSpeed = 8.0f;
 constexpr float kLookBackTime = 0.45f;
+constexpr float kLookBackRise = 1.2f;  ///< Metres, to see the road close behind over the car.
 
 constexpr float kLensRadius = 0.35f;  ///< Covers the corners of the near plane.
 constexpr float kNearClip = 0.2f;
@@ -106,7 +107,8 @@ void DrivingCamera::Place(const CarController& car, float seconds) {
 
     const Vec3 pivot = root + kUp * kPivotHeight;
     const float distance = TPSDistance + larger.z / 2.0f + kReverseRetreat * above;
-    Vec3 boom = focus + heading * Vec3(0.0f, TPSHeight + kReverseRise * above, -distance) - pivot;
+    const float height = TPSHeight + kReverseRise * above + kLookBackRise * lookBack;
+    Vec3 boom = focus + heading * Vec3(0.0f, height, -distance) - pivot;
 
     const QueryFilter scenery{obstacles, Triggers::Ignore, nullptr, true};
     const auto clearShareOf = [&](const Vec3& arm) {

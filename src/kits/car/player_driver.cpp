@@ -15,6 +15,10 @@ constexpr float kReleaseRate = 14.0f;
 constexpr float kSteerRateAtRest = 4.0f;
 constexpr float kSteerRateAtSpeed = 1.0f;
 constexpr float kSlowSteerSpeed = 160.0f;  ///< km/h.
+/// A finger has to turn the on-screen wheel before it steers, which a key need not. At walking pace, where a short
+/// touch lines a bay up, the wheel's steer comes this much quicker to make up for it.
+constexpr float kWalkingWheelBoost = 1.6f;
+constexpr float kWalkingSpeed = 10.0f;  ///< km/h, where the boost has gone.
 constexpr float kCenteringRate = 50.0f;
 
 constexpr float kStoppedSpeed = 1.0f;  ///< km/h.
@@ -83,7 +87,11 @@ void PlayerDriver::Ramp(const DriverInputs& wanted, float seconds) {
     inputs.handbrakeInput = wanted.handbrakeInput;
 
     const bool isCentering = (wanted.steerInput - inputs.steerInput) * inputs.steerInput < 0.0f;
+    const CarSettings& settings = CarSettings::Get();
+    const bool byWheel =
+        settings.touchScheme == TouchScheme::SteeringWheel && settings.onScreenInputs.steerInput != 0.0f;
+    const float boost = byWheel ? kWalkingWheelBoost * Clamp01(1.0f - car.speed / kWalkingSpeed) : 0.0f;
     const float steerRate =
-        isCentering ? kCenteringRate : Lerp(kSteerRateAtRest, kSteerRateAtSpeed, car.speed / kSlowSteerSpeed);
+        isCentering ? kCenteringRate : Lerp(kSteerRateAtRest, kSteerRateAtSpeed, car.speed / kSlowSteerSpeed) + boost;
     inputs.steerInput = MoveTowards(inputs.steerInput, wanted.steerInput, steerRate * seconds);
 }

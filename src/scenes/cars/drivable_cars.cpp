@@ -98,6 +98,8 @@ void BuildGuestCar(SceneObject& root) {
     const Chassis chassis = AddMechanics(root);
     chassis.car.useNOS = false;
     const CarModel model = AddLooks(chassis);
-    // Over the roof, while the car waits to be fetched.
-    root.Add<CarPointerToggle>().marker = AddFloatingArrow(root, kUp * (model.size.y + 0.4f), Color::Hex(0x22D3C5));
+    // Over the roof, while the car waits to be fetched. The walker's camera comes within a few metres of it, where
+    // one of a fixed size would fill the view and stand over the mission's line.
+    root.Add<CarPointerToggle>().marker =
+        AddFloatingArrow(root, kUp * (model.size.y + 0.4f), Color::Hex(0x22D3C5), 1.2f, 12.0f);
 }

@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr float kDepth = 10.0f;  ///< Over the walking and the driving camera.
-constexpr int kPanelOrder = -1;  ///< Under the HUD, which stays in use.
-constexpr float kBarHeight = 72.0f;
+constexpr float kDepth = 10.0f;          ///< Over the walking and the driving camera.
+constexpr int kPanelOrder = -1;          ///< Under the HUD, which stays in use.
+constexpr float kShadeShare = 0.22f;     ///< Of the screen's height, at the top and at the bottom.
+constexpr float kShadeAlpha = 0.85f;     ///< At the screen's edge.
 constexpr float kCaptionInset = 160.0f;  ///< Under the mission's line.
 
 Camera& BuildCinema(SceneObject& root) {
@@ -32,8 +33,14 @@ Camera& BuildCinema(SceneObject& root) {
 SceneObject& BuildExplainPanel() {
     SceneObject& panel = ui::Area(ui::NewCanvas("CutSceneCanvas", kPanelOrder), "CamerasExplainPanel");
     panel.SetActive(false);
-    for (const Vec2 edge : {ui::kTop, ui::kBottom})
-        ui::Shape(panel, "Bar", ui::kInk, 0.0f, ui::Across(edge, 0.0f, kBarHeight));
+    // A film's bands, shaded off towards the middle: the controls over them stay in use and read as well as ever.
+    ui::Picture(panel, "Bands", [](const Painter& painter, const Rect& rect) {
+        const float band = rect.Size().y * kShadeShare;
+        const Color edge = ui::kInk.WithAlpha(kShadeAlpha);
+        const Color clear = ui::kInk.WithAlpha(0.0f);
+        painter.Box({{rect.min.x, rect.max.y - band}, rect.max}, {.color = kWhite, .gradient = {edge, clear}});
+        painter.Box({rect.min, {rect.max.x, rect.min.y + band}}, {.color = kWhite, .gradient = {clear, edge}});
+    });
     SceneObject& caption =
         ui::Shape(panel, "Caption", ui::kPanel, ui::kRound, ui::At(ui::kTop, {0.0f, kCaptionInset})).Owner();
     ui::Arrange(caption, Layout::Flow::Row, ui::kGap, {ui::kPadding, ui::kGap});

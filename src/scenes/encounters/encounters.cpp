@@ -326,7 +326,7 @@ SceneObject& StartEffect(const Hud& hud) {
     return glow.Owner();
 }
 
-void BuildCameras(const Hud& hud, const Overlays& overlays, SceneObject& particles) {
+CameraEncounterController& BuildCameras(const Hud& hud, const Overlays& overlays, SceneObject& particles) {
     SceneObject& handler = Handler("SpeedCameras");
     handler.Add<CameraEncounterPointsHandler>();
     for (const Ref<CameraEncounterDataType>& data : assets::LoadAll<CameraEncounterDataType>()) {
@@ -342,6 +342,7 @@ void BuildCameras(const Hud& hud, const Overlays& overlays, SceneObject& particl
     auto& controller = hud.listeners.AddChild("SpeedCameraController").Add<CameraEncounterController>();
     Wire(controller, screens, overlays, particles);
     controller.cameraFlashsCanvasGroup = overlays.flash;
+    return controller;
 }
 
 void BuildCheckpoints(const Hud& hud, const Overlays& overlays, SceneObject& particles) {
@@ -580,7 +581,9 @@ void BuildEncounters(const CityScene& /*city*/, const Hud& hud) {
 
     const Overlays overlays = BuildOverlays(hud);
     SceneObject& particles = StartEffect(hud);
-    BuildCameras(hud, overlays, particles);
+    // A trap is won in passing, with the car still at speed and the player's hands busy: an ad then would stop the
+    // street under them and hide the win. The encounters that are played from a standing start keep theirs.
+    manager.enncountersWithNoAds.Add(BuildCameras(hud, overlays, particles));
     BuildCheckpoints(hud, overlays, particles);
     BuildChases(hud, overlays, particles);
     BuildDrifts(hud, overlays, particles);

@@ -53,11 +53,27 @@ void BuildDirectionHint(const Hud& hud) {
     change.text = words.Owner();
 }
 
+/// Shows its cover exactly while its own object is shown.
+class Covering final : public Component {
+public:
+    Ref<SceneObject> cover;
+
+private:
+    void OnEnable() override { cover->SetActive(true); }
+    void OnDisable() override {
+        if (cover) cover->SetActive(false);
+    }
+};
+
 /// The tutorial's view: the clip, what it teaches, and a close button.
 void BuildTutorialView(const Hud& hud) {
-    // Over a blur: a lesson over the level's own caption and controls would be read through them.
-    SceneObject& view = Area(hud.overlay, "Lesson");
-    Blur(view);
+    // Over a blur: a lesson over the level's own caption and controls would be read through them. The view springs
+    // in; the blur stays still over the whole screen, as a scaled one would leave the edges of the screen sharp.
+    SceneObject& lesson = Area(hud.overlay, "Lesson");
+    SceneObject& blur = Blur(lesson).Owner();
+    blur.SetActive(false);
+    SceneObject& view = Area(lesson, "View");
+    view.Add<Covering>().cover = blur;
     const ModalParts modal =
         Modal(view, {.name = "Tutorial", .title = "HOW TO PLAY", .icon = "school", .width = 620.0f, .dims = false});
     Drawing& picture = Picture(modal.body, "Clip", {}, Sized(560.0f, 340.0f));

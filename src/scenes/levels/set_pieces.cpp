@@ -153,7 +153,7 @@ void AddSpot(SceneObject& root, const SetPieceSpot& layout) {
         side.Add<MeshRenderer>(wall.Build(), look.beforeGettingParkedIn).castShadows = false;
         look.walls.Add(side);
     }
-    look.pointer = AddFloatingArrow(object, kUp * 3.2f, kWaiting);
+    look.pointer = AddFloatingArrow(object, kUp * 3.2f, kWaiting, 1.8f);
 
     MeshBuilder floor;
     floor.Plane(kUp * 0.03f, size - Vec2(0.3f));

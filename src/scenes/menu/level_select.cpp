@@ -17,7 +17,7 @@ constexpr int kColumns = 3;
 constexpr float kPageWidth = kColumns * kIconSize.x + (kColumns - 1) * kIconGap;
 constexpr float kPageHeight = 2.0f * kIconSize.y + kIconGap;
 constexpr float kPageShift = 2200.0f;  ///< Units that take a page off the screen to either side.
-constexpr int kPages = 5;
+constexpr int kLevelsOnAPage = 2 * kColumns;
 
 /// A level's tile: its number, its stars and best score, and a button to play it, or a lock.
 Template IconTemplate() {
@@ -96,15 +96,17 @@ void BuildLevelSelect(const Frame& frame, const Home& home) {
     left.Wire(mover, &LevelsMenuMover::Left);
     right.Wire(mover, &LevelsMenuMover::Right);
 
+    const Ref<LevelsContainerScriptableObject> catalogue = assets::LoadFirst<LevelsContainerScriptableObject>();
+    const int pageCount = (catalogue->levelsTemplates.Count() + kLevelsOnAPage - 1) / kLevelsOnAPage;
     SceneObject& dots = ui::Row(sheet, "Sections", {}, 16.0f);
-    for (int section = 0; section < kPages; ++section) {
+    for (int section = 0; section < pageCount; ++section) {
         mover.section.Add(ui::Shape(dots, "Section", ui::kMuted, 12.0f, ui::Sized(24.0f, 24.0f)));
     }
     mover.openedSection = ui::kPrimary;
     mover.closedSection = ui::kMuted.WithAlpha(0.5f);
 
     auto& levels = frame.logic.Add<MainMenuInitializer>();
-    levels.levelsContainer = assets::LoadFirst<LevelsContainerScriptableObject>();
+    levels.levelsContainer = catalogue;
     levels.levelIconPrefab = IconTemplate();
     levels.levelsIconUIContainer1 = page1;
     levels.levelsIconUIContainer2 = page2;

@@ -91,8 +91,10 @@ Showroom BuildShowroom() {
 
     SceneObject& turntable = SceneObject::Create("Turntable");
     AddScenery(turntable, "Marks", art::TurntableMarks());
+    // The garage's shot stands where its close-ups return to; its wide lens and low aim keep the car between the
+    // arrows that change it and above its name.
     const Showroom showroom{turntable, AddShot("HomeCamera", turntable, {0.0f, 1.7f, -9.6f}, 0.22f, 30.0f),
-                            AddShot("GarageCamera", turntable, {0.0f, 1.341f, -4.4f}, 0.55f, 52.0f)};
+                            AddShot("GarageCamera", turntable, {0.0f, 1.341f, -4.4f}, 0.3f, 70.0f)};
 
     auto& cameras = room.Add<MainMenuCameraHandler>();
     cameras.homeCamera = showroom.homeCamera;

@@ -4,6 +4,7 @@
 #include "game/garage/paint/paint_catalogue.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
 #include "game/player_data_test.hpp"
+#include "support/shipped_content.hpp"
 
 #include <filesystem>
 
@@ -18,11 +19,21 @@ protected:
         for (const auto& car : Record().cars) order += car->carName + (car->isPurchased ? "* " : " ");
         return order;
     }
+    /// The order that Order() should read: the owned cars as given, then the others in the catalogue's order.
+    static std::string OwnedFirst(const std::vector<std::string>& owned) {
+        std::string order;
+        for (const std::string& car : owned) order += car + "* ";
+        for (const std::string& car : Catalogue()) {
+            if (std::find(owned.begin(), owned.end(), car) == owned.end()) order += car + " ";
+        }
+        return order;
+    }
+    static std::vector<std::string> Catalogue() { return ShippedList("cars/container", "gamePlayCarsCollection"); }
 };
 
 TEST_F(CarsTest, GainedCarsMoveToTheFrontAndKeepTheirIdentity) {
     Launch();
-    EXPECT_EQ(Order(), "Skerry* Halyard Spindrift Ironwake Breakwater Stevedore Kittiwake Stormglass ");
+    EXPECT_EQ(Order(), OwnedFirst({"Skerry"}));
     EXPECT_FALSE(Car("Skerry").isItFirstTimeCarUnlocked);
 
     CarData& roadster = Car("Kittiwake");
@@ -35,7 +46,7 @@ TEST_F(CarsTest, GainedCarsMoveToTheFrontAndKeepTheirIdentity) {
 
     SaveDataManager::Save();
     Launch();
-    EXPECT_EQ(Order(), "Skerry* Kittiwake* Halyard* Spindrift Ironwake Breakwater Stevedore Stormglass ");
+    EXPECT_EQ(Order(), OwnedFirst({"Skerry", "Kittiwake", "Halyard"}));
     EXPECT_TRUE(Car("Halyard").isItFirstTimeCarUnlocked);
 }
 
@@ -45,7 +56,7 @@ TEST_F(CarsTest, OldRecordsAreMatchedByNameAndOnlyEmptyListsAreFilled) {
                              "carBodyCustomizeData": {"spoiler": [{"guid": "only"}]}}]})");
     const auto halyard = assets::Load<CarDataScriptableObject>("cars/halyard/car");
     CarData& record = Car("Halyard");
-    EXPECT_EQ(Record().cars.Count(), 9);
+    EXPECT_EQ(Record().cars.Count(), static_cast<int>(Catalogue().size()) + 1) << "the retired car is kept";
     EXPECT_EQ(Car("Retired").indexCar, -1);
     EXPECT_EQ(record.GUIDID, halyard->carIDgUID);
     EXPECT_EQ(record.carPrice, halyard->price);

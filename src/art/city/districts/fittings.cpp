@@ -102,7 +102,8 @@ void DrawLawn(Site& site, const Rect& area) {
 }
 
 void DrawHedge(Site& site, const Rect& area) {
-    constexpr float kBase = 0.35f, kHeight = 1.15f;
+    // A car meets the stone, as high as its bumper, which shows that the hedge on it is solid.
+    constexpr float kBase = 0.55f, kHeight = 1.2f;
     MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
     Stand(Brush(mesh, Surface::Masonry, kTrim, kAshlar), area, kPavingLevel, kBase);
     Taper(Brush(mesh, Surface::Foliage, Color::Hex(0x46793B)), OutlineOf(Grown(area, -0.08f)), kBase,

@@ -108,6 +108,7 @@ void DrawPark(Site& site, const Block& block) {
     const Vec3 bandstand = center + Vec3(-30.0f, 0.0f, -42.0f);
     DrawBandstand(site, bandstand);
     constexpr float kGrove = 15.0f;
+    constexpr float kShrubClearance = 1.6f;  ///< Metres from a tree to the middle of the shrub beside it.
     for (float x = -half.x + 10.0f; x < half.x - 8.0f; x += kGrove) {
         for (float z = -half.y + 10.0f; z < half.y - 8.0f; z += kGrove) {
             const Vec3 offset = Vec3(x, 0.0f, z) + OnGround(site.rng.InsideUnitCircle() * 4.0f);
@@ -116,7 +117,11 @@ void DrawPark(Site& site, const Block& block) {
             if (open || Distance(center + offset, bandstand) < 16.0f) continue;
             site.Plant(site.rng.Chance(0.25f) ? TreeKind::Cypress : TreeKind::Plane, center + offset,
                        site.rng.Range(1.1f, 1.7f));
-            site.Plant(TreeKind::Bush, center + offset + OnGround(site.rng.InsideUnitCircle() * 4.0f), 1.2f);
+            // Clear of the trunk, which would stand in the leaves unseen.
+            Vec2 aside = site.rng.InsideUnitCircle() * 4.0f;
+            if (Length(aside) < kShrubClearance)
+                aside = (Length(aside) > 0.0f ? Normalize(aside) : Vec2(1.0f, 0.0f)) * kShrubClearance;
+            site.Plant(TreeKind::Bush, center + offset + OnGround(aside), 1.2f);
         }
     }
 }

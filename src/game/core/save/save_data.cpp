@@ -10,11 +10,6 @@
 
 namespace {
 
-void FitLevelList(RecordList<ValetParkingLevel>& levels) {
-    while (levels.Count() < SaveData::kLevelCount) levels.AddNew();
-    levels.Resize(SaveData::kLevelCount);
-}
-
 Shared<ResourcesDataSaveData> FirstEntryOf(const std::string& id) {
     return SaveDataManager::SaveData().resourcesData.FindBy(&ResourcesDataSaveData::ID, id);
 }
@@ -30,11 +25,18 @@ void ResourcesDataSaveData::SetData(int value) const {
     if (const auto entry = FirstEntryOf(ID)) entry->_Value = value;
 }
 
-SaveData::SaveData() { FitLevelList(levels); }
+// A record holds at least the first levels' records. Records past them belong to levels that the catalogue has
+// added since, which the level select and the levels' own scene add; they are kept, or their stars would be lost at
+// every start.
+SaveData::SaveData() { KeepRecordsForLevels(kLevelCount); }
+
+void SaveData::KeepRecordsForLevels(int count) {
+    while (levels.Count() < count) levels.AddNew();
+}
 
 SaveData SaveData::Parse(std::string_view json) {
     auto record = FromJson<SaveData>(json);
-    FitLevelList(record.levels);
+    record.KeepRecordsForLevels(kLevelCount);
     if (!record.levels.HasIndex(record.levelIndex)) record.levelIndex = 0;
     if (!record.levels.HasIndex(record.lastLevelOpened)) record.lastLevelOpened = 0;
     return record;

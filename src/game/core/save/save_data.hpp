@@ -61,7 +61,7 @@ private:
 /// Everything that is kept about the player. The field list is the stored format: never rename or reorder it.
 /// Fields marked "only stored" belong to that format and to nothing else.
 struct SaveData {
-    static constexpr int kLevelCount = 30;
+    static constexpr int kLevelCount = 30;  ///< The level records of a new record.
     static constexpr int kMaxReputationLevel = 50;
     static constexpr int kHighestQuality = 2;
 
@@ -71,6 +71,9 @@ struct SaveData {
     /// Throws a DataError when the text is malformed or a value has the wrong type.
     static SaveData Parse(std::string_view json);
     std::string Serialise() const;
+
+    /// Appends new level records until there is one for each of the first `count` levels.
+    void KeepRecordsForLevels(int count);
 
     std::string timestamp = "0";       ///< Unix seconds of the last stamped save; the newer copy wins a cloud merge.
     List<std::string> carsGUID;        ///< Only stored.
@@ -88,7 +91,7 @@ struct SaveData {
 
     int lastLevelOpened = 0;
     int levelIndex = 0;
-    RecordList<ValetParkingLevel> levels;  ///< Always kLevelCount.
+    RecordList<ValetParkingLevel> levels;  ///< At least kLevelCount; one a level of the catalogue.
     RecordList<CarData> cars;              ///< Owned cars first; see SaveDataManager::SortMyList.
     RecordList<EncounterData> encounterDatas;
     RecordList<LevelElement> levelElements;  ///< Which reputation levels have paid.

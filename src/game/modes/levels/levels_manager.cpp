@@ -13,6 +13,8 @@ ValetParkingLevel& LevelsManager::CurrentRecord() {
 }
 
 void LevelsManager::ChangeLevelTemplate(int index) {
+    // A level may be played before the level select has ever made its record, straight from a save of fewer.
+    SaveDataManager::SaveData().KeepRecordsForLevels(Levels.Count());
     currentLevel = Levels[index];
     PlayerManager::SetGameMode(currentLevel->gameMode);
 }

@@ -11,7 +11,7 @@ constexpr float kFullThrottleLead = 10.0f;  ///< Metres to the agent.
 constexpr float kBrakingLead = 1.0f;
 constexpr float kSharpRightTurn = 0.4f;
 constexpr float kTurnBrake = 0.03f;
-constexpr float kStandingSpeed = 2.0f;  ///< km/h.
+constexpr float kStandingSpeed = 5.0f;  ///< km/h, below which a car that means to go is wedged.
 constexpr float kLookAhead = 16.0f;     ///< Metres ahead in which another car is in the way.
 constexpr float kInTheWay = 2.6f;       ///< Metres to either side of the car's line.
 constexpr float kBerth = 6.0f;          ///< Metres between middles at which it stands behind a car.
@@ -55,8 +55,9 @@ bool PoliceBotController::Navigation() {
     KeepClearOfTheCarAhead(point->postion - point->forward);
     if (steerInput > kSharpRightTurn) brakeInput = steerInput * kTurnBrake;
     SlowForTheBends();
-    // Standing still without holding back for the agent: wedged, and free to back out. The light brake of a sharp
-    // right turn does not count, or a car nosed into a kerb on full lock would push against it for good.
+    // At a crawl without holding back for the agent: wedged, against a kerb or another car that pushes back, and free
+    // to back out. The light brake of a sharp right turn does not count, or a car nosed into a kerb on full lock would
+    // push against it for good.
     const bool holdingBack = lead < kBrakingLead;
     if (!holdingBack && carController->speed < kStandingSpeed) canRevarse = true;
     ShapeForBackingUp();

@@ -9,6 +9,9 @@ class CarPointer final : public Component {
 public:
     float posTo = 0.5f;          ///< Metres of the bob above where it starts.
     float posToDuration = 0.8f;  ///< Seconds of each way.
+    /// Metres from the camera within which it shrinks with the distance, so that it keeps its size on the screen
+    /// instead of filling it; 0 keeps it as built.
+    float keepsItsSizeWithin = 0.0f;
 
 private:
     void Start() override;

@@ -2,6 +2,7 @@
 #include "game/encounters/definitions/encounter_data_type_base.hpp"
 #include "game/player_data_test.hpp"
 #include "support/full_disk.hpp"
+#include "support/shipped_content.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 namespace {
 
 using SaveTest = PlayerDataTest;
+
+int ShippedCarCount() { return static_cast<int>(ShippedList("cars/container", "gamePlayCarsCollection").size()); }
 
 std::string KeysOf(const Json& object) {
     std::string keys;
@@ -78,7 +81,7 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndThePlayerStartsOver) {
         EXPECT_EQ(Balance("Coins"), 0);
         EXPECT_EQ(StoredText(), text);
         SaveDataManager::Save();
-        EXPECT_EQ(SaveData::Parse(StoredText()).cars.Count(), 8);
+        EXPECT_EQ(SaveData::Parse(StoredText()).cars.Count(), ShippedCarCount());
         EXPECT_EQ(preferences::Get(SaveDataManager::kUnreadableKey), text);
     }
     EXPECT_TRUE(Logged("playerName: expected a text, found a whole number"));
@@ -107,6 +110,16 @@ TEST_F(SaveTest, MissingUnknownAndOutOfRangeValuesLoseNoProgress) {
     EXPECT_EQ(preferences::Get(SaveDataManager::kUnreadableKey), std::nullopt);
 }
 
+TEST_F(SaveTest, ALevelRecordPastTheFirstThirtyKeepsItsStars) {
+    // A level added to the catalogue after the first release has its record after the thirty of a new save.
+    std::string levels;
+    for (int level = 0; level < 30; ++level) levels += "{},";
+    LaunchWith(R"({"levelIndex": 30, "levels": [)" + levels + R"({"highestStarsInLevel": 2}]})");
+    ASSERT_EQ(Record().levels.Count(), 31);
+    EXPECT_EQ(Record().levels[30]->highestStarsInLevel, 2);
+    EXPECT_EQ(Record().levelIndex, 30);
+}
+
 TEST_F(SaveTest, AReplacedRecordIsFilledAgainAndABadTextReplacesNothing) {
     Launch();
     const SaveData& record = Record();
@@ -116,7 +129,7 @@ TEST_F(SaveTest, AReplacedRecordIsFilledAgainAndABadTextReplacesNothing) {
 
     PlayerDataManager::AddResources("Coins", 5);
     EXPECT_TRUE(SaveData::Parse(SaveDataManager::GetNewSerilizedSaveData()).cars.IsEmpty());
-    EXPECT_EQ(record.cars.Count(), 8);
+    EXPECT_EQ(record.cars.Count(), ShippedCarCount());
     EXPECT_EQ(Balance("Coins"), 0);
     EXPECT_EQ(SaveData::Parse(StoredText()).playerName, "Cloud");
 }

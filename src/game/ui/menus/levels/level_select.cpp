@@ -57,7 +57,7 @@ void MainMenuInitializer::OnEnable() {
 void MainMenuInitializer::Start() {
     SaveData& save = SaveDataManager::SaveData();
     differance = levelsContainer->levelsTemplates.Count() - save.levels.Count();
-    while (save.levels.Count() < levelsContainer->levelsTemplates.Count()) save.levels.AddNew();
+    save.KeepRecordsForLevels(levelsContainer->levelsTemplates.Count());
 }
 
 void MainMenuInitializer::StartLevelsInstantiate() {
