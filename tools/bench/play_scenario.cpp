@@ -2,6 +2,7 @@
 #include "bench/bench.hpp"
 #include "driver/cruise.hpp"
 #include "driver/pilot.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/temporary_folder.hpp"
 #include "engine/render/frame.hpp"
 #include "engine/render/window.hpp"
@@ -29,9 +30,20 @@ constexpr float kTownSpeed = 50.0f;     ///< km/h.
 constexpr float kRammingSpeed = 45.0f;  ///< km/h.
 constexpr float kDriftFrom = 14.0f;     ///< Metres short of a corner, where the handbrake goes on.
 constexpr float kDriftSeconds = 0.8f;
-constexpr float kPatrolReach = 120.0f;                            ///< Metres within which a patrol car is gone after.
-constexpr float kChaseSeconds = 20.0f;                            ///< Given up after that long without ramming it.
-constexpr float kRetarget = 0.5f;                                 ///< Seconds between new aims at the patrol car.
+constexpr float kDriftSpeed = 30.0f;      ///< km/h, the least that a drift is begun at.
+constexpr float kPatrolSight = 45.0f;     ///< Metres within which a patrol car in view ahead is gone after.
+constexpr float kPatrolCone = 0.8f;       ///< The cosine of the widest angle off the car's heading that it is seen at.
+constexpr float kPatrolLost = 70.0f;      ///< Metres, beyond which it is let go.
+constexpr float kChaseSeconds = 10.0f;    ///< Given up after that long without ramming it.
+constexpr float kRetarget = 0.5f;         ///< Seconds between new aims at the patrol car.
+constexpr float kLongestLead = 2.0f;      ///< Seconds ahead of the patrol car that it is aimed at, at most.
+constexpr float kCarHalfWidth = 1.0f;     ///< Metres.
+constexpr float kStandingReach = 2.0f;    ///< Metres.
+constexpr float kStuckSeconds = 3.0f;     ///< Spent within a few metres of one place, after which the car backs away.
+constexpr float kBackingDistance = 6.0f;  ///< Metres that a stuck car backs away.
+constexpr float kBackingSpeed = 8.0f;     ///< km/h.
+constexpr float kBackingSeconds = 3.0f;
+constexpr float kBackingReach = 12.0f;  ///< Metres from where it began, beyond which it was moved rather than backed.
 constexpr std::array kPictureSeconds{4.0f, 30.0f, 50.0f, 70.0f};  ///< Into each drive.
 
 /// What was measured over the frames after a loading screen.
@@ -56,14 +68,31 @@ bool LoadingScreenShows() {
     return loading && loading->TitleLoadingScreen && loading->TitleLoadingScreen->IsActive();
 }
 
-Ref<PoliceStateManeger> NearestPatrol(const Vec3& from) {
+/// Whether the car could drive straight there: no wall, post or building on the way at the height of its body.
+bool ClearWay(const Vec3& from, const Vec3& to) {
+    const Vec3 way = Flatten(to - from);
+    const float length = Length(way);
+    if (length < 1.0f) return true;
+    const physics::Sphere body{from + kUp, kCarHalfWidth};
+    return !physics::SphereCast(body, way / length, length,
+                                {.layers = AIManager::Instance()->sightBlockers, .triggers = Triggers::Ignore});
+}
+
+/// The nearest patrol car that a driver on the way ahead would see and could run into: close, in front, and with no
+/// building in the way.
+Ref<PoliceStateManeger> PatrolAhead(const CarController& car) {
     const Ref<AIManager> manager = AIManager::Instance();
     if (!manager || !manager->aIPoliceTrafficController) return {};
+    const Vec3 eye = car.GetTransform().Position() + kUp;
+    const Vec3 heading = Normalize(Flatten(car.GetTransform().Forward()));
     Ref<PoliceStateManeger> nearest;
-    float best = kPatrolReach;
-    for (const Ref<ICarPathController>& car : manager->aIPoliceTrafficController->activeCars) {
-        const float distance = Distance(car->GetSceneObject().GetTransform().Position(), from);
-        if (distance < best) best = distance, nearest = car->GetSceneObject().Get<PoliceStateManeger>();
+    float best = kPatrolSight;
+    for (const Ref<ICarPathController>& patrol : manager->aIPoliceTrafficController->activeCars) {
+        const Vec3 toPatrol = patrol->GetSceneObject().GetTransform().Position() + kUp - eye;
+        const float distance = Length(toPatrol);
+        if (distance >= best || Dot(Normalize(Flatten(toPatrol)), heading) < kPatrolCone) continue;
+        if (!ClearWay(car.GetTransform().Position(), eye + toPatrol)) continue;
+        best = distance, nearest = patrol->GetSceneObject().Get<PoliceStateManeger>();
     }
     return nearest;
 }
@@ -82,41 +111,54 @@ public:
         }
     }
 
-    /// Round the benchmark loop from wherever the car stands: a drift at the first corner that it comes to, and, as
-    /// soon as a patrol car is near, into it at speed and away with the police behind.
+    /// Round the benchmark loop from wherever the car stands: a drift at the first corner that it comes to, and, when a
+    /// patrol car shows up close ahead, into it at speed and on round the loop with the police behind. A car that gets
+    /// stuck against something backs away from it first.
     /// Only the first minute of the first drive is held to the stall limit.
     void Drive(float seconds, Tally& tally, bool first, const std::string& pictureName) {
         const bool hunts = first;
         const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
         FollowLoopFrom(loop);
         float driftLeft = -1.0f;
-        float chased = 0.0f;
-        float sinceAim = kInfinity;
-        Ref<PoliceStateManeger> quarry;
+        Hunt hunt;
+        bool backing = false;
+        struct Stand {
+            Vec3 place;
+            float since = 0.0f;
+        };
+        Stand standing;
+        Stand backed;  ///< Where and when the car began to back away.
         for (float elapsed = 0.0f; elapsed < seconds; elapsed += game.FrameSeconds()) {
-            const Vec3 at = PlayersCar()->GetTransform().Position();
-            if (driftLeft < 0.0f && !drifted && !quarry && Distance(Flatten(at), Flatten(nextCorner)) < kDriftFrom) {
+            const CarController& car = *PlayersCar();
+            const Vec3 at = car.GetTransform().Position();
+            if (driftLeft < 0.0f && !drifted && !hunt.quarry && car.speed > kDriftSpeed &&
+                Distance(Flatten(at), Flatten(nextCorner)) < kDriftFrom) {
                 driftLeft = kDriftSeconds;
             }
-            if (hunts && !rammed && !quarry && chased == 0.0f) quarry = NearestPatrol(at);
-            if (quarry && !rammed) {
-                chased += game.FrameSeconds();
-                sinceAim += game.FrameSeconds();
-                if (quarry->IsPursuing() || chased > kChaseSeconds) {
-                    rammed = quarry->IsPursuing();
-                    quarry = {};
-                    FollowLoopFrom(loop);
-                } else if (sinceAim > kRetarget) {
-                    sinceAim = 0.0f;
-                    pilot.Begin(
-                        {.points = {quarry->GetTransform().Position()}, .speed = kRammingSpeed, .stops = false});
-                }
+            if (hunts && !rammed && !backing && !hunt.quarry) hunt.Begin(PatrolAhead(car));
+            if (hunt.quarry) Chase(hunt, at, loop);
+
+            Pilot::Status status = pilot.Steer();
+            if (Distance(at, standing.place) > kStandingReach) standing = {at, elapsed};
+            if (elapsed - standing.since > kStuckSeconds) status = Pilot::Status::Stuck;
+            // Backing ends after its time, or at once when the game has put the car somewhere else.
+            if (backing && (elapsed - backed.since > kBackingSeconds || Distance(at, backed.place) > kBackingReach)) {
+                status = Pilot::Status::Arrived;
             }
-            if (pilot.Steer() != Pilot::Status::Driving && !quarry) FollowLoopFrom(loop);
+            if (status == Pilot::Status::Stuck && !backing) {
+                standing = backed = {at, elapsed};
+                backing = true;
+                hunt.quarry = {};
+                const Vec3 behind = at - Flatten(car.GetTransform().Forward()) * kBackingDistance;
+                pilot.Begin({.points = {behind}, .speed = kBackingSpeed, .reverse = true, .patience = 3.0f});
+            } else if (status != Pilot::Status::Driving && !hunt.quarry) {
+                if (std::exchange(backing, false)) standing = {at, elapsed};
+                FollowLoopFrom(loop);
+            }
             if (driftLeft >= 0.0f) {
                 game.SetKey("Space", true);
                 driftLeft -= game.FrameSeconds();
-                if (driftLeft < 0.0f) drifted = true;
+                if (driftLeft < 0.0f) drifted = true, game.SetKey("Space", false);
             }
             Measured(tally, first && elapsed < kFirstMinute);
             TakePicture(elapsed, pictureName);
@@ -127,6 +169,48 @@ public:
     bool Rammed() const { return rammed; }
 
 private:
+    /// A patrol car gone after, and where it was at the last aim.
+    struct Hunt {
+        Ref<PoliceStateManeger> quarry;
+        Vec3 seen;
+        float chased = 0.0f;
+        float sinceAim = 0.0f;
+
+        void Begin(const Ref<PoliceStateManeger>& patrol) {
+            quarry = patrol;
+            if (!quarry) return;
+            seen = quarry->GetTransform().Position();
+            chased = 0.0f;
+            sinceAim = kRetarget;
+        }
+    };
+
+    /// Aims where the patrol car will be when the player's car gets there, until it is rammed, out of reach or out of
+    /// time; then on round the loop.
+    void Chase(Hunt& hunt, const Vec3& at, const List<Vec3>& loop) {
+        hunt.chased += game.FrameSeconds();
+        hunt.sinceAim += game.FrameSeconds();
+        const Vec3 there = hunt.quarry->GetTransform().Position();
+        if (hunt.quarry->IsPursuing() || hunt.chased > kChaseSeconds || Distance(there, at) > kPatrolLost) {
+            rammed = hunt.quarry->IsPursuing();
+            hunt.quarry = {};
+            FollowLoopFrom(loop);
+            return;
+        }
+        if (hunt.sinceAim < kRetarget) return;
+        const Vec3 velocity = (there - hunt.seen) / hunt.sinceAim;
+        const float closing = kRammingSpeed / kKmhPerMetreASecond;
+        const Vec3 lead = there + velocity * std::min(Distance(there, at) / closing, kLongestLead);
+        if (!ClearWay(at, lead)) {
+            hunt.quarry = {};
+            FollowLoopFrom(loop);
+            return;
+        }
+        hunt.seen = there;
+        hunt.sinceAim = 0.0f;
+        pilot.Begin({.points = {lead}, .speed = kRammingSpeed, .stops = false});
+    }
+
     bool AtTheWheel() const { return DriverSeat::Get().activePlayerInCar && !LoadingScreenShows(); }
 
     /// From the corner that ends the stretch of the loop nearest the car, on round it.

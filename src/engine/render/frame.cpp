@@ -68,8 +68,8 @@ public:
         DrawCameras();
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
-        if (Overlay().prepare) Overlay().prepare();
-        post.Draw(scene, Output(), width, height);
+        const EdgeTint tint = Overlay().prepare ? Overlay().prepare() : EdgeTint{};
+        post.Draw(scene, Output(), width, height, tint);
         BindOutput();
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
@@ -85,7 +85,10 @@ private:
         const auto isNew = [&](const Ref<Scene>& scene) {
             return std::ranges::none_of(*warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
         };
-        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) scenePass.WarmUpNextCamera();
+        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) {
+            scenePass.WarmUpNextCamera();
+            post.WarmUpNextFrame();
+        }
         *warmedFor = std::move(loaded);
         *warmedUp = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 
 #include <functional>
@@ -25,11 +26,19 @@ struct WorldFrame {
     Mat4 viewProjection;  ///< From world space.
 };
 
+/// A flash along the edges of the picture, fading out towards its middle: cheaper there than in the overlay, where
+/// it would be a screen of blended shapes.
+struct EdgeTint {
+    Color color = kClear;  ///< As the overlay's colours are stored; its alpha is the strength at the very edge.
+    Vec2 depth{0.0f};      ///< How far in it fades out, as a share of the screen's width and height, up to a half.
+};
+
 /// Draws over the finished scene in two steps.
 struct OverlayPainter {
     /// Work that needs nothing drawn yet, such as laying out and filling vertex lists. It runs once the scene has been
-    /// sent, while a rasteriser that works on the processor is still filling its pixels. May be empty.
-    std::function<void()> prepare;
+    /// sent, while a rasteriser that works on the processor is still filling its pixels, and gives the tint that the
+    /// post pass lays along the edges under the overlay at this frame. May be empty.
+    std::function<EdgeTint()> prepare;
     /// Then, at the same frame, the drawing.
     std::function<void(const OverlayFrame&)> paint;
 };

@@ -44,6 +44,8 @@ uniform sampler2D uGlow;
 uniform vec2 uTexel;
 uniform float uBloom;
 uniform float uVignette;
+uniform vec4 uEdgeTint;
+uniform vec2 uEdgeReach;  // 1 / depth.
 in vec2 vUv;
 out vec4 oColor;
 
@@ -70,7 +72,12 @@ void main() {
 #endif
     vec2 fromMiddle = vUv - 0.5;
     float corner = 2.0 * dot(fromMiddle, fromMiddle);
-    oColor = vec4(color * (1.0 - uVignette * corner * corner), 1.0);
+    color *= 1.0 - uVignette * corner * corner;
+#ifdef EDGE_TINT
+    vec2 tinted = max(1.0 - min(vUv, 1.0 - vUv) * uEdgeReach, 0.0) * uEdgeTint.a;
+    color = mix(uEdgeTint.rgb, color, (1.0 - tinted.x) * (1.0 - tinted.y));
+#endif
+    oColor = vec4(color, 1.0);
 }
 )";
 
@@ -89,7 +96,7 @@ PostPass::PostPass()
       blur("Blur", gl::kFullScreenVertexSource, kBlurSource),
       scale("Scale", gl::kFullScreenVertexSource, kScaleSource) {}
 
-void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height) {
+void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width, int height, const EdgeTint& tint) {
     const Environment& environment = CurrentEnvironment();
     const bool bloom = Quality().bloom && environment.bloom > 0.0f;
     gl::ResetState();
@@ -106,15 +113,25 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
         glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
         glViewport(0, 0, width, height);
     }
-    const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom);
-    program.Use();
-    glUniform1i(program.Uniform("uGlow"), 1);
-    glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
-    glUniform1f(program.Uniform("uBloom"), environment.bloom);
-    glUniform1f(program.Uniform("uVignette"), environment.vignette);
-    gl::BindTexture(0, scene.Texture());
-    gl::SetSampling(GL_NEAREST);
-    gl::DrawFullScreen();
+    // The tint has a program of its own, which costs a few per cent of the pass, so it is used only while a tint shows.
+    // The driver compiles a program at its first draw, so behind a loading screen both are drawn, one over the other.
+    const auto finishWith = [&](bool tinted) {
+        const gl::Program& program = FinishProgram(Quality().smoothEdges, bloom, tinted);
+        program.Use();
+        glUniform1i(program.Uniform("uGlow"), 1);
+        glUniform2f(program.Uniform("uTexel"), 1.0f / scene.Width(), 1.0f / scene.Height());
+        glUniform1f(program.Uniform("uBloom"), environment.bloom);
+        glUniform1f(program.Uniform("uVignette"), environment.vignette);
+        glUniform4f(program.Uniform("uEdgeTint"), tint.color.r, tint.color.g, tint.color.b, tint.color.a);
+        const Vec2 reach = 1.0f / glm::max(tint.depth, 1e-3f);
+        glUniform2f(program.Uniform("uEdgeReach"), reach.x, reach.y);
+        gl::BindTexture(0, scene.Texture());
+        gl::SetSampling(GL_NEAREST);
+        gl::DrawFullScreen();
+    };
+    const bool tinted = tint.color.a > 0.0f;
+    if (std::exchange(warmUpPending, false)) finishWith(!tinted);
+    finishWith(tinted);
 
     if (!scaled) return;
     // Drawn rather than blitted: a software driver finishes a blit before it returns, but a draw in its own time.
@@ -155,11 +172,11 @@ void PostPass::ShrinkAndBlur(const gl::Target& scene, bool glowOnly, BlurBuffers
     }
 }
 
-const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom) {
-    std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom];
+const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom, bool tinted) {
+    std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom][tinted];
     if (!program) {
-        const std::string defines =
-            std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") + (bloom ? "#define BLOOM\n" : "");
+        const std::string defines = std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") +
+                                    (bloom ? "#define BLOOM\n" : "") + (tinted ? "#define EDGE_TINT\n" : "");
         program = std::make_unique<gl::Program>("Finish", gl::kFullScreenVertexSource, defines + kFinishSource);
     }
     return *program;

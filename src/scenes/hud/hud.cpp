@@ -27,15 +27,7 @@ constexpr float kPillHeight = 72.0f;
 constexpr float kOffScreen = 640.0f;  ///< Units that take a widget at the edge out of sight.
 
 /// Red from the edges inward, so that the road stays in view.
-void PaintDamage(const Painter& painter, const Rect& rect) {
-    const Vec2 depth = rect.Size() * Vec2(0.22f, 0.3f);
-    const Color faded = kWhite.WithAlpha(0.0f);
-    const Color red = Color::Hex(0xFF1430);
-    painter.Box({rect.min, {rect.min.x + depth.x, rect.max.y}}, {.color = red, .gradient = {kWhite, faded, true}});
-    painter.Box({{rect.max.x - depth.x, rect.min.y}, rect.max}, {.color = red, .gradient = {faded, kWhite, true}});
-    painter.Box({{rect.min.x, rect.max.y - depth.y}, rect.max}, {.color = red, .gradient = {kWhite, faded}});
-    painter.Box({rect.min, {rect.max.x, rect.min.y + depth.y}}, {.color = red, .gradient = {faded, kWhite}});
-}
+void PaintDamage(const Painter& painter, const Rect&) { painter.TintEdges(Color::Hex(0xFF1430), {0.22f, 0.3f}); }
 
 void BuildFlashes(SceneObject& root) {
     UiGroup& blink = Group(root, "DoorBlink");

@@ -59,6 +59,28 @@ TEST_F(CanvasDrawingTest, ShapesCoverWhatTheyShouldOnBlack) {
     for (const auto& [what, point, red] : probes) EXPECT_NEAR(At(picture, point).r, red, 0.03f) << what;
 }
 
+TEST_F(CanvasDrawingTest, AnEdgeTintFadesInFromEachEdgeUnderTheShapesAndWithItsGroup) {
+    SceneObject& flash = root.AddChild("Flash");
+    flash.Add<UiRect>();
+    flash.Add<UiGroup>().alpha = 0.5f;
+    flash.Add<Drawing>([](const Painter& painter, const Rect&) { painter.TintEdges(kRed, {0.2f, 0.25f}); });
+    Box(root, "Over it", {}, Vec2(100.0f)).Get<Image>()->color = kBlack;
+
+    const struct {
+        const char* what;
+        Vec2 point;
+        float red;
+    } probes[] = {
+        {"left edge", {0, 540}, 0.5f},     {"a tenth in", {192, 540}, 0.25f},
+        {"past its depth", {480, 540}, 0}, {"right edge", {1919, 540}, 0.5f},
+        {"top edge", {960, 1079}, 0.5f},   {"an eighth down", {960, 945}, 0.25f},
+        {"middle", {960, 540}, 0},         {"bottom edge", {960, 0}, 0.5f},
+        {"under a shape", {50, 50}, 0},    {"a corner, from both", {0, 1079}, 0.75f},
+    };
+    const Bitmap picture = render::CaptureFrame();
+    for (const auto& [what, point, red] : probes) EXPECT_NEAR(At(picture, point).r, red, 0.05f) << what;
+}
+
 TEST_F(CanvasDrawingTest, AWorldCanvasStandsInTheSceneAndIsBlurredWithIt) {
     SceneObject& sign = SceneObject::Create("Sign");
     sign.GetTransform().SetPosition({2.0f, 0.0f, 5.0f});

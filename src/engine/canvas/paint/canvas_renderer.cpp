@@ -124,7 +124,10 @@ public:
         return renderer;
     }
 
-    void PrepareOverlay() { overlayReady = Paint(Canvas::Space::Screen, LayerMask::All()); }
+    render::EdgeTint PrepareOverlay() {
+        overlayReady = Paint(Canvas::Space::Screen, LayerMask::All());
+        return list.edgeTint;
+    }
 
     void DrawOverlay(const render::OverlayFrame& frame) {
         if (!std::exchange(overlayReady, false)) return;
@@ -282,7 +285,7 @@ void PaintOverScene(DrawList& list, Vec3 eye, LayerMask layers) {
 }
 
 void InstallRenderer() {
-    render::SetOverlayPainter({[] { CanvasRenderer::Shared().PrepareOverlay(); },
+    render::SetOverlayPainter({[] { return CanvasRenderer::Shared().PrepareOverlay(); },
                                [](const render::OverlayFrame& frame) { CanvasRenderer::Shared().DrawOverlay(frame); }});
     render::SetWorldPainter([](const render::WorldFrame& frame) { CanvasRenderer::Shared().DrawWorld(frame); });
 }

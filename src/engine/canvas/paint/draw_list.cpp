@@ -40,4 +40,5 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    edgeTint = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/ui_rect.hpp"
+#include "engine/render/painters.hpp"
 #include "engine/render/texture.hpp"
 
 /// The part of the screen, in pixels, that may be drawn on and touched.
@@ -56,6 +57,7 @@ struct DrawList {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    render::EdgeTint edgeTint;  ///< The last one asked for.
 
     /// Goes on with the last batch if it can draw this too, else begins another. Returns the next vertex's index.
     uint32_t Begin(const Material& material, const ClipArea& clip);

@@ -120,6 +120,10 @@ Rect Painter::Snapped(const Rect& rect) const {
     return {corner, glm::max(snap(rect.max), corner + glm::min(rect.Size(), pixel))};
 }
 
+void Painter::TintEdges(Color color, Vec2 depth) const {
+    list->edgeTint = {color * tint, glm::clamp(depth, 0.0f, 0.5f)};
+}
+
 void Painter::Box(const Rect& rect, const BoxStyle& style) const {
     const Vec2 size = rect.Size();
     const bool hasBorder = style.borderWidth > 0.0f && Shows(style.borderColor);

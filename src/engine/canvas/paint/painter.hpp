@@ -59,6 +59,9 @@ public:
     void Symbol(std::string_view name, Vec2 center, float size, Color color, Color shadow = kClear) const;
 
     void BlurredScene(const Rect& rect, Color color, Vec2 blur) const;
+    /// On the screen's overlay, a tint along the screen's edges that fades out `depth` in, a share of its width and
+    /// height; it lies under everything that the overlay paints.
+    void TintEdges(Color color, Vec2 depth) const;
 
     /// The nearest rectangle whose edges lie between pixels; the same one while this painter is turned.
     Rect Snapped(const Rect& rect) const;
