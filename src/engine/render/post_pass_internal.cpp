@@ -110,6 +110,8 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
         finished.Resize(scene.Width(), scene.Height());
         finished.Bind();
     } else {
+        // A quality that draws the scene at full size has no use for the picture that a smaller one is scaled up from.
+        if (finished.Width() > 0) finished = gl::Target();
         glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
         glViewport(0, 0, width, height);
     }
