@@ -270,6 +270,7 @@ void ScenePass::WarmUp() {
     lit.lights = features.lamps;
 
     std::set<std::tuple<const Shader*, BlendMode, bool, bool, bool, bool>> seen;
+    std::set<const Shader*> shaders;
     DrawList warmUps;
     SceneManager::ForEachRoot([&](const SceneObject& root) {
         for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
@@ -279,12 +280,17 @@ void ScenePass::WarmUp() {
                     std::tuple(material->shader.get(), material->blend, material->twoSided, material->depthTest,
                                material->decalLayer != 0, material->mainTexture != nullptr);
                 if (!seen.insert(kind).second) continue;
-                if (lit.lights) programs.For(*material, lit);
+                shaders.insert(material->shader.get());
                 warmUps.push_back({warmUpMesh.get(), &warmUpMesh->Parts().front(), material.get(), behind,
                                    Bounds::Around(behind[3], Vec3(1.0f)), 10.0f, 1.0f});
             }
         }
     });
+    // What the scenes that went used goes first, and the new programs are compiled into the room it leaves.
+    programs.KeepOnly(shaders);
+    if (lit.lights) {
+        for (const DrawItem& item : warmUps) programs.For(*item.material, lit);
+    }
     FrameStats unseen;
     DrawItems(warmUps, unseen);
     gl::ResetState();

@@ -175,11 +175,19 @@ int SurfacePrograms::Count() const {
         std::ranges::count_if(programs, [](const auto& entry) { return entry.second.program != nullptr; }));
 }
 
+void SurfacePrograms::KeepOnly(const std::set<const Shader*>& shaders) {
+    Erase([&](const Entry& entry, const Shader& shader) { return entry.program && !shaders.contains(&shader); });
+}
+
 void SurfacePrograms::LetGo(unsigned look) {
     if (((textureLooks | textureLooksBefore) & (1u << look)) != 0) return;
+    Erase([&](const Entry& entry, const Shader&) { return entry.program && entry.look == look; });
+}
+
+void SurfacePrograms::Erase(FunctionRef<bool(const Entry&, const Shader&)> unwanted) {
     // A shader that failed stays known as failed, so that its error is logged once.
     const auto erased =
-        std::erase_if(programs, [&](const auto& entry) { return entry.second.program && entry.second.look == look; });
+        std::erase_if(programs, [&](const auto& entry) { return unwanted(entry.second, *entry.first.first); });
 #ifdef __GLIBC__
     // The driver's memory for them lies among what stays, so it goes back to the system only when asked.
     if (erased > 0) malloc_trim(0);

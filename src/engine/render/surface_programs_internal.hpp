@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/function_ref.hpp"
 #include "engine/render/gl_internal.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/quality.hpp"
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace render {
 
@@ -47,7 +49,8 @@ private:
 ///
 /// A program costs a megabyte or two in software, so those of a look that the screen has left are let go: when the
 /// quality or the time of day changes the shadows or the lamps, the lit programs made for the screen's old ones go at
-/// once, before the new ones are compiled, unless a camera with a target texture still uses them.
+/// once, before the new ones are compiled, unless a camera with a target texture still uses them; and those of the
+/// shaders that the loaded scenes no longer use go when new scenes are warmed up.
 class SurfacePrograms {
 public:
     /// Before each camera, with what the scene asks of every lit draw it will make.
@@ -56,6 +59,8 @@ public:
     const SurfaceProgram* For(const Material& material, SceneFeatures scene);
     /// After every camera of a frame.
     void EndFrame();
+    /// Lets go of the programs of every other shader, when the scenes that used them have gone.
+    void KeepOnly(const std::set<const Shader*>& shaders);
 
     /// The programs compiled and not let go.
     int Count() const;
@@ -67,6 +72,7 @@ private:
     };
 
     void LetGo(unsigned look);
+    void Erase(FunctionRef<bool(const Entry&, const Shader&)> unwanted);
 
     std::map<std::pair<ShaderPtr, unsigned>, Entry> programs;
     std::optional<unsigned> screenLook;

@@ -6,6 +6,7 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
 
 namespace {
@@ -121,6 +122,25 @@ TEST_F(FrameTest, LampPoolsAndSpotLightsFallWhereTheyArePut) {
     EXPECT_THAT(Seen({6, 0, -4}), IsNear(Rgb(kRed), 0.1f));
     EXPECT_THAT(Seen({-6, 0, 4}), IsNear({0, 0, 0.8f}, 0.1f));
     EXPECT_THAT(Seen({-3, 0, 4}), IsNear({}, 0.02f));
+}
+
+TEST_F(FrameTest, ASceneThatLoadsLetsGoOfTheProgramsThatOnlyTheScenesBeforeItUsed) {
+    SceneManager::Register("Yard", 0, [] {
+        AddTile({-5, 0, 0}, 4, Material::Matte());
+        AddTile({5, 0, 0}, 4, Material::Unlit(kRed));
+    });
+    SceneManager::Register("Dock", 1, [] { AddTile({5, 0, 0}, 4, Material::Unlit(kRed)); });
+
+    // Each scene's programs are compiled behind its first frame, the yard's again when it comes back.
+    const std::pair<const char*, int> cases[] = {{"Yard", 2}, {"Dock", 1}, {"Yard", 2}};
+    for (const auto& [scene, programs] : cases) {
+        SceneManager::Load(scene, LoadMode::Single);
+        Step();
+        render::CaptureFrame();
+        EXPECT_EQ(render::LastFrameStats().programs, programs) << scene;
+        EXPECT_THAT(Seen({5, 0, 0}), IsNear(Rgb(kRed), 0.02f)) << scene;
+        EXPECT_EQ(render::LastFrameStats().compiled, 0) << scene;
+    }
 }
 
 TEST_F(FrameTest, ADrawThatNoLightReachesSharesTheProgramOfOneThatALightDoes) {
