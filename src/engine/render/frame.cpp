@@ -9,10 +9,6 @@
 
 #include <optional>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace render {
 namespace {
 
@@ -78,7 +74,8 @@ public:
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
         lastStats->compiled = static_cast<int>(gl::ProgramsLinked() - linkedBefore);
-        if (lastStats->compiled > 0) ReleaseCompiler();
+        // Programs are compiled behind loading screens, a few frames at a time.
+        if (lastStats->compiled > 0) gl::ReleaseCompiler();
     }
 
 private:
@@ -96,17 +93,6 @@ private:
         }
         *warmedFor = std::move(loaded);
         *warmedUp = true;
-    }
-
-    /// The compiler keeps its built-in functions, some 7 MB in software, until told that it may let them go. Programs
-    /// are compiled behind loading screens, a few frames at a time, so it is told after every frame that compiled one,
-    /// and the next compile builds them again in a few milliseconds.
-    static void ReleaseCompiler() {
-        glReleaseShaderCompiler();
-#ifdef __GLIBC__
-        // Freed among what stays, so handed back only when asked; with it goes what the compiles left behind.
-        malloc_trim(0);
-#endif
     }
 
     void PaintOverlay(int width, int height) {

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -106,6 +110,14 @@ void Program::Use() const {
 int64_t ProgramChanges() { return programChanges; }
 
 int64_t ProgramsLinked() { return programsLinked; }
+
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    // Freed among what stays, so handed back only when asked; with it goes what the compiles left behind.
+    malloc_trim(0);
+#endif
+}
 
 void ResetState() {
     for (const GLenum capability :

@@ -64,6 +64,9 @@ private:
 int64_t ProgramChanges();
 /// How many programs have been compiled and linked.
 int64_t ProgramsLinked();
+/// The compiler keeps its built-in functions, some 7 MB in software, until told that it may let them go; the next
+/// compile builds them again in a few milliseconds. What it held goes back to the system at once.
+void ReleaseCompiler();
 
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 

@@ -288,9 +288,9 @@ void ScenePass::WarmUp() {
     });
     // What the scenes that went used goes first, and the new programs are compiled into the room it leaves.
     programs.KeepOnly(shaders);
-    if (lit.lights) {
-        for (const DrawItem& item : warmUps) programs.For(*item.material, lit);
-    }
+    for (const DrawItem& item : warmUps) programs.For(*item.material, lit);
+    // The driver's own compiles, at the draws, need none of what the shader compiler holds.
+    gl::ReleaseCompiler();
     FrameStats unseen;
     DrawItems(warmUps, unseen);
     gl::ResetState();
