@@ -492,6 +492,35 @@ TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     EXPECT_EQ(combo.multiplierValueText->text, "1.1");
 }
 
+// The combo that a single stunt brings up reads that stunt, counted up from 0, and not a score of 0.
+TEST_F(PopupTest, TheComboCountsUpToTheStuntThatBroughtIt) {
+    StartScoring();
+    const Template display("Combo", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<UiGroup>();
+        auto& combo = root.Add<CurrentScoreLogElement>();
+        combo.text = root.AddChild("Score").Add<Label>();
+        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+    });
+    UILogScoreManager& log = MakeManager(
+        display, [&](UILogScoreManager& made) { made.Owner().Add<CurrentScoreLogScore>().logTemplate = display; });
+    EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());
+    const Ref<CurrentScoreLogElement> combo =
+        log.currentLogParent->FindChild("Combo")->Owner().Get<CurrentScoreLogElement>();
+
+    Stunt(120.0f);
+    Step();
+    ASSERT_TRUE(combo->Owner().IsActive());
+    const int first = std::stoi(combo->text->text);
+    EXPECT_TRUE(first > 0 && first < 120) << "counts up from 0, at " << first;
+    Run(1.0f);
+    EXPECT_EQ(combo->text->text, "120");
+    Stunt(30.0f);
+    Run(1.0f);
+    EXPECT_EQ(combo->text->text, "150");
+}
+
 TEST_F(PopupTest, TheComboCircleFollowsTheStepsLeavesOnceEmptyAndComesBackForTheNextCombo) {
     StartScoring();
     const Template shape("Circle", [](SceneObject& root) {
