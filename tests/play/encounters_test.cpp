@@ -462,7 +462,8 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_FALSE(MiniMapEnlargementHandler::Instance()->routeLine->showing) << "the course's route ends with it";
 
     // The run is one of the first tier's challenges: the map's tier bar marks it as beaten.
-    game->Step();  // The result is gone in the next frame, and the map opens at once.
+    // The map opens at once when the minimap is back, with the result and the player's bar gone.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Map"); }, 1.0f));
     game->Press("M");
     game->Run(2.5f);
     const auto marked = [&] {
@@ -807,10 +808,10 @@ TEST_P(Interrupted, PausingTheMapAndTheMenuLeaveNothingHeld) {
     EXPECT_TRUE(game->ReadScreen().Shows(kind.banner)) << "the encounter's screens stay";
 
     if (kind.name == "camera") {
-        // A trap has no running state, only its result, which no pause can interrupt. After it the map opens at the
-        // first press.
+        // A trap has no running state, only its result, which no pause can interrupt. After it, once the result and
+        // the player's bar have left and the minimap is back, the map opens at the first press.
         TapWhenReady("Continue");
-        game->Step();  // The result's sheet is gone in the next frame.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Map"); }, 1.0f));
         game->Press("M");
         EXPECT_TRUE(game->RunUntil([&] { return MapOpen(); }, 0.1f)) << "at once after the result";
         game->Run(1.5f);

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/time/time.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -341,7 +342,20 @@ protected:
         }
         ExpectClear(state);
         TapWhenReady("Continue");
-        game->Run(2.0f);
+        ExpectClearWhileLeaving(state);
+    }
+
+    /// Steps through the two seconds in which a result and the player's bar leave and the HUD comes back: no frame of
+    /// it may cross one with the other.
+    void ExpectClearWhileLeaving(std::string_view state) {
+        for (float shown = 0.0f; shown < 2.0f; shown += Time::Delta()) {
+            game->Step();
+            const List<std::string> overlaps = Sight::Now().Overlaps();
+            for (const std::string& overlap : overlaps) {
+                ADD_FAILURE() << state << " leaving, " << shown << " s after Continue: " << overlap;
+            }
+            if (!overlaps.IsEmpty()) break;
+        }
     }
 };
 

@@ -15,3 +15,8 @@ void PlayerDataUIGamePlayMenu::OnEnable() {
     MenuBase::OnEnable();
     Listen(GamePlayUIHandler::OnEndGame, &MenuBase::Open);
 }
+
+bool EncountersEndMenu::AnyShows() {
+    return std::ranges::any_of(FindAll<EncountersEndMenu>(),
+                               [](const Ref<EncountersEndMenu>& menu) { return menu->IsOpen() || menu->IsOpening(); });
+}

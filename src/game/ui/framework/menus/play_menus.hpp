@@ -16,6 +16,9 @@ private:
 class EncountersEndMenu final : public MenuBase {
 public:
     EncountersEndMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+
+    /// Whether an encounter's result is on the screen: opening, open, or still on its way out.
+    static bool AnyShows();
 };
 
 /// The result of a free drive or a highway run.
