@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/canvas/layout.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
@@ -171,27 +172,51 @@ struct Sight {
     }
 };
 
-/// The sheets of the floating labels over the city that show, in pixels from the bottom left.
-List<Box> FloatingLabels() {
+/// A floating label's sheet as it shows, in pixels from the bottom left, and the height of the lowest line on it.
+struct FloatingLabelSeen {
+    Box sheet;
+    float lowestLine = kInfinity;
+};
+
+/// The floating labels over the city that show.
+List<FloatingLabelSeen> FloatingLabels() {
     constexpr float kShown = 0.5f;  ///< Of its alpha: a label that fades out or in is on its way.
     const Ref<Camera> camera = Camera::Main();
-    List<Box> labels;
+    List<FloatingLabelSeen> labels;
     if (!camera) return labels;
-    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::World)) {
-        const SceneObject& owner = placed.graphic->Owner();
-        if (owner.name != "Sheet" || dynamic_cast<const Image*>(placed.graphic) == nullptr) continue;
-        if (placed.tint.a < kShown) continue;
+    const auto project = [&](const canvas::Placed& placed) -> std::optional<Rect> {
         Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-        bool inFront = true;
         const Rect& rect = placed.placement.rect;
         for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
             const Vec3 pixel = camera->WorldToScreen(Vec3(placed.placement.matrix * Vec4(corner, 0.0f, 1.0f)));
-            inFront = inFront && pixel.z > camera->nearClip;
+            if (pixel.z <= camera->nearClip) return std::nullopt;
             area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
         }
         const bool onScreen =
             area.max.x > 0.0f && area.max.y > 0.0f && area.min.x < screen::Size().x && area.min.y < screen::Size().y;
-        if (inFront && onScreen) labels.Add({"label " + PathOf(*owner.Parent()->Parent()->Parent()->Parent()), area});
+        return onScreen ? std::optional(area) : std::nullopt;
+    };
+    const std::vector<canvas::Placed> placed = canvas::PlaceGraphics(Canvas::Space::World);
+    for (const canvas::Placed& sheet : placed) {
+        const SceneObject& owner = sheet.graphic->Owner();
+        if (owner.name != "Sheet" || dynamic_cast<const Image*>(sheet.graphic) == nullptr) continue;
+        if (sheet.tint.a < kShown) continue;
+        const std::optional<Rect> area = project(sheet);
+        if (!area) continue;
+        FloatingLabelSeen seen{{"label " + PathOf(*owner.Parent()->Parent()->Parent()->Parent()), *area}};
+        for (const canvas::Placed& line : placed) {
+            if (dynamic_cast<const Label*>(line.graphic) == nullptr) continue;
+            bool onSheet = false;
+            for (const SceneObject* up = canvas::ParentInCanvas(line.graphic->Owner()); up != nullptr && !onSheet;
+                 up = canvas::ParentInCanvas(*up)) {
+                onSheet = up == &owner;
+            }
+            if (!onSheet) continue;
+            if (const std::optional<Rect> box = project(line)) {
+                seen.lowestLine = std::min(seen.lowestLine, box->Size().y);
+            }
+        }
+        labels.Add(seen);
     }
     return labels;
 }
@@ -268,13 +293,16 @@ protected:
                 break;
             }
             Sight sight = Sight::Now();
-            const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
-            for (const Box& label : labels) {
-                sight.elements.Add(label);
-                // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more.
+            const List<FloatingLabelSeen> labels = sight.covered ? List<FloatingLabelSeen>() : FloatingLabels();
+            for (const FloatingLabelSeen& label : labels) {
+                sight.elements.Add(label.sheet);
+                // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more, and
+                // no line on it is too small to read.
                 constexpr float kLeastHeight = 20.0f;
+                constexpr float kLeastLine = 14.0f;
                 if (size.height == 720 && size.width == 1280) {
-                    EXPECT_GE(label.area.Size().y, kLeastHeight) << where << ": " << label.name;
+                    EXPECT_GE(label.sheet.area.Size().y, kLeastHeight) << where << ": " << label.sheet.name;
+                    EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
                 }
             }
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
