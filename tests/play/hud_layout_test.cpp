@@ -20,7 +20,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
-#include "play_support/driving_test.hpp"
+#include "play_support/levels.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
 
@@ -222,8 +222,9 @@ List<FloatingLabelSeen> FloatingLabels() {
 }
 
 /// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
-/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
-Rect CarOnScreen(const CarController& car) {
+/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is. None for a car that is
+/// not wholly in front of the camera, as under a shot that looks away from it.
+std::optional<Rect> CarOnScreen(const CarController& car) {
     const Ref<Camera> camera = Camera::Main();
     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Ref<MeshRenderer>& part : car.Owner().GetAllInChildren<MeshRenderer>()) {
@@ -234,8 +235,9 @@ Rect CarOnScreen(const CarController& car) {
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                              corner & 4 ? box.max.z : box.min.z};
-            const Vec2 pixel = Vec2(camera->WorldToScreen(part->GetTransform().TransformPoint(local)));
-            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+            const Vec3 pixel = camera->WorldToScreen(part->GetTransform().TransformPoint(local));
+            if (pixel.z <= camera->nearClip) return std::nullopt;
+            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
         }
     }
     return area;
@@ -270,7 +272,7 @@ float GlowShare() {
     return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
 }
 
-class HudLayout : public DrivingTest {
+class HudLayout : public Levels {
 protected:
     struct Size {
         int width;
@@ -311,15 +313,13 @@ protected:
                 ADD_FAILURE() << where << ": " << text << " runs out of its panel";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
-            if (driven) {
-                const Rect car = CarOnScreen(Car());
-                for (const Box& box : sight.elements) {
-                    if (Intersect(car, box.area))
-                        ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car.min.y << ".."
-                                      << car.max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
-                                      << box.area.min.y << ", " << box.area.max.x << ") car x " << car.min.x << ".."
-                                      << car.max.x;
-                }
+            const std::optional<Rect> car = driven ? CarOnScreen(Car()) : std::nullopt;
+            for (const Box& box : car ? sight.elements : List<Box>()) {
+                if (Intersect(*car, box.area))
+                    ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car->min.y << ".."
+                                  << car->max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
+                                  << box.area.min.y << ", " << box.area.max.x << ") car x " << car->min.x << ".."
+                                  << car->max.x;
             }
             if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
                 game->Shot(fmt::format("{}/{}_{}x{}.png", folder, state, size.width, size.height));
@@ -530,6 +530,40 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLostOnClearedRoads) {
     }
     DriveUntilShown(corners, 80.0f, "BEATEN");
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+// The first valet level, played: the guest's car driven under the opening shot and to the car park, parked, and won.
+TEST_F(HudLayout, AValetLevelDrivenParkedAndWon) {
+    StartLevel(1);
+    TapWhenReady("Close", 10.0f);
+    ASSERT_TRUE(GetIn());
+    constexpr std::string_view kShotCaption = "Park behind the hotel, then walk to the staff door";
+    game->Run(1.0f);
+    ASSERT_TRUE(Says(kShotCaption));
+    ExpectClear("valet_opening_shot", 0.1f, [&] { return Says(kShotCaption); });
+    // Driven off at once, while the camera comes back from the shot to the car: in no frame does the dial hide it.
+    Pilot pilot(*game);
+    pilot.Begin(ToTheCarPark());
+    for (int frame = 0; frame < 60 * 30 && pilot.Steer() == Pilot::Status::Driving; ++frame) {
+        game->Step();
+        const std::optional<Rect> car = CarOnScreen(Car());
+        const Sight sight = Sight::Now();
+        const int dial = sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; });
+        if (car && dial >= 0 && Intersect(*car, sight.elements[dial].area)) {
+            ADD_FAILURE() << "the dial hides the car " << frame << " frames after getting in, at " << car->min.y << ".."
+                          << car->max.y;
+            break;
+        }
+    }
+    pilot.ReleaseKeys();
+    ExpectClear("valet_driving");
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(1))));
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Exit From The Car"); }, 2.0f));
+    ExpectClear("valet_parked");
+    GetOut();
+    ASSERT_TRUE(game->RunUntil([&] { return Says("PARKED!"); }, 6.0f));
+    game->Run(3.0f);
+    ExpectClear("valet_won");
 }
 
 // On foot at the hotel with the lesson closed: under the opening shot, which leaves the controls in use, then
