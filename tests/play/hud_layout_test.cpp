@@ -20,6 +20,7 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
+#include "game/services/ads/ads_in_game_play.hpp"
 #include "play_support/levels.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
@@ -401,6 +402,15 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     game->Run(1.0f);
     ExpectClear("pause");
     TapWhenReady("Resume");
+    game->Run(1.0f);
+    // The warning of the timed ad, in its last seconds.
+    AdsInGamePlay& countdown = *FindFirst<AdsInGamePlay>();
+    countdown.timer = 30.0f;
+    countdown.ResetTimer();
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("ADs After 8"); }, 25.0f));
+    ExpectClear("ad_warning");
+    countdown.timer = 300.0f;
+    countdown.ResetTimer();
     game->Run(1.0f);
 
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
