@@ -428,6 +428,18 @@ protected:
         });
     }
 
+    /// The running score, with its multiplier and its fill.
+    static Template Combo() {
+        return Template("Combo", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            auto& combo = root.Add<CurrentScoreLogElement>();
+            combo.text = root.AddChild("Score").Add<Label>();
+            combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+            combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+        });
+    }
+
     /// With `display` as the combo's display, and `more` on the manager's object.
     UILogScoreManager& MakeManager(
         const Template& display = Popup<NearHitScoreLogElement>(),
@@ -474,14 +486,7 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
 
 TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     StartScoring();
-    UILogScoreManager& log = MakeManager(Template("Combo", [](SceneObject& root) {
-        root.Add<UiRect>();
-        root.Add<UiGroup>();
-        auto& combo = root.Add<CurrentScoreLogElement>();
-        combo.text = root.AddChild("Score").Add<Label>();
-        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
-        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
-    }));
+    UILogScoreManager& log = MakeManager(Combo());
     const Ref<ScoreLogElementBase> shown = log.LogScore(100.0f, log.currentScorePoolObject, nullptr);
     ASSERT_TRUE(shown);
     Step();
@@ -495,14 +500,7 @@ TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
 // The combo that a single stunt brings up reads that stunt, counted up from 0, and not a score of 0.
 TEST_F(PopupTest, TheComboCountsUpToTheStuntThatBroughtIt) {
     StartScoring();
-    const Template display("Combo", [](SceneObject& root) {
-        root.Add<UiRect>();
-        root.Add<UiGroup>();
-        auto& combo = root.Add<CurrentScoreLogElement>();
-        combo.text = root.AddChild("Score").Add<Label>();
-        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
-        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
-    });
+    const Template display = Combo();
     UILogScoreManager& log = MakeManager(
         display, [&](UILogScoreManager& made) { made.Owner().Add<CurrentScoreLogScore>().logTemplate = display; });
     EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());

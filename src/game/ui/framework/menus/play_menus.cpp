@@ -16,7 +16,17 @@ void PlayerDataUIGamePlayMenu::OnEnable() {
     Listen(GamePlayUIHandler::OnEndGame, &MenuBase::Open);
 }
 
+void EncountersEndMenu::OnEnable() {
+    MenuBase::OnEnable();
+    enabled->push_back(this);
+}
+
+void EncountersEndMenu::OnDisable() {
+    std::erase(*enabled, this);
+    MenuBase::OnDisable();
+}
+
 bool EncountersEndMenu::AnyShows() {
-    return std::ranges::any_of(FindAll<EncountersEndMenu>(),
-                               [](const Ref<EncountersEndMenu>& menu) { return menu->IsOpen() || menu->IsOpening(); });
+    return std::ranges::any_of(*enabled,
+                               [](const EncountersEndMenu* menu) { return menu->IsOpen() || menu->IsOpening(); });
 }
