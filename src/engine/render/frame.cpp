@@ -138,7 +138,7 @@ private:
     PerRun<bool> warmedUp;
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};
-    gl::Target hiddenScreen{gl::Target::Layout::WindowColor};  ///< As a window's would be.
+    gl::Target hiddenScreen;
 };
 
 }  // namespace

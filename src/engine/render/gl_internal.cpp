@@ -144,8 +144,9 @@ bool HasExtension(std::string_view name) {
     return false;
 }
 
-/// Whether a picture in the window's order of channels (blue first) is worth having. A graphics processor gains nothing
-/// by it; and in software only a plain copy does, while a shader that does more reads it no faster.
+/// A software rasteriser copies a picture whose texels are in its window's order (blue first) to a window or to another
+/// such picture, scaled or not, by a path of its own at half the cost; so the post pass's scaling up costs half.
+/// A graphics processor gains nothing by it, and keeps the usual order.
 bool InWindowOrder() {
     // Not PerRun: a fact of the driver, the same for every run.
     static const bool chosen = RastersInSoftware() && HasExtension("GL_EXT_texture_format_BGRA8888");
@@ -175,7 +176,7 @@ void Target::Resize(int newWidth, int newHeight) {
         const GLenum attachment = isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
     };
-    const bool inWindowOrder = layout == Layout::WindowColor && InWindowOrder();
+    const bool inWindowOrder = !isShadow && InWindowOrder();
     attach(inWindowOrder);
     // The extension lets a driver refuse to draw into such a picture.
     if (inWindowOrder && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) attach(false);

@@ -79,9 +79,7 @@ void BindTexture(int unit, GLuint texture);
 /// Something to draw into, whose picture can then be sampled.
 class Target {
 public:
-    /// `WindowColor` keeps the channels in the window's order, which a software rasteriser copies to the window, or
-    /// to another such picture, scaled or not, by a path of its own at half the cost; elsewhere it is `Color`.
-    enum class Layout { Color, ColorAndDepth, ShadowDepth, WindowColor };
+    enum class Layout { Color, ColorAndDepth, ShadowDepth };
 
     explicit Target(Layout layout = Layout::Color) : layout(layout) {}
 

@@ -37,7 +37,7 @@ private:
     bool warmUpPending = true;
     BlurBuffers glow;
     BlurBuffers backdrop;
-    gl::Target finished{gl::Target::Layout::WindowColor};
+    gl::Target finished;
 };
 
 }  // namespace render
