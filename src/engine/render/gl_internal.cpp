@@ -1,6 +1,5 @@
 #include "engine/render/gl_internal.hpp"
 
-#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -132,54 +131,21 @@ void BindTexture(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-namespace {
-
-bool HasExtension(std::string_view name) {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-        if (extension && name == extension) return true;
-    }
-    return false;
-}
-
-/// A software rasteriser copies a picture whose texels are in its window's order (blue first) to a window or to another
-/// such picture, scaled or not, by a path of its own at half the cost; so the post pass's scaling up costs half.
-/// A graphics processor gains nothing by it, and keeps the usual order.
-bool InWindowOrder() {
-    // Not PerRun: a fact of the driver, the same for every run.
-    static const bool chosen = RastersInSoftware() && HasExtension("GL_EXT_texture_format_BGRA8888");
-    return chosen;
-}
-
-}  // namespace
-
 void Target::Resize(int newWidth, int newHeight) {
     if (newWidth == width && newHeight == height) return;
     width = newWidth;
     height = newHeight;
 
     const bool isShadow = layout == Layout::ShadowDepth;
-    const auto attach = [&](bool inWindowOrder) {
-        texture = TextureName();
-        glBindTexture(GL_TEXTURE_2D, texture.Name());
-        if (inWindowOrder) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-        } else {
-            glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, width, height);
-        }
-        SetSampling(GL_LINEAR);
-        if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    texture = TextureName();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, width, height);
+    SetSampling(GL_LINEAR);
+    if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-        const GLenum attachment = isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
-        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
-    };
-    const bool inWindowOrder = !isShadow && InWindowOrder();
-    attach(inWindowOrder);
-    // The extension lets a driver refuse to draw into such a picture.
-    if (inWindowOrder && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) attach(false);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    const GLenum attachment = isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
     if (layout != Layout::ColorAndDepth) return;
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
