@@ -2,6 +2,7 @@
 #include "engine/time/time.hpp"
 #include "game/core/save/save_data_manager.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
+#include "game/services/ads/ads_in_game_play.hpp"
 #include "play_support/driving_test.hpp"
 
 namespace {
@@ -34,6 +35,20 @@ TEST_F(EncounterResults, ANewPlayersFirstTrapWinIsReadWithNoAdOverIt) {
     EXPECT_FALSE(AdShows());
     EXPECT_FALSE(game->ReadScreen().Shows("TRAP BEATEN")) << "it closes by itself";
     EXPECT_EQ(SaveDataManager::SaveData().adsPlayed, adsPlayed);
+}
+
+// The timed ad that falls due while a trap's result is up waits for it to close, and comes in free play.
+TEST_F(EncounterResults, ATimedAdDueOverATrapsResultWaitsForItToClose) {
+    StartDriving();
+    TapWhenReady("ChooseArrows");
+    Hold({"W"});
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("TRAP BEATEN"); }, 30.0f));
+    AdsInGamePlay& countdown = *FindFirst<AdsInGamePlay>();
+    countdown.timer = 1.0f;
+    countdown.ResetTimer();
+    EXPECT_GE(SecondsShownAlone("TRAP BEATEN"), 4.5f);
+    EXPECT_FALSE(game->ReadScreen().Shows("TRAP BEATEN")) << "it closes by itself";
+    EXPECT_TRUE(game->RunUntil([&] { return AdShows(); }, 3.0f)) << "the ad comes once the player is free";
 }
 
 // Over an encounter taken at a point the ad comes half a second after the result, and stops time: the result waits

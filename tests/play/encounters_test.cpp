@@ -462,7 +462,8 @@ TEST_F(Encounters, ACheckpointRunIsWonThroughItsGatesAndLostWhenTheClockRunsOut)
     EXPECT_FALSE(MiniMapEnlargementHandler::Instance()->routeLine->showing) << "the course's route ends with it";
 
     // The run is one of the first tier's challenges: the map's tier bar marks it as beaten.
-    game->Step();  // The result is gone in the next frame, and the map opens at once.
+    // The map opens at once when the minimap is back, with the result and the player's bar gone.
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Map"); }, 1.0f));
     game->Press("M");
     game->Run(2.5f);
     const auto marked = [&] {
@@ -722,7 +723,19 @@ TEST_F(Encounters, AnAdThatFallsDueInAPoliceChaseWaitsUntilTheChaseIsOver) {
         << "the ad comes once the player is free";
 }
 
-TEST_F(Encounters, APoliceChaseIsEscapedByDrivingRoundTheCityFlatOut) {
+/// The seed of the city's traffic on which the pilot's escape from the police takes the middle time of those of
+/// `Seeds/PoliceChaseThroughTheTraffic`.
+constexpr uint64_t kMiddleEscapeSeed = 5;
+
+class PoliceChase : public Encounters {
+protected:
+    void SetUp() override {
+        settings.engine.seed = kMiddleEscapeSeed;
+        Encounters::SetUp();
+    }
+};
+
+TEST_F(PoliceChase, IsEscapedByDrivingRoundTheCityFlatOut) {
     const auto& chase = Definition<DynamicChaseDataType>("encounters/dynamic_chase");
     const Balances before;
     RamAPatrolCar();
@@ -807,10 +820,10 @@ TEST_P(Interrupted, PausingTheMapAndTheMenuLeaveNothingHeld) {
     EXPECT_TRUE(game->ReadScreen().Shows(kind.banner)) << "the encounter's screens stay";
 
     if (kind.name == "camera") {
-        // A trap has no running state, only its result, which no pause can interrupt. After it the map opens at the
-        // first press.
+        // A trap has no running state, only its result, which no pause can interrupt. After it, once the result and
+        // the player's bar have left and the minimap is back, the map opens at the first press.
         TapWhenReady("Continue");
-        game->Step();  // The result's sheet is gone in the next frame.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().HasButton("Map"); }, 1.0f));
         game->Press("M");
         EXPECT_TRUE(game->RunUntil([&] { return MapOpen(); }, 0.1f)) << "at once after the result";
         game->Run(1.5f);
@@ -897,7 +910,8 @@ protected:
 
     static float Seconds(float since) { return Time::Now() - since; }
 
-    Win Camera(const CameraEncounterDataType& camera) {
+    /// With `nitro` false, on the throttle alone, as a player whose tank a trap before has emptied comes at it.
+    Win Camera(const CameraEncounterDataType& camera, bool nitro = true) {
         // A trap that the player's start faces along its street is met from there, as a new player's first run meets
         // it. The others are met as a player comes at them: from standing just past the junction where their street
         // begins, once the lane ahead is clear. Both through the city's traffic as it drives.
@@ -920,7 +934,7 @@ protected:
         const float began = Time::Now();
         float passed = 0.0f;  // km/h, abreast of the camera.
         DriveUntil(
-            RacingLine(runUp.points, 200.0f), true, [] { return EncounterControllersManager::Instance()->startTimer; },
+            RacingLine(runUp.points, 200.0f), nitro, [] { return EncounterControllersManager::Instance()->startTimer; },
             [&] {
                 if (Distance(Position(), camera.pointPosition) < 30.0f &&
                     Dot(Position() - camera.pointPosition, heading) < 0.0f) {
@@ -1018,7 +1032,13 @@ protected:
     }
 };
 
-class EveryEncounter : public EncounterPilot, public testing::WithParamInterface<std::string> {};
+class EveryEncounter : public EncounterPilot, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "dynamic_chase") settings.engine.seed = kMiddleEscapeSeed;
+        EncounterPilot::SetUp();
+    }
+};
 
 TEST_P(EveryEncounter, IsWonByThePilotInAFairTimeAndItsRewardDoubledByAnAd) {
     const Ref<EncounterDataTypeBase> definition = assets::Load<EncounterDataTypeBase>("encounters/" + GetParam());
@@ -1084,7 +1104,8 @@ protected:
 TEST_P(TrapThroughTheTraffic, IsBeaten) {
     const auto& camera = Definition<CameraEncounterDataType>("encounters/" + std::get<0>(GetParam()));
     TakeTheTiersCar(camera);
-    const Win win = Camera(camera);
+    // The traps of the first car's tiers are beaten by W alone; the later ones ask for the nitro that stunts fill.
+    const Win win = Camera(camera, camera.tier >= 3);
     std::printf("%s: %.1f s, %s\n", camera.nameOfEncounterText.c_str(), win.seconds, win.note.c_str());
 }
 
@@ -1104,6 +1125,49 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TrapThroughTheTraffic,
                          [](const testing::TestParamInfo<std::tuple<std::string, uint64_t>>& info) {
                              return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param));
                          });
+
+/// The police chase on another seed of the city's traffic each run, and how the pilot's run for it ends there. Where
+/// it is busted, it has stopped in a queue on the edge road with the police about, and is pinned there, as a player
+/// who neither backed out nor passed would be.
+struct ChaseSeed {
+    uint64_t seed = 0;
+    bool escapes = true;  ///< Or is caught on the way, as a player may be.
+
+    friend void PrintTo(const ChaseSeed& row, std::ostream* out) {
+        *out << row.seed << (row.escapes ? ", escapes" : ", busted");
+    }
+};
+
+class PoliceChaseThroughTheTraffic : public Encounters, public testing::WithParamInterface<ChaseSeed> {
+protected:
+    void SetUp() override {
+        settings.engine.seed = GetParam().seed;
+        Encounters::SetUp();
+    }
+};
+
+TEST_P(PoliceChaseThroughTheTraffic, TakesHalfAMinuteOfDrivingToEscape) {
+    RamAPatrolCar();
+    ASSERT_EQ(DynamicState(), EncounterState::InEncounter);
+    const float begun = Time::Now();
+    const EscapeFigures escape = EscapeThePolice();
+    const float seconds = Time::Now() - begun;
+    const Ref<DynamicEncounterControllersManager> manager = DynamicEncounterControllersManager::Instance();
+    ASSERT_TRUE(manager->startTimer) << "the chase goes on after " << seconds << " s, " << escape.driven << " m";
+    const bool escaped = manager->isEncounterFinished;
+    std::printf("seed %llu: %s after %.1f s, %.0f m driven\n", static_cast<unsigned long long>(GetParam().seed),
+                escaped ? "escaped" : "busted", seconds, escape.driven);
+    EXPECT_EQ(escaped, GetParam().escapes) << seconds << " s, " << escape.driven << " m";
+    if (escaped) {
+        EXPECT_GE(seconds, 30.0f) << "got away too soon";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PoliceChaseThroughTheTraffic,
+                         testing::Values(ChaseSeed{1, false}, ChaseSeed{2}, ChaseSeed{3, false}, ChaseSeed{4, false},
+                                         ChaseSeed{5}, ChaseSeed{6, false}, ChaseSeed{7, false}, ChaseSeed{8, false},
+                                         ChaseSeed{9}, ChaseSeed{10}, ChaseSeed{11}, ChaseSeed{12, false}),
+                         [](const testing::TestParamInfo<ChaseSeed>& info) { return std::to_string(info.param.seed); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
+#include "engine/canvas/label.hpp"
 #include "engine/canvas/layout.hpp"
 #include "engine/canvas/tree.hpp"
 #include "engine/render/camera.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/time/time.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/encounters/definitions/chase_encounter_data_type.hpp"
 #include "game/encounters/definitions/encounter_kinds.hpp"
@@ -18,7 +20,8 @@
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/encounters/points/encounter_interaction_point_base.hpp"
 #include "game/modes/levels/levels_manager.hpp"
-#include "play_support/driving_test.hpp"
+#include "game/services/ads/ads_in_game_play.hpp"
+#include "play_support/levels.hpp"
 #include "scenes/city/city.hpp"
 #include "scenes/encounters/course_path.hpp"
 
@@ -170,34 +173,59 @@ struct Sight {
     }
 };
 
-/// The sheets of the floating labels over the city that show, in pixels from the bottom left.
-List<Box> FloatingLabels() {
+/// A floating label's sheet as it shows, in pixels from the bottom left, and the height of the lowest line on it.
+struct FloatingLabelSeen {
+    Box sheet;
+    float lowestLine = kInfinity;
+};
+
+/// The floating labels over the city that show.
+List<FloatingLabelSeen> FloatingLabels() {
     constexpr float kShown = 0.5f;  ///< Of its alpha: a label that fades out or in is on its way.
     const Ref<Camera> camera = Camera::Main();
-    List<Box> labels;
+    List<FloatingLabelSeen> labels;
     if (!camera) return labels;
-    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::World)) {
-        const SceneObject& owner = placed.graphic->Owner();
-        if (owner.name != "Sheet" || dynamic_cast<const Image*>(placed.graphic) == nullptr) continue;
-        if (placed.tint.a < kShown) continue;
+    const auto project = [&](const canvas::Placed& placed) -> std::optional<Rect> {
         Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-        bool inFront = true;
         const Rect& rect = placed.placement.rect;
         for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
             const Vec3 pixel = camera->WorldToScreen(Vec3(placed.placement.matrix * Vec4(corner, 0.0f, 1.0f)));
-            inFront = inFront && pixel.z > camera->nearClip;
+            if (pixel.z <= camera->nearClip) return std::nullopt;
             area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
         }
         const bool onScreen =
             area.max.x > 0.0f && area.max.y > 0.0f && area.min.x < screen::Size().x && area.min.y < screen::Size().y;
-        if (inFront && onScreen) labels.Add({"label " + PathOf(*owner.Parent()->Parent()->Parent()->Parent()), area});
+        return onScreen ? std::optional(area) : std::nullopt;
+    };
+    const std::vector<canvas::Placed> placed = canvas::PlaceGraphics(Canvas::Space::World);
+    for (const canvas::Placed& sheet : placed) {
+        const SceneObject& owner = sheet.graphic->Owner();
+        if (owner.name != "Sheet" || dynamic_cast<const Image*>(sheet.graphic) == nullptr) continue;
+        if (sheet.tint.a < kShown) continue;
+        const std::optional<Rect> area = project(sheet);
+        if (!area) continue;
+        FloatingLabelSeen seen{{"label " + PathOf(*owner.Parent()->Parent()->Parent()->Parent()), *area}};
+        for (const canvas::Placed& line : placed) {
+            if (dynamic_cast<const Label*>(line.graphic) == nullptr) continue;
+            bool onSheet = false;
+            for (const SceneObject* up = canvas::ParentInCanvas(line.graphic->Owner()); up != nullptr && !onSheet;
+                 up = canvas::ParentInCanvas(*up)) {
+                onSheet = up == &owner;
+            }
+            if (!onSheet) continue;
+            if (const std::optional<Rect> box = project(line)) {
+                seen.lowestLine = std::min(seen.lowestLine, box->Size().y);
+            }
+        }
+        labels.Add(seen);
     }
     return labels;
 }
 
 /// The pixels that the player's car takes on the screen, from the bottom left: the corners of the boxes of its parts,
-/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is.
-Rect CarOnScreen(const CarController& car) {
+/// turned with them, so that a car seen aslant in a slide is not taken for larger than it is. None for a car that is
+/// not wholly in front of the camera, as under a shot that looks away from it.
+std::optional<Rect> CarOnScreen(const CarController& car) {
     const Ref<Camera> camera = Camera::Main();
     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Ref<MeshRenderer>& part : car.Owner().GetAllInChildren<MeshRenderer>()) {
@@ -208,8 +236,9 @@ Rect CarOnScreen(const CarController& car) {
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                              corner & 4 ? box.max.z : box.min.z};
-            const Vec2 pixel = Vec2(camera->WorldToScreen(part->GetTransform().TransformPoint(local)));
-            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+            const Vec3 pixel = camera->WorldToScreen(part->GetTransform().TransformPoint(local));
+            if (pixel.z <= camera->nearClip) return std::nullopt;
+            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
         }
     }
     return area;
@@ -244,7 +273,7 @@ float GlowShare() {
     return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
 }
 
-class HudLayout : public DrivingTest {
+class HudLayout : public Levels {
 protected:
     struct Size {
         int width;
@@ -267,13 +296,16 @@ protected:
                 break;
             }
             Sight sight = Sight::Now();
-            const List<Box> labels = sight.covered ? List<Box>() : FloatingLabels();
-            for (const Box& label : labels) {
-                sight.elements.Add(label);
-                // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more.
+            const List<FloatingLabelSeen> labels = sight.covered ? List<FloatingLabelSeen>() : FloatingLabels();
+            for (const FloatingLabelSeen& label : labels) {
+                sight.elements.Add(label.sheet);
+                // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more, and
+                // no line on it is too small to read.
                 constexpr float kLeastHeight = 20.0f;
+                constexpr float kLeastLine = 14.0f;
                 if (size.height == 720 && size.width == 1280) {
-                    EXPECT_GE(label.area.Size().y, kLeastHeight) << where << ": " << label.name;
+                    EXPECT_GE(label.sheet.area.Size().y, kLeastHeight) << where << ": " << label.sheet.name;
+                    EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
                 }
             }
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
@@ -282,15 +314,13 @@ protected:
                 ADD_FAILURE() << where << ": " << text << " runs out of its panel";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
-            if (driven) {
-                const Rect car = CarOnScreen(Car());
-                for (const Box& box : sight.elements) {
-                    if (Intersect(car, box.area))
-                        ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car.min.y << ".."
-                                      << car.max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
-                                      << box.area.min.y << ", " << box.area.max.x << ") car x " << car.min.x << ".."
-                                      << car.max.x;
-                }
+            const std::optional<Rect> car = driven ? CarOnScreen(Car()) : std::nullopt;
+            for (const Box& box : car ? sight.elements : List<Box>()) {
+                if (Intersect(*car, box.area))
+                    ADD_FAILURE() << where << ": " << box.name << " hides the car, at " << car->min.y << ".."
+                                  << car->max.y << " over " << box.area.max.y << " (" << box.area.min.x << ", "
+                                  << box.area.min.y << ", " << box.area.max.x << ") car x " << car->min.x << ".."
+                                  << car->max.x;
             }
             if (const char* folder = std::getenv("QUAYSTRIDE_PICTURES")) {
                 game->Shot(fmt::format("{}/{}_{}x{}.png", folder, state, size.width, size.height));
@@ -341,7 +371,20 @@ protected:
         }
         ExpectClear(state);
         TapWhenReady("Continue");
-        game->Run(2.0f);
+        ExpectClearWhileLeaving(state);
+    }
+
+    /// Steps through the two seconds in which a result and the player's bar leave and the HUD comes back: no frame of
+    /// it may cross one with the other.
+    void ExpectClearWhileLeaving(std::string_view state) {
+        for (float shown = 0.0f; shown < 2.0f; shown += Time::Delta()) {
+            game->Step();
+            const List<std::string> overlaps = Sight::Now().Overlaps();
+            for (const std::string& overlap : overlaps) {
+                ADD_FAILURE() << state << " leaving, " << shown << " s after Continue: " << overlap;
+            }
+            if (!overlaps.IsEmpty()) break;
+        }
     }
 };
 
@@ -359,6 +402,15 @@ TEST_F(HudLayout, DrivingThePauseAndTheEncountersOfTheCity) {
     game->Run(1.0f);
     ExpectClear("pause");
     TapWhenReady("Resume");
+    game->Run(1.0f);
+    // The warning of the timed ad, in its last seconds.
+    AdsInGamePlay& countdown = *FindFirst<AdsInGamePlay>();
+    countdown.timer = 30.0f;
+    countdown.ResetTimer();
+    ASSERT_TRUE(game->RunUntil([&] { return game->ReadScreen().Shows("ADs After 8"); }, 25.0f));
+    ExpectClear("ad_warning");
+    countdown.timer = 300.0f;
+    countdown.ResetTimer();
     game->Run(1.0f);
 
     const auto& drift = Definition<DriftEnounterDataType>("encounters/drift_lot");
@@ -488,6 +540,40 @@ TEST_F(HudLayout, ASpeedTrapBeatenAndARaceLostOnClearedRoads) {
     }
     DriveUntilShown(corners, 80.0f, "BEATEN");
     ExpectClearResult("BEATEN", "race_lost", 6.0f);
+}
+
+// The first valet level, played: the guest's car driven under the opening shot and to the car park, parked, and won.
+TEST_F(HudLayout, AValetLevelDrivenParkedAndWon) {
+    StartLevel(1);
+    TapWhenReady("Close", 10.0f);
+    ASSERT_TRUE(GetIn());
+    constexpr std::string_view kShotCaption = "Park behind the hotel, then walk to the staff door";
+    game->Run(1.0f);
+    ASSERT_TRUE(Says(kShotCaption));
+    ExpectClear("valet_opening_shot", 0.1f, [&] { return Says(kShotCaption); });
+    // Driven off at once, while the camera comes back from the shot to the car: in no frame does the dial hide it.
+    Pilot pilot(*game);
+    pilot.Begin(ToTheCarPark());
+    for (int frame = 0; frame < 60 * 30 && pilot.Steer() == Pilot::Status::Driving; ++frame) {
+        game->Step();
+        const std::optional<Rect> car = CarOnScreen(Car());
+        const Sight sight = Sight::Now();
+        const int dial = sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; });
+        if (car && dial >= 0 && Intersect(*car, sight.elements[dial].area)) {
+            ADD_FAILURE() << "the dial hides the car " << frame << " frames after getting in, at " << car->min.y << ".."
+                          << car->max.y;
+            break;
+        }
+    }
+    pilot.ReleaseKeys();
+    ExpectClear("valet_driving");
+    ASSERT_TRUE(pilot.Drive(IntoBay(Spot(1))));
+    ASSERT_TRUE(game->RunUntil([&] { return Says("Exit From The Car"); }, 2.0f));
+    ExpectClear("valet_parked");
+    GetOut();
+    ASSERT_TRUE(game->RunUntil([&] { return Says("PARKED!"); }, 6.0f));
+    game->Run(3.0f);
+    ExpectClear("valet_won");
 }
 
 // On foot at the hotel with the lesson closed: under the opening shot, which leaves the controls in use, then

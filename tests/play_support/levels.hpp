@@ -98,11 +98,12 @@ protected:
     }
 
     /// From the guest's car under the canopy, along the forecourt and up the drive into the car park.
-    [[nodiscard]] bool DriveToTheCarPark(Pilot& pilot) const {
+    static Leg ToTheCarPark() {
         const Vec3 corner = city::OnGround({Hotel().drive.Center().x, Hotel().guestCar.position.z});
         const Vec3 gate = city::OnGround({Hotel().drive.Center().x, Hotel().carPark.min.y + 4.0f});
-        return pilot.Drive({.points = {corner, gate}, .speed = 25.0f, .stops = false});
+        return {.points = {corner, gate}, .speed = 25.0f, .stops = false};
     }
+    [[nodiscard]] bool DriveToTheCarPark(Pilot& pilot) const { return pilot.Drive(ToTheCarPark()); }
 
     /// Parks the car of the parking level 19 as it starts, with those coins earned on the way, and waits for the win.
     [[nodiscard]] bool WinTheParkingLevel(int coins) {

@@ -1,18 +1,11 @@
-#include "art/city/plan/city_layout.hpp"
 #include "bench/bench.hpp"
-#include "driver/cruise.hpp"
-#include "driver/pilot.hpp"
-#include "engine/physics/physics.hpp"
+#include "driver/loop_run.hpp"
 #include "engine/platform/temporary_folder.hpp"
 #include "engine/render/frame.hpp"
 #include "engine/render/window.hpp"
 #include "game/core/loading/progress_bar_controller.hpp"
 #include "game/core/loading/scenes_loader_manager.hpp"
 #include "game/core/quality/performance_manager.hpp"
-#include "game/traffic/ai_manager.hpp"
-#include "game/traffic/paths/car_path_controller.hpp"
-#include "game/traffic/police/police_state_maneger.hpp"
-#include "game/traffic/pools/traffic_pools.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/enter_exit.hpp"
 
@@ -26,24 +19,9 @@ constexpr int kDayCity = 1;
 constexpr float kFirstMinute = 60.0f;  ///< Seconds after the loading screen in which no frame may stall.
 constexpr float kNightDrive = 75.0f;   ///< Seconds driven in the night city, and then in the day city.
 constexpr float kDayDrive = 35.0f;
-constexpr float kTownSpeed = 50.0f;     ///< km/h.
-constexpr float kRammingSpeed = 45.0f;  ///< km/h.
-constexpr float kDriftFrom = 14.0f;     ///< Metres short of a corner, where the handbrake goes on.
+constexpr float kDriftFrom = 14.0f;  ///< Metres short of a corner, where the handbrake goes on.
 constexpr float kDriftSeconds = 0.8f;
-constexpr float kDriftSpeed = 30.0f;      ///< km/h, the least that a drift is begun at.
-constexpr float kPatrolSight = 45.0f;     ///< Metres within which a patrol car in view ahead is gone after.
-constexpr float kPatrolCone = 0.8f;       ///< The cosine of the widest angle off the car's heading that it is seen at.
-constexpr float kPatrolLost = 70.0f;      ///< Metres, beyond which it is let go.
-constexpr float kChaseSeconds = 10.0f;    ///< Given up after that long without ramming it.
-constexpr float kRetarget = 0.5f;         ///< Seconds between new aims at the patrol car.
-constexpr float kLongestLead = 2.0f;      ///< Seconds ahead of the patrol car that it is aimed at, at most.
-constexpr float kCarHalfWidth = 1.0f;     ///< Metres.
-constexpr float kStandingReach = 2.0f;    ///< Metres.
-constexpr float kStuckSeconds = 3.0f;     ///< Spent within a few metres of one place, after which the car backs away.
-constexpr float kBackingDistance = 6.0f;  ///< Metres that a stuck car backs away.
-constexpr float kBackingSpeed = 8.0f;     ///< km/h.
-constexpr float kBackingSeconds = 3.0f;
-constexpr float kBackingReach = 12.0f;  ///< Metres from where it began, beyond which it was moved rather than backed.
+constexpr float kDriftSpeed = 30.0f;                              ///< km/h, the least that a drift is begun at.
 constexpr std::array kPictureSeconds{4.0f, 30.0f, 50.0f, 70.0f};  ///< Into each drive.
 
 /// What was measured over the frames after a loading screen.
@@ -68,39 +46,10 @@ bool LoadingScreenShows() {
     return loading && loading->TitleLoadingScreen && loading->TitleLoadingScreen->IsActive();
 }
 
-/// Whether the car could drive straight there: no wall, post or building on the way at the height of its body.
-bool ClearWay(const Vec3& from, const Vec3& to) {
-    const Vec3 way = Flatten(to - from);
-    const float length = Length(way);
-    if (length < 1.0f) return true;
-    const physics::Sphere body{from + kUp, kCarHalfWidth};
-    return !physics::SphereCast(body, way / length, length,
-                                {.layers = AIManager::Instance()->sightBlockers, .triggers = Triggers::Ignore});
-}
-
-/// The nearest patrol car that a driver on the way ahead would see and could run into: close, in front, and with no
-/// building in the way.
-Ref<PoliceStateManeger> PatrolAhead(const CarController& car) {
-    const Ref<AIManager> manager = AIManager::Instance();
-    if (!manager || !manager->aIPoliceTrafficController) return {};
-    const Vec3 eye = car.GetTransform().Position() + kUp;
-    const Vec3 heading = Normalize(Flatten(car.GetTransform().Forward()));
-    Ref<PoliceStateManeger> nearest;
-    float best = kPatrolSight;
-    for (const Ref<ICarPathController>& patrol : manager->aIPoliceTrafficController->activeCars) {
-        const Vec3 toPatrol = patrol->GetSceneObject().GetTransform().Position() + kUp - eye;
-        const float distance = Length(toPatrol);
-        if (distance >= best || Dot(Normalize(Flatten(toPatrol)), heading) < kPatrolCone) continue;
-        if (!ClearWay(car.GetTransform().Position(), eye + toPatrol)) continue;
-        best = distance, nearest = patrol->GetSceneObject().Get<PoliceStateManeger>();
-    }
-    return nearest;
-}
-
 /// A new player's first drive, drawn frame by frame as a window would show it, by the keys alone.
 class FirstDrive {
 public:
-    explicit FirstDrive(Driver& driver) : game(driver), pilot(driver) {}
+    explicit FirstDrive(Driver& driver) : game(driver) {}
 
     /// Draws frames until the player is at the wheel and the loading screen has gone.
     void AwaitWheel() {
@@ -111,50 +60,20 @@ public:
         }
     }
 
-    /// Round the benchmark loop from wherever the car stands: a drift at the first corner that it comes to, and, when a
-    /// patrol car shows up close ahead, into it at speed and on round the loop with the police behind. A car that gets
-    /// stuck against something backs away from it first.
+    /// Round the benchmark loop from wherever the car stands: a drift at the first corner that it comes to, and, in the
+    /// first drive, into the first patrol car that shows up close ahead and on round the loop with the police behind.
     /// Only the first minute of the first drive is held to the stall limit.
     void Drive(float seconds, Tally& tally, bool first, const std::string& pictureName) {
-        const bool hunts = first;
-        const List<Vec3> loop = Cruise::BenchmarkLoop(CityLayout::Current());
-        FollowLoopFrom(loop);
+        LoopRun run(game);
         float driftLeft = -1.0f;
-        Hunt hunt;
-        bool backing = false;
-        struct Stand {
-            Vec3 place;
-            float since = 0.0f;
-        };
-        Stand standing;
-        Stand backed;  ///< Where and when the car began to back away.
         for (float elapsed = 0.0f; elapsed < seconds; elapsed += game.FrameSeconds()) {
             const CarController& car = *PlayersCar();
             const Vec3 at = car.GetTransform().Position();
-            if (driftLeft < 0.0f && !drifted && !hunt.quarry && car.speed > kDriftSpeed &&
-                Distance(Flatten(at), Flatten(nextCorner)) < kDriftFrom) {
+            if (driftLeft < 0.0f && !drifted && !run.Hunting() && car.speed > kDriftSpeed &&
+                Distance(Flatten(at), Flatten(run.NextCorner())) < kDriftFrom) {
                 driftLeft = kDriftSeconds;
             }
-            if (hunts && !rammed && !backing && !hunt.quarry) hunt.Begin(PatrolAhead(car));
-            if (hunt.quarry) Chase(hunt, at, loop);
-
-            Pilot::Status status = pilot.Steer();
-            if (Distance(at, standing.place) > kStandingReach) standing = {at, elapsed};
-            if (elapsed - standing.since > kStuckSeconds) status = Pilot::Status::Stuck;
-            // Backing ends after its time, or at once when the game has put the car somewhere else.
-            if (backing && (elapsed - backed.since > kBackingSeconds || Distance(at, backed.place) > kBackingReach)) {
-                status = Pilot::Status::Arrived;
-            }
-            if (status == Pilot::Status::Stuck && !backing) {
-                standing = backed = {at, elapsed};
-                backing = true;
-                hunt.quarry = {};
-                const Vec3 behind = at - Flatten(car.GetTransform().Forward()) * kBackingDistance;
-                pilot.Begin({.points = {behind}, .speed = kBackingSpeed, .reverse = true, .patience = 3.0f});
-            } else if (status != Pilot::Status::Driving && !hunt.quarry) {
-                if (std::exchange(backing, false)) standing = {at, elapsed};
-                FollowLoopFrom(loop);
-            }
+            run.Steer(first);
             if (driftLeft >= 0.0f) {
                 game.SetKey("Space", true);
                 driftLeft -= game.FrameSeconds();
@@ -163,73 +82,14 @@ public:
             Measured(tally, first && elapsed < kFirstMinute);
             TakePicture(elapsed, pictureName);
         }
-        pilot.ReleaseKeys();
+        run.ReleaseKeys();
+        rammed = rammed || run.Rammed();
     }
 
     bool Rammed() const { return rammed; }
 
 private:
-    /// A patrol car gone after, and where it was at the last aim.
-    struct Hunt {
-        Ref<PoliceStateManeger> quarry;
-        Vec3 seen;
-        float chased = 0.0f;
-        float sinceAim = 0.0f;
-
-        void Begin(const Ref<PoliceStateManeger>& patrol) {
-            quarry = patrol;
-            if (!quarry) return;
-            seen = quarry->GetTransform().Position();
-            chased = 0.0f;
-            sinceAim = kRetarget;
-        }
-    };
-
-    /// Aims where the patrol car will be when the player's car gets there, until it is rammed, out of reach or out of
-    /// time; then on round the loop.
-    void Chase(Hunt& hunt, const Vec3& at, const List<Vec3>& loop) {
-        hunt.chased += game.FrameSeconds();
-        hunt.sinceAim += game.FrameSeconds();
-        const Vec3 there = hunt.quarry->GetTransform().Position();
-        if (hunt.quarry->IsPursuing() || hunt.chased > kChaseSeconds || Distance(there, at) > kPatrolLost) {
-            rammed = hunt.quarry->IsPursuing();
-            hunt.quarry = {};
-            FollowLoopFrom(loop);
-            return;
-        }
-        if (hunt.sinceAim < kRetarget) return;
-        const Vec3 velocity = (there - hunt.seen) / hunt.sinceAim;
-        const float closing = kRammingSpeed / kKmhPerMetreASecond;
-        const Vec3 lead = there + velocity * std::min(Distance(there, at) / closing, kLongestLead);
-        if (!ClearWay(at, lead)) {
-            hunt.quarry = {};
-            FollowLoopFrom(loop);
-            return;
-        }
-        hunt.seen = there;
-        hunt.sinceAim = 0.0f;
-        pilot.Begin({.points = {lead}, .speed = kRammingSpeed, .stops = false});
-    }
-
     bool AtTheWheel() const { return DriverSeat::Get().activePlayerInCar && !LoadingScreenShows(); }
-
-    /// From the corner that ends the stretch of the loop nearest the car, on round it.
-    void FollowLoopFrom(const List<Vec3>& loop) {
-        const Vec3 car = Flatten(PlayersCar()->GetTransform().Position());
-        int ahead = 0;
-        float nearest = kInfinity;
-        for (int i = 0; i + 1 < loop.Count(); ++i) {
-            const Vec3 from = Flatten(loop[i]);
-            const Vec3 along = Flatten(loop[i + 1]) - from;
-            const float share = Clamp(Dot(car - from, along) / LengthSquared(along), 0.0f, 1.0f);
-            const float distance = Distance(car, from + along * share);
-            if (distance < nearest) nearest = distance, ahead = i + 1;
-        }
-        List<Vec3> points;
-        for (int i = 0; i + 1 < loop.Count(); ++i) points.Add(loop[(ahead + i) % (loop.Count() - 1)]);
-        nextCorner = points.First();
-        pilot.Begin({.points = points, .speed = kTownSpeed, .stops = false, .cornerRadius = 10.0f});
-    }
 
     void DrawFrame() {
         if (Time::Scale() == 0.0f && game.ReadScreen().HasButton("CloseAd")) game.Tap("CloseAd");
@@ -267,8 +127,6 @@ private:
     }
 
     Driver& game;
-    Pilot pilot;
-    Vec3 nextCorner;
     bool drifted = false;
     bool rammed = false;
 };

@@ -188,6 +188,17 @@ void surface(inout Surface s) {
 }
 )";
 
+// A halo that fades in with distance is clear nearer than half the lamps' distance, and a street is full of such
+// halos near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into
+// the eye, where it draws nothing.
+const char* const kHaloVertex = R"(
+uniform float _LampDistance;
+void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
+    // A corner lies within two radii of the middle, and so does every pixel.
+    if (data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _LampDistance * 0.5) fromEye = vec3(0.0);
+}
+)";
+
 const char* const kSkyline = R"(
 void surface(inout Surface s) {
     vec2 cell = s.uv * vec2(0.3, 0.26);

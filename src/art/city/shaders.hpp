@@ -13,6 +13,7 @@ extern const char* const kCurtain;
 extern const char* const kShop;
 extern const char* const kLetters;
 extern const char* const kHalo;
+extern const char* const kHaloVertex;
 extern const char* const kGleam;
 extern const char* const kGleamVertex;
 extern const char* const kSkyline;

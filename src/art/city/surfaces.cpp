@@ -76,7 +76,7 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     add("Water", Shading::Unlit, shaders::kWater, kBeyond);
 
     Material& halo = *materials.emplace_back(Material::Halo());
-    halo.shader = MakeShader({"City halo", Shading::Unlit, shaders::kHalo, true});
+    halo.shader = MakeShader({"City halo", Shading::Unlit, shaders::kHalo, true, shaders::kHaloVertex});
     halo.SetFloat("_LampDistance", art::kLampVisibleDistance);
 
     Material& gleam = *materials.emplace_back(Material::Halo());

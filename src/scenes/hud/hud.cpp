@@ -4,6 +4,7 @@
 #include "game/services/ads/ads_in_game_play.hpp"
 #include "game/ui/framework/effects/blur.hpp"
 #include "game/ui/framework/effects/button_feed_back.hpp"
+#include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
 #include "game/ui/hud/widgets/ad_offer_button.hpp"
 #include "game/ui/hud/widgets/ads_showing_ui_element.hpp"
@@ -83,7 +84,7 @@ void BuildAdNotice(const Hud& hud, SceneObject& parent) {
 }
 
 SceneObject& BuildPauseButton(SceneObject& root) {
-    SceneObject& corner = Area(root, "PauseCorner");
+    SceneObject& corner = Group(root, "PauseCorner").Owner();
     Bind(IconButton(corner, {.name = "Pause", .icon = "pause", .key = "Escape"}, AtEdge(kTopRight)),
          GamePlayUIAction::Pause);
     return corner;
@@ -128,16 +129,16 @@ Hud BuildHud(Setting setting) {
     // The layers, bottom first.
     hud::BuildFlashes(root);
     hub.characterUI = ui::Area(root, "OnFoot");
-    hub.carUI = ui::Area(root, "Driving");
+    hub.carUI = ui::Group(root, "Driving").Owner();
     hub.generalGameplayUI = ui::Area(root, "General");
-    hub.minimap = ui::Area(root, "MinimapLayer");
+    hub.minimap = ui::Group(root, "MinimapLayer").Owner();
     hub.scoreUIManagerCanvasGroup = ui::Group(root, "Score");
     hub.encounterManagerCanvasGroup = ui::Group(root, "Encounters");
     hub.adsCanvasGroup = ui::Group(root, "Ads");
     hub.pauseButton = hud::BuildPauseButton(root);
     hub.blurCanvas = hud::BuildBlur(root);
     SceneObject& results = ui::Area(root, "Results");
-    if (setting != Setting::Hotel) hud::AddPlayerDataMenu(root);
+    if (setting != Setting::Hotel) hub.playerBar = hud::AddPlayerDataMenu(root);
     SceneObject& covers = ui::Area(root, "Covers");
     const Hud layers{hub,
                      listeners,

@@ -55,7 +55,9 @@ constexpr float kSweepAhead = 20.0f;
 constexpr float kCarSeparation = 8.0f;
 constexpr float kAgroHeat = 30.0f;
 constexpr float kCoolingDownHeat = 80.0f;
-constexpr float kFirstReinforcement = 60.0f;  ///< Seconds.
+/// Seconds into the first chase at which another patrol car joins it. Soon, so that a car that leaves the first
+/// pursuers tangled up at the ram or in one another is met by a fresh one before it has got away.
+constexpr float kFirstReinforcement = 10.0f;
 constexpr int kTrafficCap = 10;
 constexpr int kPoliceCap = 2;
 constexpr int kRaceTrafficCap = 1;

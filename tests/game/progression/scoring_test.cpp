@@ -428,6 +428,18 @@ protected:
         });
     }
 
+    /// The running score, with its multiplier and its fill.
+    static Template Combo() {
+        return Template("Combo", [](SceneObject& root) {
+            root.Add<UiRect>();
+            root.Add<UiGroup>();
+            auto& combo = root.Add<CurrentScoreLogElement>();
+            combo.text = root.AddChild("Score").Add<Label>();
+            combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
+            combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
+        });
+    }
+
     /// With `display` as the combo's display, and `more` on the manager's object.
     UILogScoreManager& MakeManager(
         const Template& display = Popup<NearHitScoreLogElement>(),
@@ -474,14 +486,7 @@ TEST_F(PopupTest, PopupsShowOneAtATimeInTheirOrderAndAResetDoesNotStopThem) {
 
 TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     StartScoring();
-    UILogScoreManager& log = MakeManager(Template("Combo", [](SceneObject& root) {
-        root.Add<UiRect>();
-        root.Add<UiGroup>();
-        auto& combo = root.Add<CurrentScoreLogElement>();
-        combo.text = root.AddChild("Score").Add<Label>();
-        combo.multiplierValueText = root.AddChild("Multiplier").Add<Label>();
-        combo.multiplierFilling = root.AddChild("Fill").Add<Image>();
-    }));
+    UILogScoreManager& log = MakeManager(Combo());
     const Ref<ScoreLogElementBase> shown = log.LogScore(100.0f, log.currentScorePoolObject, nullptr);
     ASSERT_TRUE(shown);
     Step();
@@ -490,6 +495,28 @@ TEST_F(PopupTest, TheComboShowsItsMultiplierAsAFigureFromItsFirstFrame) {
     EXPECT_EQ(combo.text->text, "0");
     for (int i = 0; i < 3; ++i) Stunt(100.0f);
     EXPECT_EQ(combo.multiplierValueText->text, "1.1");
+}
+
+// The combo that a single stunt brings up reads that stunt, counted up from 0, and not a score of 0.
+TEST_F(PopupTest, TheComboCountsUpToTheStuntThatBroughtIt) {
+    StartScoring();
+    const Template display = Combo();
+    UILogScoreManager& log = MakeManager(
+        display, [&](UILogScoreManager& made) { made.Owner().Add<CurrentScoreLogScore>().logTemplate = display; });
+    EnterExitCharacter::OnVehicleEntered.Raise(Spawn<EnterExitCharacter>(), Spawn<EnterableVehicle>());
+    const Ref<CurrentScoreLogElement> combo =
+        log.currentLogParent->FindChild("Combo")->Owner().Get<CurrentScoreLogElement>();
+
+    Stunt(120.0f);
+    Step();
+    ASSERT_TRUE(combo->Owner().IsActive());
+    const int first = std::stoi(combo->text->text);
+    EXPECT_TRUE(first > 0 && first < 120) << "counts up from 0, at " << first;
+    Run(1.0f);
+    EXPECT_EQ(combo->text->text, "120");
+    Stunt(30.0f);
+    Run(1.0f);
+    EXPECT_EQ(combo->text->text, "150");
 }
 
 TEST_F(PopupTest, TheComboCircleFollowsTheStepsLeavesOnceEmptyAndComesBackForTheNextCombo) {

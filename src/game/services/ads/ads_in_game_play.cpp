@@ -7,6 +7,7 @@
 #include "game/modes/highway/high_way_game_mode_manager.hpp"
 #include "game/services/ads/max_ads_manager.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
+#include "game/ui/framework/menus/play_menus.hpp"
 #include "game/ui/framework/ui_element_base.hpp"
 #include "game/ui/hud/game_play_ui_handler.hpp"
 #include "game/ui/hud/map/mini_map_enlargement_handler.hpp"
@@ -41,7 +42,10 @@ void AdsInGamePlay::Start() {
 }
 
 void AdsInGamePlay::Update() {
-    if (startTimer && secondsLeft > 0.0f) {
+    // Whatever let the count run on, it holds while an encounter, a chase or a result is on, and an ad never cuts
+    // into one of them: it waits for the player.
+    const bool counting = startTimer && PlayerIsFree();
+    if (counting && secondsLeft > 0.0f) {
         secondsLeft -= Time::Delta();
         if (secondsLeft > warningTime) return;
         timerText->text = fmt::format("ADs After {}", TruncateToInt(secondsLeft));
@@ -50,8 +54,7 @@ void AdsInGamePlay::Update() {
     }
 
     OnClosePopUp();
-    // Whatever let the count run on, an ad never cuts into an encounter or a chase: it waits for the player.
-    if (startTimer && PlayerIsFree() && GameStatesticsManager::Instance()->AdsAfterTimeGamePlay) {
+    if (counting && GameStatesticsManager::Instance()->AdsAfterTimeGamePlay) {
         MaxAdsManager::instance->ShowIntrestitialAds();
         ResetTimer();
     }
@@ -61,8 +64,9 @@ bool AdsInGamePlay::PlayerIsFree() {
     const auto running = [](const auto& manager) {
         return manager && manager->GetCurrentPlayerEncounterState() == EncounterState::InEncounter;
     };
+    // A speed trap's result is no encounter that was accepted, and its closing comes after free play is back.
     return !running(EncounterControllersManager::Instance()) &&
-           !running(DynamicEncounterControllersManager::Instance());
+           !running(DynamicEncounterControllersManager::Instance()) && !EncountersEndMenu::AnyShows();
 }
 
 void AdsInGamePlay::OnShowPopUp() {

@@ -89,6 +89,7 @@ void GamePlayUIHandler::ListenToEncounters() {
 }
 
 void GamePlayUIHandler::Update() {
+    if (returning && !ResultsShow()) ShowAllButControls(true);
     generalGameplayUI->SetActive(!unActiveGameplayUI);
     if (EncounterControllersManager::IsInitialized()) {
         levelUpButton->SetActive(showLevelUpButton && !unActiveGameplayUI && !IsInEncounter());
@@ -304,9 +305,21 @@ void GamePlayUIHandler::HideAllButtons() {
 }
 
 void GamePlayUIHandler::ShowAllButControls(bool shown) {
-    Show(scoreUIManagerCanvasGroup, shown);
+    // Seen at once, the controls, the minimap and the balances would cross the result and the player's bar on their
+    // way out, and the offer of a point that the car still stands in would come down over them. Until those have
+    // left, the controls and their keys work unseen.
+    returning = shown && ResultsShow();
+    for (const Ref<SceneObject>& layer : {carUI, minimap, pauseButton}) {
+        if (const Ref<UiGroup> group = layer ? layer->Get<UiGroup>() : nullptr) group->alpha = returning ? 0.0f : 1.0f;
+    }
+    if (shown) Show(encounterManagerCanvasGroup, !returning);
+    Show(scoreUIManagerCanvasGroup, shown && !returning);
     pauseButton->SetActive(shown);
     ShowMinimap(shown);
+}
+
+bool GamePlayUIHandler::ResultsShow() const {
+    return EncountersEndMenu::AnyShows() || (playerBar && playerBar->IsOpen());
 }
 
 void GamePlayUIHandler::ShowControls(bool inCar) {

@@ -5,6 +5,7 @@
 
 class AdsShowingUIElement;
 class EndGameResultFreeRoamMenu;
+class MenuBase;
 class UiGroup;
 
 /// The hub of the HUD: decides which groups show, and carries out what its buttons ask for.
@@ -30,6 +31,7 @@ public:
     Ref<UiGroup> scoreUIManagerCanvasGroup;
     Ref<UiGroup> adsCanvasGroup;                               ///< May be empty.
     Ref<EndGameResultFreeRoamMenu> endGameResultFreeRoamMenu;  ///< Empty where a drive has no result.
+    Ref<MenuBase> playerBar;          ///< The player's bar over the results. Empty where there is none.
     Ref<SceneObject> endDriveButton;  ///< On the pause screen, while there is such a result and no encounter runs.
     Ref<AdsShowingUIElement> adsShowingUIElement;
     Ref<SceneObject> levelupPanel;
@@ -84,9 +86,12 @@ private:
     void Uncover();
     void HideAllButtons();
     void ShowAllButControls(bool shown);
+    /// A result or the player's bar holds the top of the screen, or is still on its way out of it.
+    bool ResultsShow() const;
     void ShowControls(bool inCar);
     void ShowMinimap(bool shown);
 
     bool unActiveGameplayUI = false;  ///< The pause, the level-up screen or a level's result covers the HUD.
     bool showLevelUpButton = false;   ///< A level was gained, and its screen has not been opened yet.
+    bool returning = false;           ///< The HUD is back, and waits unseen for the results to leave.
 };

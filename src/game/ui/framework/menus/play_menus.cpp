@@ -15,3 +15,18 @@ void PlayerDataUIGamePlayMenu::OnEnable() {
     MenuBase::OnEnable();
     Listen(GamePlayUIHandler::OnEndGame, &MenuBase::Open);
 }
+
+void EncountersEndMenu::OnEnable() {
+    MenuBase::OnEnable();
+    enabled->push_back(this);
+}
+
+void EncountersEndMenu::OnDisable() {
+    std::erase(*enabled, this);
+    MenuBase::OnDisable();
+}
+
+bool EncountersEndMenu::AnyShows() {
+    return std::ranges::any_of(*enabled,
+                               [](const EncountersEndMenu* menu) { return menu->IsOpen() || menu->IsOpening(); });
+}

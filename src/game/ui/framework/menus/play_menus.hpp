@@ -3,6 +3,8 @@
 #include "game/ui/framework/menu_base.hpp"
 #include "game/ui/framework/menus/level_result_menus.hpp"
 
+#include <vector>
+
 /// The player's currencies and reputation, shown over the results of an encounter or a free drive.
 class PlayerDataUIGamePlayMenu final : public MenuBase {
 public:
@@ -16,6 +18,16 @@ private:
 class EncountersEndMenu final : public MenuBase {
 public:
     EncountersEndMenu() : MenuBase({.afterClose = AfterClose::HideThenAnnounce}) {}
+
+    /// Whether an encounter's result is on the screen: opening, open, or still on its way out.
+    static bool AnyShows();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Few, and asked in every frame of free play, so that none need be searched for.
+    static inline PerRun<std::vector<const EncountersEndMenu*>> enabled;
 };
 
 /// The result of a free drive or a highway run.

@@ -106,7 +106,8 @@ void CurrentScoreLogElement::OnEnable() {
 }
 
 void CurrentScoreLogElement::Start() {
-    m_TotalScore = 0.0f;
+    // It opens at 0 and counts up to the total, which the stunt that brought it has already set: dropped, the first
+    // stunt of a level would read "0" for as long as the panel stayed.
     m_CurrentScore = 0.0f;
     text->text = "0";
     multiplierValueText->text = "1.0";
@@ -134,6 +135,8 @@ void CurrentScoreLogElement::ChangeMultiplierValueText(float /*newIndex*/, float
 void CurrentScoreLogElement::Update() {
     HandleTimer();
     m_CurrentScore += (m_TotalScore - m_CurrentScore) * Clamp01(Time::Delta() * speedOfLerp);
+    // The ease only nears its total, and a figure cut to whole points would stop one short of it.
+    if (std::abs(m_TotalScore - m_CurrentScore) < 0.5f) m_CurrentScore = m_TotalScore;
     if (m_CurrentScore == tempCurrent) return;
     text->text = GroupedDigits(m_CurrentScore);
     tempCurrent = m_CurrentScore;
