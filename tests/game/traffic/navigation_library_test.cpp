@@ -4,6 +4,7 @@
 #include "game/traffic/navigation/nav_manager.hpp"
 #include "game/traffic/navigation/nav_visualizers.hpp"
 #include "game/traffic/navigation/pathfinding.hpp"
+#include "game/traffic/paths/nav_mesh_path_controller.hpp"
 #include "support/engine_test.hpp"
 
 namespace {
@@ -161,6 +162,21 @@ TEST_F(NavigationLibraryTest, TheOlderWayShowerMarksEveryCornerAndTakesNoHitAsAC
     EXPECT_EQ(finder.waypoints.Count(), finder.navEntity.Path().Count() - 1);
     EXPECT_EQ(finder.nextPoint, finder.waypoints.First());
     EXPECT_TRUE(finder.isOnTheCorrectPath());
+}
+
+// A pursuer's lead runs ahead of its car towards the player. A car that has left the streets, parked on a pavement or a
+// forecourt beyond the agent's reach of the mesh, must still draw the lead to the nearest of the streets, or the
+// pursuers behind it stop where they are.
+TEST_F(NavigationLibraryTest, APursuersLeadHeadsForTheStreetNearestACarThatHasLeftThem) {
+    Transform& parked = Place({60.0f, 0.0f, 14.0f});  // 9 m off the road's edge at z = 5.
+    NavMeshAgent& lead = Spawn<NavMeshAgent>([](NavMeshAgent& agent) {
+        agent.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+        agent.speed = 20.0f;
+    });
+    lead.Owner().Add<NavmeshController>().target = parked;
+    Run(3.0f);
+    EXPECT_NEAR(lead.GetTransform().Position().x, 60.0f, 2.0f);
+    EXPECT_LT(lead.GetTransform().Position().z, 5.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/traffic/paths/nav_mesh_path_controller.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "game/traffic/ai_manager.hpp"
 #include "game/traffic/paths/cornering.hpp"
@@ -23,6 +24,7 @@ constexpr float kFarSpeed = 1000.0f;
 constexpr float kTrailStep = 0.5f;     ///< Metres between the points of an agent's way.
 constexpr int kLongestTrail = 400;     ///< Points; a car that never follows keeps no more.
 constexpr float kTrailSearch = 40.0f;  ///< Metres along the way, from its oldest point, in which the car is looked for.
+constexpr float kOffTheStreets = 20.0f;  ///< Metres from the streets' mesh within which a target is still led to.
 
 constexpr float kCornerLook = 45.0f;  ///< Metres of the way ahead whose bends the car slows for.
 constexpr float kGentleBend = 25.0f;  ///< Degrees off the car's heading that need no slowing.
@@ -113,9 +115,14 @@ void NavmeshController::Update() {
     for (const Vec3& corner : passed.empty() ? passed : passed.subspan(1)) ExtendTrail(corner);
     ExtendTrail(GetTransform().Position());
     if (!target) return;
-    // Its own spot may lie off the streets' mesh, beside a car in the kerb lane: then the car itself.
-    if (!agent->SetDestination(target->Position() + random + target->Forward()))
-        agent->SetDestination(target->Position());
+    // Its own spot may lie off the streets' mesh, beside a car in the kerb lane: then the car itself, and for a car
+    // off the streets, on a pavement or a forecourt, the nearest of the streets to it, so that the lead never stands.
+    const Vec3 spot = target->Position();
+    if (agent->SetDestination(spot + random + target->Forward()) || agent->SetDestination(spot)) return;
+    const Ref<NavMesh> mesh = NavMesh::Current();
+    if (const std::optional<Vec3> street = mesh ? mesh->Sample(spot, kOffTheStreets) : std::nullopt) {
+        agent->SetDestination(*street);
+    }
 }
 
 void NavmeshController::ExtendTrail(const Vec3& point) {
