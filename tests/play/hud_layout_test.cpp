@@ -300,13 +300,13 @@ protected:
             for (const FloatingLabelSeen& label : labels) {
                 sight.elements.Add(label.sheet);
                 // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more, and
-                // no line on it is too small to read.
+                // on no screen is a line on it too small to read.
                 constexpr float kLeastHeight = 20.0f;
                 constexpr float kLeastLine = 14.0f;
                 if (size.height == 720 && size.width == 1280) {
                     EXPECT_GE(label.sheet.area.Size().y, kLeastHeight) << where << ": " << label.sheet.name;
-                    EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
                 }
+                EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
             }
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;

@@ -566,8 +566,7 @@ void BuildDynamicChase(const Hud& hud, const Overlays& overlays) {
     controller.pauseTheGameWhenFinished = true;
     // Its results open no player bar, which answers the results of the encounters taken at a point alone.
     // The heat bars under the banner start when the chase's panel has opened.
-    hud::AddHeatBars(*screens.banner->Parent(), *screens.inGame,
-                     ui::At(ui::kTop, {0.0f, 88.0f + ui::kGap}, {640.0f, 72.0f}));
+    hud::AddHeatBars(*screens.banner->Parent(), *screens.inGame, ui::At(ui::kTop, {0.0f, 88.0f + ui::kGap}));
 }
 
 }  // namespace

@@ -86,15 +86,18 @@ void FloatingLabelPlacer::LateUpdate() {
         lookedAgo = 0.0f;
     }
 
+    // A label grows with the screen above the layout's height, and keeps its pixels below it: shrunk with a small
+    // screen, its lines would be too small to read.
+    const float scale = std::max(screenSize.y / kLayoutHeight, 1.0f);
+
     // Back at rest first, as their points left them this frame.
     std::vector<Seen> seen;
     for (FloatingLabel* label : FloatingLabel::AllEnabled()) {
         label->GetTransform().SetLocalPosition(Vec3(0.0f));
         label->GetTransform().SetLocalScale(Vec3(label->restScale));
         const bool faded = label->distanceFade && label->distanceFade->alpha < kFaintest;
-        const std::optional<Seen> found = faded ? std::nullopt
-                                                : Project(*label, *camera, leastHeight * screenSize.y / kLayoutHeight,
-                                                          mostHeight * screenSize.y / kLayoutHeight);
+        const std::optional<Seen> found =
+            faded ? std::nullopt : Project(*label, *camera, leastHeight * scale, mostHeight * scale);
         if (found) {
             seen.push_back(*found);
         } else {
