@@ -551,12 +551,20 @@ TEST_F(HudLayout, AValetLevelDrivenParkedAndWon) {
     game->Run(1.0f);
     ASSERT_TRUE(Says(kShotCaption));
     ExpectClear("valet_opening_shot", 0.1f, [&] { return Says(kShotCaption); });
-    // Driven off at once, while the camera comes back from the shot to the car: in no frame does the dial hide it.
+    // Driven off at once: in no frame does the player steer a car out of sight, nor does the dial hide it.
     Pilot pilot(*game);
     pilot.Begin(ToTheCarPark());
     for (int frame = 0; frame < 60 * 30 && pilot.Steer() == Pilot::Status::Driving; ++frame) {
         game->Step();
         const std::optional<Rect> car = CarOnScreen(Car());
+        constexpr float kWalkingPace = 6.0f;  ///< km/h: a car that moves under the player, not one that settles.
+        const bool seen = car && car->max.x > 0.0f && car->max.y > 0.0f && car->min.x < screen::Size().x &&
+                          car->min.y < screen::Size().y;
+        if (Car().speed > kWalkingPace && !seen) {
+            ADD_FAILURE() << "the car is driven out of sight at " << Car().speed << " km/h, " << frame
+                          << " frames after getting in, under " << Camera::Main()->Owner().name;
+            break;
+        }
         const Sight sight = Sight::Now();
         const int dial = sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; });
         if (car && dial >= 0 && Intersect(*car, sight.elements[dial].area)) {
