@@ -73,6 +73,22 @@ void FloatingLabelPlacer::LookAtTheScreens() {
         if (size.x * size.y <= 0.0f || size.x * size.y > kVeil * screenSize.x * screenSize.y) continue;
         shown.push_back(bounds);
     }
+    // A control is seen whole, as the box round its parts: a label tucked into the notch between a button and its key
+    // would seem to stand on the button.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size();) {
+                if (minimap::OverlapArea(shown[i], shown[j]) <= 0.0f) {
+                    ++j;
+                    continue;
+                }
+                shown[i] = {glm::min(shown[i].min, shown[j].min), glm::max(shown[i].max, shown[j].max)};
+                shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
+    }
 }
 
 void FloatingLabelPlacer::LateUpdate() {
