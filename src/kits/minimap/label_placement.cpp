@@ -36,6 +36,7 @@ std::vector<Rect> Slides(const Rect& place, const std::vector<Rect>& taken, cons
     });
     std::ranges::sort(moves, {}, [](const Vec2 move) { return glm::length(move); });
     std::vector<Rect> slid;
+    slid.reserve(moves.size());
     for (const Vec2 move : moves) slid.push_back({place.min + move, place.max + move});
     return slid;
 }
