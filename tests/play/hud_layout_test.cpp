@@ -1,6 +1,7 @@
 #include "art/highway/coast_road.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
 #include "engine/canvas/label.hpp"
@@ -273,6 +274,20 @@ float GlowShare() {
     return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
 }
 
+/// The buttons in sight that are drawn in their disabled tint: one that only waits a moment before it takes a press
+/// must still look like a button meanwhile. One that has nothing to offer is dimmed as a whole instead.
+List<std::string> GreyedButtons() {
+    List<std::string> greyed;
+    std::set<const Button*> seen;
+    for (const canvas::Seen& shown : canvas::VisibleGraphics()) {
+        const Ref<Button> button = shown.graphic->Owner().Get<Button>();
+        if (!button || !seen.insert(button.Get()).second) continue;
+        if (button->Tint() == button->disabledTint && button->disabledTint != kWhite)
+            greyed.Add(PathOf(button->Owner()));
+    }
+    return greyed;
+}
+
 class HudLayout : public Levels {
 protected:
     struct Size {
@@ -312,6 +327,8 @@ protected:
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
             for (const std::string& text : sight.spilt)
                 ADD_FAILURE() << where << ": " << text << " runs out of its panel";
+            for (const std::string& button : GreyedButtons())
+                ADD_FAILURE() << where << ": " << button << " looks disabled";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
             const std::optional<Rect> car = driven ? CarOnScreen(Car()) : std::nullopt;
