@@ -66,12 +66,15 @@ int main(int argc, char** argv) {
         });
         Report report;
         if (!PictureFolder().empty()) std::filesystem::create_directories(PictureFolder());
-        report.Add("cores", cores > 0 ? HoldToCores(cores) : AvailableCores());
+        const int held = cores > 0 ? HoldToCores(cores) : AvailableCores();
+        report.Add("cores", held);
+        report.Add("machine_ms_first", MachineMilliseconds(held));
         for (const Scenario& scenario : AllScenarios()) {
             if (std::ranges::find(chosen, scenario.name) == chosen.end()) continue;
             const TemporaryFolder data;
             scenario.run({{data.Path(), desktop::FindContentFolder(kProgramName), 1, kClock}}, report);
         }
+        report.Add("machine_ms_last", MachineMilliseconds(held));
         report.Add("peak_rss_mib", PeakResidentMebibytes());
         fmt::print("{}\n", report.ToJson());
         if (Log::ErrorCount() > 0) throw std::runtime_error("the game logged errors, so the figures do not count");
