@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     app.add_option("--cores", cores, "Runs on only the first N processors, the rasteriser's threads included");
 
     return RunProgram(app, argc, argv, [&] {
+        // A new player's machine has compiled none of the game's shaders yet. With the driver's cache on disk, a run
+        // after one that met the same shaders is spared its compiles, and ran a tenth faster than the first.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         Log::SetSink([](Log::Level level, std::string_view message) {
             if (level == Log::Level::Error) fmt::print(stderr, "error: {}\n", message);
         });
