@@ -30,9 +30,6 @@ void OcclusionBuffer::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     if (!facesUs || std::max({a.z, b.z, c.z}) < kNearest) return;
     const Vec3 edges[] = {Cross(b, c) / volume, Cross(c, a) / volume, Cross(a, b) / volume};
     const Vec3 plane = edges[0] + edges[1] + edges[2];
-    // Where each edge crosses a row is -(y * row + z) / x: divided once here, rather than at every row.
-    Vec3 acrossRow;
-    for (int i = 0; i < 3; ++i) acrossRow[i] = edges[i].x != 0.0f ? -1.0f / edges[i].x : 0.0f;
 
     int firstRow = 0;
     int lastRow = kRows - 1;
@@ -45,11 +42,10 @@ void OcclusionBuffer::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
         const auto y = static_cast<float>(row);
         float left = 0.0f;
         float right = kColumns - 1;
-        for (int i = 0; i < 3; ++i) {
-            const Vec3& edge = edges[i];
+        for (const Vec3& edge : edges) {
             const float atColumnZero = edge.y * y + edge.z;
-            if (edge.x > 0.0f) left = std::max(left, atColumnZero * acrossRow[i]);
-            if (edge.x < 0.0f) right = std::min(right, atColumnZero * acrossRow[i]);
+            if (edge.x > 0.0f) left = std::max(left, -atColumnZero / edge.x);
+            if (edge.x < 0.0f) right = std::min(right, -atColumnZero / edge.x);
             if (edge.x == 0.0f && atColumnZero < 0.0f) right = -1.0f;
         }
         if (left > right) continue;
