@@ -253,3 +253,31 @@ TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItS
     EXPECT_GT(Seen({5, 0, 0}).z, 0.1f);
     EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }
+
+TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
+    const auto drawOnce = [] {
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        AddTile({5, 0, 5}, 4, Material::Glossy(kRed));
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        const Vec3 pixel = eye.WorldToScreen({5, 0, 5});
+        return std::pair(Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y))),
+                         render::LastFrameStats().compiled);
+    };
+    for (const RenderQuality& quality : {RenderQuality::Ultra(), RenderQuality::Low()}) {
+        render::Quality() = quality;
+        const auto [first, compiledFirst] = drawOnce();
+        Restart();
+        screen::SetSize(160, 120);
+        render::Quality() = quality;
+        const auto [second, compiledSecond] = drawOnce();
+        EXPECT_GT(first.x, 0.3f);
+        EXPECT_THAT(second, IsNear(first, 0.01f));
+        EXPECT_GT(compiledFirst, 0);
+        EXPECT_EQ(compiledSecond, compiledFirst) << "nothing was kept from the run before";
+        Restart();
+        screen::SetSize(160, 120);
+    }
+}
