@@ -254,6 +254,22 @@ TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItS
     EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }
 
+TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuiltSmall) {
+    // Thousands of specks out of sight come first, so that the tile's corners are numbered past 65,535.
+    MeshBuilder builder;
+    for (int i = 0; i < 17'000; ++i) builder.Plane({500, 0, 0}, Vec2(0.01f));
+    builder.Plane({5, 0, 5}, Vec2(4));
+    MeshRenderer& renderer = SceneObject::Create("Specks").Add<MeshRenderer>(builder.Build(), Material::Unlit(kRed));
+    EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+    EXPECT_THAT(Seen({-5, 0, 5}), IsNear({}, 0.02f));
+
+    MeshBuilder small;
+    small.Plane({-5, 0, 5}, Vec2(4));
+    renderer.mesh->Rebuild(small);
+    EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+    EXPECT_THAT(Seen({5, 0, 5}), IsNear({}, 0.02f));
+}
+
 TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
     const auto drawOnce = [] {
         Camera& eye = Spawn<Camera>();
