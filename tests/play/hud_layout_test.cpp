@@ -1,6 +1,7 @@
 #include "art/highway/coast_road.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/controls/button.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/inspect.hpp"
 #include "engine/canvas/label.hpp"
@@ -273,6 +274,20 @@ float GlowShare() {
     return static_cast<float>(changed) / static_cast<float>(lit.pixels.size());
 }
 
+/// The buttons in sight that are drawn in their disabled tint: one that only waits a moment before it takes a press
+/// must still look like a button meanwhile. One that has nothing to offer is dimmed as a whole instead.
+List<std::string> GreyedButtons() {
+    List<std::string> greyed;
+    std::set<const Button*> seen;
+    for (const canvas::Seen& shown : canvas::VisibleGraphics()) {
+        const Ref<Button> button = shown.graphic->Owner().Get<Button>();
+        if (!button || !seen.insert(button.Get()).second) continue;
+        if (button->Tint() == button->disabledTint && button->disabledTint != kWhite)
+            greyed.Add(PathOf(button->Owner()));
+    }
+    return greyed;
+}
+
 class HudLayout : public Levels {
 protected:
     struct Size {
@@ -300,18 +315,20 @@ protected:
             for (const FloatingLabelSeen& label : labels) {
                 sight.elements.Add(label.sheet);
                 // Read from far off: however distant its point, the sheet stands a fifth of an inch high or more, and
-                // no line on it is too small to read.
+                // on no screen is a line on it too small to read.
                 constexpr float kLeastHeight = 20.0f;
                 constexpr float kLeastLine = 14.0f;
                 if (size.height == 720 && size.width == 1280) {
                     EXPECT_GE(label.sheet.area.Size().y, kLeastHeight) << where << ": " << label.sheet.name;
-                    EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
                 }
+                EXPECT_GE(label.lowestLine, kLeastLine) << where << ": a line of " << label.sheet.name;
             }
             for (const std::string& overlap : sight.Overlaps()) ADD_FAILURE() << where << ": " << overlap;
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
             for (const std::string& text : sight.spilt)
                 ADD_FAILURE() << where << ": " << text << " runs out of its panel";
+            for (const std::string& button : GreyedButtons())
+                ADD_FAILURE() << where << ": " << button << " looks disabled";
             const bool driven =
                 sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; }) >= 0;
             const std::optional<Rect> car = driven ? CarOnScreen(Car()) : std::nullopt;
@@ -551,12 +568,20 @@ TEST_F(HudLayout, AValetLevelDrivenParkedAndWon) {
     game->Run(1.0f);
     ASSERT_TRUE(Says(kShotCaption));
     ExpectClear("valet_opening_shot", 0.1f, [&] { return Says(kShotCaption); });
-    // Driven off at once, while the camera comes back from the shot to the car: in no frame does the dial hide it.
+    // Driven off at once: in no frame does the player steer a car out of sight, nor does the dial hide it.
     Pilot pilot(*game);
     pilot.Begin(ToTheCarPark());
     for (int frame = 0; frame < 60 * 30 && pilot.Steer() == Pilot::Status::Driving; ++frame) {
         game->Step();
         const std::optional<Rect> car = CarOnScreen(Car());
+        constexpr float kWalkingPace = 6.0f;  ///< km/h: a car that moves under the player, not one that settles.
+        const bool seen = car && car->max.x > 0.0f && car->max.y > 0.0f && car->min.x < screen::Size().x &&
+                          car->min.y < screen::Size().y;
+        if (Car().speed > kWalkingPace && !seen) {
+            ADD_FAILURE() << "the car is driven out of sight at " << Car().speed << " km/h, " << frame
+                          << " frames after getting in, under " << Camera::Main()->Owner().name;
+            break;
+        }
         const Sight sight = Sight::Now();
         const int dial = sight.elements.FindIndex([](const Box& box) { return box.name == "Hud/Driving/Dial"; });
         if (car && dial >= 0 && Intersect(*car, sight.elements[dial].area)) {

@@ -212,6 +212,28 @@ TEST_F(CutScenes, EachPlaysOnceForItsTimeAndHoldsTheDash) {
     EXPECT_EQ(RunStep(drive, 1.0f), 0.0f);
 }
 
+// The way to the car park plays over a car that waits, and is over for good once the player drives off in it.
+TEST_F(CutScenes, TheWayToTheCarParkGivesWayToACarDrivenOff) {
+    StartWalking(true);
+    RunStep(nothing, 6.0f);
+    GetInTheCarCommand::SpawnCar.Raise(nullptr);
+    game->Run(1.0f);
+    Hold({"W"}, 4.0f);
+    Hold({}, 0.5f);
+    game->Press("E");
+    ASSERT_TRUE(game->RunUntil([] { return game_view::FindPlayer()->inCar; }, 2.0f));
+    EXPECT_NEAR(RunStep(drive, 2.0f), 2.0f, 0.1f);
+
+    game->SetKey("W", true);
+    EXPECT_LT(RunStep(drive, 2.0f), 0.6f);
+    EXPECT_NE(View(), "CutSceneCamera");
+    EXPECT_GT(game_view::FindPlayer()->speed, 10.0f);
+    game->SetKey("W", false);
+    Hold({"Space"}, 3.0f);
+    EXPECT_EQ(RunStep(drive, 1.0f), 0.0f) << "a car stopped again brings the shot back";
+    EXPECT_TRUE(SaveDataManager::SaveData().firstLevelTimeExp);
+}
+
 TEST_F(CutScenes, TheyEndWithTheirStepAndStandStillInAPause) {
     StartWalking(true);
     ASSERT_TRUE(IsLocked());

@@ -154,11 +154,12 @@ EncounterLogElement& BuildLog(SceneObject& layer, const EncounterLook& look) {
     return log;
 }
 
-/// Retry and continue, which answer once their menu has opened.
+/// Retry and continue, which answer once their menu has opened, and look the same while they wait.
 void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu& menu, bool retry,
                       const Place& place = Grow()) {
     if (retry) {
         Button& again = SecondaryButton(footer, {"Retry", "RETRY", "replay", "R"}, place);
+        again.disabledTint = kWhite;
         hud::Bind(again, GamePlayUIAction::RetryEncounter);
         again.Owner().Add<EncounterReplayElement>().menu = menu;
         auto& slide = Staying<SlideElement>(again.Owner(), 0.15f);
@@ -166,6 +167,7 @@ void AddResultButtons(SceneObject& footer, PanleBase& buttons, EncountersEndMenu
         buttons.closeUIElementsList.Add(slide);
     }
     Button& onward = PrimaryButton(footer, {"Continue", "CONTINUE", "arrow_forward", "Return"}, place);
+    onward.disabledTint = kWhite;
     hud::Bind(onward, GamePlayUIAction::ResumeEncounter);
     onward.Owner().Add<EncounterResumeElement>().menu = menu;
     auto& slide = Staying<SlideElement>(onward.Owner(), 0.15f);

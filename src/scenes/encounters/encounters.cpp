@@ -179,7 +179,8 @@ Label3D FloatingLabel(SceneObject& point, const EncounterLook& look, const std::
     SceneObject& sheet = Panel(placed.Owner(), "Sheet", At(kTop, {}, kLabelSize), kRadius);
     Shape(sheet, "Edge", look.color, kRadius, Across(kTop, 0.0f, 10.0f));
     IconTile(sheet, look.icon, look.color, At(kMiddleLeft, {24.0f, 0.0f}, Vec2(120.0f)));
-    Text(sheet, look.kind, kCaption.In(look.color).Left(), At(kTopLeft, {168.0f, 28.0f}, {340.0f, 32.0f}));
+    // The kind is what a label is read for from afar: a size up from the screens' captions.
+    Text(sheet, look.kind, kCaption.Sized(28.0f).In(look.color).Left(), At(kTopLeft, {168.0f, 22.0f}, {340.0f, 36.0f}));
     Text(sheet, name, kLabel.Left(), At(kTopLeft, {168.0f, 64.0f}, {340.0f, 40.0f}));
     SceneObject& figures = Row(sheet, "Distance", At(kBottomLeft, {168.0f, 20.0f}, {340.0f, 64.0f}), 8.0f);
     Label& distance = Text(figures, "0", kFigure.Sized(56.0f).Left());
@@ -566,8 +567,7 @@ void BuildDynamicChase(const Hud& hud, const Overlays& overlays) {
     controller.pauseTheGameWhenFinished = true;
     // Its results open no player bar, which answers the results of the encounters taken at a point alone.
     // The heat bars under the banner start when the chase's panel has opened.
-    hud::AddHeatBars(*screens.banner->Parent(), *screens.inGame,
-                     ui::At(ui::kTop, {0.0f, 88.0f + ui::kGap}, {640.0f, 72.0f}));
+    hud::AddHeatBars(*screens.banner->Parent(), *screens.inGame, ui::At(ui::kTop, {0.0f, 88.0f + ui::kGap}));
 }
 
 }  // namespace

@@ -20,9 +20,15 @@ constexpr int kGoBeat = 3;
 constexpr float kReactionTime = 0.4f;
 constexpr float kCountLength = 4.0f;  ///< Seconds.
 
-Image& HeatBar(SceneObject& widget, std::string name, Color color, float from, float to, FillMode fillMode) {
-    const Place place{.anchorMin = {from, 0.5f}, .anchorMax = {to, 0.5f}, .size = {0.0f, 20.0f}};
-    Image& fill = Bar(widget, std::move(name), color, place);
+/// One half of the heat panel: a bar that fills towards the badge in the middle, with its words over it.
+Image& HeatBar(SceneObject& widget, std::string name, Color color, float from, float to, FillMode fillMode,
+               std::string caption, const TextLook& captionLook) {
+    const auto across = [&](float offset, float height) {
+        return Place{
+            .anchorMin = {from, 0.5f}, .anchorMax = {to, 0.5f}, .offset = {0.0f, offset}, .size = {0.0f, height}};
+    };
+    Text(widget, std::move(caption), captionLook, across(18.0f, 30.0f));
+    Image& fill = Bar(widget, std::move(name), color, across(-18.0f, 20.0f));
     fill.fillMode = fillMode;
     return fill;
 }
@@ -39,11 +45,13 @@ void PoseCount(Label& figure, float seconds) {
 }  // namespace
 
 SceneObject& AddHeatBars(SceneObject& parent, EncounterInGamePanel& panel, const Place& place) {
-    SceneObject& widget = Panel(parent, "Heat", place.Or({640.0f, 72.0f}), kRound);
+    SceneObject& widget = Panel(parent, "Heat", place.Or({640.0f, 104.0f}), kRound);
     Symbol(widget, "local_police");
     auto& heat = widget.Add<UiHeatController>();
-    heat.heatBarLeft = HeatBar(widget, "Left", kBad, 0.05f, 0.43f, FillMode::FromLeft);
-    heat.heatBarRight = HeatBar(widget, "Right", kPoliceBlue, 0.57f, 0.95f, FillMode::FromRight);
+    // The bars are full with a patrol car at the bumper and empty once the police are left behind: the words say so.
+    heat.heatBarLeft = HeatBar(widget, "Left", kBad, 0.07f, 0.42f, FillMode::FromLeft, "POLICE HEAT", kCaption.Left());
+    heat.heatBarRight =
+        HeatBar(widget, "Right", kPoliceBlue, 0.58f, 0.93f, FillMode::FromRight, "OUTRUN THEM", kCaption.Right());
     heat.policeHeatPanel = panel;
     return widget;
 }

@@ -73,6 +73,22 @@ void FloatingLabelPlacer::LookAtTheScreens() {
         if (size.x * size.y <= 0.0f || size.x * size.y > kVeil * screenSize.x * screenSize.y) continue;
         shown.push_back(bounds);
     }
+    // A control is seen whole, as the box round its parts: a label tucked into the notch between a button and its key
+    // would seem to stand on the button.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size();) {
+                if (minimap::OverlapArea(shown[i], shown[j]) <= 0.0f) {
+                    ++j;
+                    continue;
+                }
+                shown[i] = {glm::min(shown[i].min, shown[j].min), glm::max(shown[i].max, shown[j].max)};
+                shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
+    }
 }
 
 void FloatingLabelPlacer::LateUpdate() {
@@ -86,15 +102,18 @@ void FloatingLabelPlacer::LateUpdate() {
         lookedAgo = 0.0f;
     }
 
+    // A label grows with the screen above the layout's height, and keeps its pixels below it: shrunk with a small
+    // screen, its lines would be too small to read.
+    const float scale = std::max(screenSize.y / kLayoutHeight, 1.0f);
+
     // Back at rest first, as their points left them this frame.
     std::vector<Seen> seen;
     for (FloatingLabel* label : FloatingLabel::AllEnabled()) {
         label->GetTransform().SetLocalPosition(Vec3(0.0f));
         label->GetTransform().SetLocalScale(Vec3(label->restScale));
         const bool faded = label->distanceFade && label->distanceFade->alpha < kFaintest;
-        const std::optional<Seen> found = faded ? std::nullopt
-                                                : Project(*label, *camera, leastHeight * screenSize.y / kLayoutHeight,
-                                                          mostHeight * screenSize.y / kLayoutHeight);
+        const std::optional<Seen> found =
+            faded ? std::nullopt : Project(*label, *camera, leastHeight * scale, mostHeight * scale);
         if (found) {
             seen.push_back(*found);
         } else {

@@ -28,11 +28,12 @@ public:
 /// finds none fades out until it does.
 class FloatingLabelPlacer final : public Component {
 public:
-    float leastHeight = 88.0f;  ///< Pixels of a label's sheet on a screen 720 high: its smallest line reads.
-    float mostHeight = 96.0f;   ///< The same, for the label of a point close by, which leaves the road in view.
-    float fadeRate = 6.0f;      ///< Of a label's alpha, a second.
-    float moveRate = 10.0f;     ///< Of the gap to a label's new place that closes in a second, as a rate.
-    float lookEvery = 0.25f;    ///< Real seconds between two readings of where the screens' panels are.
+    /// Pixels of a label's sheet on a screen 720 high, or on any smaller one: its smallest line reads.
+    float leastHeight = 88.0f;
+    float mostHeight = 96.0f;  ///< The same, for the label of a point close by, which leaves the road in view.
+    float fadeRate = 6.0f;     ///< Of a label's alpha, a second.
+    float moveRate = 10.0f;    ///< Of the gap to a label's new place that closes in a second, as a rate.
+    float lookEvery = 0.25f;   ///< Real seconds between two readings of where the screens' panels are.
 
 private:
     void LateUpdate() override;

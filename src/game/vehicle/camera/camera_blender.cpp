@@ -6,6 +6,8 @@
 #include "game/modes/missions/commands.hpp"
 #include "game/modes/modes.hpp"
 #include "kits/camera_rig/virtual_camera.hpp"
+#include "kits/car/car_controller.hpp"
+#include "kits/car/vehicle_registry.hpp"
 
 namespace {
 
@@ -20,6 +22,15 @@ constexpr float kEaseRate = 0.8f;  ///< Per second.
 constexpr float kOpeningHold = 1.0f;
 constexpr float kDollyTime = 6.0f;
 constexpr float kParkingHold = 3.0f;
+
+/// km/h: faster than a car that only settles on its springs after the player gets in.
+constexpr float kDrivingPace = 5.0f;
+
+/// Whether the player is driving a car off: a shot that went on filming the street would leave him steering blind.
+bool PlayerDrivesOff() {
+    const Ref<CarController> car = VehicleRegistry::Get().activePlayerVehicle;
+    return car && std::abs(car->speed) > kDrivingPace;
+}
 
 }  // namespace
 
@@ -76,6 +87,10 @@ void CameraBlender::OnEnable() {
 void CameraBlender::Update() {
     if (startTheBlending && !SaveDataManager::SaveData().firstLevelTimeExp) {
         Show(Sequence::Opening);
+        if (PlayerDrivesOff()) {
+            Finish();
+            return;
+        }
         ShowPlayerUI.Raise(false);
         PlayList(*onStart, *onStartCamera);
     } else if (Time::Delta() == 0.0f) {
@@ -89,6 +104,11 @@ void CameraBlender::Update() {
 void CameraBlender::HandleGettingInCar() {
     if (!isArmed || onGetInCarFinished || SaveDataManager::SaveData().firstLevelTimeExp) return;
     Show(Sequence::GetInCar);
+    // The way to the car park is shown to a player who waits for it; one who drives off has found it.
+    if (PlayerDrivesOff()) {
+        Finish();
+        return;
+    }
 
     const bool isLeaving = timerToSwitch > 0.0f;
     dollyCameraFromCar->Owner().SetActive(isLeaving);

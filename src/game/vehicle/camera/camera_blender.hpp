@@ -25,7 +25,7 @@ private:
 
 /// Plays the three cut-scenes that explain a valet's job, each until it has been seen once: a look around as the level
 /// opens, the way to the car park, and the way back to the hotel. The last two end with their mission step at the
-/// latest.
+/// latest, and the first two as soon as the player drives a car off: the player never steers a car out of the shot.
 class CameraBlender final : public ComponentSingleton<CameraBlender> {
 public:
     /// True in every frame of a sequence, and false once at its end.
