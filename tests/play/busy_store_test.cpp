@@ -52,7 +52,9 @@ TEST_F(BusyStore, ADriftThatSavesWhileAnotherProgramHoldsTheStoreForTenSecondsNe
     counting.Cancel();
     EXPECT_GE(saves, 15) << "the drift paid coins, and saved, less often than twice a second";
     EXPECT_GT(Coins(), coinsBefore);
-    EXPECT_LT(longestFrame, 0.05) << "a frame waited for the store";
+    // A save that waited would stand for the store's whole wait on opening, a second; a frame of a busy machine may
+    // take some tens of milliseconds with no wait in it.
+    EXPECT_LT(longestFrame, 0.25) << "a frame waited for the store";
     EXPECT_TRUE(Logged("The save waits while another program holds the store"));
 
     Hold({"Space"}, 2.0f);

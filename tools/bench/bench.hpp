@@ -35,6 +35,11 @@ std::filesystem::path& PictureFolder();
 /// The processor time of the calling thread so far.
 double ThreadMilliseconds();
 
+/// The milliseconds that the same fixed arithmetic takes on each of `threads` threads at once, on the mean: how fast
+/// the machine is right now. Its processors' speed drifts by a fifth and more over minutes, with nothing of ours
+/// running, and every other figure of a run drifts with it; so two runs are compared only together with this.
+double MachineMilliseconds(int threads);
+
 /// Measures one part of the game. `settings` has an empty data folder; a scenario makes its own Driver from it.
 struct Scenario {
     std::string_view name;

@@ -61,17 +61,23 @@ int main(int argc, char** argv) {
     app.add_option("--cores", cores, "Runs on only the first N processors, the rasteriser's threads included");
 
     return RunProgram(app, argc, argv, [&] {
+        // A new player's machine has compiled none of the game's shaders yet. With the driver's cache on disk, a run
+        // after one that met the same shaders is spared its compiles, and ran a tenth faster than the first.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         Log::SetSink([](Log::Level level, std::string_view message) {
             if (level == Log::Level::Error) fmt::print(stderr, "error: {}\n", message);
         });
         Report report;
         if (!PictureFolder().empty()) std::filesystem::create_directories(PictureFolder());
-        report.Add("cores", cores > 0 ? HoldToCores(cores) : AvailableCores());
+        const int held = cores > 0 ? HoldToCores(cores) : AvailableCores();
+        report.Add("cores", held);
+        report.Add("machine_ms_first", MachineMilliseconds(held));
         for (const Scenario& scenario : AllScenarios()) {
             if (std::ranges::find(chosen, scenario.name) == chosen.end()) continue;
             const TemporaryFolder data;
             scenario.run({{data.Path(), desktop::FindContentFolder(kProgramName), 1, kClock}}, report);
         }
+        report.Add("machine_ms_last", MachineMilliseconds(held));
         report.Add("peak_rss_mib", PeakResidentMebibytes());
         fmt::print("{}\n", report.ToJson());
         if (Log::ErrorCount() > 0) throw std::runtime_error("the game logged errors, so the figures do not count");

@@ -1,5 +1,8 @@
 #include "engine/render/draw_list_internal.hpp"
 
+#include "engine/core/prefetch.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace render {
@@ -8,6 +11,12 @@ namespace {
 // Draws handed to a software rasteriser at a time, so that its threads fill pixels while the rest are still being
 // sent. Far fewer, and each hand-over costs more than it gains; far more, and the threads wait for the frame's end.
 constexpr int kDrawsPerBatch = 25;
+
+// Culling waits mostly on memory: each renderer, its object and its mesh lie apart. So each renderer is asked for some
+// renderers ahead of its turn, and what it points to about half as far ahead, once the renderer itself has arrived. A
+// renderer is asked for as much as a mesh renderer holds, the kind that nearly all of them are.
+constexpr size_t kRenderersAhead = 16;
+constexpr size_t kPointedToAhead = 8;
 
 constexpr const char* kDepthVertexSource = R"(
 layout(location = 0) in vec3 aPosition;
@@ -19,7 +28,11 @@ void main() { gl_Position = uTransform * vec4(aPosition, 1.0); }
 
 void Gather(DrawList& items, const Frustum& frustum, const Viewpoint& view, FunctionRef<bool(const Renderer&)> wanted) {
     items.clear();
-    for (Renderer* renderer : Renderer::AllEnabled()) {
+    const std::vector<Renderer*>& renderers = Renderer::AllEnabled();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (i + kRenderersAhead < renderers.size()) PrefetchBytes(renderers[i + kRenderersAhead], sizeof(MeshRenderer));
+        if (i + kPointedToAhead < renderers.size()) renderers[i + kPointedToAhead]->PrefetchForCulling();
+        Renderer* renderer = renderers[i];
         if (renderer->materials.empty() || !wanted(*renderer)) continue;
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;

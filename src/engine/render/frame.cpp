@@ -42,15 +42,13 @@ std::vector<Camera*> CamerasInOrder() {
     return cameras;
 }
 
-/// Everything that lives in the GL context.
+/// What draws a run's frames: the programs compiled for its scenes, and the pictures that a frame is drawn through.
 class Pipeline {
 public:
-    static Pipeline& Get() {
-        Window::Current();
-        // Not PerRun, and never destroyed, like a hidden window: the driver frees it all at exit.
-        static auto* pipeline = new Pipeline();
-        return *pipeline;
-    }
+    Pipeline() = default;
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+    ~Pipeline() { gl::UnbindAll(); }
 
     /// Leaves the finished picture bound.
     void Draw() {
@@ -85,14 +83,14 @@ private:
         List<Ref<Scene>> loaded = SceneManager::Loaded();
         // A scene that was unloaded reads as empty, so one built in its place is new even at the same address.
         const auto isNew = [&](const Ref<Scene>& scene) {
-            return std::ranges::none_of(*warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
+            return std::ranges::none_of(warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
         };
-        if (!*warmedUp || std::ranges::any_of(loaded, isNew)) {
+        if (!warmedUp || std::ranges::any_of(loaded, isNew)) {
             scenePass.WarmUpNextCamera();
             post.WarmUpNextFrame();
         }
-        *warmedFor = std::move(loaded);
-        *warmedUp = true;
+        warmedFor = std::move(loaded);
+        warmedUp = true;
     }
 
     void PaintOverlay(int width, int height) {
@@ -136,12 +134,17 @@ private:
     }
 
     ScenePass scenePass;
-    PerRun<List<Ref<Scene>>> warmedFor;  ///< The scenes loaded at the last frame.
-    PerRun<bool> warmedUp;
+    List<Ref<Scene>> warmedFor;  ///< The scenes loaded at the last frame.
+    bool warmedUp = false;
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};
     gl::Target hiddenScreen;
 };
+
+// A run's scenes are not the next run's, and in software a program costs a megabyte or two, so what a run compiled and
+// drew into goes when the run ends, while the window's context stays. The next run compiles again, as a new process
+// would, behind its first frame and its loading screens.
+PerRun<Pipeline> pipeline;
 
 }  // namespace
 
@@ -149,7 +152,10 @@ void SetOverlayPainter(OverlayPainter painter) { Overlay() = std::move(painter);
 
 void SetWorldPainter(std::function<void(const WorldFrame&)> painter) { WorldPainter() = std::move(painter); }
 
-void DrawFrame() { Pipeline::Get().Draw(); }
+void DrawFrame() {
+    Window::Current();
+    pipeline->Draw();
+}
 
 Bitmap CaptureFrame() {
     DrawFrame();

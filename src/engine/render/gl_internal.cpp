@@ -119,6 +119,23 @@ void ReleaseCompiler() {
 #endif
 }
 
+void UnbindAll() {
+    programInUse = 0;
+    if (!HasContext()) return;
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindVertexArray(0);
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER, GL_UNIFORM_BUFFER}) glBindBuffer(target, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, 0);
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
+    for (int unit = units - 1; unit >= 0; --unit) BindTexture(unit, 0);
+    // The driver lets go of its own hold on the pictures drawn into only when it next draws into another.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+}
+
 void ResetState() {
     for (const GLenum capability :
          {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_DITHER}) {

@@ -70,6 +70,10 @@ void ReleaseCompiler();
 
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
+/// Binds nothing to any unit, target or binding point and waits for the driver, which holds on to every object that is
+/// bound, deleted or not, until something takes its place.
+void UnbindAll();
+
 /// Switches off blending, culling, offsets and the depth, stencil and scissor tests, and allows all writes.
 void ResetState();
 

@@ -57,16 +57,37 @@ std::uint64_t lastRevision = 0;
 
 struct Mesh::Storage {
     std::vector<PackedVertex> vertices;
+    /// Only one of these holds the indices: the short ones when a short can number every vertex.
     std::vector<std::uint32_t> indices;
+    std::vector<std::uint16_t> shortIndices;
+    GLenum indexType = GL_UNSIGNED_INT;
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;
     gl::Buffer indexBuffer;
 
+    std::size_t IndexSize() const { return indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
+
+    /// Most meshes have fewer vertices than that, and their indices then take half the room, here and in the driver.
+    void ShortenIndices() {
+        if (vertices.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+            indexType = GL_UNSIGNED_INT;
+            indices.shrink_to_fit();
+            return;
+        }
+        indexType = GL_UNSIGNED_SHORT;
+        shortIndices.assign(indices.begin(), indices.end());
+        indices = std::vector<std::uint32_t>();
+    }
+
     void Bind() {
         glBindVertexArray(vertexArray.Name());
-        if (indices.empty()) return;
+        if (indices.empty() && shortIndices.empty()) return;
         UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, vertices);
-        UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+        if (indexType == GL_UNSIGNED_SHORT) {
+            UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, shortIndices);
+        } else {
+            UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+        }
         DescribeAttribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
         DescribeAttribute(1, 4, GL_SHORT, true, offsetof(PackedVertex, normalXy));
         DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
@@ -87,6 +108,7 @@ void Mesh::Rebuild(const MeshBuilder& builder) {
     parts.clear();
     storage->vertices.clear();
     storage->indices.clear();
+    storage->shortIndices.clear();
     storage->indices.reserve(builder.faces.size() * 3);
 
     std::vector<MeshBuilder::Face> faces = builder.faces;
@@ -108,12 +130,13 @@ void Mesh::Rebuild(const MeshBuilder& builder) {
         }
     }
     storage->vertices.shrink_to_fit();
+    storage->ShortenIndices();
 }
 
 int Mesh::TriangleCount() const { return parts.empty() ? 0 : parts.back().firstTriangle + parts.back().triangleCount; }
 
 void Mesh::Draw(const Part& part) const {
     storage->Bind();
-    const std::size_t offset = static_cast<std::size_t>(part.firstTriangle) * 3 * sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, part.triangleCount * 3, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    const std::size_t offset = static_cast<std::size_t>(part.firstTriangle) * 3 * storage->IndexSize();
+    glDrawElements(GL_TRIANGLES, part.triangleCount * 3, storage->indexType, reinterpret_cast<void*>(offset));
 }

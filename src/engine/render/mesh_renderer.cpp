@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include "engine/core/prefetch.hpp"
+
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh || mesh->GetBounds().IsEmpty()) return {};
     const std::pair revisions(mesh->Revision(), GetTransform().Revision());
@@ -8,6 +10,11 @@ Bounds MeshRenderer::WorldBounds() const {
         cachedBounds = mesh->GetBounds().Transformed(GetTransform().Matrix());
     }
     return cachedBounds;
+}
+
+void MeshRenderer::PrefetchForCulling() const {
+    Renderer::PrefetchForCulling();
+    if (mesh) PrefetchObject(*mesh);
 }
 
 Renderer::Geometry MeshRenderer::GeometryFrom(const Viewpoint& view, float distance) {

@@ -19,6 +19,7 @@ public:
     std::vector<Lod> lods;  ///< Cheaper stand-ins for `mesh`, nearest first.
 
     Bounds WorldBounds() const override;
+    void PrefetchForCulling() const override;
     Geometry GeometryFrom(const Viewpoint& view, float distance) override;
 
 private:

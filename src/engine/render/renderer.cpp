@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/core/prefetch.hpp"
 #include "engine/render/camera.hpp"
 
 namespace {
@@ -11,6 +12,8 @@ float FadeTowards(float limit, float distance) {
 }
 
 }  // namespace
+
+void Renderer::PrefetchForCulling() const { PrefetchObject(Owner()); }
 
 const MaterialPtr& Renderer::OwnMaterial(int slot) {
     MaterialPtr& material = materials.at(slot);

@@ -36,6 +36,9 @@ public:
 
     /// Empty when there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;
+    /// Asks the processor to fetch what culling reads of it besides itself (its object, and what its box comes from),
+    /// so that a loop over thousands of renderers, scattered in memory, need not wait for each in turn.
+    virtual void PrefetchForCulling() const;
     /// Whether it is enabled and within some enabled camera's view now. Does not depend on frames being drawn.
     bool IsVisible() const;
 

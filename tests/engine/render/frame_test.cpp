@@ -253,3 +253,47 @@ TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItS
     EXPECT_GT(Seen({5, 0, 0}).z, 0.1f);
     EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }
+
+TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuiltSmall) {
+    // Thousands of specks out of sight come first, so that the tile's corners are numbered past 65,535.
+    MeshBuilder builder;
+    for (int i = 0; i < 17'000; ++i) builder.Plane({500, 0, 0}, Vec2(0.01f));
+    builder.Plane({5, 0, 5}, Vec2(4));
+    MeshRenderer& renderer = SceneObject::Create("Specks").Add<MeshRenderer>(builder.Build(), Material::Unlit(kRed));
+    EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+    EXPECT_THAT(Seen({-5, 0, 5}), IsNear({}, 0.02f));
+
+    MeshBuilder small;
+    small.Plane({-5, 0, 5}, Vec2(4));
+    renderer.mesh->Rebuild(small);
+    EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
+    EXPECT_THAT(Seen({5, 0, 5}), IsNear({}, 0.02f));
+}
+
+TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
+    const auto drawOnce = [] {
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        AddTile({5, 0, 5}, 4, Material::Glossy(kRed));
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        const Vec3 pixel = eye.WorldToScreen({5, 0, 5});
+        return std::pair(Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y))),
+                         render::LastFrameStats().compiled);
+    };
+    for (const RenderQuality& quality : {RenderQuality::Ultra(), RenderQuality::Low()}) {
+        render::Quality() = quality;
+        const auto [first, compiledFirst] = drawOnce();
+        Restart();
+        screen::SetSize(160, 120);
+        render::Quality() = quality;
+        const auto [second, compiledSecond] = drawOnce();
+        EXPECT_GT(first.x, 0.3f);
+        EXPECT_THAT(second, IsNear(first, 0.01f));
+        EXPECT_GT(compiledFirst, 0);
+        EXPECT_EQ(compiledSecond, compiledFirst) << "nothing was kept from the run before";
+        Restart();
+        screen::SetSize(160, 120);
+    }
+}
