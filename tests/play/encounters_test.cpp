@@ -746,14 +746,14 @@ TEST_F(Encounters, AnAdThatFallsDueInAPoliceChaseWaitsUntilTheChaseIsOver) {
         << "the ad comes once the player is free";
 }
 
-/// The seed of the city's traffic on which the pilot's escape from the police, in `Seeds/PoliceChaseThroughTheTraffic`,
-/// takes the half minute that it should.
-constexpr uint64_t kEscapeSeed = 9;
+/// The seed of the city's traffic on which the pilot's escape from the police takes the middle time of those of
+/// `Seeds/PoliceChaseThroughTheTraffic`.
+constexpr uint64_t kMiddleEscapeSeed = 8;
 
 class PoliceChase : public Encounters {
 protected:
     void SetUp() override {
-        settings.engine.seed = kEscapeSeed;
+        settings.engine.seed = kMiddleEscapeSeed;
         Encounters::SetUp();
     }
 };
@@ -1058,7 +1058,7 @@ protected:
 class EveryEncounter : public EncounterPilot, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() == "dynamic_chase") settings.engine.seed = kEscapeSeed;
+        if (GetParam() == "dynamic_chase") settings.engine.seed = kMiddleEscapeSeed;
         EncounterPilot::SetUp();
     }
 };
@@ -1153,14 +1153,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TrapThroughTheTraffic,
 /// it is busted, it is pinned at the ram by the police that it set off, or caught behind the traffic or at a corner of
 /// the edge road with the police about, as a player who found no way past would be.
 struct ChaseSeed {
-    enum class End { Escapes, EscapesTooSoon, Busted };
     uint64_t seed = 0;
-    /// `EscapesTooSoon`: got away in under the half minute that the chase should take, a fault of the content that is
-    /// not mended yet; the row says so, so that a change in either way shows here.
-    End end = End::Escapes;
+    bool escapes = true;  ///< Or is caught on the way, as a player may be.
 
     friend void PrintTo(const ChaseSeed& row, std::ostream* out) {
-        *out << row.seed << (row.end == End::Busted ? ", busted" : ", escapes");
+        *out << row.seed << (row.escapes ? ", escapes" : ", busted");
     }
 };
 
@@ -1183,19 +1180,17 @@ TEST_P(PoliceChaseThroughTheTraffic, TakesHalfAMinuteOfDrivingToEscape) {
     const bool escaped = manager->isEncounterFinished;
     std::printf("seed %llu: %s after %.1f s, %.0f m driven\n", static_cast<unsigned long long>(GetParam().seed),
                 escaped ? "escaped" : "busted", seconds, escape.driven);
-    using End = ChaseSeed::End;
-    const End end = !escaped ? End::Busted : (seconds < 30.0f ? End::EscapesTooSoon : End::Escapes);
-    EXPECT_EQ(end, GetParam().end) << seconds << " s, " << escape.driven << " m";
+    EXPECT_EQ(escaped, GetParam().escapes) << seconds << " s, " << escape.driven << " m";
+    if (escaped) {
+        EXPECT_GE(seconds, 30.0f) << "got away too soon";
+    }
 }
 
-using End = ChaseSeed::End;
 INSTANTIATE_TEST_SUITE_P(Seeds, PoliceChaseThroughTheTraffic,
-                         testing::Values(ChaseSeed{1, End::EscapesTooSoon}, ChaseSeed{2, End::Busted},
-                                         ChaseSeed{3, End::EscapesTooSoon}, ChaseSeed{4, End::Busted},
-                                         ChaseSeed{5, End::EscapesTooSoon}, ChaseSeed{6, End::Busted},
-                                         ChaseSeed{7, End::EscapesTooSoon}, ChaseSeed{8, End::Busted},
-                                         ChaseSeed{9, End::Escapes}, ChaseSeed{10, End::Busted},
-                                         ChaseSeed{11, End::Busted}, ChaseSeed{12, End::Busted}),
+                         testing::Values(ChaseSeed{1, false}, ChaseSeed{2, false}, ChaseSeed{3}, ChaseSeed{4},
+                                         ChaseSeed{5}, ChaseSeed{6, false}, ChaseSeed{7}, ChaseSeed{8},
+                                         ChaseSeed{9, false}, ChaseSeed{10, false}, ChaseSeed{11, false},
+                                         ChaseSeed{12, false}),
                          [](const testing::TestParamInfo<ChaseSeed>& info) { return std::to_string(info.param.seed); });
 
 }  // namespace

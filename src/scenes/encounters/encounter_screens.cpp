@@ -70,8 +70,8 @@ EncounterPopUpPanel& BuildOffer(SceneObject& layer, const EncounterLook& look) {
     return popUp;
 }
 
-AcceptEnncounterElement& BuildAccept(SceneObject& layer, const EncounterLook& look) {
-    Button& button = PrimaryButton(layer, {"Accept", "ACCEPT", "flag", "E", look.color},
+AcceptEnncounterElement& BuildAccept(const Hud& hud, const EncounterLook& look) {
+    Button& button = PrimaryButton(hud.encounters, {"Accept", "ACCEPT", "flag", "E", look.color},
                                    At(kBottomRight, {kEdge, 544.0f + kTouch + kGap}));
     hud::Bind(button, GamePlayUIAction::AcceptEncounter);
     auto& accept = button.Owner().Add<AcceptEnncounterElement>();
@@ -80,6 +80,8 @@ AcceptEnncounterElement& BuildAccept(SceneObject& layer, const EncounterLook& lo
     group.interactable = false;
     group.blocksPointer = false;
     accept.canvasGroup = group;
+    // The stunt popups under the balances reach down over it, and a car that passes the point can set one off.
+    if (hud.stuntPopups) hud.stuntPopups->to.Add(group);
     accept.button = button;
     // A ring that swells out of the button and fades, over and over, calling for a press. A dimmed button has none.
     constexpr float kRing = 6.0f;
@@ -281,7 +283,7 @@ EncounterScreens BuildScreens(const Hud& hud, const EncounterLook& look) {
     SceneObject& layer = hud.encounters;
     EncounterPopUpPanel& popUp = BuildOffer(layer, look);
     Ref<AcceptEnncounterElement> accept;
-    if (look.hasAccept) accept = BuildAccept(layer, look);
+    if (look.hasAccept) accept = BuildAccept(hud, look);
     Ref<EncounterInGamePanel> inGame;
     Ref<TimerEncounterElement> timer;
     Ref<SceneObject> banner;

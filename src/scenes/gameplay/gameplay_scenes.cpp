@@ -53,8 +53,8 @@ void BuildGameplayScene(Setting setting, TimeOfDay time) {
     if (setting == Setting::Highway) BuildHighwayRoad();
     scoring::BuildScoring();
     const PlayerSetup player = BuildModesAndSpawners();
-    const Hud hud = BuildHud(setting);
-    scoring::BuildScorePopups(hud);
+    Hud hud = BuildHud(setting);
+    hud.stuntPopups = scoring::BuildScorePopups(hud);
     if (setting != Setting::Hotel) scoring::BuildDriveResult(hud);
     player.driverSpawner.m_UIMobileInputs = hud.onFootControls;
 

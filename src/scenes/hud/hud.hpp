@@ -3,6 +3,7 @@
 #include "game/modes/onfoot/on_foot.hpp"
 #include "game/ui/hud/game_play_button.hpp"
 #include "scenes/gameplay/setting.hpp"
+#include "scenes/hud/give_way.hpp"
 #include "scenes/ui/place.hpp"
 
 class Button;
@@ -25,6 +26,7 @@ struct Hud {
     SceneObject& overlay;  ///< Always active, and over everything: the fullscreen map, reveals.
 
     Ref<onfoot::UIMobileControlsManager> onFootControls;
+    Ref<hud::GiveWay> stuntPopups;  ///< Once they are built: what a button must be shown over gives way to it.
 };
 
 /// Builds the controls, the dial, the balances, the mission line of the hotel, the pause and level-up screens, the

@@ -148,7 +148,7 @@ void BuildScoring() {
     object.Add<RepHandler>();
 }
 
-void BuildScorePopups(const Hud& hud) {
+hud::GiveWay& BuildScorePopups(const Hud& hud) {
     SceneObject& column = Area(hud.score, "StuntPopups", hud::UnderBalances({kPopupSize.x, 256.0f}));
     SceneObject& popups = Area(column, "Popups", At(kBottom, {0.0f, 44.0f}, kPopupSize));
     SceneObject& comboPlace = Area(column, "ComboPlace", At(kTop, {}, kComboSize));
@@ -183,6 +183,10 @@ void BuildScorePopups(const Hud& hud) {
     auto& running = logger.Add<CurrentScoreLogScore>();
     running.logTemplate = manager.currentScorePoolObject;
     running.parent = comboPlace.GetTransform();
+
+    UiGroup& shown = popups.Add<UiGroup>();
+    shown.blocksPointer = false;
+    return popups.Add<hud::GiveWay>();
 }
 
 void BuildDriveResult(const Hud& hud) {

@@ -6,6 +6,9 @@
 struct CityLayout;
 struct Chassis;
 struct Hud;
+namespace hud {
+class GiveWay;
+}
 
 /// Stunts, score, reputation and the results of a drive.
 namespace scoring {
@@ -20,8 +23,9 @@ void AddPassThroughGates(const CityLayout& layout);
 /// the modes' events first.
 void BuildScoring();
 
-/// The stunts' popups and the combo, on the HUD, with the collectors that feed them.
-void BuildScorePopups(const Hud& hud);
+/// The stunts' popups and the combo, on the HUD, with the collectors that feed them. Gives what hides the popups while
+/// a button that may lie under them shows.
+hud::GiveWay& BuildScorePopups(const Hud& hud);
 
 /// The result of a free drive or a highway run, which EndDrive opens.
 void BuildDriveResult(const Hud& hud);

@@ -54,12 +54,16 @@ constexpr float kSweepRadius = 80.0f;
 constexpr float kSweepAhead = 20.0f;
 constexpr float kCarSeparation = 8.0f;
 constexpr float kAgroHeat = 30.0f;
-constexpr float kCoolingDownHeat = 80.0f;
+/// Metres from every patrol car beyond which the escape timer runs: a block and a quarter, so that a car that has just
+/// turned a corner out of their sight is not yet away.
+constexpr float kCoolingDownHeat = 100.0f;
 /// Seconds into the first chase at which another patrol car joins it. Soon, so that a car that leaves the first
 /// pursuers tangled up at the ram or in one another is met by a fresh one before it has got away.
 constexpr float kFirstReinforcement = 10.0f;
 constexpr int kTrafficCap = 10;
-constexpr int kPoliceCap = 2;
+/// Patrol cars out beyond which the pool lends no more, until a chase grows it: four about the city at the first heat,
+/// so that a car that has got clear of the two it rammed meets another before it is away.
+constexpr int kPoliceCap = 3;
 constexpr int kRaceTrafficCap = 1;
 
 /// Paints of the cars of the city, picked at random for every copy.
