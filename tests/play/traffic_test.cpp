@@ -393,7 +393,7 @@ int JunctionAt(const Vec3& point) {
 
 class PursuitTest : public TrafficTest, public testing::WithParamInterface<uint64_t> {};
 
-TEST_P(PursuitTest, APatrolCarThatIsRammedChasesThePlayerThroughJunctionsOnClearedRoads) {
+TEST_P(PursuitTest, APatrolCarPlacedAheadAndRammedChasesALedCarThroughJunctionsOnClearedRoads) {
     settings.engine.seed = GetParam();
     StartDriving();
     // The pursuit itself, with no police chase to bust a car that cruises at a town's pace.

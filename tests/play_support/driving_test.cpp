@@ -2,6 +2,7 @@
 
 #include "art/city/plan/city_layout.hpp"
 #include "driver/cruise.hpp"
+#include "driver/loop_run.hpp"
 #include "engine/assets/data_asset.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -17,9 +18,6 @@
 #include "game/encounters/dynamic/dynamic_encounter_controllers_manager.hpp"
 #include "game/encounters/encounter_controllers_manager.hpp"
 #include "game/garage/upgrades/car_upgrades.hpp"
-#include "game/traffic/ai_manager.hpp"
-#include "game/traffic/police/police_state_maneger.hpp"
-#include "game/traffic/pools/traffic_pools.hpp"
 #include "kits/car/chassis.hpp"
 #include "kits/car/driving_camera.hpp"
 #include "kits/car/enter_exit.hpp"
@@ -28,6 +26,7 @@
 namespace {
 
 constexpr float kLoadingScreenTime = 2.5f;  ///< Seconds.
+constexpr float kLongestSearch = 180.0f;    ///< Seconds round the loop in which a patrol car must be met and rammed.
 
 }  // namespace
 
@@ -110,25 +109,20 @@ void StandInTheWay(const Cruise& cruise, CarController& car) {
 }
 
 void DrivingTest::RamAPatrolCar() {
-    Cruise cruise(*game, Car(), Cruise::BenchmarkLoop(CityLayout::Current()));
-    const auto patrol = [] {
-        const auto& cars = AIManager::Instance()->aIPoliceTrafficController->activeCars;
-        return cars.IsEmpty() ? Ref<PoliceStateManeger>() : cars.First()->GetSceneObject().Get<PoliceStateManeger>();
-    };
-    const auto always = [] { return kInfinity; };
-    for (float waited = 0.0f; !patrol() && waited < 120.0f; waited += 1.0f) cruise.Run(1.0f, always, [] {});
-    const Ref<PoliceStateManeger> police = patrol();
-    ASSERT_TRUE(police);
-    cruise.Run(1.5f, always, [] {});
-    // The patrol car stands in the lane just ahead, and the player runs into its back.
-    StandInTheWay(cruise, *police->Owner().Get<CarController>());
     const auto chased = [] {
         return DynamicEncounterControllersManager::Instance()->GetCurrentPlayerEncounterState() ==
                EncounterState::InEncounter;
     };
-    bool started = false;
-    cruise.Run(6.0f, always, [&] { started = started || chased(); });
-    ASSERT_TRUE(started);
+    LoopRun run(*game);
+    float driven = 0.0f;
+    for (; !chased() && driven < kLongestSearch && !HasFatalFailure(); driven += game->FrameSeconds()) {
+        if (Time::Scale() == 0.0f && game->ReadScreen().HasButton("CloseAd")) game->Tap("CloseAd");
+        run.Steer(true);
+        game->Step();
+    }
+    run.ReleaseKeys();
+    ASSERT_TRUE(chased()) << "no patrol car was met and rammed in " << driven << " s round the loop"
+                          << (run.Rammed() ? ", though one gave chase" : "");
 }
 
 void DrivingTest::RollInto(const Vec3& point, float yaw) {

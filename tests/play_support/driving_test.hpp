@@ -30,7 +30,8 @@ protected:
     void DriftToTheGoal(const DriftEnounterDataType& drift);
     /// On the proving ground at 40 km/h, thrown into a right-hand slide on the handbrake, and held in it on W and D.
     void DriftOnTheProvingGround(float seconds);
-    /// Cruises the city until a patrol car comes by, and runs into the back of it: the police chase begins.
+    /// Drives round the loop by the keys until a patrol car shows up close ahead, and runs into it: the police chase
+    /// begins. Fails if none is met in three minutes.
     void RamAPatrolCar();
     /// Rolls the car into a point from a few metres before it, along its heading.
     void RollInto(const Vec3& point, float yaw);

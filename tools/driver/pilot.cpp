@@ -32,6 +32,8 @@ constexpr float kOncomingSight = 120.0f;  ///< Beyond what it needs to stop, how
 constexpr float kOncomingMargin = 1.0f;   ///< Wider than a lane, that it wants clear of oncoming cars to pass.
 constexpr float kPassingGain = 5.0f;      ///< Metres a second, the least that it counts on closing on a car to pass.
 constexpr float kStraightEnough = 8.0f;   ///< Degrees that the road may turn within a pass.
+/// Metres beyond the gap that it keeps, within which a car that it has stopped behind is still one to pass.
+constexpr float kQueueSlack = 2.0f;
 
 Vec3 RightOf(const Vec3& direction) { return {direction.z, 0.0f, -direction.x}; }
 
@@ -261,7 +263,8 @@ float Pilot::LookOut(const CarController& car) {
     float standsOut = 0.0f;     ///< how far it stands to the right of the route,
     float itsPace = 0.0f;       ///< and its pace.
     for (const Ahead& other : ahead) {
-        if (other.gap > reach || std::abs(other.right) >= kLaneHalfWidth || other.pace < 0.0f || other.pace >= slow) {
+        if (other.gap > reach + kQueueSlack || std::abs(other.right) >= kLaneHalfWidth || other.pace < 0.0f ||
+            other.pace >= slow) {
             continue;
         }
         passed = std::max(passed, other.gap);
