@@ -288,6 +288,26 @@ List<std::string> GreyedButtons() {
     return greyed;
 }
 
+/// The texts in sight whose letters stand under 12 pixels, which a phone held at arm's length leaves unread. A text
+/// that springs in or out, scaled down on its way, is let be.
+List<std::string> SmallTexts() {
+    constexpr float kLeastPixels = 12.0f;
+    std::set<const Graphic*> shown;
+    for (const canvas::Seen& seen : canvas::VisibleGraphics()) {
+        if (seen.isText) shown.insert(seen.graphic);
+    }
+    List<std::string> small;
+    for (const canvas::Placed& placed : canvas::PlaceGraphics(Canvas::Space::Screen)) {
+        const auto* label = dynamic_cast<const Label*>(placed.graphic);
+        if (label == nullptr || !shown.contains(placed.graphic)) continue;
+        const float scale = glm::length(Vec2(placed.placement.matrix[1]));
+        if (scale < Canvas::ScreenScale() * 0.99f) continue;
+        const float pixels = label->style.size * scale;
+        if (pixels < kLeastPixels - 0.01f) small.Add(fmt::format("{} ({:.1f} px)", PathOf(label->Owner()), pixels));
+    }
+    return small;
+}
+
 class HudLayout : public Levels {
 protected:
     struct Size {
@@ -296,8 +316,8 @@ protected:
     };
     static constexpr std::array kSizes{Size{960, 720}, Size{1280, 720}, Size{1680, 720}, Size{960, 540}};
 
-    /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, and the car shows whole
-    /// above the controls while it is driven.
+    /// Looks at the screen at each size, from 4:3 to 21:9 and the smallest: nothing overlaps, every text reads, and
+    /// the car shows whole above the controls while it is driven.
     /// `holds`, when given, tells whether the state is still the one named, which a state that time moves on from
     /// soon must show at each size.
     void ExpectClear(std::string_view state, float settle = 0.5f, const std::function<bool()>& holds = {}) {
@@ -327,6 +347,8 @@ protected:
             for (const std::string& cut : sight.cut) ADD_FAILURE() << where << ": the edge cuts " << cut;
             for (const std::string& text : sight.spilt)
                 ADD_FAILURE() << where << ": " << text << " runs out of its panel";
+            for (const std::string& text : SmallTexts())
+                ADD_FAILURE() << where << ": " << text << " is too small to read";
             for (const std::string& button : GreyedButtons())
                 ADD_FAILURE() << where << ": " << button << " looks disabled";
             const bool driven =

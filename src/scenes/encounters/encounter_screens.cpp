@@ -121,8 +121,8 @@ Banner BuildBanner(SceneObject& layer, const EncounterLook& look) {
     Arrange(sheet, Layout::Flow::Row, 16.0f, {24.0f, 0.0f});
     IconTile(sheet, look.icon, look.color, Sized(56.0f, 56.0f));
     // The kind's name over its figures, so that the banner stays clear of the balances on a narrow screen.
-    SceneObject& lines = Column(sheet, "Lines", {}, 0.0f);
-    Text(lines, look.kind, kCaption.Sized(20.0f).In(look.color).Left(), Sized(0.0f, 24.0f));
+    SceneObject& lines = Column(sheet, "Lines", {}, 4.0f);
+    Text(lines, look.kind, kCaption.In(look.color).Left(), Sized(0.0f, 28.0f));
     SceneObject& row = Row(lines, "Figures", Sized(0.0f, 48.0f), 24.0f);
     auto& panel = root.Add<EncounterInGamePanel>();
     auto& name = Staying<EncounterNameOfPanelElement>(sheet, 0.1f);

@@ -151,7 +151,7 @@ void BuildDial(const Hud& hud, NitroUiController& nitro) {
     speed.leftCounter = ArcFill(dial, "LowRevs", kPrimary, {-kRevSweep, 0.0f, kRevWidth}, kRevInset);
     speed.rightCounter = ArcFill(dial, "HighRevs", kPrimary, {0.0f, kRevSweep, kRevWidth}, kRevInset);
     speed.speedCounter = Text(dial, "0", kDisplay.Sized(72.0f), At(kMiddle, {-4.0f, 24.0f}, {160.0f, 80.0f}));
-    Text(dial, "KM/H", kCaption.Sized(20.0f), At(kMiddle, {0.0f, -30.0f}, {120.0f, 24.0f}));
+    Text(dial, "KM/H", kCaption, At(kMiddle, {0.0f, -30.0f}, {120.0f, 28.0f}));
 
     SceneObject& gear = Shape(dial, "Gear", kRaised, 14.0f, At(kBottom, {0.0f, 14.0f}, {64.0f, 48.0f})).Owner();
     hud.listeners.Add<GearTextChanger>().gearTextValue =

@@ -52,7 +52,7 @@ void AddIdentity(PanleBase& panel) {
     Dropping<Level>(panel, badge).repLeveltValue = Text(badge, "", kFigure.In(kInk), Fill(8.0f));
 
     const Place captionPlace = At(kTopLeft, {kWordsLeft + kWordsWidth - 144.0f, 18.0f}, {56.0f, 32.0f});
-    Dropping<Caption>(panel, Text(card, "REP", kCaption.Sized(22.0f), captionPlace).Owner());
+    Dropping<Caption>(panel, Text(card, "REP", kCaption, captionPlace).Owner());
 
     SceneObject& points =
         Area(card, "Reputation", Fill(kWordsLeft, 0.0f, kCardSize.x - kWordsLeft - kWordsWidth, 0.0f));

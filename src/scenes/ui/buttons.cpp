@@ -46,8 +46,7 @@ void AddIconAndCaption(SceneObject& face, const ButtonInfo& info) {
         Symbol(face, info.icon, color, {.anchorMin = Vec2(0.22f), .anchorMax = Vec2(0.78f)});
     } else {
         Symbol(face, info.icon, color, {.anchorMin = {0.2f, 0.4f}, .anchorMax = {0.8f, 0.86f}});
-        Text(face, info.label, kCaption.In(kText).Sized(22.0f),
-             {.anchorMin = {0.08f, 0.14f}, .anchorMax = {0.92f, 0.38f}});
+        Text(face, info.label, kCaption.In(kText), {.anchorMin = {0.08f, 0.14f}, .anchorMax = {0.92f, 0.38f}});
     }
     HangKey(face, info.key);
 }

@@ -85,7 +85,7 @@ Drawing& Picture(SceneObject& parent, std::string name, Drawing::Function paint,
 
 Label& KeyCap(SceneObject& parent, std::string_view key, const Place& place) {
     constexpr float kHeight = 36.0f;
-    constexpr TextLook kLook{{.typeface = Typeface::Bold, .size = 21.0f}, Color::Hex(0xC9D3E3)};
+    constexpr TextLook kLook{{.typeface = Typeface::Bold, .size = kCaption.style.size}, Color::Hex(0xC9D3E3)};
     const std::string name = ShortKeyName(key);
     const bool isSquare = TextBlock(name, kLook.style, {}).Glyphs().size() == 1;
 

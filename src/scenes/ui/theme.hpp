@@ -59,6 +59,8 @@ inline constexpr TextLook kLabel{{.size = 32.0f, .equalWidthFigures = false}};
 inline constexpr TextLook kBody{
     {.typeface = Typeface::Medium, .size = 30.0f, .wrap = true, .equalWidthFigures = false, .lineHeight = 1.4f},
     kMuted};
+/// The smallest type on any screen: a 960 pixel wide one shows the canvas at half size, and this still stands 12
+/// pixels high there.
 inline constexpr TextLook kCaption{{.size = 24.0f, .letterSpacing = 0.06f}, kMuted};
 
 }  // namespace ui
