@@ -33,6 +33,7 @@ struct Tally {
     double triangles = 0.0;
     double shadowTriangles = 0.0;
     double draws = 0.0;
+    double lights = 0.0;
     double programChanges = 0.0;
     int mostPrograms = 0;
     int compiledInFirstMinute = 0;
@@ -121,6 +122,7 @@ private:
         tally.triangles += stats.triangles;
         tally.shadowTriangles += stats.shadowTriangles;
         tally.draws += stats.draws;
+        tally.lights += stats.lights;
         tally.programChanges += stats.programChanges;
         tally.mostPrograms = std::max(tally.mostPrograms, stats.programs);
         ++tally.count;
@@ -163,6 +165,7 @@ void Play(DriverSettings settings, QualityLevel quality, std::string_view name, 
     report.Add("play_triangles_" + suffix, perFrame(&Tally::triangles));
     report.Add("play_shadow_triangles_" + suffix, perFrame(&Tally::shadowTriangles));
     report.Add("play_draws_" + suffix, perFrame(&Tally::draws));
+    report.Add("play_lights_" + suffix, perFrame(&Tally::lights));
     report.Add("play_program_changes_" + suffix, perFrame(&Tally::programChanges));
     report.Add("play_most_programs_" + suffix, tally.mostPrograms);
     report.Add("play_pursued_" + suffix, drive.Rammed() ? 1.0 : 0.0);

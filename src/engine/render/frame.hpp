@@ -10,6 +10,7 @@ struct FrameStats {
     int triangles = 0;        ///< All that were sent, shadow casters included.
     int shadowTriangles = 0;  ///< The shadow casters among them.
     int draws = 0;
+    int lights = 0;          ///< The point and spot lights that the scene's draws took, added up over them.
     int programChanges = 0;  ///< Draws after which another program had to be put in use, in every pass.
     int programs = 0;        ///< The lit and unlit surface programs compiled and kept.
     int compiled = 0;        ///< Programs compiled for this frame, each a stall of a frame or more in software.

@@ -222,9 +222,27 @@ void ScenePass::GatherLights(const Camera& camera, const Frustum& frustum) {
         const LightUniforms uniforms{{fromEye, 1.0f / Square(light->range)},
                                      {ToLinear(light->color) * intensity, coneScale},
                                      {-light->GetTransform().Forward(), coneOffset}};
-        lights.push_back({uniforms, reach, Length(fromEye)});
+        const float halfAngle = light->type == Light::Type::Spot ? 0.5f * std::min(light->spotAngle, 180.0f) : 180.0f;
+        lights.push_back({uniforms,
+                          reach,
+                          Length(fromEye),
+                          light->GetTransform().Position(),
+                          light->GetTransform().Forward(),
+                          light->range,
+                          {std::cos(halfAngle * kDegToRad), std::sin(halfAngle * kDegToRad)}});
     }
     std::ranges::stable_sort(lights, {}, &NearLight::rank);
+}
+
+bool ScenePass::NearLight::Reaches(const Bounds& bounds) const {
+    const Vec3 nearest = glm::clamp(position, bounds.min, bounds.max);
+    if (LengthSquared(nearest - position) >= Square(range)) return false;
+    // The distance from the ball's middle to the cone's side, where the middle lies outside the cone; behind the light
+    // it is the distance to that side's line, which is never more than to the cone itself.
+    const Vec3 toMiddle = bounds.Center() - position;
+    const float along = Dot(toMiddle, axis);
+    const float across = std::sqrt(std::max(LengthSquared(toMiddle) - Square(along), 0.0f));
+    return across * halfAngle.x - along * halfAngle.y < 0.5f * Length(bounds.Size());
 }
 
 void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
@@ -253,6 +271,7 @@ void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
         constexpr int kVectorsPerLight = sizeof(LightUniforms) / sizeof(Vec4);
         glUniform4fv(program->lights, kVectorsPerLight * lightCount, &chosen[0].place.x);
         glUniform1i(program->lightCount, kVectorsPerLight * lightCount);
+        stats.lights += lightCount;
         Submit(item, stats);
     }
 }
@@ -309,7 +328,9 @@ int ScenePass::ChooseLights(const DrawItem& item, std::span<LightUniforms> chose
     const int most = Clamp(Quality().lightsPerDraw, 0, static_cast<int>(chosen.size()));
     int count = 0;
     for (const NearLight& light : lights) {
-        if (count < most && light.reach.Overlaps(item.bounds)) chosen[count++] = light.uniforms;
+        if (count < most && light.reach.Overlaps(item.bounds) && light.Reaches(item.bounds)) {
+            chosen[count++] = light.uniforms;
+        }
     }
     return count;
 }

@@ -35,6 +35,13 @@ private:
         LightUniforms uniforms;
         Bounds reach;
         float rank;  ///< Lower comes first.
+        Vec3 position;
+        Vec3 axis;       ///< Along the cone.
+        float range;     ///< Metres.
+        Vec2 halfAngle;  ///< Its cosine and sine; a point light's half angle is a half turn.
+
+        /// Whether any of the box may be lit; by the box's ball and the light's cone, which its box overstates.
+        bool Reaches(const Bounds& bounds) const;
     };
 
     FrameUniforms Describe(const Camera& camera, const Light* sun) const;

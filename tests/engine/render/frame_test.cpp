@@ -161,6 +161,29 @@ TEST_F(FrameTest, ADrawThatNoLightReachesSharesTheProgramOfOneThatALightDoes) {
     EXPECT_EQ(render::LastFrameStats().programs, programs) << "the program with lights takes the other's place";
 }
 
+// Every pixel of a draw pays for each light that it takes, so a light goes only to the draws that it can reach: not to
+// those in a spot light's box but beside its cone, nor to those in a point light's box but out of its range.
+TEST_F(FrameTest, OnlyTheDrawsThatALightCanReachTakeIt) {
+    Environment& environment = render::CurrentEnvironment();
+    environment.ambientAbove = environment.ambientBelow = kBlack;
+    const MaterialPtr matte = Material::Matte();
+    AddTile({}, 1, matte);
+    AddTile({4, 0, 0}, 1, matte);
+    AddTile({4.2f, 0, 4.2f}, 0.4f, matte);
+    Light& light = Spawn<Light>([](Light& light) { light.type = Light::Type::Spot; });
+    light.color = kBlue;
+    light.range = 10.0f;
+    light.GetTransform().SetPose({0, 3, 0}, FromEuler(90, 0, 0));
+    EXPECT_GT(Seen({}).z, Seen({4, 0, 0}).z + 0.3f);
+    EXPECT_EQ(render::LastFrameStats().lights, 1) << "a spot light reaches only the tile under it";
+
+    light.type = Light::Type::Point;
+    light.range = 5.0f;
+    light.GetTransform().SetPosition({0, 1, 0});
+    EXPECT_GT(Seen({}).z, Seen({4.2f, 0, 4.2f}).z + 0.3f);
+    EXPECT_EQ(render::LastFrameStats().lights, 2) << "a point light does not reach the far corner of its box";
+}
+
 TEST_F(FrameTest, ASnippetGetsItsMaterialsPropertiesAndABrokenOneIsReportedOnce) {
     const ShaderPtr shader = MakeShader({"Mix", Shading::Unlit, R"(
         uniform vec4 _Base;
