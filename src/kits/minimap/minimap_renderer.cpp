@@ -139,7 +139,18 @@ void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
         return area.max.x >= view.min.x && area.min.x <= view.max.x && area.max.y >= view.min.y &&
                area.min.y <= view.max.y;
     };
-    for (const minimap::MapDrawing::Area& area : drawing->areas) {
+    // Beneath the last solid area that covers all the map shows, nothing would show: the sea and the outskirts under
+    // the city cost as many pixels as the map itself.
+    const float pixel = 1.0f / scale;
+    const auto hidesView = [&](const minimap::MapDrawing::Area& area) {
+        const Rect solid = Grown(area.rect, -(area.radius + pixel));
+        return world.Hides(area.color) && solid.min.x <= view.min.x && solid.min.y <= view.min.y &&
+               solid.max.x >= view.max.x && solid.max.y >= view.max.y;
+    };
+    const std::span<const minimap::MapDrawing::Area> areas = drawing->areas.Span();
+    const auto lastHiding = std::find_if(areas.rbegin(), areas.rend(), hidesView);
+    const size_t first = lastHiding == areas.rend() ? 0 : std::distance(lastHiding, areas.rend()) - 1;
+    for (const minimap::MapDrawing::Area& area : areas.subspan(first)) {
         if (inView(area.rect)) world.Box(area.rect, {.color = area.color, .radius = area.radius});
     }
     for (const auto* strokes : {&drawing->roads, &drawing->marks}) {

@@ -76,4 +76,32 @@ TEST_F(TurningMap, TheGroundAndItsIconsTurnTogetherWithTheHeadingUp) {
     }
 }
 
+// Whatever lies under a solid area that covers all that the map shows is not painted, but it is where that area leaves
+// some of the map uncovered, or is painted faded.
+TEST_F(TurningMap, OnlyWhatAnAreaOverAllOfTheMapLeavesToBeSeenIsPainted) {
+    constexpr Color kLand{0.0f, 0.0f, 1.0f, 1.0f};
+    const Rect rect{Vec2(-100.0f), Vec2(100.0f)};
+    const auto painted = [&](const Rect& land, const Painter& painter) {
+        auto drawing = std::make_shared<minimap::MapDrawing>();
+        drawing->areas.Add({{Vec2(-3000.0f), Vec2(3000.0f)}, kAreaColor});
+        drawing->areas.Add({land, kLand, 8.0f});
+        renderer->drawing = drawing;
+        renderer->Paint(painter, rect);
+    };
+    const struct {
+        Rect land;
+        float fade;
+        bool underneath;
+    } cases[] = {{{Vec2(-500.0f), Vec2(500.0f)}, 1.0f, false},
+                 {{Vec2(-500.0f), Vec2(500.0f)}, 0.5f, true},
+                 {{Vec2(-500.0f), Vec2(120.0f, 500.0f)}, 1.0f, true}};
+    for (const auto& [land, fade, underneath] : cases) {
+        DrawList list;
+        painted(land, Painter(list, Mat4(1.0f)).Faded(fade));
+        const bool red = std::ranges::any_of(
+            list.vertices, [](const UiVertex& vertex) { return vertex.color[0] > 0 && vertex.color[2] == 0; });
+        EXPECT_EQ(red, underneath) << "land to " << land.max.x << ", faded to " << fade;
+    }
+}
+
 }  // namespace

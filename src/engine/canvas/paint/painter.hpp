@@ -41,6 +41,9 @@ public:
     Painter Faded(float alpha) const { return Tinted(kWhite.WithAlpha(Clamp01(alpha))); }
     Painter Clipped(const Rect& rect, float radius = 0.0f) const;
 
+    /// Whether a shape of that colour leaves nothing of what lies under it showing, where it covers a whole pixel.
+    bool Hides(Color color) const { return color.a * tint.a >= 1.0f; }
+
     void Box(const Rect& rect, const BoxStyle& style) const;
     void Circle(Vec2 center, float radius, Color color, float softness = 0.0f) const;
 
