@@ -6,8 +6,11 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/render/window.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
+
+#include <malloc.h>
 
 namespace {
 
@@ -296,4 +299,25 @@ TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
         Restart();
         screen::SetSize(160, 120);
     }
+}
+
+TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
+    const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    Window::Current();
+    const double before = heapInUse();
+    render::Quality() = RenderQuality::Ultra();
+    Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; })
+        .GetTransform()
+        .SetEulerAngles({45, 90, 0});
+    // Enough draws to be sent to the driver in several parts, each of which holds what it was drawn with.
+    for (int x = -6; x <= 6; ++x) {
+        for (int z = -6; z <= 6; ++z) AddTile({x * 2.0f, 0.1f * (x + z), z * 2.0f}, 1.5f, Material::Glossy(kRed));
+    }
+    for (int frame = 0; frame < 4; ++frame) render::DrawFrame();
+    ASSERT_GT(render::LastFrameStats().shadowTriangles, 0);
+    const double drawing = heapInUse();
+    Restart();
+    ASSERT_GT(drawing - before, 11.0) << "the shadow maps alone";
+    // Of them, the programs, the pictures drawn into and what was sent to the driver, nothing stays.
+    EXPECT_LT(heapInUse() - before, 1.0);
 }
