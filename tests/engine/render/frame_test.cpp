@@ -42,6 +42,19 @@ protected:
         return Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
     }
 
+    /// A tile that shows what another camera sees of layer 3: red in its corner nearest +x +z, and blue elsewhere.
+    void ShowPictureOfLayer3(const Vec3& center, float size) {
+        Camera& inner = Spawn<Camera>();
+        inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+        inner.targetTexture = Texture::CreateTarget(32, 32);
+        inner.background = Camera::Background::Color;
+        inner.backgroundColor = kBlue;
+        inner.cullingMask = {3};
+        camera.cullingMask = ~inner.cullingMask;
+        AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
+        AddTile(center, size, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
+    }
+
     Camera& camera = Spawn<Camera>();
 };
 
@@ -185,16 +198,7 @@ TEST_F(FrameTest, ASnippetGetsItsMaterialsPropertiesAndABrokenOneIsReportedOnce)
 }
 
 TEST_F(FrameTest, ACameraDrawsItsOwnLayersIntoATextureThatAnotherShows) {
-    Camera& inner = Spawn<Camera>();
-    inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
-    inner.targetTexture = Texture::CreateTarget(32, 32);
-    inner.background = Camera::Background::Color;
-    inner.backgroundColor = kBlue;
-    inner.cullingMask = {3};
-    camera.cullingMask = ~inner.cullingMask;
-    AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
-    AddTile({}, 16, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
-
+    ShowPictureOfLayer3({}, 16);
     EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
     EXPECT_THAT(Seen({5, 0, -5}), IsNear(Rgb(kBlue), 0.02f));
 }
@@ -323,16 +327,8 @@ TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
 }
 
 TEST_F(FrameTest, WhatStaysWhenScenesComeInPlaceOfOthersDrawsAsBeforeInTheContextThatFollows) {
-    // A mesh and a camera's target made in the first context, which the scenes' changes renew.
-    Camera& inner = Spawn<Camera>();
-    inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
-    inner.targetTexture = Texture::CreateTarget(32, 32);
-    inner.background = Camera::Background::Color;
-    inner.backgroundColor = kBlue;
-    inner.cullingMask = {3};
-    camera.cullingMask = ~inner.cullingMask;
-    AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
-    AddTile({-4, 0, 0}, 8, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
+    // Meshes and a camera's target made in the first context, which the scenes' changes renew.
+    ShowPictureOfLayer3({-4, 0, 0}, 8);
     SceneManager::Register("Yard", 0, [] {
         Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; })
             .GetTransform()
