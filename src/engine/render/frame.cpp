@@ -55,22 +55,12 @@ public:
         const int width = screen::Width();
         const int height = screen::Height();
         const Vec2 scaled = glm::max(screen::Size() * Quality().renderScale, 1.0f);
-        const ScenesLoaded news = TakeScenesLoaded();
-        const bool warmUp = !warmedUp || news.added;
-        // Scenes in place of others come behind a loading screen: what the driver holds of those that went goes with
-        // the context, and the warm-up compiles the draws of the programs that stay once more.
-        scenesWent = scenesWent || news.removed;
-        if (warmedUp && news.added && std::exchange(scenesWent, false)) Window::Current().RenewContext();
         gl::ResetState();
         scene.Resize(TruncateToInt(scaled.x), TruncateToInt(scaled.y));
         if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
 
         *lastStats = {};
-        if (warmUp) {
-            scenePass.WarmUpNextCamera();
-            post.WarmUpNextFrame();
-        }
-        warmedUp = true;
+        WarmUpAfterLoads();
         const int64_t changesBefore = gl::ProgramChanges();
         const int64_t linkedBefore = gl::ProgramsLinked();
         DrawCameras();
@@ -89,24 +79,18 @@ public:
 private:
     /// A scene is built behind the loading screen, and the first frame after it can take the driver's first-use work;
     /// so can the first frame of a run.
-    struct ScenesLoaded {
-        bool added = false;
-        bool removed = false;
-    };
-
-    /// Since the frame before.
-    ScenesLoaded TakeScenesLoaded() {
+    void WarmUpAfterLoads() {
         List<Ref<Scene>> loaded = SceneManager::Loaded();
         // A scene that was unloaded reads as empty, so one built in its place is new even at the same address.
-        const auto isIn = [](const List<Ref<Scene>>& scenes) {
-            return [&scenes](const Ref<Scene>& scene) {
-                return std::ranges::any_of(scenes, [&](const Ref<Scene>& other) { return other.Get() == scene.Get(); });
-            };
+        const auto isNew = [&](const Ref<Scene>& scene) {
+            return std::ranges::none_of(warmedFor, [&](const Ref<Scene>& old) { return old.Get() == scene.Get(); });
         };
-        const ScenesLoaded news{.added = !std::ranges::all_of(loaded, isIn(warmedFor)),
-                                .removed = !std::ranges::all_of(warmedFor, isIn(loaded))};
+        if (!warmedUp || std::ranges::any_of(loaded, isNew)) {
+            scenePass.WarmUpNextCamera();
+            post.WarmUpNextFrame();
+        }
         warmedFor = std::move(loaded);
-        return news;
+        warmedUp = true;
     }
 
     void PaintOverlay(int width, int height) {
@@ -151,7 +135,6 @@ private:
 
     ScenePass scenePass;
     List<Ref<Scene>> warmedFor;  ///< The scenes loaded at the last frame.
-    bool scenesWent = false;     ///< Since the last warm-up.
     bool warmedUp = false;
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};

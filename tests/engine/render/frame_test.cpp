@@ -42,19 +42,6 @@ protected:
         return Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
     }
 
-    /// A tile that shows what another camera sees of layer 3: red in its corner nearest +x +z, and blue elsewhere.
-    void ShowPictureOfLayer3(const Vec3& center, float size) {
-        Camera& inner = Spawn<Camera>();
-        inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
-        inner.targetTexture = Texture::CreateTarget(32, 32);
-        inner.background = Camera::Background::Color;
-        inner.backgroundColor = kBlue;
-        inner.cullingMask = {3};
-        camera.cullingMask = ~inner.cullingMask;
-        AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
-        AddTile(center, size, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
-    }
-
     Camera& camera = Spawn<Camera>();
 };
 
@@ -198,7 +185,16 @@ TEST_F(FrameTest, ASnippetGetsItsMaterialsPropertiesAndABrokenOneIsReportedOnce)
 }
 
 TEST_F(FrameTest, ACameraDrawsItsOwnLayersIntoATextureThatAnotherShows) {
-    ShowPictureOfLayer3({}, 16);
+    Camera& inner = Spawn<Camera>();
+    inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+    inner.targetTexture = Texture::CreateTarget(32, 32);
+    inner.background = Camera::Background::Color;
+    inner.backgroundColor = kBlue;
+    inner.cullingMask = {3};
+    camera.cullingMask = ~inner.cullingMask;
+    AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
+    AddTile({}, 16, Material::Unlit()).materials[0]->mainTexture = inner.targetTexture;
+
     EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
     EXPECT_THAT(Seen({5, 0, -5}), IsNear(Rgb(kBlue), 0.02f));
 }
@@ -324,26 +320,4 @@ TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
     ASSERT_GT(drawing - before, 11.0) << "the shadow maps alone";
     // Of them, the programs, the pictures drawn into and what was sent to the driver, nothing stays.
     EXPECT_LT(heapInUse() - before, 1.0);
-}
-
-TEST_F(FrameTest, WhatStaysWhenScenesComeInPlaceOfOthersDrawsAsBeforeInTheContextThatFollows) {
-    // Meshes and a camera's target made in the first context, which the scenes' changes renew.
-    ShowPictureOfLayer3({-4, 0, 0}, 8);
-    SceneManager::Register("Yard", 0, [] {
-        Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; })
-            .GetTransform()
-            .SetEulerAngles({45, 0, 0});
-        AddTile({5, 0, 0}, 4, Material::Glossy(kRed));
-    });
-    SceneManager::Register("Dock", 1, [] { AddTile({5, 0, 0}, 4, Material::Unlit(kGreen)); });
-
-    for (const char* scene : {"Dock", "Yard", "Dock"}) {
-        SceneManager::Load(scene, LoadMode::Single);
-        Step();
-        render::DrawFrame();
-    }
-    EXPECT_THAT(Seen({-1, 0, 1}), IsNear(Rgb(kRed), 0.02f));
-    EXPECT_THAT(Seen({-1, 0, -1}), IsNear(Rgb(kBlue), 0.02f));
-    EXPECT_THAT(Seen({5, 0, 0}), IsNear(Rgb(kGreen), 0.02f));
-    EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }
