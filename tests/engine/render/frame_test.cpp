@@ -321,3 +321,40 @@ TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
     // Of them, the programs, the pictures drawn into and what was sent to the driver, nothing stays.
     EXPECT_LT(heapInUse() - before, 1.0);
 }
+
+TEST_F(FrameTest, AMeshAndATargetKeptFromARunBeforeDrawInTheNextAsTheyDidInIt) {
+    MeshBuilder builder;
+    builder.Plane({}, Vec2(8));
+    const MeshPtr kept = builder.Build();
+    const TexturePtr picture = Texture::CreateTarget(32, 32);
+    // Each run has its own context, in which the mesh's vertex array and the target's framebuffer are made again.
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        screen::SetSize(160, 120);
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        Camera& inner = Spawn<Camera>();
+        inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+        inner.targetTexture = picture;
+        inner.background = Camera::Background::Color;
+        const Color around = run == 0 ? kBlue : kGreen;
+        inner.backgroundColor = around;
+        inner.cullingMask = {3};
+        eye.cullingMask = ~inner.cullingMask;
+        AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
+        SceneObject& shown = SceneObject::Create("Picture");
+        shown.GetTransform().SetPosition({-4, 0, 0});
+        shown.Add<MeshRenderer>(kept, Material::Unlit()).materials[0]->mainTexture = picture;
+
+        const Bitmap frame = render::CaptureFrame();
+        const auto seen = [&](const Vec3& world) {
+            const Vec3 pixel = eye.WorldToScreen(world);
+            return Rgb(frame.Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
+        };
+        EXPECT_THAT(seen({-1, 0, 1}), IsNear(Rgb(kRed), 0.02f)) << "run " << run;
+        EXPECT_THAT(seen({-1, 0, -1}), IsNear(Rgb(around), 0.02f)) << "run " << run;
+    }
+}
