@@ -310,6 +310,15 @@ TEST_F(FrameTest, WhatFadesOrIsSampledOtherwiseIsWarmedUpSoThatTheDriverCompiles
     EXPECT_THAT(Seen({-5, 0, 0}), IsNear(Vec3(0.55f), 0.1f));
 }
 
+TEST_F(FrameTest, TheFirstFrameOfASceneDrawnSmallerThanTheScreenBloomsAsTheNextDo) {
+    render::Quality() = RenderQuality::High();
+    render::CurrentEnvironment().bloom = 1.0f;
+    AddTile({}, 2, Material::Unlit({4, 4, 4}));
+    const Vec3 nearby = Seen({1.3f, 0, 0});
+    EXPECT_GT(nearby.x, 0.1f) << "the glow spills beside it";
+    EXPECT_THAT(Seen({1.3f, 0, 0}), IsNear(nearby, 0.01f));
+}
+
 TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuiltSmall) {
     // Thousands of specks out of sight come first, so that the tile's corners are numbered past 65,535.
     MeshBuilder builder;
