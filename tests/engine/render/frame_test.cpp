@@ -10,7 +10,25 @@
 #include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
 
+#include <dlfcn.h>
 #include <malloc.h>
+
+#include <atomic>
+#include <random>
+
+// The software driver compiles its code for a new state of drawing at the first draw in it, through LLVM, asking for
+// each function that it compiled as it finishes. Counting those asks shows a draw that the warm-up missed; the test
+// program exports this so that the driver calls it rather than the library's own.
+namespace {
+std::atomic<int> driverCompiles{0};
+}  // namespace
+
+extern "C" void* LLVMGetPointerToGlobal(void* engine, void* global) {
+    using Real = void* (*)(void*, void*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "LLVMGetPointerToGlobal"));
+    ++driverCompiles;
+    return real(engine, global);
+}
 
 namespace {
 
@@ -255,6 +273,52 @@ TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItS
     parked.Owner().SetActive(true);
     EXPECT_GT(Seen({5, 0, 0}).z, 0.1f);
     EXPECT_EQ(render::LastFrameStats().compiled, 0);
+}
+
+TEST_F(FrameTest, WhatFadesOrIsSampledOtherwiseIsWarmedUpSoThatTheDriverCompilesNothingWhenItShows) {
+    // Shaders that no run before can have met, so that the driver's store of what it compiled hides nothing.
+    const auto newShader = [](int number) {
+        const unsigned unseen = std::random_device()() % (1u << 24) + 2;
+        return MakeShader(
+            {fmt::format("Warmed {}", number), Shading::Unlit,
+             fmt::format("void surface(inout Surface s) {{ s.albedo = min(s.albedo, vec3({}.0)); }}", unseen)});
+    };
+    const auto textured = [](const TextureOptions& options) { return Texture::Create(Bitmap(4, 4, kWhite), options); };
+
+    render::CurrentEnvironment().fogStart = 500.0f;
+    // They lie 20 m below the eye, opaque, and then 28 m, fading out.
+    MeshRenderer& distant = AddTile({-5, 0, 0}, 4, Material::Create("Distant", newShader(1)));
+    distant.visibleDistance = 30.0f;
+    LodGroup& group = Spawn<LodGroup>();
+    group.AddLevel(30.0f, AddTile({5, 0, 0}, 4, Material::Create("Detailed", newShader(2))).Owner());
+    // One of a shader's textures is sampled otherwise, and it is hidden at first.
+    const ShaderPtr shared = newShader(3);
+    AddTile({0, 0, 5}, 4, Material::Create("Tiled", shared)).OwnMaterial()->mainTexture =
+        textured({.repeat = true, .mipmaps = true});
+    MeshRenderer& parked = AddTile({0, 0, -5}, 4, Material::Create("Parked", shared));
+    parked.OwnMaterial()->mainTexture = textured({.smooth = false});
+    parked.Owner().SetActive(false);
+
+    render::DrawFrame();
+    if (driverCompiles == 0) GTEST_SKIP() << "the driver compiles no code of its own through LLVM";
+    driverCompiles = 0;
+    parked.Owner().SetActive(true);
+    for (const float height : {20.0f, 28.0f}) {
+        camera.GetTransform().SetPosition({0, height, 0});
+        render::DrawFrame();
+        EXPECT_EQ(driverCompiles, 0) << height << " m";
+    }
+    EXPECT_THAT(Seen({5, 0, 0}), IsNear(Vec3(0.55f), 0.1f)) << "it fades out";
+    EXPECT_THAT(Seen({-5, 0, 0}), IsNear(Vec3(0.55f), 0.1f));
+}
+
+TEST_F(FrameTest, TheFirstFrameOfASceneDrawnSmallerThanTheScreenBloomsAsTheNextDo) {
+    render::Quality() = RenderQuality::High();
+    render::CurrentEnvironment().bloom = 1.0f;
+    AddTile({}, 2, Material::Unlit({4, 4, 4}));
+    const Vec3 nearby = Seen({1.3f, 0, 0});
+    EXPECT_GT(nearby.x, 0.1f) << "the glow spills beside it";
+    EXPECT_THAT(Seen({1.3f, 0, 0}), IsNear(nearby, 0.01f));
 }
 
 TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuiltSmall) {
