@@ -39,7 +39,7 @@ private:
 
 void RunInWindow(const EngineSettings& settings, const WindowOptions& options, void (*start)()) {
     if (const auto missing = Font::CheckInstalled()) throw std::runtime_error(*missing);
-    const Window window(options);
+    Window window(options);  // Its context is renewed when the game ends.
     Engine engine(settings);
     EventPump pump;
     window.UpdateScreenSize();

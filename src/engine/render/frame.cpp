@@ -141,9 +141,22 @@ private:
     gl::Target hiddenScreen;
 };
 
+/// A software driver cleans up after a flush of drawing only when it next reuses the memory that the flush was binned
+/// in, taking the first that is free, so what was binned deep in a busy frame holds the textures, pictures and code it
+/// was drawn with, deleted or not, for as long as nothing is as busy again. Only the end of the context lets that go.
+struct ContextRenewal {
+    ContextRenewal() = default;
+    ContextRenewal(const ContextRenewal&) = delete;
+    ContextRenewal& operator=(const ContextRenewal&) = delete;
+    ~ContextRenewal() {
+        if (gl::HasContext()) Window::Current().RenewContext();
+    }
+};
+
 // A run's scenes are not the next run's, and in software a program costs a megabyte or two, so what a run compiled and
-// drew into goes when the run ends, while the window's context stays. The next run compiles again, as a new process
-// would, behind its first frame and its loading screens.
+// drew into goes when the run ends, and then the context that drew them, so that the driver holds nothing of them
+// either. The next run compiles again, as a new process would, behind its first frame and its loading screens.
+PerRun<ContextRenewal> renewal;  ///< Made before the pipeline, and so let go after it.
 PerRun<Pipeline> pipeline;
 
 }  // namespace
@@ -154,6 +167,7 @@ void SetWorldPainter(std::function<void(const WorldFrame&)> painter) { WorldPain
 
 void DrawFrame() {
     Window::Current();
+    *renewal;
     pipeline->Draw();
 }
 

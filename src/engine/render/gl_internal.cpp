@@ -40,6 +40,25 @@ void Attach(GLuint program, GLenum stage, std::string_view name, std::string_vie
 
 }  // namespace
 
+namespace {
+
+// Not PerRun: counts that are only ever read as differences within a run, and the program is put in use at every
+// call; what a run leaves here costs the next at most one change counted too many. Use() is called for every draw.
+GLuint programInUse = 0;
+int64_t programChanges = 0;
+int64_t programsLinked = 0;
+// Not PerRun: the window's context outlives the runs, and is counted when another takes its place.
+int contextGeneration = 0;
+
+}  // namespace
+
+int ContextGeneration() { return contextGeneration; }
+
+void BeginContextGeneration() {
+    ++contextGeneration;
+    programInUse = 0;
+}
+
 GLuint Create(Kind kind) {
     GLuint name = 0;
     switch (kind) {
@@ -64,16 +83,6 @@ void Delete(Kind kind, GLuint name) {
         case Kind::Program: glDeleteProgram(name); break;
     }
 }
-
-namespace {
-
-// Not PerRun: counts that are only ever read as differences within a run, and the program is put in use at every
-// call; what a run leaves here costs the next at most one change counted too many. Use() is called for every draw.
-GLuint programInUse = 0;
-int64_t programChanges = 0;
-int64_t programsLinked = 0;
-
-}  // namespace
 
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
     ++programsLinked;
@@ -172,17 +181,29 @@ void Target::Resize(int newWidth, int newHeight) {
     SetSampling(GL_LINEAR);
     if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 
+    if (layout == Layout::ColorAndDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
+    Attach();
+}
+
+void Target::Attach() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    const GLenum attachment = isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    const GLenum attachment = layout == Layout::ShadowDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
-    if (layout != Layout::ColorAndDepth) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+    if (layout == Layout::ColorAndDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+    }
+}
+
+GLuint Target::Framebuffer() const {
+    if (!framebuffer.Exists() && width > 0) Attach();
+    return framebuffer.Name();
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glViewport(0, 0, width, height);
 }
 

@@ -17,28 +17,49 @@ bool RastersInSoftware();
 
 enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
 
+/// Vertex arrays and framebuffers hold other objects, and belong to the context that made them alone; the rest are
+/// shared with the context that takes its place.
+constexpr bool IsContainer(Kind kind) { return kind == Kind::VertexArray || kind == Kind::Framebuffer; }
+
+/// Counts the contexts that the window has had; what a context made alone goes with it.
+int ContextGeneration();
+/// For the window, once a new context is current: nothing made alone by the old one is used again.
+void BeginContextGeneration();
+
 GLuint Create(Kind kind);
 void Delete(Kind kind, GLuint name);
 
-/// Owns one GL object. It is created at first use, so a handle may be declared before there is a context.
+/// Owns one GL object. It is created at first use, so a handle may be declared before there is a context. A vertex
+/// array or framebuffer made in an earlier context is made again, empty, at its next use.
 template <Kind kKind>
 class Handle {
 public:
     Handle() = default;
-    Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    Handle(Handle&& other) noexcept
+        : name(std::exchange(other.name, 0)), generation(std::exchange(other.generation, 0)) {}
     Handle& operator=(Handle&& other) noexcept {
         std::swap(name, other.name);
+        std::swap(generation, other.generation);
         return *this;
     }
-    ~Handle() { Delete(kKind, name); }
+    ~Handle() {
+        if (Exists() || !IsContainer(kKind)) Delete(kKind, name);
+    }
 
     GLuint Name() const {
-        if (name == 0) name = Create(kKind);
+        if (!Exists()) {
+            name = Create(kKind);
+            generation = ContextGeneration();
+        }
         return name;
     }
 
+    /// Whether it was made, and in this context if only its context can use it.
+    bool Exists() const { return name != 0 && (!IsContainer(kKind) || generation == ContextGeneration()); }
+
 private:
     mutable GLuint name = 0;
+    mutable int generation = 0;
 };
 
 using Buffer = Handle<Kind::Buffer>;
@@ -95,12 +116,15 @@ public:
     /// Directs drawing here, with a viewport over the whole target.
     void Bind() const;
 
-    GLuint Framebuffer() const { return framebuffer.Name(); }
+    /// Made again, with the picture attached, in a context that followed the one that made it.
+    GLuint Framebuffer() const;
     GLuint Texture() const { return texture.Name(); }
     int Width() const { return width; }
     int Height() const { return height; }
 
 private:
+    void Attach() const;
+
     Layout layout;
     int width = 0;
     int height = 0;

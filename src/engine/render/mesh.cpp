@@ -80,13 +80,21 @@ struct Mesh::Storage {
     }
 
     void Bind() {
+        const bool described = vertexArray.Exists();
         glBindVertexArray(vertexArray.Name());
-        if (indices.empty() && shortIndices.empty()) return;
-        UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, vertices);
-        if (indexType == GL_UNSIGNED_SHORT) {
-            UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, shortIndices);
+        if (!indices.empty() || !shortIndices.empty()) {
+            UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+            if (indexType == GL_UNSIGNED_SHORT) {
+                UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, shortIndices);
+            } else {
+                UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+            }
+        } else if (described) {
+            return;
         } else {
-            UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+            // Sent to the driver in an earlier context, whose vertex array went with it.
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
         }
         DescribeAttribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
         DescribeAttribute(1, 4, GL_SHORT, true, offsetof(PackedVertex, normalXy));

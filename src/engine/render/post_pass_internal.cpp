@@ -100,10 +100,7 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
     const Environment& environment = CurrentEnvironment();
     const bool bloom = Quality().bloom && environment.bloom > 0.0f;
     gl::ResetState();
-    if (bloom) {
-        ShrinkAndBlur(scene, true, glow, kGlowRounds);
-        gl::BindTexture(1, glow.result.Texture());
-    }
+    if (bloom) ShrinkAndBlur(scene, true, glow, kGlowRounds);
 
     const bool scaled = scene.Width() != width || scene.Height() != height;
     if (scaled) {
@@ -115,6 +112,8 @@ void PostPass::Draw(const gl::Target& scene, GLuint outputFramebuffer, int width
         glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
         glViewport(0, 0, width, height);
     }
+    // Only now: a picture made anew is bound to the active unit as it is made.
+    if (bloom) gl::BindTexture(1, glow.result.Texture());
     // The tint has a program of its own, which costs a few per cent of the pass, so it is used only while a tint shows.
     // The driver compiles a program at its first draw, so behind a loading screen both are drawn, one over the other.
     const auto finishWith = [&](bool tinted) {

@@ -44,6 +44,9 @@ public:
 
     /// Its opacity from there, with distance and level of detail taken into account.
     float OpacityFrom(const Viewpoint& view, float distance) const;
+    /// Whether it is ever drawn see-through as it stands: less than opaque, or fading out with distance or with its
+    /// level of detail.
+    bool MayFade() const { return opacity < 1.0f || visibleDistance < kInfinity || static_cast<bool>(lodGroup); }
     /// What to draw from there; good until the next call.
     virtual Geometry GeometryFrom(const Viewpoint& view, float distance) = 0;
 

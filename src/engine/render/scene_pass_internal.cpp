@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
 #include <set>
 #include <string_view>
 
@@ -95,7 +96,34 @@ size_t Sort(DrawList& items, const Vec3& eye) {
     return std::ranges::count(items, false, &DrawItem::IsSeeThrough);
 }
 
+/// How a texture is sampled, as the driver tells one from another: 0 for none.
+unsigned SamplingOf(const Texture* texture) {
+    if (!texture) return 0;
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    const TextureOptions& options = texture->Options();
+    const std::array bits{true,
+                          texture->IsTarget(),
+                          options.repeat,
+                          options.smooth,
+                          options.mipmaps,
+                          isPowerOfTwo(texture->Width()),
+                          isPowerOfTwo(texture->Height())};
+    unsigned sampling = 0;
+    for (const bool bit : bits) sampling = sampling * 2 + (bit ? 1 : 0);
+    return sampling;
+}
+
 }  // namespace
+
+/// What of a draw the driver compiles its code for, as far as the material and its renderer decide it.
+ScenePass::DrawKind ScenePass::KindOf(const Material& material, bool seeThrough) {
+    std::vector<unsigned> sampling{SamplingOf(material.mainTexture.get())};
+    for (const auto& [name, value] : material.AllProperties()) {
+        if (const auto* texture = std::get_if<TexturePtr>(&value)) sampling.push_back(SamplingOf(texture->get()));
+    }
+    return std::make_tuple(material.shader.get(), material.blend, seeThrough, material.twoSided, material.depthTest,
+                           material.decalLayer != 0, std::move(sampling));
+}
 
 ScenePass::ScenePass() : blankLightMap(Texture::Create(Bitmap(1, 1, kBlack))) {}
 
@@ -288,20 +316,22 @@ void ScenePass::WarmUp() {
     SceneFeatures lit = features;
     lit.lights = features.lamps;
 
-    std::set<std::tuple<const Shader*, BlendMode, bool, bool, bool, bool>> seen;
+    std::set<DrawKind> seen;
     std::set<const Shader*> shaders;
     DrawList warmUps;
     SceneManager::ForEachRoot([&](const SceneObject& root) {
         for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
             for (const MaterialPtr& material : renderer->materials) {
                 if (!material || !material->shader) continue;
-                const auto kind =
-                    std::tuple(material->shader.get(), material->blend, material->twoSided, material->depthTest,
-                               material->decalLayer != 0, material->mainTexture != nullptr);
-                if (!seen.insert(kind).second) continue;
                 shaders.insert(material->shader.get());
-                warmUps.push_back({warmUpMesh.get(), &warmUpMesh->Parts().front(), material.get(), behind,
-                                   Bounds::Around(behind[3], Vec3(1.0f)), 10.0f, 1.0f});
+                // One that fades is blended while it does, which the driver compiles for apart.
+                const bool fades = renderer->MayFade() && material->blend == BlendMode::Opaque;
+                for (const float opacity : {1.0f, 0.5f}) {
+                    if (opacity < 1.0f && !fades) continue;
+                    if (!seen.insert(KindOf(*material, opacity < 1.0f)).second) continue;
+                    warmUps.push_back({warmUpMesh.get(), &warmUpMesh->Parts().front(), material.get(), behind,
+                                       Bounds::Around(behind[3], Vec3(1.0f)), 10.0f, opacity});
+                }
             }
         }
     });

@@ -7,6 +7,9 @@
 #include "engine/render/sky_pass_internal.hpp"
 #include "engine/render/surface_programs_internal.hpp"
 
+#include <tuple>
+#include <vector>
+
 namespace render {
 
 /// Draws what one camera sees: shadows, the depth of large walls, the opaque from near to far, the sky, and the
@@ -44,6 +47,11 @@ private:
         bool Reaches(const Bounds& bounds) const;
     };
 
+    /// The shader, its blending, whether it is drawn see-through, two-sided, with the depth test and as a decal, and
+    /// how each of its textures is sampled.
+    using DrawKind = std::tuple<const Shader*, BlendMode, bool, bool, bool, bool, std::vector<unsigned>>;
+
+    static DrawKind KindOf(const Material& material, bool seeThrough);
     FrameUniforms Describe(const Camera& camera, const Light* sun) const;
     void BindEnvironment(const FrameUniforms& uniforms);
     void DropHiddenItems(const Camera& camera);

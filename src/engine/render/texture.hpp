@@ -28,6 +28,8 @@ public:
     void SetPixels(Bitmap bitmap);
     int Width() const { return width; }
     int Height() const { return height; }
+    const TextureOptions& Options() const { return options; }
+    bool IsTarget() const { return isTarget; }
 
     /// While drawing only. May change the texture bound to the active unit.
     unsigned GlName();

@@ -46,7 +46,7 @@ bool HasRealDisplay() {
 bool gl::HasContext() { return current != nullptr; }
 
 Window::Window(const WindowOptions& options) : hidden(options.hidden) {
-    // Meshes, textures and shaders keep their GL names for good, so a second context could not draw them.
+    // Meshes, textures and shaders keep their GL names for good, so another window could not draw them.
     if (wasOpened) throw std::logic_error("A process opens only one window");
     KeepFreedMemory();
     SkipWaylandIfUnusable();
@@ -112,6 +112,20 @@ void Window::Present() const {
     if (!previous) return;
     glClientWaitSync(previous, 0, std::numeric_limits<GLint64>::max());
     glDeleteSync(previous);
+}
+
+void Window::RenewContext() {
+    if (lastFrame) glDeleteSync(static_cast<GLsync>(std::exchange(lastFrame, nullptr)));
+    glFinish();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext renewed = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Without a new one the old context goes on drawing, holding what it holds.
+    if (!renewed) return;
+    SDL_GL_DeleteContext(std::exchange(context, renewed));
+    SDL_GL_MakeCurrent(window, context);
+    gl::BeginContextGeneration();
+    if (!hidden) SDL_GL_SetSwapInterval(1);
 }
 
 void Window::Fail(const std::string& reason) {

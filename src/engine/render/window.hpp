@@ -40,6 +40,9 @@ public:
     Vec2 PixelsPerPoint() const;
     /// Shows what `render::DrawFrame` drew.
     void Present() const;
+    /// Puts a new context in place of the old, sharing its buffers, textures and programs, so that all the driver kept
+    /// for the old one goes with it. Vertex arrays and framebuffers are made again at their next use.
+    void RenewContext();
 
 private:
     [[noreturn]] void Fail(const std::string& reason);

@@ -6,8 +6,29 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/render/window.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
+
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <random>
+
+// The software driver compiles its code for a new state of drawing at the first draw in it, through LLVM, asking for
+// each function that it compiled as it finishes. Counting those asks shows a draw that the warm-up missed; the test
+// program exports this so that the driver calls it rather than the library's own.
+namespace {
+std::atomic<int> driverCompiles{0};
+}  // namespace
+
+extern "C" void* LLVMGetPointerToGlobal(void* engine, void* global) {
+    using Real = void* (*)(void*, void*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "LLVMGetPointerToGlobal"));
+    ++driverCompiles;
+    return real(engine, global);
+}
 
 namespace {
 
@@ -277,6 +298,52 @@ TEST_F(FrameTest, TheFirstFrameCompilesForWhatIsHiddenSoThatNothingStallsWhenItS
     EXPECT_EQ(render::LastFrameStats().compiled, 0);
 }
 
+TEST_F(FrameTest, WhatFadesOrIsSampledOtherwiseIsWarmedUpSoThatTheDriverCompilesNothingWhenItShows) {
+    // Shaders that no run before can have met, so that the driver's store of what it compiled hides nothing.
+    const auto newShader = [](int number) {
+        const unsigned unseen = std::random_device()() % (1u << 24) + 2;
+        return MakeShader(
+            {fmt::format("Warmed {}", number), Shading::Unlit,
+             fmt::format("void surface(inout Surface s) {{ s.albedo = min(s.albedo, vec3({}.0)); }}", unseen)});
+    };
+    const auto textured = [](const TextureOptions& options) { return Texture::Create(Bitmap(4, 4, kWhite), options); };
+
+    render::CurrentEnvironment().fogStart = 500.0f;
+    // They lie 20 m below the eye, opaque, and then 28 m, fading out.
+    MeshRenderer& distant = AddTile({-5, 0, 0}, 4, Material::Create("Distant", newShader(1)));
+    distant.visibleDistance = 30.0f;
+    LodGroup& group = Spawn<LodGroup>();
+    group.AddLevel(30.0f, AddTile({5, 0, 0}, 4, Material::Create("Detailed", newShader(2))).Owner());
+    // One of a shader's textures is sampled otherwise, and it is hidden at first.
+    const ShaderPtr shared = newShader(3);
+    AddTile({0, 0, 5}, 4, Material::Create("Tiled", shared)).OwnMaterial()->mainTexture =
+        textured({.repeat = true, .mipmaps = true});
+    MeshRenderer& parked = AddTile({0, 0, -5}, 4, Material::Create("Parked", shared));
+    parked.OwnMaterial()->mainTexture = textured({.smooth = false});
+    parked.Owner().SetActive(false);
+
+    render::DrawFrame();
+    if (driverCompiles == 0) GTEST_SKIP() << "the driver compiles no code of its own through LLVM";
+    driverCompiles = 0;
+    parked.Owner().SetActive(true);
+    for (const float height : {20.0f, 28.0f}) {
+        camera.GetTransform().SetPosition({0, height, 0});
+        render::DrawFrame();
+        EXPECT_EQ(driverCompiles, 0) << height << " m";
+    }
+    EXPECT_THAT(Seen({5, 0, 0}), IsNear(Vec3(0.55f), 0.1f)) << "it fades out";
+    EXPECT_THAT(Seen({-5, 0, 0}), IsNear(Vec3(0.55f), 0.1f));
+}
+
+TEST_F(FrameTest, TheFirstFrameOfASceneDrawnSmallerThanTheScreenBloomsAsTheNextDo) {
+    render::Quality() = RenderQuality::High();
+    render::CurrentEnvironment().bloom = 1.0f;
+    AddTile({}, 2, Material::Unlit({4, 4, 4}));
+    const Vec3 nearby = Seen({1.3f, 0, 0});
+    EXPECT_GT(nearby.x, 0.1f) << "the glow spills beside it";
+    EXPECT_THAT(Seen({1.3f, 0, 0}), IsNear(nearby, 0.01f));
+}
+
 TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuiltSmall) {
     // Thousands of specks out of sight come first, so that the tile's corners are numbered past 65,535.
     MeshBuilder builder;
@@ -318,5 +385,63 @@ TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
         EXPECT_EQ(compiledSecond, compiledFirst) << "nothing was kept from the run before";
         Restart();
         screen::SetSize(160, 120);
+    }
+}
+
+TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
+    const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    Window::Current();
+    const double before = heapInUse();
+    render::Quality() = RenderQuality::Ultra();
+    Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; })
+        .GetTransform()
+        .SetEulerAngles({45, 90, 0});
+    // Enough draws to be sent to the driver in several parts, each of which holds what it was drawn with.
+    for (int x = -6; x <= 6; ++x) {
+        for (int z = -6; z <= 6; ++z) AddTile({x * 2.0f, 0.1f * (x + z), z * 2.0f}, 1.5f, Material::Glossy(kRed));
+    }
+    for (int frame = 0; frame < 4; ++frame) render::DrawFrame();
+    ASSERT_GT(render::LastFrameStats().shadowTriangles, 0);
+    const double drawing = heapInUse();
+    Restart();
+    ASSERT_GT(drawing - before, 11.0) << "the shadow maps alone";
+    // Of them, the programs, the pictures drawn into and what was sent to the driver, nothing stays.
+    EXPECT_LT(heapInUse() - before, 1.0);
+}
+
+TEST_F(FrameTest, AMeshAndATargetKeptFromARunBeforeDrawInTheNextAsTheyDidInIt) {
+    MeshBuilder builder;
+    builder.Plane({}, Vec2(8));
+    const MeshPtr kept = builder.Build();
+    const TexturePtr picture = Texture::CreateTarget(32, 32);
+    // Each run has its own context, in which the mesh's vertex array and the target's framebuffer are made again.
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        screen::SetSize(160, 120);
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        Camera& inner = Spawn<Camera>();
+        inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+        inner.targetTexture = picture;
+        inner.background = Camera::Background::Color;
+        const Color around = run == 0 ? kBlue : kGreen;
+        inner.backgroundColor = around;
+        inner.cullingMask = {3};
+        eye.cullingMask = ~inner.cullingMask;
+        AddTile({1.5f, 1, 1.5f}, 3, Material::Unlit(kRed)).Owner().SetLayer(3);
+        SceneObject& shown = SceneObject::Create("Picture");
+        shown.GetTransform().SetPosition({-4, 0, 0});
+        shown.Add<MeshRenderer>(kept, Material::Unlit()).materials[0]->mainTexture = picture;
+
+        const Bitmap frame = render::CaptureFrame();
+        const auto seen = [&](const Vec3& world) {
+            const Vec3 pixel = eye.WorldToScreen(world);
+            return Rgb(frame.Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
+        };
+        EXPECT_THAT(seen({-1, 0, 1}), IsNear(Rgb(kRed), 0.02f)) << "run " << run;
+        EXPECT_THAT(seen({-1, 0, -1}), IsNear(Rgb(around), 0.02f)) << "run " << run;
     }
 }

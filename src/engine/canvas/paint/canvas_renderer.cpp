@@ -154,7 +154,10 @@ private:
         gl::BindTexture(0, atlas.Name());
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize);
         gl::SetSampling(GL_LINEAR);
+    }
 
+    /// Once for each context, whose vertex array it is.
+    void DescribeLayout() {
         glBindVertexArray(layout.Name());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
@@ -199,6 +202,7 @@ private:
 
     void Submit(const Mat4& toClip, bool clipped) {
         UploadNewGlyphs();
+        if (!layout.Exists()) DescribeLayout();
         glBindVertexArray(layout.Name());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
         glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * sizeof(UiVertex), list.vertices.data(),
