@@ -86,6 +86,15 @@ TEST(CanvasDrawList, AShapesInsideIsDrawnApartAndNoEarlierThanWhatItCovers) {
     EXPECT_THAT(sources(false), testing::ElementsAre(Fill, None));
     // The second box covers the dot painted after the first box, and the circle overlaps neither.
     EXPECT_THAT(sources(true), testing::ElementsAre(Fill, None, Fill, None));
+
+    // Within a rim is under nothing of it; over its edge is not.
+    for (const auto& [lower, insides] : {std::pair(50.0f, 1U), std::pair(5.0f, 2U)}) {
+        DrawList list;
+        const Painter painter(list, Mat4(1.0f));
+        painter.Box({{0, 0}, {200, 200}}, {.color = kRed, .radius = 30});
+        painter.Box({{lower, 50}, {150, 150}}, {.color = kBlack});
+        EXPECT_EQ(list.insides.size(), insides) << "from " << lower;
+    }
 }
 
 TEST_F(CanvasDrawingTest, AShapesInsideAndRimCoverItOnceAndInThePaintersOrder) {
@@ -94,13 +103,16 @@ TEST_F(CanvasDrawingTest, AShapesInsideAndRimCoverItOnceAndInThePaintersOrder) {
     shapes.Add<Drawing>([](const Painter& screen, const Rect& rect) {
         const Painter painter = screen.Moved(rect.min);
         painter.Box({{0, 0}, {800, 800}}, {.color = kRed, .radius = 100});
+        painter.Box({{50, 50}, {450, 450}}, {.color = kHalfGreen});
         painter.Circle({600, 400}, 40, kHalfGreen);
         painter.Box({{400, 200}, {1200, 1000}}, {.color = kBlue, .radius = 20, .borderWidth = 8, .borderColor = kRed});
         painter.Circle({1600, 350}, 300, kHalfGreen);
         painter.Box({{1250, 700}, {1900, 1050}}, {.color = kHalfGreen, .radius = 60});
     });
     const Bitmap picture = render::CaptureFrame();
-    EXPECT_NEAR(At(picture, {200, 400}).r, 1.0f, 0.01f);
+    EXPECT_NEAR(At(picture, {200, 600}).r, 1.0f, 0.01f);
+    EXPECT_NEAR(At(picture, {200, 200}).g, 0.5f, 0.01f) << "the box within the rim over its inside";
+    EXPECT_NEAR(At(picture, {200, 200}).r, 0.5f, 0.01f);
     EXPECT_NEAR(At(picture, {600, 400}).b, 1.0f, 0.01f) << "the blue box over the dot painted before it";
     EXPECT_NEAR(At(picture, {402, 600}).r, 1.0f, 0.01f) << "its border";
     // Half green over black shows a hole or a pixel drawn twice, anywhere a pixel or more inside the shapes' edges.

@@ -26,10 +26,33 @@ bool ClipArea::operator==(const ClipArea& other) const {
            rounded.max == other.rounded.max && radius == other.radius;
 }
 
-uint32_t DrawList::Begin(const Material& material, const ClipArea& clip) {
+namespace {
+
+/// What of it can be drawn inside the clip's bounds.
+Rect Within(const Rect& bounds, const Rect& clip) {
+    return {glm::max(bounds.min, clip.min), glm::min(bounds.max, clip.max)};
+}
+
+}  // namespace
+
+bool DrawList::Hole::Holds(const Rect& rect) const {
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 inBox = toBox * (corner - origin);
+        if (!glm::all(glm::greaterThanEqual(inBox, box.min)) || !glm::all(glm::lessThanEqual(inBox, box.max))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint32_t DrawList::Begin(const Material& material, const ClipArea& clip) { return Begin(material, clip, Hole()); }
+
+uint32_t DrawList::Begin(const Material& material, const ClipArea& clip, const Hole& hole) {
     EndShape();
     inShape = true;
     shapeFirstVertex = vertices.size();
+    shapeHole = hole;
+    shapeClip = clip.bounds;
     Batch* last = !batches.empty() && batches.back().clip == clip ? &batches.back() : nullptr;
     // A plain shape ignores whatever texture is bound.
     const bool isPlain = material.source == Source::None;
@@ -42,11 +65,13 @@ uint32_t DrawList::Begin(const Material& material, const ClipArea& clip) {
     return static_cast<uint32_t>(vertices.size());
 }
 
-uint32_t DrawList::BeginInside(const ClipArea& clip, const Rect& bounds) {
+uint32_t DrawList::BeginInside(const ClipArea& clip, const Rect& unclipped) {
     EndShape();
-    const auto overlaps = [&](const Rect& painted) {
-        return painted.min.x < bounds.max.x && bounds.min.x < painted.max.x && painted.min.y < bounds.max.y &&
-               bounds.min.y < painted.max.y;
+    const Rect bounds = Within(unclipped, clip.bounds);
+    // What can be drawn of both, if anything, must lie in the hole that the painted one leaves.
+    const auto overlaps = [&](const Painted& painted) {
+        const Rect both{glm::max(bounds.min, painted.bounds.min), glm::min(bounds.max, painted.bounds.max)};
+        return both.min.x < both.max.x && both.min.y < both.max.y && !painted.hole.Holds(both);
     };
     if (insides.empty() || !(insides.back().clip == clip) || std::ranges::any_of(paintedSince, overlaps)) {
         insides.push_back({clip, indices.size(), {}});
@@ -61,7 +86,7 @@ void DrawList::EndShape() {
     for (size_t i = shapeFirstVertex; i < vertices.size(); ++i) {
         bounds = {glm::min(bounds.min, Vec2(vertices[i].position)), glm::max(bounds.max, Vec2(vertices[i].position))};
     }
-    paintedSince.push_back(bounds);
+    paintedSince.push_back({Within(bounds, shapeClip), shapeHole});
 }
 
 std::vector<DrawList::Draw> DrawList::Draws(std::vector<uint32_t>& ordered) const {

@@ -78,8 +78,19 @@ struct DrawList {
     std::vector<Insides> insides;
     render::EdgeTint edgeTint;  ///< The last one asked for.
 
+    /// A box in a shape's own units that it leaves unpainted, such as the middle of a rim.
+    struct Hole {
+        Rect box{Vec2(kInfinity), Vec2(-kInfinity)};  ///< None, unless given.
+        Vec2 origin;            ///< Where the shape's own units have theirs, in the vertices' units.
+        glm::mat2 toBox{0.0f};  ///< From there into the shape's own units.
+
+        /// Whether all of the rectangle, in the vertices' units, lies within it.
+        bool Holds(const Rect& rect) const;
+    };
+
     /// Goes on with the last batch if it can draw this too, else begins another. Returns the next vertex's index.
     uint32_t Begin(const Material& material, const ClipArea& clip);
+    uint32_t Begin(const Material& material, const ClipArea& clip, const Hole& hole);
     /// For the inside of a shape within `bounds` (in the units of the vertices' positions): goes on with the last
     /// insides if nothing painted since overlaps it, else begins others. Returns the next vertex's index; the
     /// triangles go into `insides.back().indices`.
@@ -93,9 +104,16 @@ struct DrawList {
     std::vector<Draw> Draws(std::vector<uint32_t>& ordered) const;
 
 private:
+    struct Painted {
+        Rect bounds;
+        Hole hole;
+    };
+
     /// Where what was painted since the last insides began lies; nothing is kept while there are none.
-    std::vector<Rect> paintedSince;
+    std::vector<Painted> paintedSince;
     size_t shapeFirstVertex = 0;  ///< Of the shape being painted, if it is not an inside.
+    Hole shapeHole;
+    Rect shapeClip;
     bool inShape = false;
 
     void EndShape();

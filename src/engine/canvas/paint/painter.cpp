@@ -83,6 +83,14 @@ std::vector<Vec2> InsideOf(const Rect& box, float radius, float reach, float pix
     return corners;
 }
 
+/// The largest box about the middle of such a polygon that lies within it: the one whose corners are the middle ones of
+/// the polygon's corners at each of the box's, or with one at each, those corners.
+Rect HoleOf(std::span<const Vec2> inside) {
+    const size_t middle = inside.size() / kCorners.size() / 2;
+    const size_t opposite = inside.size() / 2 + middle;
+    return {glm::min(inside[middle], inside[opposite]), glm::max(inside[middle], inside[opposite])};
+}
+
 /// Cuts off one ear after another; the corners run anticlockwise.
 void Triangulate(std::span<const Vec2> corners, FunctionRef<void(uint32_t, uint32_t, uint32_t)> addTriangle) {
     std::vector<uint32_t> left(corners.size());
@@ -175,23 +183,37 @@ void Painter::Box(const Rect& rect, const BoxStyle& style) const {
     const std::vector<Vec2> inside = style.texture == nullptr && style.fillAmount >= 1.0f && list->pixelSize == 1.0f
                                          ? InsideOf(shape, radius, edgeReach, pixel)
                                          : std::vector<Vec2>();
+    // A fill that does not show leaves a hole, with nothing drawn there.
+    const bool fills = !inside.empty() && Shows(style.color);
     uint32_t firstInside = 0;
-    if (!inside.empty()) {
+    const auto addInside = [&] {
+        firstInside = static_cast<uint32_t>(list->vertices.size());
+        for (const Vec2 point : inside) list->vertices.push_back(at(point));
+    };
+    if (fills) {
         Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const Vec2 point : inside) {
             bounds = {glm::min(bounds.min, Vec2(Place(point))), glm::max(bounds.max, Vec2(Place(point)))};
         }
-        firstInside = list->BeginInside(clip, bounds);
-        for (const Vec2 point : inside) list->vertices.push_back(at(point));
-        // A fill that does not show leaves a hole, with nothing drawn there.
+        list->BeginInside(clip, bounds);
+        addInside();
         std::vector<uint32_t>& fill = list->insides.back().indices;
-        for (uint32_t i = 2; i < inside.size() && Shows(style.color); ++i) {
+        for (uint32_t i = 2; i < inside.size(); ++i)
             fill.insert(fill.end(), {firstInside, firstInside + i - 1, firstInside + i});
-        }
     }
 
-    const uint32_t first =
-        list->Begin({style.texture != nullptr ? Source::Picture : Source::None, style.texture}, clip);
+    // The rim leaves a box in its middle where later insides lie under nothing of it.
+    DrawList::Hole hole;
+    const glm::mat2 toOutput{Vec2(matrix[0]), Vec2(matrix[1])};
+    if (!inside.empty() && glm::determinant(toOutput) != 0.0f) {
+        hole = {HoleOf(inside), Vec2(matrix[3]), glm::inverse(toOutput)};
+    }
+    uint32_t first =
+        list->Begin({style.texture != nullptr ? Source::Picture : Source::None, style.texture}, clip, hole);
+    if (!inside.empty() && !fills) {
+        addInside();
+        first = static_cast<uint32_t>(list->vertices.size());
+    }
     for (const Vec2 corner : kCorners) list->vertices.push_back(at(PointIn(quad, corner)));
     if (inside.empty()) return list->AddQuad(first, first + 1, first + 2, first + 3);
 
