@@ -55,6 +55,18 @@ protected:
         return tile.Add<MeshRenderer>(builder.Build(), std::move(material));
     }
 
+    /// A new run, drawn as the first: the same screen and an eye of its own where the first one was.
+    Camera& RestartWithAnEye() {
+        Restart();
+        screen::SetSize(160, 120);
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        return eye;
+    }
+
     Vec3 Seen(const Vec3& world) const {
         const Vec3 pixel = camera.WorldToScreen(world);
         return Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
@@ -439,13 +451,7 @@ TEST_F(FrameTest, WhatTheOldQualityDrewWithLeavesTheDriverWhenTheQualityChanges)
     quieten();
     const Vec3 lowAlone = drawAt(RenderQuality::Low());
     const double lowAloneHeap = heapInUse();
-    Restart();
-    screen::SetSize(160, 120);
-    render::CurrentEnvironment().vignette = 0.0f;
-    render::CurrentEnvironment().bloom = 0.0f;
-    Camera& eye = Spawn<Camera>();
-    eye.background = Camera::Background::Color;
-    eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+    RestartWithAnEye();
     build();
     drawAt(RenderQuality::Ultra());
     ASSERT_GT(render::LastFrameStats().shadowTriangles, 0);
@@ -466,13 +472,7 @@ TEST_F(FrameTest, AMeshAndATargetKeptFromARunBeforeDrawInTheNextAsTheyDidInIt) {
     const TexturePtr picture = Texture::CreateTarget(32, 32);
     // Each run has its own context, in which the mesh's vertex array and the target's framebuffer are made again.
     for (int run = 0; run < 2; ++run) {
-        Restart();
-        screen::SetSize(160, 120);
-        render::CurrentEnvironment().vignette = 0.0f;
-        render::CurrentEnvironment().bloom = 0.0f;
-        Camera& eye = Spawn<Camera>();
-        eye.background = Camera::Background::Color;
-        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        Camera& eye = RestartWithAnEye();
         Camera& inner = Spawn<Camera>();
         inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
         inner.targetTexture = picture;
