@@ -7,6 +7,7 @@
 #include "engine/render/window.hpp"
 #include "engine/scene/scene_manager.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace render {
@@ -46,9 +47,13 @@ std::vector<Camera*> CamerasInOrder() {
 class Pipeline {
 public:
     Pipeline() = default;
+    /// In place of one that had warmed up for these scenes: what they draw with is compiled as it is next met.
+    explicit Pipeline(List<Ref<Scene>> warmedFor) : warmedFor(std::move(warmedFor)), warmedUp(true) {}
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
     ~Pipeline() { gl::UnbindAll(); }
+
+    const List<Ref<Scene>>& WarmedFor() const { return warmedFor; }
 
     /// Leaves the finished picture bound.
     void Draw() {
@@ -157,7 +162,26 @@ struct ContextRenewal {
 // drew into goes when the run ends, and then the context that drew them, so that the driver holds nothing of them
 // either. The next run compiles again, as a new process would, behind its first frame and its loading screens.
 PerRun<ContextRenewal> renewal;  ///< Made before the pipeline, and so let go after it.
-PerRun<Pipeline> pipeline;
+
+/// The pipeline of the quality that the last frame was drawn at.
+struct Drawing {
+    std::unique_ptr<Pipeline> pipeline = std::make_unique<Pipeline>();
+    RenderQuality quality = Quality();
+
+    Pipeline& ForQuality() {
+        if (quality == Quality()) return *pipeline;
+        // What the driver holds for the old quality's pictures, shadow maps and programs goes as at the end of a run:
+        // all of it first, and then the context. As at any change of quality, the new one compiles what it draws with
+        // as it meets it, the programs that stay among them, rather than all at once.
+        List<Ref<Scene>> warmedFor = pipeline->WarmedFor();
+        pipeline.reset();
+        Window::Current().RenewContext();
+        pipeline = std::make_unique<Pipeline>(std::move(warmedFor));
+        quality = Quality();
+        return *pipeline;
+    }
+};
+PerRun<Drawing> drawing;
 
 }  // namespace
 
@@ -168,7 +192,7 @@ void SetWorldPainter(std::function<void(const WorldFrame&)> painter) { WorldPain
 void DrawFrame() {
     Window::Current();
     *renewal;
-    pipeline->Draw();
+    drawing->ForQuality().Draw();
 }
 
 Bitmap CaptureFrame() {

@@ -16,6 +16,8 @@ struct RenderQuality {
     static RenderQuality Low() { return {0.5f, ShadowQuality::Off, true, false, 0.65f, 2}; }
     static RenderQuality High() { return {0.9f, ShadowQuality::Hard, true, true, 0.85f, 3}; }
     static RenderQuality Ultra() { return {}; }
+
+    bool operator==(const RenderQuality&) const = default;
 };
 
 namespace render {

@@ -25,7 +25,11 @@ struct StepList {
         const auto firstNew = turns.insert(turns.end(), joining.begin(), joining.end());
         std::inplace_merge(turns.begin(), firstNew, turns.end());
         joining.clear();
+        // A scene's build enlists tens of thousands at once, and play a few in a frame.
+        if (joining.capacity() > kFewJoining) joining.shrink_to_fit();
     }
+
+    static constexpr size_t kFewJoining = 1024;
 };
 
 struct State {

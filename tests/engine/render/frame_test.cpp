@@ -55,6 +55,18 @@ protected:
         return tile.Add<MeshRenderer>(builder.Build(), std::move(material));
     }
 
+    /// A new run, drawn as the first: the same screen and an eye of its own where the first one was.
+    Camera& RestartWithAnEye() {
+        Restart();
+        screen::SetSize(160, 120);
+        render::CurrentEnvironment().vignette = 0.0f;
+        render::CurrentEnvironment().bloom = 0.0f;
+        Camera& eye = Spawn<Camera>();
+        eye.background = Camera::Background::Color;
+        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        return eye;
+    }
+
     Vec3 Seen(const Vec3& world) const {
         const Vec3 pixel = camera.WorldToScreen(world);
         return Rgb(render::CaptureFrame().Get(FloorToInt(pixel.x), FloorToInt(pixel.y)));
@@ -409,6 +421,50 @@ TEST_F(FrameTest, WhatARunDrewWithLeavesTheDriverWhenItEnds) {
     EXPECT_LT(heapInUse() - before, 1.0);
 }
 
+TEST_F(FrameTest, WhatTheOldQualityDrewWithLeavesTheDriverWhenTheQualityChanges) {
+    const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    // Gives the middle of the last frame.
+    const auto drawAt = [](const RenderQuality& quality) {
+        render::Quality() = quality;
+        for (int frame = 0; frame < 3; ++frame) render::DrawFrame();
+        return Rgb(render::CaptureFrame().Get(80, 60));
+    };
+    // Enough draws to be sent to the driver in many parts, each of which holds what it was drawn with; of them, the
+    // few near the middle are all that a quiet frame draws.
+    std::vector<SceneObject*> far;
+    const auto build = [&] {
+        Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; })
+            .GetTransform()
+            .SetEulerAngles({45, 90, 0});
+        far.clear();
+        for (int x = -12; x <= 12; ++x) {
+            for (int z = -12; z <= 12; ++z) {
+                MeshRenderer& tile = AddTile({x * 1.0f, 0.05f * (x + z), z * 1.0f}, 0.8f, Material::Glossy(kRed));
+                if (std::max(std::abs(x), std::abs(z)) > 1) far.push_back(&tile.Owner());
+            }
+        }
+    };
+    const auto quieten = [&] {
+        for (SceneObject* object : far) object->SetActive(false);
+    };
+    build();
+    quieten();
+    const Vec3 lowAlone = drawAt(RenderQuality::Low());
+    const double lowAloneHeap = heapInUse();
+    RestartWithAnEye();
+    build();
+    drawAt(RenderQuality::Ultra());
+    ASSERT_GT(render::LastFrameStats().shadowTriangles, 0);
+    ASSERT_GT(heapInUse() - lowAloneHeap, 11.0) << "the shadow maps alone";
+    quieten();
+    const Vec3 low = drawAt(RenderQuality::Low());
+    // Ultra's shadow maps, its pictures at full size and its shadowed programs are not kept by the driver. What is
+    // left is the far tiles', drawn once where they were not before.
+    EXPECT_LT(heapInUse() - lowAloneHeap, 2.0);
+    EXPECT_GT(low.x, 0.3f);
+    EXPECT_THAT(low, IsNear(lowAlone, 0.01f));
+}
+
 TEST_F(FrameTest, AMeshAndATargetKeptFromARunBeforeDrawInTheNextAsTheyDidInIt) {
     MeshBuilder builder;
     builder.Plane({}, Vec2(8));
@@ -416,13 +472,7 @@ TEST_F(FrameTest, AMeshAndATargetKeptFromARunBeforeDrawInTheNextAsTheyDidInIt) {
     const TexturePtr picture = Texture::CreateTarget(32, 32);
     // Each run has its own context, in which the mesh's vertex array and the target's framebuffer are made again.
     for (int run = 0; run < 2; ++run) {
-        Restart();
-        screen::SetSize(160, 120);
-        render::CurrentEnvironment().vignette = 0.0f;
-        render::CurrentEnvironment().bloom = 0.0f;
-        Camera& eye = Spawn<Camera>();
-        eye.background = Camera::Background::Color;
-        eye.GetTransform().SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+        Camera& eye = RestartWithAnEye();
         Camera& inner = Spawn<Camera>();
         inner.GetTransform().SetPose({0, 5, 0}, FromEuler(90, 0, 0));
         inner.targetTexture = picture;
