@@ -59,11 +59,13 @@ layout(location = 4) in vec4 aData;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTint;
+uniform vec3 uOutput;
 
 out vec3 vFromEye;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vFogColor;
 flat out vec4 vData;
 
 void main() {
@@ -80,6 +82,9 @@ void main() {
 #ifdef PLACED
     place(vFromEye, vColor, vUv, aData);
 #endif
+    // The sky behind a corner: it changes slowly across a triangle, and shows only where the fog is thick, far off
+    // where triangles are small. What is added over the scene takes no fog colour.
+    vFogColor = skyGradient(vFromEye * inversesqrt(dot(vFromEye, vFromEye) + 1e-12)) * (1.0 - uOutput.y);
     gl_Position = uViewProjection * vec4(vFromEye, 1.0);
 }
 )";
@@ -89,6 +94,7 @@ in vec3 vFromEye;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vFogColor;
 flat in vec4 vData;
 out vec4 oColor;
 
@@ -262,7 +268,7 @@ void main() {
 #endif
 
     float clearness = 1.0 - s.haze * (1.0 - squared(1.0 - saturate((s.distance - uFogStart) * uFogRate)));
-    color = mix(skyGradient(-s.view) * (1.0 - uOutput.y), color, clearness);
+    color = mix(vFogColor, color, clearness);
 
     float glow = saturate(0.3 * max(radiance.r, max(radiance.g, radiance.b)) - 0.3) * clearness;
 #ifdef BLENDED
