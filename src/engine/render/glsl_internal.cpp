@@ -41,6 +41,17 @@ float noise(vec2 p) {
                mix(hash(cell + vec2(0.0, 1.0)), hash(cell + 1.0), f.x), f.y);
 }
 
+// The sky's light on a surface depends only on the way that it faces, so it is worked out at the corners unless a
+// pixel's normal can differ from theirs: on both sides of a face, or where the snippet sets its own.
+#if !defined(UNLIT) && !defined(TWO_SIDED) && !defined(OWN_NORMAL)
+#define SKY_LIGHT_AT_CORNERS
+#endif
+
+// The sky is brighter on the sun's side, which keeps shapes readable in the shade.
+vec3 skyLight(vec3 normal) {
+    return (uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * dot(normal, uSunDirection));
+}
+
 vec3 skyGradient(vec3 direction) {
     float height = max(direction.y, 0.0);
     float rise = 1.25 * height / (height + 0.25);
@@ -66,6 +77,9 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vFogColor;
+#ifdef SKY_LIGHT_AT_CORNERS
+out vec3 vSkyLight;
+#endif
 flat out vec4 vData;
 
 void main() {
@@ -76,6 +90,9 @@ void main() {
     vFromEye += uCameraRight * corner.x + uCameraUp * corner.y - normalize(vFromEye) * aData.x * 0.5;
 #endif
     vNormal = uNormalMatrix * aNormal;
+#ifdef SKY_LIGHT_AT_CORNERS
+    vSkyLight = skyLight(vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12));
+#endif
     vColor = vec4(toLinear(aColor.rgb), aColor.a) * uTint;
     vUv = aUv;
     vData = aData;
@@ -95,6 +112,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vFogColor;
+#ifdef SKY_LIGHT_AT_CORNERS
+in vec3 vSkyLight;
+#endif
 flat in vec4 vData;
 out vec4 oColor;
 
@@ -181,8 +201,12 @@ vec3 shade(Surface s, vec3 faceNormal) {
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
     float facing = dot(s.normal, uSunDirection);
     vec3 sun = uSunColor * (saturate(facing * 6.0) * sunVisibility(faceNormal));
-    // The sky is brighter on the sun's side, which keeps shapes readable in the shade.
-    vec3 light = (uAmbientMiddle + uAmbientSpread * s.normal.y) * (openness * (1.0 + 0.25 * facing)) + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
+#ifdef SKY_LIGHT_AT_CORNERS
+    vec3 sky = vSkyLight;
+#else
+    vec3 sky = skyLight(s.normal);
+#endif
+    vec3 light = sky * openness + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
 #ifdef LAMPS
     light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * (0.7 + 0.3 * s.normal.y));
 #endif
