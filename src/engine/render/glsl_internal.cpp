@@ -47,9 +47,12 @@ float noise(vec2 p) {
 #define SKY_LIGHT_AT_CORNERS
 #endif
 
-// The sky is brighter on the sun's side, which keeps shapes readable in the shade.
-vec3 skyLight(vec3 normal) {
-    return (uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * dot(normal, uSunDirection));
+// The sky's light, in rgb, is brighter on the sun's side, which keeps shapes readable in the shade; in alpha, the share
+// of the sun's light that the face takes.
+vec4 skyAndSun(vec3 normal) {
+    float facing = dot(normal, uSunDirection);
+    return vec4((uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * facing),
+                saturate(facing * 6.0) * (facing * 0.85 + 0.15));
 }
 
 vec3 skyGradient(vec3 direction) {
@@ -78,7 +81,7 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vFogColor;
 #ifdef SKY_LIGHT_AT_CORNERS
-out vec3 vSkyLight;
+out vec4 vSkyAndSun;
 #endif
 flat out vec4 vData;
 
@@ -91,7 +94,7 @@ void main() {
 #endif
     vNormal = uNormalMatrix * aNormal;
 #ifdef SKY_LIGHT_AT_CORNERS
-    vSkyLight = skyLight(vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12));
+    vSkyAndSun = skyAndSun(vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12));
 #endif
     vColor = vec4(toLinear(aColor.rgb), aColor.a) * uTint;
     vUv = aUv;
@@ -113,7 +116,7 @@ in vec4 vColor;
 in vec2 vUv;
 in vec3 vFogColor;
 #ifdef SKY_LIGHT_AT_CORNERS
-in vec3 vSkyLight;
+in vec4 vSkyAndSun;
 #endif
 flat in vec4 vData;
 out vec4 oColor;
@@ -199,14 +202,13 @@ vec3 shade(Surface s, vec3 faceNormal) {
     vec4 map = lightMapAt(s.position.xz + faceNormal.xz * 0.4);
     float height = max(s.position.y, 0.0);
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
-    float facing = dot(s.normal, uSunDirection);
-    vec3 sun = uSunColor * (saturate(facing * 6.0) * sunVisibility(faceNormal));
+    float sunLit = sunVisibility(faceNormal);
 #ifdef SKY_LIGHT_AT_CORNERS
-    vec3 sky = vSkyLight;
+    vec4 sky = vSkyAndSun;
 #else
-    vec3 sky = skyLight(s.normal);
+    vec4 sky = skyAndSun(s.normal);
 #endif
-    vec3 light = sky * openness + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
+    vec3 light = sky.rgb * openness + uSunColor * (sky.a * sunLit * (0.5 + 0.5 * openness));
 #ifdef LAMPS
     light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * (0.7 + 0.3 * s.normal.y));
 #endif
@@ -215,7 +217,8 @@ vec3 shade(Surface s, vec3 faceNormal) {
     float headOn = dot(s.normal, s.view);
     vec3 mirrored = 2.0 * headOn * s.normal - s.view;
     float tightness = 1.0 / (2.0 * squared(squared(1.0 - s.gloss)) + 0.001);
-    vec3 shine = sun * highlight(dot(mirrored, uSunDirection), tightness);
+    float sunShine = saturate(dot(s.normal, uSunDirection) * 6.0) * sunLit * highlight(dot(mirrored, uSunDirection), tightness);
+    vec3 shine = uSunColor * sunShine;
 #endif
 
 #ifdef LIGHTS
