@@ -41,11 +41,14 @@ float noise(vec2 p) {
                mix(hash(cell + vec2(0.0, 1.0)), hash(cell + 1.0), f.x), f.y);
 }
 
-// The sky's light on a surface depends only on the way that it faces, so it is worked out at the corners unless a
-// pixel's normal can differ from theirs: on both sides of a face, or where the snippet sets its own.
+// What depends only on where a surface lies and the way that it faces (the sky's light, the sun's share, the point
+// on the light map) is worked out at the corners, unless a pixel's normal can differ from theirs: on both sides of a
+// face, or where the snippet sets its own.
 #if !defined(UNLIT) && !defined(TWO_SIDED) && !defined(OWN_NORMAL)
-#define SKY_LIGHT_AT_CORNERS
+#define LIT_AT_CORNERS
 #endif
+
+vec2 lightMapUv(vec2 ground) { return ground * uLightMapRect.xy + uLightMapRect.zw; }
 
 // The sky's light, in rgb, is brighter on the sun's side, which keeps shapes readable in the shade; in alpha, the share
 // of the sun's light that the face takes.
@@ -80,8 +83,9 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vFogColor;
-#ifdef SKY_LIGHT_AT_CORNERS
+#ifdef LIT_AT_CORNERS
 out vec4 vSkyAndSun;
+out vec2 vLightMapUv;
 #endif
 flat out vec4 vData;
 
@@ -93,14 +97,16 @@ void main() {
     vFromEye += uCameraRight * corner.x + uCameraUp * corner.y - normalize(vFromEye) * aData.x * 0.5;
 #endif
     vNormal = uNormalMatrix * aNormal;
-#ifdef SKY_LIGHT_AT_CORNERS
-    vSkyAndSun = skyAndSun(vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12));
-#endif
     vColor = vec4(toLinear(aColor.rgb), aColor.a) * uTint;
     vUv = aUv;
     vData = aData;
 #ifdef PLACED
     place(vFromEye, vColor, vUv, aData);
+#endif
+#ifdef LIT_AT_CORNERS
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
+    vSkyAndSun = skyAndSun(normal);
+    vLightMapUv = lightMapUv((vFromEye + uEye).xz + normal.xz * 0.4);
 #endif
     // The sky behind a corner: it changes slowly across a triangle, and shows only where the fog is thick, far off
     // where triangles are small. What is added over the scene takes no fog colour.
@@ -115,8 +121,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vFogColor;
-#ifdef SKY_LIGHT_AT_CORNERS
+#ifdef LIT_AT_CORNERS
 in vec4 vSkyAndSun;
+in vec2 vLightMapUv;
 #endif
 flat in vec4 vData;
 out vec4 oColor;
@@ -191,7 +198,7 @@ float sunVisibility(vec3 normal) {
 #endif
 }
 
-vec4 lightMapAt(vec2 ground) { return texture(uLightMap, ground * uLightMapRect.xy + uLightMapRect.zw); }
+vec4 lightMapAt(vec2 ground) { return texture(uLightMap, lightMapUv(ground)); }
 
 // A highlight with a long tail. `alignment` is the cosine between the mirrored view and the light.
 float highlight(float alignment, float tightness) {
@@ -199,11 +206,15 @@ float highlight(float alignment, float tightness) {
 }
 
 vec3 shade(Surface s, vec3 faceNormal) {
+#ifdef LIT_AT_CORNERS
+    vec4 map = texture(uLightMap, vLightMapUv);
+#else
     vec4 map = lightMapAt(s.position.xz + faceNormal.xz * 0.4);
+#endif
     float height = max(s.position.y, 0.0);
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
     float sunLit = sunVisibility(faceNormal);
-#ifdef SKY_LIGHT_AT_CORNERS
+#ifdef LIT_AT_CORNERS
     vec4 sky = vSkyAndSun;
 #else
     vec4 sky = skyAndSun(s.normal);
