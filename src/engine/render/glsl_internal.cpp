@@ -49,6 +49,7 @@ float noise(vec2 p) {
 #endif
 
 vec2 lightMapUv(vec2 ground) { return ground * uLightMapRect.xy + uLightMapRect.zw; }
+float lampFacing(vec3 normal) { return 0.7 + 0.3 * normal.y; }
 
 // The sky's light, in rgb, is brighter on the sun's side, which keeps shapes readable in the shade; in alpha, the share
 // of the sun's light that the face takes.
@@ -85,7 +86,7 @@ out vec2 vUv;
 out vec3 vFogColor;
 #ifdef LIT_AT_CORNERS
 out vec4 vSkyAndSun;
-out vec2 vLightMapUv;
+out vec3 vLightMapUv;  // z: how squarely the face takes the lamps' light from above.
 #endif
 flat out vec4 vData;
 
@@ -106,7 +107,7 @@ void main() {
 #ifdef LIT_AT_CORNERS
     vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
     vSkyAndSun = skyAndSun(normal);
-    vLightMapUv = lightMapUv((vFromEye + uEye).xz + normal.xz * 0.4);
+    vLightMapUv = vec3(lightMapUv((vFromEye + uEye).xz + normal.xz * 0.4), lampFacing(normal));
 #endif
     // The sky behind a corner: it changes slowly across a triangle, and shows only where the fog is thick, far off
     // where triangles are small. What is added over the scene takes no fog colour.
@@ -123,7 +124,7 @@ in vec2 vUv;
 in vec3 vFogColor;
 #ifdef LIT_AT_CORNERS
 in vec4 vSkyAndSun;
-in vec2 vLightMapUv;
+in vec3 vLightMapUv;
 #endif
 flat in vec4 vData;
 out vec4 oColor;
@@ -207,9 +208,11 @@ float highlight(float alignment, float tightness) {
 
 vec3 shade(Surface s, vec3 faceNormal) {
 #ifdef LIT_AT_CORNERS
-    vec4 map = texture(uLightMap, vLightMapUv);
+    vec4 map = texture(uLightMap, vLightMapUv.xy);
+    float underLamps = vLightMapUv.z;
 #else
     vec4 map = lightMapAt(s.position.xz + faceNormal.xz * 0.4);
+    float underLamps = lampFacing(s.normal);
 #endif
     float height = max(s.position.y, 0.0);
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
@@ -221,7 +224,7 @@ vec3 shade(Surface s, vec3 faceNormal) {
 #endif
     vec3 light = sky.rgb * openness + uSunColor * (sky.a * sunLit * (0.5 + 0.5 * openness));
 #ifdef LAMPS
-    light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * (0.7 + 0.3 * s.normal.y));
+    light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * underLamps);
 #endif
 
 #ifdef GLOSSY
