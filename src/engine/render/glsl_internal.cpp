@@ -41,22 +41,20 @@ float noise(vec2 p) {
                mix(hash(cell + vec2(0.0, 1.0)), hash(cell + 1.0), f.x), f.y);
 }
 
-// What depends only on where a surface lies and the way that it faces (the sky's light, the sun's share, the point
-// on the light map) is worked out at the corners, unless a pixel's normal can differ from theirs: on both sides of a
-// face, or where the snippet sets its own.
+// What depends only on where a surface lies and the way that it faces (the sky's light, the point on the light map,
+// how squarely it takes the lamps' light) is worked out at the corners, unless a pixel's normal can differ from
+// theirs: on both sides of a face, or where the snippet sets its own.
 #if !defined(UNLIT) && !defined(TWO_SIDED) && !defined(OWN_NORMAL)
 #define LIT_AT_CORNERS
 #endif
 
 vec2 lightMapUv(vec2 ground) { return ground * uLightMapRect.xy + uLightMapRect.zw; }
+// How squarely a face takes the lamps' light from above.
 float lampFacing(vec3 normal) { return 0.7 + 0.3 * normal.y; }
 
-// The sky's light, in rgb, is brighter on the sun's side, which keeps shapes readable in the shade; in alpha, the share
-// of the sun's light that the face takes.
-vec4 skyAndSun(vec3 normal) {
-    float facing = dot(normal, uSunDirection);
-    return vec4((uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * facing),
-                saturate(facing * 6.0) * (facing * 0.85 + 0.15));
+// The sky is brighter on the sun's side, which keeps shapes readable in the shade.
+vec3 skyLight(vec3 normal) {
+    return (uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * dot(normal, uSunDirection));
 }
 
 vec3 skyGradient(vec3 direction) {
@@ -85,8 +83,8 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vFogColor;
 #ifdef LIT_AT_CORNERS
-out vec4 vSkyAndSun;
-out vec3 vLightMapUv;  // z: how squarely the face takes the lamps' light from above.
+out vec3 vSkyLight;
+out vec3 vLightMapUv;  // And in z, the lamps' facing.
 #endif
 flat out vec4 vData;
 
@@ -106,7 +104,7 @@ void main() {
 #endif
 #ifdef LIT_AT_CORNERS
     vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
-    vSkyAndSun = skyAndSun(normal);
+    vSkyLight = skyLight(normal);
     vLightMapUv = vec3(lightMapUv((vFromEye + uEye).xz + normal.xz * 0.4), lampFacing(normal));
 #endif
     // The sky behind a corner: it changes slowly across a triangle, and shows only where the fog is thick, far off
@@ -123,7 +121,7 @@ in vec4 vColor;
 in vec2 vUv;
 in vec3 vFogColor;
 #ifdef LIT_AT_CORNERS
-in vec4 vSkyAndSun;
+in vec3 vSkyLight;
 in vec3 vLightMapUv;
 #endif
 flat in vec4 vData;
@@ -216,13 +214,15 @@ vec3 shade(Surface s, vec3 faceNormal) {
 #endif
     float height = max(s.position.y, 0.0);
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
-    float sunLit = sunVisibility(faceNormal);
 #ifdef LIT_AT_CORNERS
-    vec4 sky = vSkyAndSun;
+    vec3 sky = vSkyLight;
 #else
-    vec4 sky = skyAndSun(s.normal);
+    vec3 sky = skyLight(s.normal);
 #endif
-    vec3 light = sky.rgb * openness + uSunColor * (sky.a * sunLit * (0.5 + 0.5 * openness));
+    // The sun's share turns sharply at the edge of the shade, and so is taken at every pixel.
+    float facing = dot(s.normal, uSunDirection);
+    float sunLit = saturate(facing * 6.0) * sunVisibility(faceNormal);
+    vec3 light = sky * openness + uSunColor * (sunLit * (facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
 #ifdef LAMPS
     light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * underLamps);
 #endif
@@ -231,8 +231,7 @@ vec3 shade(Surface s, vec3 faceNormal) {
     float headOn = dot(s.normal, s.view);
     vec3 mirrored = 2.0 * headOn * s.normal - s.view;
     float tightness = 1.0 / (2.0 * squared(squared(1.0 - s.gloss)) + 0.001);
-    float sunShine = saturate(dot(s.normal, uSunDirection) * 6.0) * sunLit * highlight(dot(mirrored, uSunDirection), tightness);
-    vec3 shine = uSunColor * sunShine;
+    vec3 shine = uSunColor * (sunLit * highlight(dot(mirrored, uSunDirection), tightness));
 #endif
 
 #ifdef LIGHTS
