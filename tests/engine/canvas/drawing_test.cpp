@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr Color kHalfGreen{0.0f, 1.0f, 0.0f, 0.5f};
 
 class CanvasDrawingTest : public CanvasTest {
 protected:
@@ -57,6 +59,77 @@ TEST_F(CanvasDrawingTest, ShapesCoverWhatTheyShouldOnBlack) {
     };
     const Bitmap picture = render::CaptureFrame();
     for (const auto& [what, point, red] : probes) EXPECT_NEAR(At(picture, point).r, red, 0.03f) << what;
+}
+
+// A large shape's inside is drawn apart from its rim, by a cheaper program, and as early as nothing painted between
+// overlaps it.
+TEST(CanvasDrawList, AShapesInsideIsDrawnApartAndNoEarlierThanWhatItCovers) {
+    const auto sources = [](bool withDot) {
+        DrawList list;
+        const Painter painter(list, Mat4(1.0f));
+        painter.Box({{0, 0}, {200, 200}}, {.color = kRed, .radius = 30});
+        if (withDot) painter.Circle({250, 100}, 5, kBlack);
+        EXPECT_EQ(list.insides.size(), 1U) << "a dot is too small to be worth an inside of its own";
+        painter.Box({{230, 50}, {430, 250}}, {.color = kRed});
+        painter.Circle({600, 100}, 80, kRed);
+
+        std::vector<uint32_t> ordered;
+        const std::vector<DrawList::Draw> draws = list.Draws(ordered);
+        size_t count = list.indices.size();
+        for (const DrawList::Insides& insides : list.insides) count += insides.indices.size();
+        EXPECT_EQ(ordered.size(), count);
+        std::vector<DrawList::Source> drawn(draws.size());
+        std::ranges::transform(draws, drawn.begin(), [](const DrawList::Draw& draw) { return draw.material.source; });
+        return drawn;
+    };
+    using enum DrawList::Source;
+    EXPECT_THAT(sources(false), testing::ElementsAre(Fill, None));
+    // The second box covers the dot painted after the first box, and the circle overlaps neither.
+    EXPECT_THAT(sources(true), testing::ElementsAre(Fill, None, Fill, None));
+
+    // Within a rim is under nothing of it; over its edge is not.
+    for (const auto& [lower, insides] : {std::pair(50.0f, 1U), std::pair(5.0f, 2U)}) {
+        DrawList list;
+        const Painter painter(list, Mat4(1.0f));
+        painter.Box({{0, 0}, {200, 200}}, {.color = kRed, .radius = 30});
+        painter.Box({{lower, 50}, {150, 150}}, {.color = kBlack});
+        EXPECT_EQ(list.insides.size(), insides) << "from " << lower;
+    }
+}
+
+TEST_F(CanvasDrawingTest, AShapesInsideAndRimCoverItOnceAndInThePaintersOrder) {
+    SceneObject& shapes = root.AddChild("Shapes");
+    shapes.Add<UiRect>().Stretch();
+    shapes.Add<Drawing>([](const Painter& screen, const Rect& rect) {
+        const Painter painter = screen.Moved(rect.min);
+        painter.Box({{0, 0}, {800, 800}}, {.color = kRed, .radius = 100});
+        painter.Box({{50, 50}, {450, 450}}, {.color = kHalfGreen});
+        painter.Circle({600, 400}, 40, kHalfGreen);
+        painter.Box({{400, 200}, {1200, 1000}}, {.color = kBlue, .radius = 20, .borderWidth = 8, .borderColor = kRed});
+        painter.Circle({1600, 350}, 300, kHalfGreen);
+        painter.Box({{1250, 700}, {1900, 1050}}, {.color = kHalfGreen, .radius = 60});
+    });
+    const Bitmap picture = render::CaptureFrame();
+    EXPECT_NEAR(At(picture, {200, 600}).r, 1.0f, 0.01f);
+    EXPECT_NEAR(At(picture, {200, 200}).g, 0.5f, 0.01f) << "the box within the rim over its inside";
+    EXPECT_NEAR(At(picture, {200, 200}).r, 0.5f, 0.01f);
+    EXPECT_NEAR(At(picture, {600, 400}).b, 1.0f, 0.01f) << "the blue box over the dot painted before it";
+    EXPECT_NEAR(At(picture, {402, 600}).r, 1.0f, 0.01f) << "its border";
+    // Half green over black shows a hole or a pixel drawn twice, anywhere a pixel or more inside the shapes' edges.
+    const auto inside = [](Vec2 point) {
+        const Vec2 past = glm::abs(point - Vec2(1575, 875)) - Vec2(325, 175) + 60.0f;
+        return std::max(300.0f - Distance(point, Vec2(1600, 350)),
+                        60.0f - Length(glm::max(past, 0.0f)) - std::min(std::max(past.x, past.y), 0.0f));
+    };
+    int uneven = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Vec2 units = Vec2(x + 0.5f, y + 0.5f) / Canvas::ScreenScale();
+            if (inside(units) < 4.0f) continue;
+            if (std::abs(picture.Get(x, y).g - 0.5f) > 0.01f) ++uneven;
+        }
+    }
+    EXPECT_EQ(uneven, 0);
 }
 
 TEST_F(CanvasDrawingTest, AnEdgeTintFadesInFromEachEdgeUnderTheShapesAndWithItsGroup) {

@@ -69,7 +69,9 @@ float Cover(float depthInPixels) { return clamp(0.5 + depthInPixels, 0.0, 1.0); 
 
 void main() {
     vec2 uv = vLocalAndUv.zw;
-#if SOURCE == BLURRED_SCENE
+#if SOURCE == FILL
+    oColor = vColor;
+#elif SOURCE == BLURRED_SCENE
     // The copy is soft already, so two taps widen it without showing a double image.
     vec4 sum = textureLod(uTexture, uv + uBlur, 0.0) + textureLod(uTexture, uv - uBlur, 0.0);
     oColor = vColor * vec4(sum.rgb * 0.5, 1.0);
@@ -109,11 +111,11 @@ struct Variant {
 
     Variant(Source source, bool roundClip)
         : program("canvas", kVertexSource,
-                  fmt::format("#define GLYPHS {}\n#define PICTURE {}\n#define BLURRED_SCENE {}\n"
+                  fmt::format("#define GLYPHS {}\n#define PICTURE {}\n#define BLURRED_SCENE {}\n#define FILL {}\n"
                               "#define SOURCE {}\n#define ROUND_CLIP {:d}\n{}",
                               static_cast<int>(Source::Glyphs), static_cast<int>(Source::Picture),
-                              static_cast<int>(Source::BlurredScene), static_cast<int>(source), roundClip,
-                              kFragmentSource)) {}
+                              static_cast<int>(Source::BlurredScene), static_cast<int>(Source::Fill),
+                              static_cast<int>(source), roundClip, kFragmentSource)) {}
 };
 
 class CanvasRenderer {
@@ -188,7 +190,7 @@ private:
         GlyphAtlas::Shared().ClearIfFull();
         list.Clear();
         paint();
-        return !list.indices.empty();
+        return !list.IsEmpty();
     }
 
     void UploadNewGlyphs() {
@@ -207,18 +209,16 @@ private:
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
         glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices) * sizeof(UiVertex), list.vertices.data(),
                      GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices) * sizeof(uint32_t), list.indices.data(),
-                     GL_STREAM_DRAW);
+        const std::vector<DrawList::Draw> draws = list.Draws(ordered);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(ordered) * sizeof(uint32_t), ordered.data(), GL_STREAM_DRAW);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-        for (size_t i = 0; i < list.batches.size(); ++i) {
-            const DrawList::Batch& batch = list.batches[i];
-            const size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
-            if (clipped) Scissor(batch.clip.bounds);
-            Use(batch, toClip, clipped && batch.clip.radius > 0.0f);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        for (const DrawList::Draw& draw : draws) {
+            if (clipped) Scissor(draw.clip->bounds);
+            Use(draw.material, *draw.clip, toClip, clipped && draw.clip->radius > 0.0f);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)));
         }
         glBindVertexArray(0);
     }
@@ -230,22 +230,23 @@ private:
                   RoundToInt(std::max(bounds.max.y - bottom, 0.0f)));
     }
 
-    void Use(const DrawList::Batch& batch, const Mat4& toClip, bool roundClip) {
-        const Source source = batch.material.source;
+    void Use(const DrawList::Material& material, const ClipArea& area, const Mat4& toClip, bool roundClip) {
+        const Source source = material.source;
         if (source == Source::Glyphs) gl::BindTexture(0, atlas.Name());
-        if (source == Source::Picture) gl::BindTexture(0, batch.material.picture->GlName());
+        if (source == Source::Picture) gl::BindTexture(0, material.picture->GlName());
         if (source == Source::BlurredScene) gl::BindTexture(0, blurredScene);
 
         const Variant& variant = variants.try_emplace({source, roundClip}, source, roundClip).first->second;
-        const Vec4 clip(batch.clip.rounded.Center(), batch.clip.rounded.Size() * 0.5f);
+        const Vec4 clip(area.rounded.Center(), area.rounded.Size() * 0.5f);
         variant.program.Use();
         glUniformMatrix4fv(variant.toClip, 1, GL_FALSE, &toClip[0].x);
-        glUniform2fv(variant.blur, 1, &batch.material.blur.x);
+        glUniform2fv(variant.blur, 1, &material.blur.x);
         glUniform4fv(variant.clip, 1, &clip.x);
-        glUniform1f(variant.clipRadius, batch.clip.radius);
+        glUniform1f(variant.clipRadius, area.radius);
     }
 
     DrawList list;
+    std::vector<uint32_t> ordered;  ///< The list's indices in drawing order.
     std::map<std::pair<Source, bool>, Variant> variants;
     gl::VertexArray layout;
     gl::Buffer vertices;

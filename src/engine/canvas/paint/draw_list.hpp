@@ -37,7 +37,9 @@ struct UiVertex {
 
 /// One frame's triangles, in drawing order.
 struct DrawList {
-    enum class Source { None, Glyphs, Picture, BlurredScene };
+    /// Where a pixel's colour comes from. `Fill` is the inside of a shape, away from its edges, its border and its
+    /// cuts, where nothing but the colour is wanted: most of a large shape's pixels, at less than half the cost.
+    enum class Source { None, Glyphs, Picture, BlurredScene, Fill };
 
     struct Material {
         Source source = Source::None;
@@ -53,15 +55,66 @@ struct DrawList {
         size_t firstIndex = 0;  ///< It runs to the next batch's first.
     };
 
+    /// Insides of shapes, drawn before the index `at` of `indices`. Each is later in the painting than `at`, but
+    /// overlaps nothing painted between, so that it may be drawn that much earlier, in one draw with the others.
+    struct Insides {
+        ClipArea clip;
+        size_t at = 0;
+        std::vector<uint32_t> indices;
+    };
+
+    /// A run of indices to draw in one go, in the order of the list's draws.
+    struct Draw {
+        Material material;
+        const ClipArea* clip;
+        size_t firstIndex;
+        size_t count;
+    };
+
     float pixelSize = 1.0f;  ///< In the units of the vertices' positions.
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Insides> insides;
     render::EdgeTint edgeTint;  ///< The last one asked for.
+
+    /// A box in a shape's own units that it leaves unpainted, such as the middle of a rim.
+    struct Hole {
+        Rect box{Vec2(kInfinity), Vec2(-kInfinity)};  ///< None, unless given.
+        Vec2 origin;            ///< Where the shape's own units have theirs, in the vertices' units.
+        glm::mat2 toBox{0.0f};  ///< From there into the shape's own units.
+
+        /// Whether all of the rectangle, in the vertices' units, lies within it.
+        bool Holds(const Rect& rect) const;
+    };
 
     /// Goes on with the last batch if it can draw this too, else begins another. Returns the next vertex's index.
     uint32_t Begin(const Material& material, const ClipArea& clip);
+    uint32_t Begin(const Material& material, const ClipArea& clip, const Hole& hole);
+    /// For the inside of a shape within `bounds` (in the units of the vertices' positions): goes on with the last
+    /// insides if nothing painted since overlaps it, else begins others. Returns the next vertex's index; the
+    /// triangles go into `insides.back().indices`.
+    uint32_t BeginInside(const ClipArea& clip, const Rect& bounds);
     /// Corners in order around it.
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+    bool IsEmpty() const { return indices.empty() && insides.empty(); }
     void Clear();
+
+    /// Lays every index in drawing order into `ordered`, and says what to draw from it.
+    std::vector<Draw> Draws(std::vector<uint32_t>& ordered) const;
+
+private:
+    struct Painted {
+        Rect bounds;
+        Hole hole;
+    };
+
+    /// Where what was painted since the last insides began lies; nothing is kept while there are none.
+    std::vector<Painted> paintedSince;
+    size_t shapeFirstVertex = 0;  ///< Of the shape being painted, if it is not an inside.
+    Hole shapeHole;
+    Rect shapeClip;
+    bool inShape = false;
+
+    void EndShape();
 };

@@ -62,6 +62,35 @@ Vec2 CutsAt(Vec2 point, Vec2 size, const BoxStyle& style) {
     return {point.x, Cross2(Painter::Direction(style.fillAmount * 360.0f), point)};
 }
 
+/// The corners of a convex polygon that lies within a rounded box at least `reach` inside its edge, anticlockwise from
+/// the bottom left, as many at each of the box's corners; none where it would cover too few pixels to be worth its
+/// triangles.
+std::vector<Vec2> InsideOf(const Rect& box, float radius, float reach, float pixel) {
+    constexpr float kLeastPixels = 4096.0f;  // A polygon's triangles cost about as much as the pixels they spare.
+    const Vec2 half = box.Size() * 0.5f - reach;
+    if (half.x <= 0.0f || half.y <= 0.0f || 4.0f * half.x * half.y < kLeastPixels * Square(pixel)) return {};
+    // Inset by `reach`, a rounded box is one with a radius that much smaller; its arcs are cut by two chords each.
+    const float arc = std::max(radius - reach, 0.0f);
+    const int perCorner = arc > 0.0f ? 3 : 1;
+    std::vector<Vec2> corners;
+    for (size_t i = 0; i < kCorners.size(); ++i) {
+        const Vec2 middle = box.Center() + (kCorners[i] * 2.0f - 1.0f) * (half - arc);
+        for (int step = 0; step < perCorner; ++step) {
+            const float angle = (180.0f + 90.0f * static_cast<float>(i) + 45.0f * static_cast<float>(step)) * kDegToRad;
+            corners.push_back(middle + arc * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return corners;
+}
+
+/// The largest box about the middle of such a polygon that lies within it: the one whose corners are the middle ones of
+/// the polygon's corners at each of the box's, or with one at each, those corners.
+Rect HoleOf(std::span<const Vec2> inside) {
+    const size_t middle = inside.size() / kCorners.size() / 2;
+    const size_t opposite = inside.size() / 2 + middle;
+    return {glm::min(inside[middle], inside[opposite]), glm::max(inside[middle], inside[opposite])};
+}
+
 /// Cuts off one ear after another; the corners run anticlockwise.
 void Triangulate(std::span<const Vec2> corners, FunctionRef<void(uint32_t, uint32_t, uint32_t)> addTriangle) {
     std::vector<uint32_t> left(corners.size());
@@ -139,20 +168,65 @@ void Painter::Box(const Rect& rect, const BoxStyle& style) const {
                     .borderWidth = std::max(style.borderWidth, pixel),
                     .softness = style.softness,
                     .keepsEitherCut = IsRadial(style.fillMode) && style.fillAmount > 0.5f ? 1.0f : 0.0f};
-
-    const uint32_t first =
-        list->Begin({style.texture != nullptr ? Source::Picture : Source::None, style.texture}, clip);
-    for (const Vec2 corner : kCorners) {
-        const Vec2 point = PointIn(quad, corner);
+    const auto at = [&](Vec2 point) {
         const Vec2 share = (point - rect.min) / size;
         vertex.position = Place(point);
         vertex.local = point - shape.Center();
         vertex.uv = PointIn(style.uv, share);
         vertex.color = Shade(style.color * GradientAt(style.gradient, share));
         if (style.fillAmount < 1.0f) vertex.cuts = CutsAt(point - rect.Center(), size, style);
-        list->vertices.push_back(vertex);
+        return vertex;
+    };
+
+    // Where the shape's edge, its border and its softness are at least a pixel away, only its colour is wanted.
+    const float edgeReach = (hasBorder ? vertex.borderWidth : 0.0f) + margin + pixel;
+    const std::vector<Vec2> inside = style.texture == nullptr && style.fillAmount >= 1.0f && list->pixelSize == 1.0f
+                                         ? InsideOf(shape, radius, edgeReach, pixel)
+                                         : std::vector<Vec2>();
+    // A fill that does not show leaves a hole, with nothing drawn there.
+    const bool fills = !inside.empty() && Shows(style.color);
+    uint32_t firstInside = 0;
+    const auto addInside = [&] {
+        firstInside = static_cast<uint32_t>(list->vertices.size());
+        for (const Vec2 point : inside) list->vertices.push_back(at(point));
+    };
+    if (fills) {
+        Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const Vec2 point : inside) {
+            bounds = {glm::min(bounds.min, Vec2(Place(point))), glm::max(bounds.max, Vec2(Place(point)))};
+        }
+        list->BeginInside(clip, bounds);
+        addInside();
+        std::vector<uint32_t>& fill = list->insides.back().indices;
+        for (uint32_t i = 2; i < inside.size(); ++i)
+            fill.insert(fill.end(), {firstInside, firstInside + i - 1, firstInside + i});
     }
-    list->AddQuad(first, first + 1, first + 2, first + 3);
+
+    // The rim leaves a box in its middle where later insides lie under nothing of it.
+    DrawList::Hole hole;
+    const glm::mat2 toOutput{Vec2(matrix[0]), Vec2(matrix[1])};
+    if (!inside.empty() && glm::determinant(toOutput) != 0.0f) {
+        hole = {HoleOf(inside), Vec2(matrix[3]), glm::inverse(toOutput)};
+    }
+    uint32_t first =
+        list->Begin({style.texture != nullptr ? Source::Picture : Source::None, style.texture}, clip, hole);
+    if (!inside.empty() && !fills) {
+        addInside();
+        first = static_cast<uint32_t>(list->vertices.size());
+    }
+    for (const Vec2 corner : kCorners) list->vertices.push_back(at(PointIn(quad, corner)));
+    if (inside.empty()) return list->AddQuad(first, first + 1, first + 2, first + 3);
+
+    // The rim between the quad and the inside: from each of the quad's corners to the inside's corners that face it,
+    // and between two such corners to the quad's side.
+    const auto perCorner = static_cast<uint32_t>(inside.size() / kCorners.size());
+    for (uint32_t corner = 0; corner < kCorners.size(); ++corner) {
+        const uint32_t from = firstInside + corner * perCorner;
+        for (uint32_t i = 0; i + 1 < perCorner; ++i)
+            list->indices.insert(list->indices.end(), {first + corner, from + i, from + i + 1});
+        const uint32_t next = (corner + 1) % kCorners.size();
+        list->AddQuad(first + corner, first + next, firstInside + next * perCorner, from + perCorner - 1);
+    }
 }
 
 void Painter::Circle(Vec2 center, float radius, Color color, float softness) const {
