@@ -41,6 +41,22 @@ float noise(vec2 p) {
                mix(hash(cell + vec2(0.0, 1.0)), hash(cell + 1.0), f.x), f.y);
 }
 
+// What depends only on where a surface lies and the way that it faces (the sky's light, the point on the light map,
+// how squarely it takes the lamps' light) is worked out at the corners, unless a pixel's normal can differ from
+// theirs: on both sides of a face, or where the snippet sets its own.
+#if !defined(UNLIT) && !defined(TWO_SIDED) && !defined(OWN_NORMAL)
+#define LIT_AT_CORNERS
+#endif
+
+vec2 lightMapUv(vec2 ground) { return ground * uLightMapRect.xy + uLightMapRect.zw; }
+// How squarely a face takes the lamps' light from above.
+float lampFacing(vec3 normal) { return 0.7 + 0.3 * normal.y; }
+
+// The sky is brighter on the sun's side, which keeps shapes readable in the shade.
+vec3 skyLight(vec3 normal) {
+    return (uAmbientMiddle + uAmbientSpread * normal.y) * (1.0 + 0.25 * dot(normal, uSunDirection));
+}
+
 vec3 skyGradient(vec3 direction) {
     float height = max(direction.y, 0.0);
     float rise = 1.25 * height / (height + 0.25);
@@ -59,11 +75,17 @@ layout(location = 4) in vec4 aData;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTint;
+uniform vec3 uOutput;
 
 out vec3 vFromEye;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vFogColor;
+#ifdef LIT_AT_CORNERS
+out vec3 vSkyLight;
+out vec3 vLightMapUv;  // And in z, the lamps' facing.
+#endif
 flat out vec4 vData;
 
 void main() {
@@ -80,6 +102,14 @@ void main() {
 #ifdef PLACED
     place(vFromEye, vColor, vUv, aData);
 #endif
+#ifdef LIT_AT_CORNERS
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
+    vSkyLight = skyLight(normal);
+    vLightMapUv = vec3(lightMapUv((vFromEye + uEye).xz + normal.xz * 0.4), lampFacing(normal));
+#endif
+    // The sky behind a corner: it changes slowly across a triangle, and shows only where the fog is thick, far off
+    // where triangles are small. What is added over the scene takes no fog colour.
+    vFogColor = skyGradient(vFromEye * inversesqrt(dot(vFromEye, vFromEye) + 1e-12)) * (1.0 - uOutput.y);
     gl_Position = uViewProjection * vec4(vFromEye, 1.0);
 }
 )";
@@ -89,6 +119,11 @@ in vec3 vFromEye;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vFogColor;
+#ifdef LIT_AT_CORNERS
+in vec3 vSkyLight;
+in vec3 vLightMapUv;
+#endif
 flat in vec4 vData;
 out vec4 oColor;
 
@@ -162,7 +197,7 @@ float sunVisibility(vec3 normal) {
 #endif
 }
 
-vec4 lightMapAt(vec2 ground) { return texture(uLightMap, ground * uLightMapRect.xy + uLightMapRect.zw); }
+vec4 lightMapAt(vec2 ground) { return texture(uLightMap, lightMapUv(ground)); }
 
 // A highlight with a long tail. `alignment` is the cosine between the mirrored view and the light.
 float highlight(float alignment, float tightness) {
@@ -170,22 +205,33 @@ float highlight(float alignment, float tightness) {
 }
 
 vec3 shade(Surface s, vec3 faceNormal) {
+#ifdef LIT_AT_CORNERS
+    vec4 map = texture(uLightMap, vLightMapUv.xy);
+    float underLamps = vLightMapUv.z;
+#else
     vec4 map = lightMapAt(s.position.xz + faceNormal.xz * 0.4);
+    float underLamps = lampFacing(s.normal);
+#endif
     float height = max(s.position.y, 0.0);
     float openness = mix(map.a, 1.0, saturate(height * uDarkeningFalloff));
+#ifdef LIT_AT_CORNERS
+    vec3 sky = vSkyLight;
+#else
+    vec3 sky = skyLight(s.normal);
+#endif
+    // The sun's share turns sharply at the edge of the shade, and so is taken at every pixel.
     float facing = dot(s.normal, uSunDirection);
-    vec3 sun = uSunColor * (saturate(facing * 6.0) * sunVisibility(faceNormal));
-    // The sky is brighter on the sun's side, which keeps shapes readable in the shade.
-    vec3 light = (uAmbientMiddle + uAmbientSpread * s.normal.y) * (openness * (1.0 + 0.25 * facing)) + sun * ((facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
+    float sunLit = saturate(facing * 6.0) * sunVisibility(faceNormal);
+    vec3 light = sky * openness + uSunColor * (sunLit * (facing * 0.85 + 0.15) * (0.5 + 0.5 * openness));
 #ifdef LAMPS
-    light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * (0.7 + 0.3 * s.normal.y));
+    light += toLinear(map.rgb) * (uLampIntensity * saturate(1.0 - height * uLampFalloff) * underLamps);
 #endif
 
 #ifdef GLOSSY
     float headOn = dot(s.normal, s.view);
     vec3 mirrored = 2.0 * headOn * s.normal - s.view;
     float tightness = 1.0 / (2.0 * squared(squared(1.0 - s.gloss)) + 0.001);
-    vec3 shine = sun * highlight(dot(mirrored, uSunDirection), tightness);
+    vec3 shine = uSunColor * (sunLit * highlight(dot(mirrored, uSunDirection), tightness));
 #endif
 
 #ifdef LIGHTS
@@ -262,7 +308,7 @@ void main() {
 #endif
 
     float clearness = 1.0 - s.haze * (1.0 - squared(1.0 - saturate((s.distance - uFogStart) * uFogRate)));
-    color = mix(skyGradient(-s.view) * (1.0 - uOutput.y), color, clearness);
+    color = mix(vFogColor, color, clearness);
 
     float glow = saturate(0.3 * max(radiance.r, max(radiance.g, radiance.b)) - 0.3) * clearness;
 #ifdef BLENDED

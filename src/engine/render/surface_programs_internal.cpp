@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
 namespace render {
 namespace {
@@ -23,6 +24,12 @@ std::string FragmentSource(const Shader& shader, const std::string& defines) {
     // The compiler's line numbers then count from the start of the snippet.
     return defines + glsl::kCommon + glsl::kSurfaceHead + "#line 1\n" + shader.surface + "\n#line 1000\n" +
            glsl::kSurfaceMain;
+}
+
+/// Whether the snippet assigns to `s.normal` or to some of its components.
+bool SetsNormal(const Shader& shader) {
+    static const std::regex assigned(R"(s\.normal(\.[xyzrgbstpq]+)?\s*[-+*/]?=[^=])");
+    return std::regex_search(shader.surface, assigned);
 }
 
 /// Any value as the four floats of a uniform; zero when the material does not set it.
@@ -146,6 +153,7 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
     for (const auto& [on, name] : switches) {
         if (on) defines += fmt::format("#define {}\n", name);
     }
+    if (SetsNormal(shader)) defines += "#define OWN_NORMAL\n";
     try {
         entry->second.program = std::make_unique<SurfaceProgram>(shader, defines);
     } catch (const std::runtime_error& error) {

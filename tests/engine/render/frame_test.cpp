@@ -141,6 +141,26 @@ TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheMapsAndProgramsOfTheOldOnesButNotTh
     }
 }
 
+// The sky's light is worked out at a face's corners, but a snippet that bends the normal, or a face seen from behind,
+// must be lit as its own pixels face.
+TEST_F(FrameTest, TheSkyLightsAFaceAsItsPixelsFaceWhereASnippetOrTheBackTurnsThem) {
+    Environment& environment = render::CurrentEnvironment();
+    environment.ambientAbove = kGreen;
+    environment.ambientBelow = kRed;
+    AddTile({-5, 0, 0}, 4, Material::Matte(kWhite));
+    AddTile({5, 0, 0}, 4, Material::Create("Turned", MakeShader({"Turned", Shading::Matte, R"(
+void surface(inout Surface s) { s.normal.y = -s.normal.y; }
+)"})));
+    Material& twoSided = *Material::Matte(kWhite);
+    twoSided.twoSided = true;
+    AddTile({0, 0, 5}, 4, std::make_shared<Material>(twoSided)).GetTransform().SetEulerAngles({180, 0, 0});
+
+    // Seen from behind, the face that looks down shows its upper side.
+    for (const Vec3& upward : {Seen({-5, 0, 0}), Seen({0, 0, 5})}) EXPECT_GT(upward.y, upward.x + 0.2f);
+    const Vec3 downward = Seen({5, 0, 0});
+    EXPECT_GT(downward.x, downward.y + 0.2f);
+}
+
 TEST_F(FrameTest, LampPoolsAndSpotLightsFallWhereTheyArePut) {
     Environment& environment = render::CurrentEnvironment();
     environment.ambientAbove = environment.ambientBelow = kBlack;
