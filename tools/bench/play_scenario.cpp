@@ -34,7 +34,6 @@ struct Tally {
     double shadowTriangles = 0.0;
     double draws = 0.0;
     double lights = 0.0;
-    double movingShadowReads = 0.0;
     double programChanges = 0.0;
     int mostPrograms = 0;
     int compiledInFirstMinute = 0;
@@ -124,7 +123,6 @@ private:
         tally.shadowTriangles += stats.shadowTriangles;
         tally.draws += stats.draws;
         tally.lights += stats.lights;
-        tally.movingShadowReads += stats.movingShadowReads;
         tally.programChanges += stats.programChanges;
         tally.mostPrograms = std::max(tally.mostPrograms, stats.programs);
         ++tally.count;
@@ -168,7 +166,6 @@ void Play(DriverSettings settings, QualityLevel quality, std::string_view name, 
     report.Add("play_shadow_triangles_" + suffix, perFrame(&Tally::shadowTriangles));
     report.Add("play_draws_" + suffix, perFrame(&Tally::draws));
     report.Add("play_lights_" + suffix, perFrame(&Tally::lights));
-    report.Add("play_moving_shadow_reads_" + suffix, perFrame(&Tally::movingShadowReads));
     report.Add("play_program_changes_" + suffix, perFrame(&Tally::programChanges));
     report.Add("play_most_programs_" + suffix, tally.mostPrograms);
     report.Add("play_pursued_" + suffix, drive.Rammed() ? 1.0 : 0.0);

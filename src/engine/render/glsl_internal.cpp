@@ -168,8 +168,6 @@ uniform vec4 uMainTextureRect;
 // Three to a light: position and 1 / range^2; colour and cone scale; direction and cone offset.
 uniform vec4 uLights[3 * MAX_LIGHTS];
 uniform int uLightCount;
-// 1 where a moving caster's shadow can fall on the draw, 0 where none can.
-uniform int uMovingShadowReads;
 // x: 1 when alpha carries opacity, 0 when it carries glow; y: 1 for additive blending; z: the renderer's opacity.
 uniform vec3 uOutput;
 
@@ -194,14 +192,7 @@ float sunVisibility(vec3 normal) {
 #else
     float lit = texture(uStillShadow, still);
 #endif
-    float shade = (1.0 - lit) * insideMap(still.xy);
-    // Most draws lie where no moving caster's shadow falls. A loop is the one thing that the rasteriser skips when no
-    // pixel takes it, so the moving map's read is in one that such a draw runs no time.
-    int read = 0;
-    if (uMovingShadowReads > 0) do {
-        shade = max(shade, (1.0 - texture(uMovingShadow, moving)) * insideMap(moving.xy));
-        ++read;
-    } while (read < uMovingShadowReads);
+    float shade = max((1.0 - lit) * insideMap(still.xy), (1.0 - texture(uMovingShadow, moving)) * insideMap(moving.xy));
     return 1.0 - shade * uShadowStrength;
 #endif
 }

@@ -300,11 +300,6 @@ void ScenePass::DrawItems(std::span<const DrawItem> range, FrameStats& stats) {
         glUniform4fv(program->lights, kVectorsPerLight * lightCount, &chosen[0].place.x);
         glUniform1i(program->lightCount, kVectorsPerLight * lightCount);
         stats.lights += lightCount;
-        if (features.shadows != ShadowQuality::Off) {
-            const bool reached = shadows.MovingShadowsReach(item.bounds);
-            glUniform1i(program->movingShadowReads, reached ? 1 : 0);
-            stats.movingShadowReads += reached ? 1 : 0;
-        }
         Submit(item, stats);
     }
 }

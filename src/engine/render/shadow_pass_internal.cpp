@@ -20,7 +20,6 @@ constexpr float kLiftTexels = 0.9f;
 constexpr float kSpreadTexels = 0.55f;
 
 constexpr float kLeastCasterOpacity = 0.5f;
-constexpr float kShadeMargin = 0.5f;  // Metres around a moving caster's shadow in which its map is still read.
 
 Vec3 FocusOf(const Viewpoint& view, float lead) { return Flatten(view.eye + view.rotation * kForward * lead); }
 
@@ -83,8 +82,6 @@ void ShadowPass::Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRo
     moving.Aim(FocusOf(view, kMovingLead), kMovingRadius, toSun);
     GatherCasters(moving, view, layers, false);
     DrawCasters(moving, view.eye, stats);
-    movingShade.clear();
-    for (const DrawItem& item : casters) movingShade.push_back(AcrossTheRays(item.bounds));
 
     gl::BindTexture(kStillShadowUnit, still.target.Texture());
     gl::BindTexture(kMovingShadowUnit, moving.target.Texture());
@@ -92,23 +89,6 @@ void ShadowPass::Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRo
     uniforms.toSunSpace = glm::mat4_cast(toSun);
     uniforms.stillShadow = still.Uniforms(toSun, view.eye);
     uniforms.movingShadow = moving.Uniforms(toSun, view.eye);
-}
-
-Bounds ShadowPass::AcrossTheRays(const Bounds& bounds) const {
-    // The box's half size along the sun's axes, from its half size along the world's.
-    const glm::mat3 turn = glm::mat3_cast(toSun);
-    const Vec3 half = glm::abs(turn[0]) * (0.5f * bounds.Size().x) + glm::abs(turn[1]) * (0.5f * bounds.Size().y) +
-                      glm::abs(turn[2]) * (0.5f * bounds.Size().z);
-    // Its shadow runs on without end along the rays; room too for the filtered read and the step off the surface.
-    const Vec3 reach = Vec3(half.x, half.y, kInfinity) + Vec3(kShadeMargin, kShadeMargin, 0.0f);
-    const Vec3 middle = toSun * bounds.Center();
-    return {middle - reach, middle + reach};
-}
-
-bool ShadowPass::MovingShadowsReach(const Bounds& bounds) const {
-    if (movingShade.empty()) return false;
-    const Bounds across = AcrossTheRays(bounds);
-    return std::ranges::any_of(movingShade, [&](const Bounds& shade) { return shade.Overlaps(across); });
 }
 
 void ShadowPass::GatherCasters(const Map& map, const Viewpoint& view, LayerMask layers, bool isStatic) {

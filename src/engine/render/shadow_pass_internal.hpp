@@ -15,8 +15,6 @@ public:
     /// Brings the maps up to date, binds them, and fills in their uniforms.
     void Draw(const Viewpoint& view, LayerMask layers, const Quat& sunRotation, FrameUniforms& uniforms,
               FrameStats& stats);
-    /// Whether the shadow of a moving caster may fall within these bounds, in the world's axes.
-    bool MovingShadowsReach(const Bounds& bounds) const;
     /// Frees the maps, some 11 MB, until shadows are drawn again.
     void LetGo();
 
@@ -32,15 +30,11 @@ private:
         ShadowUniforms Uniforms(const Quat& toSun, const Vec3& eye) const;
     };
 
-    /// The bounds turned into the sun's axes, and stretched without end along its rays.
-    Bounds AcrossTheRays(const Bounds& bounds) const;
     void GatherCasters(const Map& map, const Viewpoint& view, LayerMask layers, bool isStatic);
     void DrawCasters(const Map& map, const Vec3& origin, FrameStats& stats);
 
     const DepthPainter& depth;
     DrawList casters;
-    /// Where the moving casters lie across the sun's rays: the boxes of their shadows, seen from the sun.
-    std::vector<Bounds> movingShade;
     Quat toSun;
     Map moving;
     Map still;

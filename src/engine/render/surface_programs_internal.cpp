@@ -56,7 +56,6 @@ SurfaceProgram::SurfaceProgram(const Shader& shader, const std::string& defines)
       normalMatrix(program.Uniform("uNormalMatrix")),
       lights(program.Uniform("uLights")),
       lightCount(program.Uniform("uLightCount")),
-      movingShadowReads(program.Uniform("uMovingShadowReads")),
       output(program.Uniform("uOutput")),
       tint(program.Uniform("uTint")),
       mainTextureRect(program.Uniform("uMainTextureRect")) {

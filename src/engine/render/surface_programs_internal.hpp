@@ -28,7 +28,7 @@ public:
     void Use(const Material& material) const;
 
     const gl::Program program;
-    const GLint model, normalMatrix, lights, lightCount, movingShadowReads, output;
+    const GLint model, normalMatrix, lights, lightCount, output;
 
 private:
     /// A uniform that the shader's own snippet declares.

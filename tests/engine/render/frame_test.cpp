@@ -112,24 +112,6 @@ TEST_F(FrameTest, AStaticShadowIsDrawnOnceYetFollowsItsCaster) {
     }
 }
 
-TEST_F(FrameTest, OnlyTheDrawsThatAMovingCastersShadowCanReachReadItsMap) {
-    Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
-    sun.GetTransform().SetEulerAngles({45, 90, 0});
-    AddTile({}, 60, Material::Matte()).castShadows = false;
-    // Beside the sun's rays through the roof, so that nothing it casts can reach it.
-    AddTile({-8, 0.05f, -8}, 2, Material::Matte()).castShadows = false;
-    MeshRenderer& roof = AddTile({0, 6, 0}, 3, Material::Matte());
-    const auto isShaded = [&](const Vec3& ground) { return Seen(ground).x < Seen({-8, 0, 0}).x - 0.15f; };
-
-    for (const bool isStatic : {false, true}) {
-        roof.isStatic = isStatic;
-        EXPECT_TRUE(isShaded({6, 0, 0}));
-        EXPECT_FALSE(isShaded({-8, 0, -8}));
-        // The ground under its shadow and the roof itself; a still caster is in the still map alone.
-        EXPECT_EQ(render::LastFrameStats().movingShadowReads, isStatic ? 0 : 2);
-    }
-}
-
 TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheMapsAndProgramsOfTheOldOnesButNotThoseOfACameraWithATarget) {
     Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
     sun.GetTransform().SetEulerAngles({45, 90, 0});
