@@ -106,7 +106,8 @@ Vec2 Window::PixelsPerPoint() const {
 void Window::Present() const {
     if (!hidden) return SDL_GL_SwapWindow(window);
 
-    // As with a real swap, this frame may still be drawing while the next is prepared, but no more than that.
+    // This frame may still be drawing while the next is prepared, but no more than that. A software driver's swap in a
+    // window waits for every pixel of the frame instead, so there the next frame begins with the rasteriser idle.
     GLsync previous = static_cast<GLsync>(std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
     glFlush();
     if (!previous) return;
