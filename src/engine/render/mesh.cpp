@@ -4,6 +4,7 @@
 #include "engine/render/gl_internal.hpp"
 #include "engine/render/mesh_builder.hpp"
 
+#include <glm/gtc/packing.hpp>
 #include <glm/packing.hpp>
 
 #include <algorithm>
@@ -12,9 +13,10 @@
 
 namespace {
 
+/// 36 bytes: the normal in ten bits a component, which turns it by a tenth of a degree at most.
 struct PackedVertex {
     Vec3 position;
-    std::uint32_t normalXy, normalZ;
+    std::uint32_t normal;
     Rgba8 color;
     Vec2 uv;
     std::uint32_t dataXy, dataZw;
@@ -22,8 +24,7 @@ struct PackedVertex {
 
 PackedVertex Pack(const MeshBuilder::Vertex& vertex) {
     return {vertex.position,
-            glm::packSnorm2x16({vertex.normal.x, vertex.normal.y}),
-            glm::packSnorm2x16({vertex.normal.z, 0.0f}),
+            glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0.0f)),
             ToRgba8(vertex.color),
             vertex.uv,
             glm::packHalf2x16({vertex.data.x, vertex.data.y}),
@@ -97,7 +98,7 @@ struct Mesh::Storage {
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
         }
         DescribeAttribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
-        DescribeAttribute(1, 4, GL_SHORT, true, offsetof(PackedVertex, normalXy));
+        DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal));
         DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
         DescribeAttribute(3, 2, GL_FLOAT, false, offsetof(PackedVertex, uv));
         DescribeAttribute(4, 4, GL_HALF_FLOAT, false, offsetof(PackedVertex, dataXy));

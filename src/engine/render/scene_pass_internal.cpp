@@ -312,9 +312,9 @@ void ScenePass::WarmUp() {
     }
     // Behind the eye, so that nothing of it is drawn; the driver compiles for a draw all the same.
     const Mat4 behind = Compose(view.eye - view.rotation * kForward * 10.0f, view.rotation);
-    // By night the cars' lamps soon reach nearly everything, and the program with lights serves every draw.
-    SceneFeatures lit = features;
-    lit.lights = features.lamps;
+    // Drawn as one that no light reaches: by night that is the program with lights all the same.
+    SceneFeatures unlit = features;
+    unlit.lights = false;
 
     std::set<DrawKind> seen;
     std::set<const Shader*> shaders;
@@ -337,7 +337,7 @@ void ScenePass::WarmUp() {
     });
     // What the scenes that went used goes first, and the new programs are compiled into the room it leaves.
     programs.KeepOnly(shaders);
-    for (const DrawItem& item : warmUps) programs.For(*item.material, lit);
+    for (const DrawItem& item : warmUps) programs.For(*item.material, unlit);
     // The driver's own compiles, at the draws, need none of what the shader compiler holds.
     gl::ReleaseCompiler();
     FrameStats unseen;

@@ -122,6 +122,9 @@ void SurfaceProgram::Use(const Material& material) const {
 const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatures scene) {
     const Shader& shader = *material.shader;
     if (shader.shading == Shading::Unlit) scene = {};
+    // By night the cars' lamps soon reach nearly everything, and the program with lights serves every draw: so it is
+    // the one compiled, at the first draw, rather than one without them first and then the other.
+    if (scene.lamps) scene.lights = true;
     const std::pair<bool, const char*> switches[] = {
         {shader.shading == Shading::Unlit, "UNLIT"},
         {shader.shading == Shading::Glossy, "GLOSSY"},

@@ -214,6 +214,28 @@ TEST_F(FrameTest, ADrawThatNoLightReachesSharesTheProgramOfOneThatALightDoes) {
     EXPECT_EQ(render::LastFrameStats().programs, programs) << "the program with lights takes the other's place";
 }
 
+// By night the program with lights is the one compiled, also where it is first met outside a warm-up (after a change
+// of quality), so that the first light to reach the surface compiles nothing more.
+TEST_F(FrameTest, ByNightASurfaceIsCompiledOnceWithLightsThoughNoneReachesItYet) {
+    Environment& environment = render::CurrentEnvironment();
+    environment.ambientAbove = environment.ambientBelow = kBlack;
+    environment.lightMap = LightMapPainter({-20, -10}, {40, 20}, 2.0f).Build(1.0f);  // The lamps are lit.
+    render::Quality() = RenderQuality::Ultra();
+    AddTile({-8, 0, 0}, 4, Material::Matte());
+    Seen({});
+    render::Quality() = RenderQuality::Low();
+    const Vec3 unreached = Seen({-8, 0, 0});
+    ASSERT_EQ(render::LastFrameStats().programs, 1);
+
+    Light& spot = Spawn<Light>([](Light& light) { light.type = Light::Type::Spot; });
+    spot.color = kBlue;
+    spot.range = 4.0f;
+    spot.GetTransform().SetPose({-8, 3, 0}, FromEuler(90, 0, 0));
+    EXPECT_GT(Seen({-8, 0, 0}).z, unreached.z + 0.3f);
+    EXPECT_EQ(render::LastFrameStats().compiled, 0);
+    EXPECT_EQ(render::LastFrameStats().programs, 1);
+}
+
 // Every pixel of a draw pays for each light that it takes, so a light goes only to the draws that it can reach: not to
 // those in a spot light's box but beside its cone, nor to those in a point light's box but out of its range.
 TEST_F(FrameTest, OnlyTheDrawsThatALightCanReachTakeIt) {
