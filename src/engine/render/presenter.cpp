@@ -1,8 +1,7 @@
+#include "engine/core/log.hpp"
 #include "engine/render/presenter_internal.hpp"
 
 #include <SDL.h>
-
-#include "engine/core/log.hpp"
 
 #include <limits>
 
@@ -33,8 +32,7 @@ std::unique_ptr<Presenter> Presenter::Start(SDL_Window* window, void* drawing) {
     return nullptr;
 }
 
-Presenter::Presenter(SDL_Window* window, void* context)
-    : window(window), context(context), thread([this] { Run(); }) {}
+Presenter::Presenter(SDL_Window* window, void* context) : window(window), context(context), thread([this] { Run(); }) {}
 
 Presenter::~Presenter() {
     {

@@ -64,8 +64,8 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     Startup startup = Startup::Waiting;
-    std::deque<Frame> handedOver;          ///< In order; the front one is being shown.
-    std::array<bool, 3> inUse{};           ///< Handed over and not yet copied into the window.
+    std::deque<Frame> handedOver;  ///< In order; the front one is being shown.
+    std::array<bool, 3> inUse{};   ///< Handed over and not yet copied into the window.
     bool stopping = false;
 
     std::thread thread;  ///< Last, so that it is started once all above is made.
