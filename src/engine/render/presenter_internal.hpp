@@ -57,9 +57,12 @@ private:
     SDL_Window* window;
     void* context;  ///< The presenter's own, current only on its thread.
 
-    std::array<gl::Target, 3> pictures;  ///< Drawn and resized by the main thread alone, while not in use.
-    int drawing = -1;                    ///< The picture that the main thread draws into, if any.
-    int next = 0;                        ///< The picture that the main thread takes next.
+    /// Drawn and resized by the main thread alone, while not in use.
+    std::array<gl::Target, 3> pictures{gl::Target(gl::Target::Layout::WindowColor),
+                                       gl::Target(gl::Target::Layout::WindowColor),
+                                       gl::Target(gl::Target::Layout::WindowColor)};
+    int drawing = -1;  ///< The picture that the main thread draws into, if any.
+    int next = 0;      ///< The picture that the main thread takes next.
 
     std::mutex mutex;
     std::condition_variable changed;
