@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,8 +64,9 @@ private:
 class WindowTest : public EngineTest {
 protected:
     void OpenWindow() {
-        ASSERT_FALSE(screenServer.display.empty()) << "no Xvfb; scripts/setup installs it";
-        setenv("DISPLAY", screenServer.display.c_str(), 1);
+        screenServer.emplace();
+        ASSERT_FALSE(screenServer->display.empty()) << "no Xvfb; scripts/setup installs it";
+        setenv("DISPLAY", screenServer->display.c_str(), 1);
         window = std::make_unique<Window>(WindowOptions{.title = "Test", .width = 640, .height = 360});
     }
 
@@ -112,11 +114,13 @@ protected:
         }
     }
 
-    VirtualScreen screenServer;
+    void ShowThroughAResizeAndNewContexts();
+
+    std::optional<VirtualScreen> screenServer;
     std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, TheWindowShowsTheLastFrameDrawnAfterAResizeAndANewContext) {
+void WindowTest::ShowThroughAResizeAndNewContexts() {
     OpenWindow();
     Camera& eye = Eye(kBlue);
     ExpectShown(Show(eye, kRed), 0, "at the start");
@@ -137,6 +141,18 @@ TEST_F(WindowTest, TheWindowShowsTheLastFrameDrawnAfterAResizeAndANewContext) {
     Restart();
     ExpectShown(Show(Eye(kBlue), kRed), 0, "in the next run");
     EXPECT_FALSE(Logged("presented on the main thread"));
+}
+
+TEST_F(WindowTest, TheWindowShowsTheLastFrameDrawnAfterAResizeAndANewContext) {
+    // A real window's own libraries (the bus, SDL's and the GL driver's) leak at exit under the sanitizers, so the
+    // window is opened in a process of its own, which ends without their leak check.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ShowThroughAResizeAndNewContexts();
+            std::_Exit(HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
