@@ -27,8 +27,8 @@ std::unique_ptr<Presenter> Presenter::Start(SDL_Window* window, void* drawing) {
     std::unique_lock lock(presenter->mutex);
     presenter->changed.wait(lock, [&] { return presenter->startup != Startup::Waiting; });
     if (presenter->startup == Startup::Running) return presenter;
+    Log::Warning("Frames are presented on the main thread: the second context cannot be used ({})", presenter->failure);
     lock.unlock();
-    Log::Warning("Frames are presented on the main thread: the second context cannot be used ({})", SDL_GetError());
     return nullptr;
 }
 
@@ -78,6 +78,8 @@ void Presenter::Run() {
     {
         const std::lock_guard lock(mutex);
         startup = current ? Startup::Running : Startup::Failed;
+        // SDL keeps its errors for each thread.
+        if (!current) failure = SDL_GetError();
     }
     changed.notify_all();
     if (!current) return;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 struct SDL_Window;
@@ -67,6 +68,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     Startup startup = Startup::Waiting;
+    std::string failure;           ///< Why the presenter's context could not be made current.
     std::deque<Frame> handedOver;  ///< In order; the front one is being shown.
     std::array<bool, 3> inUse{};   ///< Handed over and not yet copied into the window.
     bool stopping = false;

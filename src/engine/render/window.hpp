@@ -47,7 +47,8 @@ public:
     /// the pictures that the window's presenter shows from a thread of its own, or 0, the window's own framebuffer,
     /// where there is none. Starts the presenter if it is stopped, and waits while all its pictures are in use.
     unsigned FrameOutput(int width, int height);
-    /// Shows what `render::DrawFrame` drew. This frame may still be drawing while the next is prepared, but no more.
+    /// Shows what `render::DrawFrame` drew. In a hidden window, or through the presenter, this frame may still be
+    /// drawing while the next is prepared, but no more than that.
     void Present();
     /// Shows every frame handed over and ends the presenter's thread and context, which start again at the next frame.
     /// Until then the window's own framebuffer is the main thread's alone.
