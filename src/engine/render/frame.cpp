@@ -51,7 +51,11 @@ public:
     explicit Pipeline(List<Ref<Scene>> warmedFor) : warmedFor(std::move(warmedFor)), warmedUp(true) {}
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
-    ~Pipeline() { gl::UnbindAll(); }
+    ~Pipeline() {
+        // Unbinding draws into the window's own framebuffer, which is the presenter's while it runs.
+        if (gl::HasContext()) Window::Current().StopPresenting();
+        gl::UnbindAll();
+    }
 
     const List<Ref<Scene>>& WarmedFor() const { return warmedFor; }
 
@@ -62,7 +66,6 @@ public:
         const Vec2 scaled = glm::max(screen::Size() * Quality().renderScale, 1.0f);
         gl::ResetState();
         scene.Resize(TruncateToInt(scaled.x), TruncateToInt(scaled.y));
-        if (Window::Current().IsHidden()) hiddenScreen.Resize(width, height);
 
         *lastStats = {};
         WarmUpAfterLoads();
@@ -72,7 +75,9 @@ public:
         // What the overlay can do before the scene is finished, it does while the scene is being filled in.
         glFlush();
         const EdgeTint tint = Overlay().prepare ? Overlay().prepare() : EdgeTint{};
-        post.Draw(scene, Output(), width, height, tint);
+        // As late as can be, since a window's presenter may first have to finish showing the picture taken.
+        output = TakeOutput(width, height);
+        post.Draw(scene, output, width, height, tint);
         BindOutput();
         if (Overlay().paint) PaintOverlay(width, height);
         lastStats->programChanges = static_cast<int>(gl::ProgramChanges() - changesBefore);
@@ -130,11 +135,16 @@ private:
         scenePass.EndFrame(*lastStats);
     }
 
-    GLuint Output() const { return Window::Current().IsHidden() ? hiddenScreen.Framebuffer() : 0; }
+    GLuint TakeOutput(int width, int height) {
+        Window& window = Window::Current();
+        if (!window.IsHidden()) return window.FrameOutput(width, height);
+        hiddenScreen.Resize(width, height);
+        return hiddenScreen.Framebuffer();
+    }
 
     void BindOutput() const {
         gl::ResetState();
-        glBindFramebuffer(GL_FRAMEBUFFER, Output());
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
         glViewport(0, 0, screen::Width(), screen::Height());
     }
 
@@ -144,6 +154,7 @@ private:
     PostPass post;
     gl::Target scene{gl::Target::Layout::ColorAndDepth};
     gl::Target hiddenScreen;
+    GLuint output = 0;  ///< What this frame's finished picture is drawn into.
 };
 
 /// A software driver cleans up after a flush of drawing only when it next reuses the memory that the flush was binned

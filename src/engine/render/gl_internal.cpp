@@ -1,5 +1,6 @@
 #include "engine/render/gl_internal.hpp"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #ifdef __GLIBC__
@@ -169,6 +170,20 @@ void BindTexture(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+namespace {
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension && name == extension) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Target::Resize(int newWidth, int newHeight) {
     if (newWidth == width && newHeight == height) return;
     width = newWidth;
@@ -177,6 +192,16 @@ void Target::Resize(int newWidth, int newHeight) {
     const bool isShadow = layout == Layout::ShadowDepth;
     texture = TextureName();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
+    // A graphics processor gains nothing by the window's order, and keeps the usual one.
+    if (layout == Layout::WindowColor && RastersInSoftware() && HasExtension("GL_EXT_texture_format_BGRA8888")) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(GL_LINEAR);
+        Attach();
+        // The extension lets a driver refuse to draw into such a picture.
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        texture = TextureName();
+        glBindTexture(GL_TEXTURE_2D, texture.Name());
+    }
     glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, width, height);
     SetSampling(GL_LINEAR);
     if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

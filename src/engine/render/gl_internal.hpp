@@ -107,7 +107,10 @@ void BindTexture(int unit, GLuint texture);
 /// Something to draw into, whose picture can then be sampled.
 class Target {
 public:
-    enum class Layout { Color, ColorAndDepth, ShadowDepth };
+    /// `WindowColor` keeps the texels in the window's order of channels (blue first) where the driver has it: a
+    /// software rasteriser copies such a picture to the window, or scales it up into one, by a path of its own at
+    /// half the cost.
+    enum class Layout { Color, ColorAndDepth, ShadowDepth, WindowColor };
 
     explicit Target(Layout layout = Layout::Color) : layout(layout) {}
 

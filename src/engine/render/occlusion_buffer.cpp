@@ -1,5 +1,7 @@
 #include "engine/render/occlusion_buffer.hpp"
 
+#include <array>
+
 namespace {
 
 constexpr float kNearest = 0.05f;  // Metres ahead, short of which a point cannot be projected.
@@ -28,16 +30,30 @@ void OcclusionBuffer::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     const float volume = Dot(a, Cross(b, c));
     const bool facesUs = volume < -1e-3f;
     if (!facesUs || std::max({a.z, b.z, c.z}) < kNearest) return;
+
+    // The picture's rows and columns that its part beyond the nearest distance covers. Walls ahead of the eye but
+    // beside the view would give only empty rows: in the city, some three in ten of those that face it.
+    Vec2 low(kInfinity);
+    Vec2 high(-kInfinity);
+    const std::array corners{a, b, c};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3& from = corners[i];
+        const Vec3& to = corners[(i + 1) % corners.size()];
+        const auto take = [&](const Vec3& point) {
+            low = glm::min(low, Vec2(point) / point.z);
+            high = glm::max(high, Vec2(point) / point.z);
+        };
+        if (from.z >= kNearest) take(from);
+        if ((from.z < kNearest) != (to.z < kNearest)) take(glm::mix(from, to, (kNearest - from.z) / (to.z - from.z)));
+    }
+    constexpr float kBeside = 0.5f;  // Pixels; more than the seams' overlap below.
+    if (high.x < -kBeside || low.x > kColumns - 1 + kBeside) return;
+    const int firstRow = std::max(CeilToInt(low.y), 0);
+    const int lastRow = std::min(FloorToInt(high.y), kRows - 1);
+    if (firstRow > lastRow) return;
+
     const Vec3 edges[] = {Cross(b, c) / volume, Cross(c, a) / volume, Cross(a, b) / volume};
     const Vec3 plane = edges[0] + edges[1] + edges[2];
-
-    int firstRow = 0;
-    int lastRow = kRows - 1;
-    if (std::min({a.z, b.z, c.z}) > kNearest) {
-        const auto [low, high] = std::minmax({a.y / a.z, b.y / b.z, c.y / c.z});
-        firstRow = std::max(firstRow, CeilToInt(low));
-        lastRow = std::min(lastRow, FloorToInt(high));
-    }
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto y = static_cast<float>(row);
         float left = 0.0f;

@@ -17,6 +17,10 @@ constexpr float kLightFadeStart = 55.0f;  // Metres from the camera.
 constexpr float kLightFadeEnd = 80.0f;
 constexpr float kGroundDelay = 12.0f;    // Metres: the ground is drawn after what stands on it nearby.
 constexpr float kFarthestWall = 200.0f;  // Metres.
+// The scene's share of the screen's size below which the depth of large walls is not drawn first. What it spares is
+// pixels, and its triangles cost the main thread as much at any size: in the night drive at Low, drawing it took more
+// of the main thread and no less of all threads than the pixels that it spared.
+constexpr float kLeastScaleForDepthFirst = 0.75f;
 
 constexpr double kShaderTimePeriod = 3600.0;  // Seconds; keeps the time exact enough in a float.
 
@@ -155,7 +159,9 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
         BeginPicture(camera, {screenTarget.Width(), screenTarget.Height()});
     }
     occluders.clear();
-    std::ranges::copy_if(items, std::back_inserter(occluders), IsOccluder);
+    if (toTexture || Quality().renderScale >= kLeastScaleForDepthFirst) {
+        std::ranges::copy_if(items, std::back_inserter(occluders), IsOccluder);
+    }
     depth.Draw(occluders, uniforms.viewProjection, view.eye, stats);
     BindEnvironment(uniforms);
     if (!toTexture && std::exchange(warmUpPending, false)) WarmUp();

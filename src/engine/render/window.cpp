@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/render/gl_internal.hpp"
+#include "engine/render/presenter_internal.hpp"
 #include "engine/render/screen.hpp"
 
 #include <string_view>
@@ -103,11 +104,21 @@ Vec2 Window::PixelsPerPoint() const {
     return hidden ? Vec2(1.0f) : screen::Size() / Vec2(glm::max(points, 1));
 }
 
-void Window::Present() const {
+unsigned Window::FrameOutput(int width, int height) {
+    if (hidden || presentsHere) return 0;
+    if (!presenter) {
+        presenter = render::Presenter::Start(window, context);
+        presentsHere = !presenter;
+        if (presentsHere) return 0;
+    }
+    return presenter->Target(width, height);
+}
+
+void Window::Present() {
+    if (presenter) return presenter->HandOver();
     if (!hidden) return SDL_GL_SwapWindow(window);
 
-    // This frame may still be drawing while the next is prepared, but no more than that. A software driver's swap in a
-    // window waits for every pixel of the frame instead, so there the next frame begins with the rasteriser idle.
+    // A software driver's swap in a window waits for every pixel of the frame, as the presenter's does on its thread.
     GLsync previous = static_cast<GLsync>(std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
     glFlush();
     if (!previous) return;
@@ -115,7 +126,10 @@ void Window::Present() const {
     glDeleteSync(previous);
 }
 
+void Window::StopPresenting() { presenter.reset(); }
+
 void Window::RenewContext() {
+    StopPresenting();
     if (lastFrame) glDeleteSync(static_cast<GLsync>(std::exchange(lastFrame, nullptr)));
     glFinish();
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
@@ -135,6 +149,7 @@ void Window::Fail(const std::string& reason) {
 }
 
 void Window::Close() {
+    StopPresenting();
     current = nullptr;
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);

@@ -2,10 +2,15 @@
 
 #include "engine/core/math.hpp"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 struct SDL_Window;
+
+namespace render {
+class Presenter;
+}
 
 /// No display, or no OpenGL ES 3. The message is one line fit for the player.
 class GraphicsError final : public std::runtime_error {
@@ -38,8 +43,16 @@ public:
     void UpdateScreenSize() const;
     /// Pixels per unit of the mouse's coordinates: above 1 on a high-DPI display.
     Vec2 PixelsPerPoint() const;
-    /// Shows what `render::DrawFrame` drew.
-    void Present() const;
+    /// Where `render::DrawFrame` draws the finished picture of a window that is not hidden, `width` by `height`: one of
+    /// the pictures that the window's presenter shows from a thread of its own, or 0, the window's own framebuffer,
+    /// where there is none. Starts the presenter if it is stopped, and waits while all its pictures are in use.
+    unsigned FrameOutput(int width, int height);
+    /// Shows what `render::DrawFrame` drew. In a hidden window, or through the presenter, this frame may still be
+    /// drawing while the next is prepared, but no more than that.
+    void Present();
+    /// Shows every frame handed over and ends the presenter's thread and context, which start again at the next frame.
+    /// Until then the window's own framebuffer is the main thread's alone.
+    void StopPresenting();
     /// Puts a new context in place of the old, sharing its buffers, textures and programs, so that all the driver kept
     /// for the old one goes with it. Vertex arrays and framebuffers are made again at their next use.
     void RenewContext();
@@ -50,6 +63,8 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    mutable void* lastFrame = nullptr;  ///< A hidden window's fence.
+    void* lastFrame = nullptr;  ///< A hidden window's fence.
     bool hidden;
+    std::unique_ptr<render::Presenter> presenter;
+    bool presentsHere = false;  ///< No presenter could be started: the main thread swaps.
 };

@@ -76,6 +76,7 @@ TEST_F(CameraTest, WallsHideOnlyWhatIsWhollyBehindThem) {
     } cases[] = {
         {"behind the left house", {-15, 0, 30}, true},
         {"behind the long house", {20, 0, 30}, true},
+        {"high up behind the long house", {20, 8, 30}, true},
         {"down the street", {0, 0, 60}, false},
         {"peeping round the corner", {-5.5f, 0, 50}, false},
         {"in front of the house", {-5, 0, 7}, false},

@@ -151,7 +151,7 @@ TEST_F(FrameTest, TheSkyLightsAFaceAsItsPixelsFaceWhereASnippetOrTheBackTurnsThe
     AddTile({5, 0, 0}, 4, Material::Create("Turned", MakeShader({"Turned", Shading::Matte, R"(
 void surface(inout Surface s) { s.normal.y = -s.normal.y; }
 )"})));
-    Material& twoSided = *Material::Matte(kWhite);
+    Material twoSided = *Material::Matte(kWhite);
     twoSided.twoSided = true;
     AddTile({0, 0, 5}, 4, std::make_shared<Material>(twoSided)).GetTransform().SetEulerAngles({180, 0, 0});
 

@@ -26,6 +26,18 @@ void DrawEdge(Site& site, Vec2 left, Vec2 right) {
     site.light.Darken(glm::min(left, right), glm::max(left, right), 2.6f, 0.5f);
 }
 
+/// The walls of a box beyond the limits that an eye near them can see: none that faces away from them all.
+int WallsSeen(Rect limits, const Rect& base) {
+    constexpr float kEyeBeyondLimits = 10.0f;  // Metres: a camera behind a car at the railings.
+    limits = Grown(limits, kEyeBeyondLimits);
+    int walls = box_faces::kWalls;
+    if (base.min.x > limits.max.x) walls &= ~box_faces::kRight;
+    if (base.max.x < limits.min.x) walls &= ~box_faces::kLeft;
+    if (base.min.y > limits.max.y) walls &= ~box_faces::kFront;
+    if (base.max.y < limits.min.y) walls &= ~box_faces::kBack;
+    return walls;
+}
+
 /// Towers scattered over an area, each as a plain box.
 void DrawSkyline(Site& site, const Rect& area, int count, float tallest, float shown) {
     MeshBuilder& mesh = site.backdrop.Near({});
@@ -34,8 +46,11 @@ void DrawSkyline(Site& site, const Rect& area, int count, float tallest, float s
         const float height = tallest * (0.25f + 0.75f * Square(site.rng.Value()));
         const Rect base = Grown({place, place}, site.rng.Range(11.0f, 20.0f));
         Brush(mesh, Surface::Skyline, site.Pick(kFarWalls), {shown, 1.0f, site.rng.Range(0, 200), 0.0f});
-        Stand(mesh, base, kSeaLevel, height, box_faces::kWalls);
-        if (height > tallest / 2.0f) Stand(mesh, Grown(base, -5.0f), height, height * 1.15f, box_faces::kWalls);
+        Stand(mesh, base, kSeaLevel, height, WallsSeen(site.layout.limits, base));
+        if (height > tallest / 2.0f) {
+            const Rect top = Grown(base, -5.0f);
+            Stand(mesh, top, height, height * 1.15f, WallsSeen(site.layout.limits, top));
+        }
     }
 }
 
