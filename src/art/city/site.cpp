@@ -6,6 +6,9 @@ namespace {
 constexpr float kLightMapMargin = 48.0f;  // Metres beyond the outermost streets.
 constexpr float kLightMapTexelsPerMetre = 1.25f;
 constexpr float kDetailDistance = 115.0f;
+// From where a cell leaves out its smallest trim: at Low, a chimney or a sign's post is then a pixel or two, and a
+// kerb a third of one.
+constexpr float kFarDistance = 200.0f;
 constexpr float kGleamDistance = 200.0f;
 constexpr float kGleamLevel = 0.012f;
 constexpr float kTreeDistance = 380.0f;
@@ -46,6 +49,8 @@ Site::Site(const CityLayout& cityLayout, SceneObject& cityRoot)
       gleams(materials, kJunctionSpacing / 2.0f) {
     ground.castShadows = false;
     backdrop.castShadows = false;
+    ground.farDistance = kFarDistance;
+    buildings.farDistance = kFarDistance;
     details.visibleDistance = kDetailDistance;
     gleams.castShadows = false;
     gleams.visibleDistance = kGleamDistance;
@@ -94,12 +99,12 @@ void Site::Occupy(const MeshBuilder::Outline& footprint, float height) {
 }
 
 void Site::Halo(const Vec3& position, float radius, const Color& color) {
-    Brush(buildings.Near(position), Surface::Halo, color, NightGlow(1.0f)).Billboard(position, radius);
+    Brush(buildings.At(position), Surface::Halo, color, NightGlow(1.0f)).Billboard(position, radius);
 }
 
 void Site::Gleam(const Vec3& foot, float width, const Color& color, float strength) {
     const Vec3 place = foot + kUp * kGleamLevel;
-    Brush(gleams.Near(place), Surface::Gleam, color, NightGlow(strength)).Billboard(place, width / 2.0f);
+    Brush(gleams.At(place), Surface::Gleam, color, NightGlow(strength)).Billboard(place, width / 2.0f);
 }
 
 void Site::Flush() {

@@ -59,8 +59,8 @@ public:
     Rng rng;
     Lettering lettering;
     std::vector<MaterialPtr> materials;
-    StaticBatch ground;     ///< Casts no shadow.
-    StaticBatch buildings;  ///< Seen from anywhere.
+    StaticBatch ground;     ///< Casts no shadow; from afar its kerbs lie flat.
+    StaticBatch buildings;  ///< Seen from anywhere; from afar without its smallest trim.
     StaticBatch details;    ///< Seen from a street or two away.
     StaticBatch backdrop;   ///< The sea and what lies beyond the limits. Casts no shadow.
     LightMapPainter light;

@@ -25,8 +25,8 @@ struct KerbPoint {
 /// The pavement is as low as the road, so that all ground is level. Behind the kerbstone it slopes down unnoticed.
 /// The road must lie on the left of the path.
 void DrawKerb(Site& site, const std::vector<KerbPoint>& path) {
-    MeshBuilder& mesh = site.ground.Near(path[path.size() / 2].position);
-    const auto strip = [&](Vec2 inner, Vec2 outer, float lean) {
+    const Vec3 middle = path[path.size() / 2].position;
+    const auto strip = [&](MeshBuilder& mesh, Vec2 inner, Vec2 outer, float lean) {
         // Each edge is (metres outwards, share of the height).
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
         for (const KerbPoint& point : path) {
@@ -38,12 +38,14 @@ void DrawKerb(Site& site, const std::vector<KerbPoint>& path) {
         }
         for (uint32_t i = first; i + 2 < mesh.vertices.size(); i += 2) mesh.AddFace(i, i + 2, i + 3, i + 1);
     };
-    Brush(mesh, Surface::Paving, kKerbStone.Scaled(0.78f));
-    strip({-0.04f, 0.0f}, {0.0f, 1.0f}, 3.0f);
+    MeshBuilder& mesh = Brush(site.ground.Near(middle), Surface::Paving, kKerbStone.Scaled(0.78f));
+    strip(mesh, {-0.04f, 0.0f}, {0.0f, 1.0f}, 3.0f);
     mesh.color = kKerbStone;
-    strip({0.0f, 1.0f}, {kKerbWidth, 1.0f}, 0.0f);
+    strip(mesh, {0.0f, 1.0f}, {kKerbWidth, 1.0f}, 0.0f);
     mesh.color = kPavement;
-    strip({kKerbWidth, 1.0f}, {1.1f, 0.0f}, 0.0f);
+    strip(mesh, {kKerbWidth, 1.0f}, {1.1f, 0.0f}, 0.0f);
+    // From afar a kerb is a fraction of a pixel high: one level strip of pavement.
+    strip(Brush(site.ground.Far(middle), Surface::Paving, kPavement), {-0.04f, 0.0f}, {1.1f, 0.0f}, 0.0f);
 }
 
 void DrawStraightKerb(Site& site, const Vec3& from, const Vec3& to, bool dropAtStart, bool dropAtEnd) {
@@ -78,7 +80,7 @@ void DrawCorner(Site& site, const Vec3& junction, const Vec3& ahead) {
     MeshBuilder::Points fillet{junction + (right - ahead) * kHalfRoad};
     for (auto point = path.rbegin(); point != path.rend(); ++point) fillet.push_back(point->position);
     for (Vec3& point : fillet) point.y = kAsphaltLevel;
-    Brush(site.ground.Near(center), Surface::Asphalt, kAsphalt).Polygon(fillet);
+    Brush(site.ground.At(center), Surface::Asphalt, kAsphalt).Polygon(fillet);
 }
 
 /// The kerb on the right of the lane from one junction to the next, with a gap at each gate.
@@ -116,7 +118,7 @@ void DrawKerbBeside(Site& site, const Junction& from, const Junction& to) {
 void DrawRoad(Site& site, const Street& street) {
     const Junction& from = site.layout.junctions[street.from];
     const Junction& to = site.layout.junctions[street.to];
-    MeshBuilder& mesh = site.ground.Near((from.position + to.position) / 2.0f);
+    MeshBuilder& mesh = site.ground.At((from.position + to.position) / 2.0f);
     const auto placed = mesh.At(from.position + kUp * kAsphaltLevel, YawOf(to.position - from.position));
     const float start = from.isCorner ? kHalfRoad : 0.0f;
     const float end = kJunctionSpacing - (to.isCorner ? kHalfRoad : 0.0f);
@@ -129,7 +131,7 @@ void DrawRoad(Site& site, const Street& street) {
 void DrawWear(Site& site, const Street& street) {
     const Vec3 from = site.layout.junctions[street.from].position;
     const Vec3 to = site.layout.junctions[street.to].position;
-    MeshBuilder& mesh = site.details.Near((from + to) / 2.0f);
+    MeshBuilder& mesh = site.details.At((from + to) / 2.0f);
     const auto placed = mesh.At(from + kUp * kPaintLevel, YawOf(to - from));
     const Vec3 manhole(site.rng.Chance(0.5f) ? kLaneOffset : -kLaneOffset, 0.0f, site.rng.Range(26.0f, 54.0f));
     Brush(mesh, Surface::Paint, Color::Hex(0x1E2026, 0.55f)).Disc(manhole, 0.48f, 10);
@@ -144,7 +146,7 @@ void DrawArrow(Site& site, const SignalPost& signal) {
     const Junction& junction = site.layout.junctions[signal.junction];
     const Vec3 ahead = FromYaw(signal.yaw) * kForward;
     const Vec3 place = junction.position - ahead * kArrowSetBack + RightOf(ahead) * kLaneOffset + kUp * kPaintLevel;
-    MeshBuilder& mesh = Brush(site.details.Near(place), Surface::Paint, kRoadPaint);
+    MeshBuilder& mesh = Brush(site.details.At(place), Surface::Paint, kRoadPaint);
     const auto placed = mesh.At(place, signal.yaw);
     const bool straightOn = HasStreet(site.layout, junction, ahead);
     Cover(mesh, {{-0.1f, -1.8f}, {0.1f, straightOn ? 1.0f : 0.0f}}, 0.0f);
@@ -164,7 +166,7 @@ void LightLamps(Site& site) {
         const Vec3 bulb = prop.position + FromYaw(prop.yaw) * (tall ? art::kStreetLampBulb : art::kLanternBulb);
         const Color color = tall ? art::kStreetLampLight : art::kLanternLight;
         site.light.AddPool(GroundPoint(bulb), tall ? 12.0f : 10.5f, color, tall ? 0.9f : 0.75f);
-        Brush(site.buildings.Near(bulb), Surface::Halo, color, {0.0f, 1.0f, 1.0f, 0.0f}).Billboard(bulb, 2.6f);
+        Brush(site.buildings.At(bulb), Surface::Halo, color, {0.0f, 1.0f, 1.0f, 0.0f}).Billboard(bulb, 2.6f);
         site.Gleam(Flatten(bulb), 2.2f, color);
     }
 }
@@ -174,7 +176,7 @@ void Pave(Site& site) {
     for (float x = -kJunctionSpacing; x < land.max.x; x += kJunctionSpacing) {
         for (float z = -kJunctionSpacing; z < land.max.y; z += kJunctionSpacing) {
             const Rect square{glm::max(Vec2(x, z), land.min), Vec2(x, z) + kJunctionSpacing};
-            Cover(Brush(site.ground.Near(OnGround(square.Center())), Surface::Paving, kPavement), square, kPavingLevel);
+            Cover(Brush(site.ground.At(OnGround(square.Center())), Surface::Paving, kPavement), square, kPavingLevel);
         }
     }
 }
@@ -188,7 +190,7 @@ void Cover(MeshBuilder& mesh, const Rect& area, float height) {
 void DrawStreets(Site& site) {
     const CityLayout& layout = site.layout;
     const auto asphalt = [&](const Rect& area) {
-        Cover(Brush(site.ground.Near(OnGround(area.Center())), Surface::Asphalt, kAsphalt), area, kAsphaltLevel);
+        Cover(Brush(site.ground.At(OnGround(area.Center())), Surface::Asphalt, kAsphalt), area, kAsphaltLevel);
     };
     Pave(site);
     for (const Street& street : layout.streets) {
@@ -218,8 +220,7 @@ void DrawStreets(Site& site) {
         const bool seaside =
             foot.x < kBuildingLine || foot.z < kBuildingLine || (block && block->district == District::Hotel);
         site.Plant(seaside ? TreeKind::Palm : TreeKind::Plane, foot);
-        Brush(site.details.Near(foot), Surface::Plain, Color::Hex(0x54463A))
-            .Plane(foot + kUp * kLawnLevel, Vec2(1.25f));
+        Brush(site.details.At(foot), Surface::Plain, Color::Hex(0x54463A)).Plane(foot + kUp * kLawnLevel, Vec2(1.25f));
     }
 }
 

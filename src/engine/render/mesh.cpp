@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct PackedVertex {
     std::uint32_t dataXy, dataZw;
 };
 
-PackedVertex Pack(const MeshBuilder::Vertex& vertex) {
+PackedVertex PackVertex(const MeshBuilder::Vertex& vertex) {
     return {vertex.position,
             glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0.0f)),
             ToRgba8(vertex.color),
@@ -105,44 +106,86 @@ struct Mesh::Storage {
     }
 };
 
-Mesh::Mesh() : storage(std::make_unique<Storage>()) {}
+Mesh::Mesh() : storage(std::make_shared<Storage>()) {}
 
 Mesh::Mesh(const MeshBuilder& builder) : Mesh() { Rebuild(builder); }
 
 Mesh::~Mesh() = default;
 
-void Mesh::Rebuild(const MeshBuilder& builder) {
-    bounds = builder.GetBounds();
-    revision = ++lastRevision;
-    parts.clear();
-    storage->vertices.clear();
-    storage->indices.clear();
-    storage->shortIndices.clear();
-    storage->indices.reserve(builder.faces.size() * 3);
+std::pair<MeshPtr, MeshPtr> Mesh::Pair(const MeshBuilder& shared, const MeshBuilder& first, const MeshBuilder& second) {
+    auto pair = std::pair(std::make_shared<Mesh>(), std::make_shared<Mesh>());
+    pair.second->storage = pair.first->storage;
+    // So ordered, each slot's triangles of either version lie in one run.
+    const MeshBuilder* const builders[] = {&first, &shared, &second};
+    const std::pair<Mesh*, unsigned> meshes[] = {{pair.first.get(), 0b011U}, {pair.second.get(), 0b110U}};
+    Pack(builders, meshes);
+    return pair;
+}
 
-    std::vector<MeshBuilder::Face> faces = builder.faces;
-    std::ranges::stable_sort(faces, {}, &MeshBuilder::Face::slot);
+void Mesh::Rebuild(const MeshBuilder& builder) {
+    // The buffers of one of a pair are its partner's too.
+    if (storage.use_count() > 1) storage = std::make_shared<Storage>();
+    const MeshBuilder* const builders[] = {&builder};
+    const std::pair<Mesh*, unsigned> meshes[] = {{this, 1U}};
+    Pack(builders, meshes);
+}
+
+void Mesh::Pack(std::span<const MeshBuilder* const> builders, std::span<const std::pair<Mesh*, unsigned>> meshes) {
+    Storage& storage = *meshes.front().first->storage;
+    storage.vertices.clear();
+    storage.indices.clear();
+    storage.shortIndices.clear();
+    for (const auto& [mesh, mask] : meshes) {
+        mesh->bounds = {};
+        mesh->revision = ++lastRevision;
+        mesh->parts.clear();
+    }
+
+    struct Source {
+        std::size_t builder;
+        MeshBuilder::Face face;
+    };
+    std::vector<Source> faces;
+    for (std::size_t i = 0; i < builders.size(); ++i) {
+        for (const MeshBuilder::Face& face : builders[i]->faces) faces.push_back({i, face});
+        for (const auto& [mesh, mask] : meshes) {
+            if ((mask >> i & 1U) != 0) mesh->bounds.Include(builders[i]->GetBounds());
+        }
+    }
+    std::ranges::stable_sort(faces, {}, [](const Source& source) { return source.face.slot; });
+    storage.indices.reserve(faces.size() * 3);
 
     // Vertices are renumbered in order of use, which drops unused ones and keeps each part's together.
     constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> newIndex(builder.vertices.size(), kUnused);
-    for (const MeshBuilder::Face& face : faces) {
-        if (parts.empty() || parts.back().slot != face.slot) parts.push_back({face.slot, TriangleCount(), 0});
-        AddTriangle(parts.back(), builder.vertices.at(face.a).position, builder.vertices.at(face.b).position,
-                    builder.vertices.at(face.c).position);
-        for (const std::uint32_t index : {face.a, face.b, face.c}) {
-            if (newIndex[index] == kUnused) {
-                newIndex[index] = static_cast<std::uint32_t>(storage->vertices.size());
-                storage->vertices.push_back(Pack(builder.vertices[index]));
-            }
-            storage->indices.push_back(newIndex[index]);
+    std::vector<std::vector<std::uint32_t>> newIndex;
+    for (const MeshBuilder* builder : builders) newIndex.emplace_back(builder->vertices.size(), kUnused);
+    for (int triangle = 0; const auto& [from, face] : faces) {
+        const std::vector<MeshBuilder::Vertex>& vertices = builders[from]->vertices;
+        for (const auto& [mesh, mask] : meshes) {
+            if ((mask >> from & 1U) == 0) continue;
+            std::vector<Part>& parts = mesh->parts;
+            if (parts.empty() || parts.back().slot != face.slot) parts.push_back({face.slot, triangle, 0});
+            AddTriangle(parts.back(), vertices.at(face.a).position, vertices.at(face.b).position,
+                        vertices.at(face.c).position);
         }
+        for (const std::uint32_t index : {face.a, face.b, face.c}) {
+            std::uint32_t& renumbered = newIndex[from].at(index);
+            if (renumbered == kUnused) {
+                renumbered = static_cast<std::uint32_t>(storage.vertices.size());
+                storage.vertices.push_back(PackVertex(vertices[index]));
+            }
+            storage.indices.push_back(renumbered);
+        }
+        ++triangle;
     }
-    storage->vertices.shrink_to_fit();
-    storage->ShortenIndices();
+    storage.vertices.shrink_to_fit();
+    storage.ShortenIndices();
 }
 
-int Mesh::TriangleCount() const { return parts.empty() ? 0 : parts.back().firstTriangle + parts.back().triangleCount; }
+int Mesh::TriangleCount() const {
+    return std::accumulate(parts.begin(), parts.end(), 0,
+                           [](int sum, const Part& part) { return sum + part.triangleCount; });
+}
 
 void Mesh::Draw(const Part& part) const {
     storage->Bind();

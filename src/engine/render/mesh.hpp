@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 class Mesh;
@@ -28,6 +30,12 @@ public:
     explicit Mesh(const MeshBuilder& builder);
     ~Mesh();
 
+    /// Two versions of one thing that have most of their triangles in common, such as a near one and a far one. They
+    /// are drawn from one set of buffers, which holds the common triangles once: the first draws `shared` and
+    /// `first`, the second `shared` and `second`.
+    static std::pair<MeshPtr, MeshPtr> Pair(const MeshBuilder& shared, const MeshBuilder& first,
+                                            const MeshBuilder& second);
+
     void Rebuild(const MeshBuilder& builder);
 
     const Bounds& GetBounds() const { return bounds; }
@@ -42,8 +50,12 @@ public:
 private:
     struct Storage;
 
+    /// Packs the builders' faces into one set of buffers, by slot and within a slot in the builders' order, and gives
+    /// each mesh the parts of those builders whose bits its mask holds, which must be neighbours.
+    static void Pack(std::span<const MeshBuilder* const> builders, std::span<const std::pair<Mesh*, unsigned>> meshes);
+
     Bounds bounds;
     std::vector<Part> parts;
     std::uint64_t revision = 0;
-    std::unique_ptr<Storage> storage;
+    std::shared_ptr<Storage> storage;
 };

@@ -9,19 +9,26 @@ void StaticBatch::Place(const MeshBuilder& model, const Vec3& position, float ya
         const auto placed = cell.At(position, FromYaw(yaw), Vec3(scale));
         cell.Append(shape);
     };
-    append(Near(position), model);
+    append(farModel ? Near(position) : At(position), model);
     if (farModel) append(Far(position), *farModel);
 }
 
 SceneObject& StaticBatch::Finish(SceneObject& parent, std::string name) {
     SceneObject& root = parent.AddChild(std::move(name));
     for (; !cells.empty(); cells.erase(cells.begin())) {
-        const Cell& cell = cells.begin()->second;
-        auto& renderer = root.AddChild("Cell").Add<MeshRenderer>(cell.near.Build(), materials);
+        Cell& cell = cells.begin()->second;
+        MeshPtr mesh, far;
+        if (farDistance < kInfinity && !(cell.near.faces.empty() && cell.far.faces.empty())) {
+            std::tie(mesh, far) = Mesh::Pair(cell.shared, cell.near, cell.far);
+        } else {
+            cell.shared.Append(cell.near);
+            mesh = cell.shared.Build();
+        }
+        auto& renderer = root.AddChild("Cell").Add<MeshRenderer>(std::move(mesh), materials);
         renderer.isStatic = true;
         renderer.castShadows = castShadows;
         renderer.visibleDistance = visibleDistance;
-        if (farDistance < kInfinity) renderer.lods.push_back({farDistance, cell.far.Build()});
+        if (far) renderer.lods.push_back({farDistance, std::move(far)});
     }
     return root;
 }

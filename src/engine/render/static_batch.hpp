@@ -14,12 +14,16 @@ public:
 
     bool castShadows = true;
     float visibleDistance = kInfinity;  ///< Metres.
-    float farDistance = kInfinity;      ///< Metres from which cells show what was added to `Far`.
+    float farDistance = kInfinity;      ///< Metres from the square's box, from which it shows `Far` in place of `Near`.
 
-    /// The builder of the square that holds that point. It draws in the space of the batch's parent.
+    /// The builders of the square that holds that point, which draw in the space of the batch's parent: what it shows
+    /// at every distance, what only nearer than `farDistance`, and what only from there on. A square's near and far
+    /// versions share the buffers of what they have in common.
+    MeshBuilder& At(const Vec3& position) { return CellAt(position).shared; }
     MeshBuilder& Near(const Vec3& position) { return CellAt(position).near; }
     MeshBuilder& Far(const Vec3& position) { return CellAt(position).far; }
-    /// Puts a copy of a model into its square, and of its distant version if it has one.
+    /// Puts a copy of a model into its square, to be shown at every distance or, if it has a distant version, nearer
+    /// than `farDistance`.
     void Place(const MeshBuilder& model, const Vec3& position, float yaw = 0.0f, float scale = 1.0f,
                const MeshBuilder* farModel = nullptr);
 
@@ -28,6 +32,7 @@ public:
 
 private:
     struct Cell {
+        MeshBuilder shared;
         MeshBuilder near;
         MeshBuilder far;
     };

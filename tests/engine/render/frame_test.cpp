@@ -320,6 +320,28 @@ TEST_F(FrameTest, ABatchMergesBySquareAndOnlyTheSquaresInViewAreDrawn) {
     EXPECT_THROW(render::SaveScreenshot("/dev/full"), std::runtime_error);
 }
 
+TEST_F(FrameTest, ABatchShowsTheFarVersionOfASquareFromItsFarDistanceOn) {
+    // All in one slot, so that each version draws one run of the buffer that holds all three.
+    StaticBatch batch({Material::Unlit()}, 50.0f);
+    batch.farDistance = 30.0f;
+    const std::tuple<MeshBuilder&, Vec3, Color> tiles[] = {
+        {batch.At({}), {-4, 0, 0}, kRed}, {batch.Near({}), {4, 0, 0}, kGreen}, {batch.Far({}), {0, 0, 4}, kBlue}};
+    for (const auto& [builder, center, color] : tiles) {
+        builder.color = color;
+        builder.Plane(center, Vec2(2));
+    }
+    batch.Finish(SceneObject::Create("Town"), "Tiles");
+
+    const std::tuple<float, Vec3, Vec3> cases[] = {{29, Rgb(kGreen), {}}, {31, {}, Rgb(kBlue)}};
+    for (const auto& [height, near, far] : cases) {
+        camera.GetTransform().SetPosition({0, height, 0});
+        EXPECT_THAT(Seen({-4, 0, 0}), IsNear(Rgb(kRed), 0.02f)) << height;
+        EXPECT_THAT(Seen({4, 0, 0}), IsNear(near, 0.02f)) << height;
+        EXPECT_THAT(Seen({0, 0, 4}), IsNear(far, 0.02f)) << height;
+        EXPECT_EQ(render::LastFrameStats().triangles, 4) << height;
+    }
+}
+
 }  // namespace
 
 TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {

@@ -54,7 +54,9 @@ void DrawRoofSign(Front& front, float roof) {
     const Vec3 center(front.width / 2.0f, roof + 2.2f, 0.6f);
     MeshBuilder& mesh = Brush(front.body, Surface::Plain, Color::Hex(0x1B2030));
     mesh.Box(center, {front.width - 1.0f, 2.6f, 0.3f});
-    for (const float side : {-3.0f, 3.0f}) mesh.Box({center.x + side, roof + 0.5f, 0.6f}, {0.2f, 1.0f, 0.2f}, kWalls);
+    Brush(front.trim, Surface::Plain, mesh.color);
+    for (const float side : {-3.0f, 3.0f})
+        front.trim.Box({center.x + side, roof + 0.5f, 0.6f}, {0.2f, 1.0f, 0.2f}, kWalls);
     Brush(mesh, Surface::Letters, site.Pick(kNeons), {0.4f, 4.0f, 0.0f, 0.0f});
     site.lettering.Write(mesh, site.Pick(site.layout.plan.firmNames), center - kForward * 0.25f, 1.5f,
                          front.width - 2.2f);
@@ -62,13 +64,17 @@ void DrawRoofSign(Front& front, float roof) {
 
 void DrawRoof(Site& site, const Lot& lot, const Style& style, float roof) {
     const Vec3 middle = OnGround(Middle(lot.outline), roof);
-    MeshBuilder& mesh = site.buildings.Near(middle);
+    MeshBuilder& mesh = site.buildings.At(middle);
     const Color coping = style.balconies ? style.wall.Scaled(0.8f) : Lerp(style.wall, kTrim, 0.75f);
     Ledge(Brush(mesh, Surface::Plain, coping), lot.outline, roof, kParapet, style.balconies ? 0.15f : 0.5f);
     if (site.rng.Chance(0.25f)) {
-        const auto placed = mesh.At(middle);
-        Brush(mesh, Surface::Plain, Color::Hex(0x7A5B48));
-        mesh.Lathe({{0.9f, 0}, {0.9f, 2.5f}, {1.7f, 2.6f}, {1.7f, 5.6f}, {0, 6.8f}}, 6, 70.0f);
+        // A water tank. From afar, four sides that are shaded as round as the near one's six.
+        for (const auto& [tank, sides, crease] :
+             {std::tuple(&site.buildings.Near(middle), 6, 70.0f), std::tuple(&site.buildings.Far(middle), 4, 100.0f)}) {
+            const auto placed = tank->At(middle);
+            Brush(*tank, Surface::Plain, Color::Hex(0x7A5B48));
+            tank->Lathe({{0.9f, 0}, {0.9f, 2.5f}, {1.7f, 2.6f}, {1.7f, 5.6f}, {0, 6.8f}}, sides, crease);
+        }
     } else {
         Brush(mesh, Surface::Plain, style.wall.Scaled(0.85f));
         mesh.Box(middle + kUp * 2.0f, {site.rng.Range(4.0f, 7.0f), 3.0f, site.rng.Range(4.0f, 7.0f)}, kNoBottom);

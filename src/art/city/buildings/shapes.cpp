@@ -64,10 +64,12 @@ void Stand(MeshBuilder& mesh, const Rect& area, float bottom, float top, int fac
 Front::Front(Site& citySite, Vec2 left, Vec2 right)
     : site(citySite),
       width(Distance(left, right)),
-      body(site.buildings.Near(OnGround((left + right) / 2.0f))),
-      detail(site.details.Near(OnGround((left + right) / 2.0f))),
+      body(site.buildings.At(OnGround((left + right) / 2.0f))),
+      trim(site.buildings.Near(OnGround((left + right) / 2.0f))),
+      detail(site.details.At(OnGround((left + right) / 2.0f))),
       frame(Compose(OnGround(left), FromYaw(YawOf(OnGround(right - left)) - 90.0f))),
       bodyScope(body, frame),
+      trimScope(trim, frame),
       detailScope(detail, frame) {}
 
 Front::Front(Site& citySite, const Outline& outline, size_t side)

@@ -26,7 +26,7 @@ void Storeys(MeshBuilder& mesh, const Outline& outline, float bottom, int count,
 /// A box that stands on that area.
 void Stand(MeshBuilder& mesh, const Rect& area, float bottom, float top, int faces = box_faces::kNoBottom);
 
-/// One side of a building. While it lives, both its builders draw in its frame: x runs along it from its left end,
+/// One side of a building. While it lives, its builders draw in its frame: x runs along it from its left end,
 /// y up, and the street lies towards -z.
 class Front {
 public:
@@ -46,11 +46,13 @@ public:
     Site& site;
     const float width;
     MeshBuilder& body;    ///< Seen from anywhere.
+    MeshBuilder& trim;    ///< With the body, but only nearer than the buildings' far distance.
     MeshBuilder& detail;  ///< Seen from nearby.
 
 private:
     Mat4 frame;
     MeshBuilder::Scope bodyScope;
+    MeshBuilder::Scope trimScope;
     MeshBuilder::Scope detailScope;
 };
 

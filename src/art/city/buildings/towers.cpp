@@ -53,7 +53,7 @@ void DrawCrown(Site& site, MeshBuilder& mesh, const Outline& outline, float roof
 void DrawTower(Site& site, const Rect& area, float bottom, int storeys) {
     const Glazing& glazing = site.Pick(kGlazings);
     const Color band = site.rng.Chance(0.5f) ? site.Pick(kNeons) : Color::Hex(0xDDEBFF);
-    MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(area.Center()));
     Outline outline = OutlineOf(area, site.rng.Chance(0.6f) ? site.rng.Range(4.0f, 6.5f) : 0.0f);
     for (int steps = site.rng.Range(1, 4); steps > 0; --steps) {
         const int count = steps == 1 ? storeys : storeys * 3 / 5;
@@ -98,7 +98,7 @@ float DrawPodium(Site& site, const Outline& outline) {
                              {0.4f, roof - kGroundFloor, 0.5f}, kProjecting);
         }
     }
-    MeshBuilder& mesh = site.buildings.Near(OnGround(Middle(outline)));
+    MeshBuilder& mesh = site.buildings.At(OnGround(Middle(outline)));
     Storeys(Glaze(site, mesh, glazing), outline, kGroundFloor + 0.6f, storeys, kStorey, 2.4f);
     Ledge(Brush(mesh, Surface::Plain, stone), outline, kGroundFloor + 0.1f, 0.5f, 1.2f);
     Ledge(mesh, outline, roof, 1.2f, 0.6f);

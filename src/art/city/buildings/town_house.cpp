@@ -53,7 +53,7 @@ void DrawHouseFront(Front& front, const House& house) {
 }
 
 void DrawChimney(Front& front, const Vec3& top) {
-    Brush(front.body, Surface::Plain, Color::Hex(0xA8674E)).Box(top - kUp * 1.5f, {0.8f, 3.0f, 1.3f}, kWalls);
+    Brush(front.trim, Surface::Plain, Color::Hex(0xA8674E)).Box(top - kUp * 1.5f, {0.8f, 3.0f, 1.3f}, kWalls);
 }
 
 /// The ridge runs back from the street.
@@ -119,7 +119,7 @@ void DrawTownHouse(Site& site, const Lot& lot) {
     }
     if (gabled) return;
 
-    MeshBuilder& mesh = site.buildings.Near(OnGround(Middle(lot.outline)));
+    MeshBuilder& mesh = site.buildings.At(OnGround(Middle(lot.outline)));
     Ledge(Brush(mesh, Surface::Plain, kTrim), lot.outline, house.Eaves() - 0.1f, 0.35f, 0.4f);
     Taper(Brush(mesh, Surface::Masonry, house.roof, kTiles), Offset(lot.outline, 0.45f), house.Eaves() + 0.25f,
           Offset(lot.outline, -2.6f), house.Eaves() + 3.8f);

@@ -28,7 +28,7 @@ void DrawShed(Site& site, const Lot& lot) {
     constexpr float kPlinth = 1.2f, kRise = 2.6f;
     const Color sheet = site.Pick(kSheets);
     const float eaves = site.rng.Range(7.0f, 8.5f);
-    Brush(site.buildings.Near(OnGround(Middle(lot.outline))), Surface::Plain, sheet, kRibs)
+    Brush(site.buildings.At(OnGround(Middle(lot.outline))), Surface::Plain, sheet, kRibs)
         .Extrude(lot.outline, 0.0f, eaves, false);
 
     Front front(site, lot.outline, 0);
@@ -56,7 +56,7 @@ void DrawStore(Site& site, const Lot& lot) {
     const Color brick = site.Pick(kBricks);
     const int storeys = site.rng.Range(1, 3);
     const float roof = kGroundFloor + kStorey * static_cast<float>(storeys);
-    MeshBuilder& mesh = site.buildings.Near(OnGround(Middle(lot.outline)));
+    MeshBuilder& mesh = site.buildings.At(OnGround(Middle(lot.outline)));
     Brush(mesh, Surface::Masonry, brick.Scaled(0.9f), kBrickwork).Extrude(lot.outline, 0.0f, kGroundFloor, false);
     Storeys(Brush(mesh, Surface::Windows, brick, {0.6f, 0.55f, site.rng.Range(0, 200), 0.0f}), lot.outline,
             kGroundFloor, storeys, kStorey, 3.6f);

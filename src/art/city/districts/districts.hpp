@@ -31,7 +31,15 @@ void DrawOutskirts(Site& site);
 
 // What several of them share.
 
-/// One shipping container, lying along the x axis of the builder's frame.
+/// A shipping container's paint, and the firm's name on its sides if it has one.
+struct ContainerLook {
+    Color paint;
+    const std::string* name = nullptr;
+};
+ContainerLook PickContainer(Site& site, bool named);
+/// One shipping container, lying along the x axis of the builder's frame, with those faces of its box.
+void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, const ContainerLook& look,
+                   int faces = box_faces::kNoBottom);
 void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, bool named);
 inline constexpr Vec3 kContainerSize{12.0f, 2.6f, 2.45f};
 

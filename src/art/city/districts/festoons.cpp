@@ -13,7 +13,7 @@ void DrawFestoon(Site& site, const Vec3& from, const Vec3& to) {
         const float t = span / kSpans;
         return Lerp(from, to, t) + kUp * (kHeight - 4.0f * kSag * t * (1.0f - t));
     };
-    MeshBuilder& mesh = site.details.Near((from + to) / 2.0f);
+    MeshBuilder& mesh = site.details.At((from + to) / 2.0f);
     const auto bothSides = [&](const Vec3& a, const Vec3& b, const Vec3& c) {
         mesh.Triangle(a, b, c);
         mesh.Triangle(c, b, a);

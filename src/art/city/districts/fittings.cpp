@@ -9,24 +9,31 @@ constexpr Color kContainerPaints[] = {Color::Hex(0xC4503A), Color::Hex(0x2F6FA8)
 
 }  // namespace
 
-void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, bool named) {
+ContainerLook PickContainer(Site& site, bool named) {
+    ContainerLook look{site.Pick(kContainerPaints)};
+    if (named) look.name = &site.Pick(site.layout.plan.firmNames);
+    return look;
+}
+
+void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, const ContainerLook& look, int faces) {
     const Vec3 center = foot + kUp * kContainerSize.y / 2.0f;
-    const Color paint = site.Pick(kContainerPaints);
-    Brush(mesh, Surface::Plain, paint, {0.0f, 0.0f, 2.6f, -0.3f})
-        .Box(center, kContainerSize - kUp * 0.06f, box_faces::kNoBottom);
-    if (!named) return;
-    Brush(mesh, Surface::Letters, paint.g > 0.6f ? Color::Hex(0x27354E) : kTrim);
-    const std::string& name = site.Pick(site.layout.plan.firmNames);
+    Brush(mesh, Surface::Plain, look.paint, {0.0f, 0.0f, 2.6f, -0.3f}).Box(center, kContainerSize - kUp * 0.06f, faces);
+    if (!look.name) return;
+    Brush(mesh, Surface::Letters, look.paint.g > 0.6f ? Color::Hex(0x27354E) : kTrim);
     for (const float yaw : {0.0f, 180.0f}) {
         const auto side = mesh.At(center, yaw);
-        site.lettering.Write(mesh, name, {0.0f, 0.1f, -kContainerSize.z / 2.0f - 0.03f}, 0.9f);
+        site.lettering.Write(mesh, *look.name, {0.0f, 0.1f, -kContainerSize.z / 2.0f - 0.03f}, 0.9f);
     }
+}
+
+void DrawContainer(Site& site, MeshBuilder& mesh, const Vec3& foot, bool named) {
+    DrawContainer(site, mesh, foot, PickContainer(site, named));
 }
 
 void DrawFountain(Site& site, const Vec3& foot, float radius) {
     constexpr int kSides = 14;
     constexpr Color kWater = Color::Hex(0x6FD0E0);
-    MeshBuilder& mesh = site.details.Near(foot);
+    MeshBuilder& mesh = site.details.At(foot);
     {
         const auto placed = mesh.At(foot, {}, Vec3(radius / 5.0f));
         Brush(mesh, Surface::Plain, kTrim, NightGlow(0.1f));
@@ -52,7 +59,7 @@ void DrawFountain(Site& site, const Vec3& foot, float radius) {
 
 void DrawFloodlight(Site& site, const Vec3& foot, Vec2 target, float radius, const Color& color) {
     constexpr float kHeight = 14.0f;
-    MeshBuilder& mesh = site.buildings.Near(foot);
+    MeshBuilder& mesh = site.buildings.At(foot);
     {
         const auto placed = mesh.At(foot, YawOf(OnGround(target) - foot));
         Brush(mesh, Surface::Plain, Color::Hex(0x77828E)).Lathe({{0.26f, 0}, {0.12f, kHeight}}, 5, 80.0f);
@@ -69,7 +76,7 @@ void DrawFloodlight(Site& site, const Vec3& foot, Vec2 target, float radius, con
 
 void DrawGlobeLamp(Site& site, const Vec3& foot) {
     const Vec3 globe = foot + kUp * 3.2f;
-    MeshBuilder& mesh = site.details.Near(foot);
+    MeshBuilder& mesh = site.details.At(foot);
     Brush(mesh, Surface::Plain, kIronwork).Cylinder(foot, globe, 0.09f, 0.05f, 4, false);
     Brush(mesh, Surface::Plain, Color::Hex(0xFFEED2), NightGlow(5.0f)).Ellipsoid(globe, Vec3(0.26f), 6, 4);
     site.Halo(globe, 1.7f, kWarmLight);
@@ -83,7 +90,7 @@ void DrawLighthouse(Site& site, const Vec3& foot) {
     constexpr float kBand = 4.0f, kGallery = kBand * kBands;
     constexpr Color kRed = Color::Hex(0xCF4436), kBeam = Color::Hex(0xFFF0C8);
     site.Halo(foot + kUp * (kGallery + 2.0f), 16.0f, kBeam);
-    MeshBuilder& mesh = site.buildings.Near(foot);
+    MeshBuilder& mesh = site.buildings.At(foot);
     const auto placed = mesh.At(foot);
     const auto ring = [](int band) { return Vec2(3.2f - 0.25f * band, kBand * band); };
     for (int band = 0; band < kBands; ++band) {
@@ -98,13 +105,13 @@ void DrawLighthouse(Site& site, const Vec3& foot) {
 }
 
 void DrawLawn(Site& site, const Rect& area) {
-    Cover(Brush(site.ground.Near(OnGround(area.Center())), Surface::Lawn, kGrass), area, kLawnLevel);
+    Cover(Brush(site.ground.At(OnGround(area.Center())), Surface::Lawn, kGrass), area, kLawnLevel);
 }
 
 void DrawHedge(Site& site, const Rect& area) {
     // A car meets the stone, as high as its bumper, which shows that the hedge on it is solid.
     constexpr float kBase = 0.55f, kHeight = 1.2f;
-    MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(area.Center()));
     Stand(Brush(mesh, Surface::Masonry, kTrim, kAshlar), area, kPavingLevel, kBase);
     Taper(Brush(mesh, Surface::Foliage, Color::Hex(0x46793B)), OutlineOf(Grown(area, -0.08f)), kBase,
           OutlineOf(Grown(area, -0.2f)), kHeight);

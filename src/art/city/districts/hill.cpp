@@ -112,7 +112,7 @@ float HeightAt(const Rect& hill, const Bore& bore, Vec2 point) {
 /// The wall at the hill's foot between two points of its edge, unless a portal stands there.
 void DrawTerraceWall(Site& site, const Bore& bore, const Vec3& left, const Vec3& right) {
     if (bore.Area(-kSetBack, kSetBack, 1.0f).Contains(GroundPoint(left + right) / 2.0f)) return;
-    MeshBuilder& mesh = site.buildings.Near(left);
+    MeshBuilder& mesh = site.buildings.At(left);
     Brush(mesh, Surface::Masonry, kStone, kAshlar).Polygon({Flatten(left), left, right, Flatten(right)});
     Brush(mesh, Surface::Plain, kTrim).Beam(left, right, {0.7f, 0.4f}, false);
     mesh.Box({left.x, left.y / 2.0f + 0.3f, left.z}, {0.9f, left.y + 0.6f, 0.9f}, kNoBottom);
@@ -140,7 +140,7 @@ void DrawSlopes(Site& site, const Bore& bore) {
         DrawTerraceWall(site, bore, at(0, x + 1), at(0, x));
     }
     slopes.Smooth(180.0f);
-    site.buildings.Near(OnGround(hill.Center())).Append(slopes);
+    site.buildings.At(OnGround(hill.Center())).Append(slopes);
     DrawLighthouse(site, OnGround(hill.Center(), kSummit - 2.0f));
 }
 
@@ -155,7 +155,7 @@ void DrawHill(Site& site) {
     for (const CityPlace& end : site.layout.tunnelEnds) DrawPortal(site, end, bore);
 
     for (float along = 0.0f; along < bore.length - 1.0f; along += kRib) {
-        MeshBuilder& mesh = site.buildings.Near(bore.At(0.0f, 0.0f, along));
+        MeshBuilder& mesh = site.buildings.At(bore.At(0.0f, 0.0f, along));
         for (const float side : {-1.0f, 1.0f}) {
             const auto placed = mesh.At(bore.At(0.0f, 0.0f, along), FromYaw(bore.mouth.yaw), {side, 1.0f, 1.0f});
             DrawLining(mesh, bore);

@@ -17,7 +17,7 @@ constexpr float kCanopy = 5.0f;
 float DrawWing(Site& site, const Rect& area, int storeys) {
     const Outline outline = OutlineOf(area);
     const float eaves = kLobby + kStorey * static_cast<float>(storeys);
-    MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(area.Center()));
     Storeys(Brush(mesh, Surface::Windows, kFacade, {0.5f, 0.62f, site.rng.Range(0, 200), 0.55f}), outline, kLobby,
             storeys, kStorey, 3.0f);
     Brush(mesh, Surface::Plain, kTrim, NightGlow(0.45f));
@@ -44,7 +44,7 @@ void DrawBuilding(Site& site, const Rect& building) {
         front.Face(0.0f, kLobby, {front.Bays(4.0f), 1.0f});
         front.Spill(0.0f, front.width, kWarmLight, 0.25f);
     }
-    MeshBuilder& mesh = site.buildings.Near(OnGround(center));
+    MeshBuilder& mesh = site.buildings.At(OnGround(center));
     Ledge(Brush(mesh, Surface::Plain, kTrim, NightGlow(0.3f)), outline, kLobby - 0.3f, 0.6f, 0.8f);
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const auto facing = mesh.At(OnGround(center, roof + 6.4f), yaw);
@@ -61,7 +61,7 @@ void DrawBuilding(Site& site, const Rect& building) {
 void DrawCanopy(Site& site, const HotelLayout& hotel) {
     const float middle = hotel.building.Center().x;
     const Rect roof{{middle - kHalfTower, hotel.forecourt.min.y - 2.0f}, {middle + kHalfTower, hotel.building.min.y}};
-    MeshBuilder& mesh = site.buildings.Near(OnGround(roof.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(roof.Center()));
     Stand(Brush(mesh, Surface::Masonry, kTrim, {0.12f, 0.7f, 2.0f, 2.0f}), roof, kCanopy, kCanopy, kBottom);
     Stand(Brush(mesh, Surface::Plain, kLivery), roof, kCanopy, kCanopy + 1.5f);
     Brush(mesh, Surface::Plain, kGold, {0.1f, 2.5f, 0.0f, 0.0f});
@@ -88,7 +88,7 @@ void DrawCanopy(Site& site, const HotelLayout& hotel) {
         Front front(site, outline, side);
         front.Sign(site.layout.plan.hotelName, {front.width / 2.0f, kCanopy + 0.75f, 0.0f}, 0.9f, 17.0f, kGold, 3.5f);
     }
-    Cover(Brush(site.details.Near(hotel.entrance.position), Surface::Gravel, Color::Hex(0xA3232F)),
+    Cover(Brush(site.details.At(hotel.entrance.position), Surface::Gravel, Color::Hex(0xA3232F)),
           {{middle - 1.8f, hotel.forecourt.max.y}, {middle + 1.8f, hotel.building.min.y}}, kAsphaltLevel);
 }
 
@@ -105,7 +105,7 @@ void DrawDoor(Site& site, Vec2 left, Vec2 right, std::string_view words) {
 /// Kitchens and laundry, between the building and the west street.
 void DrawServiceWing(Site& site, const Rect& area) {
     constexpr float kHeight = 7.0f;
-    MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(area.Center()));
     Storeys(Brush(mesh, Surface::Stucco, kFacade, {0.0f, 0.0f, 5.0f, 0.1f}), OutlineOf(area), 0.0f, 2, kHeight / 2.0f,
             3.4f);
     Ledge(Brush(mesh, Surface::Plain, kTrim), OutlineOf(area), kHeight, 0.4f, 0.4f);
@@ -157,7 +157,7 @@ void DrawGrounds(Site& site, const Rect& plot, const HotelLayout& hotel) {
                    hotel.serviceYard.Center(), 24.0f, Color::Hex(0xFFE9CC));
 
     // A line around the car park, and the way to it.
-    MeshBuilder& paint = Brush(site.ground.Near(OnGround(park.Center())), Surface::Paint, kRoadPaint);
+    MeshBuilder& paint = Brush(site.ground.At(OnGround(park.Center())), Surface::Paint, kRoadPaint);
     Cover(paint, {{park.min.x + 0.5f, park.max.y - 0.6f}, park.max - 0.45f}, kPaintLevel);
     const Vec3 words = OnGround(hotel.drive.Center(), kPaintLevel);
     const auto lying = paint.At(words, FromEuler(90.0f, 0.0f, 0.0f), {1.0f, 2.0f, 1.0f});

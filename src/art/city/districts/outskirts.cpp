@@ -40,7 +40,7 @@ int WallsSeen(Rect limits, const Rect& base) {
 
 /// Towers scattered over an area, each as a plain box.
 void DrawSkyline(Site& site, const Rect& area, int count, float tallest, float shown) {
-    MeshBuilder& mesh = site.backdrop.Near({});
+    MeshBuilder& mesh = site.backdrop.At({});
     for (int i = 0; i < count; ++i) {
         const Vec2 place = area.min + area.Size() * Vec2(site.rng.Value(), site.rng.Value());
         const float height = tallest * (0.25f + 0.75f * Square(site.rng.Value()));
@@ -59,8 +59,7 @@ void DrawHills(Site& site, Vec2 left, Vec2 right, float height, float shown) {
     constexpr int kPeaks = 22;
     const Vec2 along = Normalize(right - left);
     const Vec2 towardsCity(along.y, -along.x);
-    MeshBuilder& mesh =
-        Brush(site.backdrop.Near({}), Surface::Skyline, Color::Hex(0x5C8A70), {shown, 0.0f, 0.0f, 0.0f});
+    MeshBuilder& mesh = Brush(site.backdrop.At({}), Surface::Skyline, Color::Hex(0x5C8A70), {shown, 0.0f, 0.0f, 0.0f});
     const float phase = site.rng.Range(0.0f, 10.0f);
     Vec3 previousRidge = OnGround(left, kSeaLevel), previousFoot = previousRidge;
     for (int i = 1; i <= kPeaks; ++i) {

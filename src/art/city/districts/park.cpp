@@ -12,7 +12,7 @@ Vec3 Around(const Vec3& center, float yaw, float radius) { return center + FromY
 void DrawBandstand(Site& site, const Vec3& foot) {
     constexpr int kSides = 8;
     constexpr float kRadius = 5.0f;
-    MeshBuilder& mesh = site.buildings.Near(foot);
+    MeshBuilder& mesh = site.buildings.At(foot);
     for (int i = 0; i < kSides; ++i) {
         const Vec3 column = Around(foot, 360.0f * i / kSides, kRadius - 0.4f);
         Brush(mesh, Surface::Plain, kTrim, NightGlow(0.3f))
@@ -41,7 +41,7 @@ void DrawClockTower(Site& site, Vec2 center) {
     constexpr float kShaft = 22.0f, kClockRoom = 28.0f, kBelfry = 33.0f;
     const Rect base = Grown({center, center}, 4.0f);
     const Outline outline = OutlineOf(base);
-    MeshBuilder& mesh = site.buildings.Near(OnGround(center));
+    MeshBuilder& mesh = site.buildings.At(OnGround(center));
     Stand(Brush(mesh, Surface::Masonry, kStone, kAshlar), Grown(base, 0.5f), 0.0f, 4.0f);
     Storeys(Brush(mesh, Surface::Windows, Color::Hex(0xD9A877), {0.16f, 0.5f, 3.0f, 0.9f}), outline, 4.0f, 4, 4.5f,
             8.0f);
@@ -66,7 +66,7 @@ void DrawClockTower(Site& site, Vec2 center) {
 }
 
 void DrawStall(Site& site, const Vec3& foot, const Color& cloth) {
-    MeshBuilder& mesh = site.details.Near(foot);
+    MeshBuilder& mesh = site.details.At(foot);
     const Rect area = Grown({GroundPoint(foot), GroundPoint(foot)}, 1.3f);
     Stand(Brush(mesh, Surface::Plain, Color::Hex(0xA9764A), {0.0f, 0.0f, 4.0f, -0.2f}), area, 0.0f, 0.95f);
     Stand(Brush(mesh, Surface::Foliage, cloth), Grown(area, -0.2f), 0.95f, 1.15f);
@@ -88,7 +88,7 @@ void DrawPark(Site& site, const Block& block) {
     DrawLawn(site, lawn);
 
     // Two avenues cross at the fountain, in line with the streets that end at the park.
-    MeshBuilder& paths = Brush(site.ground.Near(center), Surface::Gravel, kGravel);
+    MeshBuilder& paths = Brush(site.ground.At(center), Surface::Gravel, kGravel);
     paths.Disc(center + kUp * (kAsphaltLevel + 0.004f), kRoundabout, 28);
     const Vec2 half = lawn.Size() / 2.0f;
     for (const Vec2 reach : {Vec2(half.x, kHalfPath), Vec2(kHalfPath, half.y)}) {
@@ -129,7 +129,7 @@ void DrawPark(Site& site, const Block& block) {
 void DrawSquare(Site& site, const Block& block) {
     const Vec3 center = OnGround(block.bounds.Center());
     MeshBuilder& floor =
-        Brush(site.ground.Near(center), Surface::Masonry, Color::Hex(0xC4987A), {0.0f, 0.0f, 0.7f, 0.45f});
+        Brush(site.ground.At(center), Surface::Masonry, Color::Hex(0xC4987A), {0.0f, 0.0f, 0.7f, 0.45f});
     floor.Extrude(OutlineOf(block.Plot(), kCornerCut), kPavingLevel, kAsphaltLevel);
     DrawClockTower(site, block.bounds.Center());
     for (float yaw = 0.0f; yaw < 360.0f; yaw += 90.0f) {

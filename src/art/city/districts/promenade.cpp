@@ -39,7 +39,7 @@ void DrawCafeTable(Site& site, const Vec3& foot, const Color& cloth) {
     constexpr float kRim = 1.6f, kRimLow = 2.15f, kRimHigh = 2.3f, kCrown = 2.95f;
     constexpr Vec2 kSeats{1.08f, 0.55f};  ///< Half the size of the table and its chairs, across and along them.
     constexpr float kSeatsHeight = 0.9f;
-    MeshBuilder& mesh = site.details.Near(foot);
+    MeshBuilder& mesh = site.details.At(foot);
     site.light.AddPool(GroundPoint(foot), 5.0f, kWarmLight, 0.35f);
     const float yaw = site.rng.Range(0.0f, 90.0f);
     const auto placed = mesh.At(foot, yaw);
@@ -73,7 +73,7 @@ void DrawKiosk(Site& site, const Vec3& foot) {
         front.Face(0.0f, 3.0f, Vec2(1.0f));
         front.Sign(name, {front.width / 2.0f, 2.62f, 0.0f}, 0.36f, 3.0f, kTrim, 2.5f);
     }
-    MeshBuilder& mesh = Brush(site.buildings.Near(foot), Surface::Plain, cloth, {0.0f, 0.3f, 1.4f, 1.0f});
+    MeshBuilder& mesh = Brush(site.buildings.At(foot), Surface::Plain, cloth, {0.0f, 0.3f, 1.4f, 1.0f});
     Ledge(mesh, outline, 3.0f, 0.22f, 0.6f);
     Taper(mesh, Offset(outline, 0.6f), 3.22f, Offset(outline, -1.65f), 4.5f);
     site.Occupy(area, 3.0f);
@@ -98,7 +98,7 @@ void DrawPromenade(Site& site, Vec2 left, Vec2 right) {
             return OnGround(left + along * (passed + metres) + inland * fromRailing);
         };
         const Vec2 one = GroundPoint(at(0.0f, 0.0f)), other = GroundPoint(at(kJunctionSpacing, kBoardwalk));
-        MeshBuilder& boards = site.ground.Near(at(kJunctionSpacing / 2.0f, 0.0f));
+        MeshBuilder& boards = site.ground.At(at(kJunctionSpacing / 2.0f, 0.0f));
         Cover(Brush(boards, Surface::Masonry, Color::Hex(0xA67C56), {0.0f, 0.0f, 2.4f, 0.3f}),
               {glm::min(one, other), glm::max(one, other)}, kLawnLevel);
 
@@ -113,7 +113,7 @@ void DrawPromenade(Site& site, Vec2 left, Vec2 right) {
 void DrawPleasurePier(Site& site, const WaterfrontLayout& waterfront) {
     const Vec2 root = waterfront.pierRoot;
     const Vec2 head = waterfront.pierHead.Center();
-    MeshBuilder& mesh = site.buildings.Near(OnGround(head));
+    MeshBuilder& mesh = site.buildings.At(OnGround(head));
     Brush(mesh, Surface::Masonry, Color::Hex(0x8C6A4C), {0.0f, 0.1f, 0.5f, 3.0f});
     Stand(mesh, waterfront.pierWalk, kSeaLevel, 0.0f);
     mesh.Extrude(OutlineOf(waterfront.pierHead, 8.0f), kSeaLevel, 0.05f);

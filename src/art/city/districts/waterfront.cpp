@@ -47,7 +47,7 @@ void DrawHull(MeshBuilder& mesh, const Vec3& size, const Color& side, const Colo
 
 void DrawYacht(Site& site, Vec2 place, float yaw, bool underSail) {
     site.Gleam(OnGround(place, kSeaLevel), 2.5f, kWarmLight);
-    MeshBuilder& mesh = site.buildings.Near(OnGround(place));
+    MeshBuilder& mesh = site.buildings.At(OnGround(place));
     const auto placed = mesh.At(OnGround(place, kSeaLevel), FromYaw(yaw), Vec3(site.rng.Range(0.9f, 1.3f)));
     DrawHull(mesh, {3.2f, 1.3f, 10.5f}, site.Pick(kHulls), Color::Hex(0xE3D2B0));
     Brush(mesh, Surface::Windows, kWhitePaint, {0.75f, 0.4f, site.rng.Range(0, 200), 0.0f});
@@ -71,7 +71,7 @@ void DrawYacht(Site& site, Vec2 place, float yaw, bool underSail) {
 void DrawMarina(Site& site, const List<Pontoon>& pontoons) {
     for (const Pontoon& pontoon : pontoons) {
         const Vec2 along(pontoon.out.y, -pontoon.out.x);
-        Brush(site.buildings.Near(OnGround(pontoon.root)), Surface::Plain, Color::Hex(0xA98258))
+        Brush(site.buildings.At(OnGround(pontoon.root)), Surface::Plain, Color::Hex(0xA98258))
             .Beam(OnGround(pontoon.root + pontoon.out, kSeaLevel + 0.4f),
                   OnGround(pontoon.root + pontoon.out * Pontoon::kLength, kSeaLevel + 0.4f), {Pontoon::kWidth, 0.5f});
         for (float berth = 9.0f; berth < Pontoon::kLength; berth += 8.0f) {
@@ -93,7 +93,7 @@ void DrawMarina(Site& site, const List<Pontoon>& pontoons) {
 void DrawCrane(Site& site, const Vec3& foot, bool raised) {
     constexpr float kHalfSpan = 8.0f, kDeck = 30.0f, kApex = 48.0f;
     constexpr Color kCranePaint = Color::Hex(0xE2572F);
-    MeshBuilder& mesh = site.buildings.Near(foot);
+    MeshBuilder& mesh = site.buildings.At(foot);
     const auto placed = mesh.At(foot);
     const Vec3 hinge(0.0f, kDeck, -kHalfSpan);
     const Vec3 tip = hinge + FromEuler(raised ? 62.0f : 0.0f, 0.0f, 0.0f) * Vec3(0.0f, 0.0f, -36.0f);
@@ -125,7 +125,7 @@ void DrawCrane(Site& site, const Vec3& foot, bool raised) {
 
 void DrawShip(Site& site, Vec2 place, float yaw) {
     constexpr Vec3 kSize{20.0f, 9.0f, 150.0f};
-    MeshBuilder& mesh = site.buildings.Near(OnGround(place));
+    MeshBuilder& mesh = site.buildings.At(OnGround(place));
     const auto placed = mesh.At(OnGround(place, kSeaLevel), yaw);
     DrawHull(mesh, kSize, Color::Hex(0x223A5E), kWhitePaint);
     const Outline bridge = OutlineOf({{-8.0f, -64.0f}, {8.0f, -52.0f}});
@@ -149,7 +149,7 @@ void DrawBerth(Site& site) {
     const Rect& limits = site.layout.limits;
     const Rect& pier = site.layout.waterfront.berth;
     const float west = pier.min.x;
-    Stand(Brush(site.ground.Near(OnGround(pier.Center())), Surface::Masonry, Color::Hex(0x9E9C98),
+    Stand(Brush(site.ground.At(OnGround(pier.Center())), Surface::Masonry, Color::Hex(0x9E9C98),
                 {0.0f, 0.0f, 5.0f, 5.0f}),
           pier, kSeaLevel, 0.0f);
     int crane = 0;
@@ -157,13 +157,13 @@ void DrawBerth(Site& site) {
         DrawCrane(site, {x, 0.0f, pier.Center().y - 2.0f}, ++crane % 3 == 1);
         const Vec3 foot(x + 27.0f, 0.0f, pier.max.y - 4.0f);
         for (int level = site.rng.Range(0, 2); level >= 0; --level)
-            DrawContainer(site, site.buildings.Near(foot), foot + kUp * (kContainerSize.y * level), true);
+            DrawContainer(site, site.buildings.At(foot), foot + kUp * (kContainerSize.y * level), true);
     }
     DrawShip(site, {west + 135.0f, pier.min.y - 12.0f}, 270.0f);
 }
 
 void DrawMole(Site& site, Vec2 root, Vec2 head) {
-    Brush(site.buildings.Near(OnGround(head)), Surface::Masonry, kStone.Scaled(0.85f), kAshlar)
+    Brush(site.buildings.At(OnGround(head)), Surface::Masonry, kStone.Scaled(0.85f), kAshlar)
         .Beam(OnGround(root, kSeaLevel + 0.7f), OnGround(head + Normalize(head - root) * 6.0f, kSeaLevel + 0.7f),
               {9.0f, 1.6f});
     DrawLighthouse(site, OnGround(head, -0.2f));
@@ -174,7 +174,7 @@ void DrawMole(Site& site, Vec2 root, Vec2 head) {
 void DrawWaterfront(Site& site) {
     const CityLayout& layout = site.layout;
     const auto [low, high] = layout.limits;
-    MeshBuilder& sea = Brush(site.backdrop.Near({}), Surface::Water, Color::Hex(0x17708A));
+    MeshBuilder& sea = Brush(site.backdrop.At({}), Surface::Water, Color::Hex(0x17708A));
     Cover(sea, {low - kSeaReach, {high.x + kSeaReach, low.y}}, kSeaLevel);
     Cover(sea, {{low.x - kSeaReach, low.y}, {low.x, high.y + kSeaReach}}, kSeaLevel);
     DrawRailing(site, {high.x, low.y}, low);

@@ -5,7 +5,7 @@ namespace {
 
 void DrawBarrier(Site& site, const Rect& area, const Color& stripe) {
     constexpr float kHeight = 1.0f;
-    MeshBuilder& mesh = site.buildings.Near(OnGround(area.Center()));
+    MeshBuilder& mesh = site.buildings.At(OnGround(area.Center()));
     Taper(Brush(mesh, Surface::Plain, stripe, {0.0f, 0.06f, 0.25f, 1.0f}), OutlineOf(area), kPavingLevel,
           OutlineOf(Grown(area, -0.22f)), kHeight);
     site.Occupy(area, kHeight + 0.4f);
@@ -38,18 +38,48 @@ void DrawContainerYard(Site& site, const Block& block) {
     site.solids.boxes.Add({OnGround(yard.min + 0.7f), OnGround(yard.max - 0.7f, kContainerSize.y * 2.0f)});
 
     const Rect stacks = Grown(yard, -1.2f);
-    const Vec2 count = glm::floor(stacks.Size() / Vec2(kContainerSize.x - 0.2f, kContainerSize.z + 0.5f));
-    const Vec2 pitch = stacks.Size() / count;
-    for (float column = 0; column < count.x; ++column) {
-        for (float row = 0; row < count.y; ++row) {
-            const float fromEdge = std::min(row, count.y - 1.0f - row);
-            if (fromEdge > 2.0f && static_cast<int>(row) % 4 == 3) continue;
+    const glm::ivec2 count(glm::floor(stacks.Size() / Vec2(kContainerSize.x - 0.2f, kContainerSize.z + 0.5f)));
+    const Vec2 pitch = stacks.Size() / Vec2(count);
+    // Each stack's containers from the top down; the lanes between them are empty.
+    std::vector<std::vector<ContainerLook>> stacked(static_cast<size_t>(count.x * count.y));
+    const auto at = [&](int column, int row) -> const std::vector<ContainerLook>* {
+        const bool inside = column >= 0 && column < count.x && row >= 0 && row < count.y;
+        return inside ? &stacked[static_cast<size_t>(column * count.y + row)] : nullptr;
+    };
+    for (int column = 0; column < count.x; ++column) {
+        for (int row = 0; row < count.y; ++row) {
+            const int fromEdge = std::min(row, count.y - 1 - row);
+            if (fromEdge > 2 && row % 4 == 3) continue;
+            auto& stack = stacked[static_cast<size_t>(column * count.y + row)];
+            for (int level = site.rng.Range(0, fromEdge == 0 ? 2 : 4); level >= 0; --level)
+                stack.push_back(PickContainer(site, fromEdge < 2 && site.rng.Chance(0.5f)));
+        }
+    }
+    // A side that faces another stack's container across the narrow gap between them, with a container above each of
+    // the two, shows only from close by, along the gap: from above, the gap shows no deeper than its width. So the far
+    // version of the yard leaves such sides out, and the names too.
+    namespace faces = box_faces;
+    const std::pair<int, glm::ivec2> sides[] = {
+        {faces::kLeft, {-1, 0}}, {faces::kRight, {1, 0}}, {faces::kBack, {0, -1}}, {faces::kFront, {0, 1}}};
+    for (int column = 0; column < count.x; ++column) {
+        for (int row = 0; row < count.y; ++row) {
+            const std::vector<ContainerLook>& stack = *at(column, row);
             const Vec3 foot = OnGround(stacks.min + pitch * (Vec2(column, row) + 0.5f));
-            MeshBuilder& mesh = site.buildings.Near(foot);
-            const auto placed = mesh.At(foot, {}, {std::min((pitch.x - 0.4f) / kContainerSize.x, 1.0f), 1.0f, 1.0f});
-            for (int level = site.rng.Range(0, fromEdge == 0.0f ? 2 : 4); level >= 0; --level) {
-                DrawContainer(site, mesh, kUp * (kContainerSize.y * static_cast<float>(level)),
-                              fromEdge < 2.0f && site.rng.Chance(0.5f));
+            const Vec3 scale(std::min((pitch.x - 0.4f) / kContainerSize.x, 1.0f), 1.0f, 1.0f);
+            MeshBuilder& near = site.buildings.Near(foot);
+            MeshBuilder& far = site.buildings.Far(foot);
+            const auto placed = near.At(foot, {}, scale);
+            const auto placedFar = far.At(foot, {}, scale);
+            for (size_t i = 0; i < stack.size(); ++i) {
+                const size_t level = stack.size() - 1 - i;
+                const Vec3 bottom = kUp * (kContainerSize.y * static_cast<float>(level));
+                int farFaces = faces::kNoBottom;
+                for (const auto& [face, step] : sides) {
+                    const std::vector<ContainerLook>* next = at(column + step.x, row + step.y);
+                    if (i > 0 && next && next->size() > level + 1) farFaces &= ~face;
+                }
+                DrawContainer(site, near, bottom, stack[i]);
+                DrawContainer(site, far, bottom, {stack[i].paint}, farFaces);
             }
         }
     }
@@ -69,7 +99,7 @@ void DrawDriftLot(Site& site, const Block& block) {
                        Color::Hex(0xCFE2FF));
     }
 
-    MeshBuilder& mesh = site.ground.Near(center);
+    MeshBuilder& mesh = site.ground.At(center);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 pivot = center + kRight * (side * kDriftPivotOffset);
         const Color color = side < 0.0f ? kNeons[0] : kNeons[1];
