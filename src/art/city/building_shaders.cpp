@@ -190,12 +190,14 @@ void surface(inout Surface s) {
 
 // A halo that fades in with distance is clear nearer than half the lamps' distance, and a street is full of such
 // halos near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into
-// the eye, where it draws nothing.
+// the eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over.
 const char* const kHaloVertex = R"(
 uniform float _LampDistance;
 void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
     // A corner lies within two radii of the middle, and so does every pixel.
-    if (data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _LampDistance * 0.5) fromEye = vec3(0.0);
+    bool clearNear = data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _LampDistance * 0.5;
+    bool clearByDay = data.y * (1.0 - uNight) >= 1.0;
+    if (clearNear || clearByDay) fromEye = vec3(0.0);
 }
 )";
 

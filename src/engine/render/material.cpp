@@ -27,6 +27,13 @@ void surface(inout Surface s) {
 }
 )";
 
+// One that shows by night alone is clear all over by day: folded into the eye, it draws nothing then.
+constexpr const char* kHaloVertex = R"(
+void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
+    if (data.y * (1.0 - uNight) >= 1.0) fromEye = vec3(0.0);
+}
+)";
+
 constexpr const char* kContactShadowSurface = R"(
 void surface(inout Surface s) {
     vec2 outside = max(abs(s.uv * 2.0 - 1.0) - 0.5, 0.0) * 2.0;
@@ -104,7 +111,7 @@ MaterialPtr Material::Sprite(SpriteShape shape, BlendMode blend) {
 }
 
 MaterialPtr Material::Halo(const Color& color) {
-    MaterialPtr material = Create("Halo", MakeShader({"Halo", Shading::Unlit, kHaloSurface, true}));
+    MaterialPtr material = Create("Halo", MakeShader({"Halo", Shading::Unlit, kHaloSurface, true, kHaloVertex}));
     material->color = color;
     material->blend = BlendMode::Additive;
     material->twoSided = true;

@@ -125,7 +125,6 @@ void MinimapRenderer::PaintCaptions(const Painter& painter, const Rect& rect,
 void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
     if (!drawing) return;
     const Painter clipped = painter.Clipped(rect, cornerRadius);
-    clipped.Box(rect, {.color = drawing->ground, .radius = cornerRadius});
 
     const float scale = ScaleIn(rect);
     const Vec3 middle = camera ? camera->GetTransform().Position() : Vec3{};
@@ -149,7 +148,11 @@ void MinimapRenderer::Paint(const Painter& painter, const Rect& rect) const {
     };
     const std::span<const minimap::MapDrawing::Area> areas = drawing->areas.Span();
     const auto lastHiding = std::find_if(areas.rbegin(), areas.rend(), hidesView);
-    const size_t first = lastHiding == areas.rend() ? 0 : std::distance(lastHiding, areas.rend()) - 1;
+    const bool hidden = lastHiding != areas.rend();
+    // That area is then painted as the ground, in the map's own rounded shape: one layer of the map's size rather than
+    // two, and its rim blended over the scene once rather than over a rim of the ground.
+    clipped.Box(rect, {.color = hidden ? lastHiding->color : drawing->ground, .radius = cornerRadius});
+    const size_t first = hidden ? std::distance(lastHiding, areas.rend()) : 0;
     for (const minimap::MapDrawing::Area& area : areas.subspan(first)) {
         if (inView(area.rect)) world.Box(area.rect, {.color = area.color, .radius = area.radius});
     }

@@ -6,6 +6,8 @@
 #include "kits/minimap/minimap_item.hpp"
 #include "support/engine_test.hpp"
 
+#include <set>
+
 namespace {
 
 constexpr Color kAreaColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -77,30 +79,45 @@ TEST_F(TurningMap, TheGroundAndItsIconsTurnTogetherWithTheHeadingUp) {
 }
 
 // Whatever lies under a solid area that covers all that the map shows is not painted, but it is where that area leaves
-// some of the map uncovered, or is painted faded.
+// some of the map uncovered, or is painted faded. Where it hides all, it takes the ground's place in the map's shape.
 TEST_F(TurningMap, OnlyWhatAnAreaOverAllOfTheMapLeavesToBeSeenIsPainted) {
+    constexpr Color kSea{1.0f, 1.0f, 0.0f, 1.0f};
     constexpr Color kLand{0.0f, 0.0f, 1.0f, 1.0f};
     const Rect rect{Vec2(-100.0f), Vec2(100.0f)};
     const auto painted = [&](const Rect& land, const Painter& painter) {
         auto drawing = std::make_shared<minimap::MapDrawing>();
+        drawing->ground = kSea;
         drawing->areas.Add({{Vec2(-3000.0f), Vec2(3000.0f)}, kAreaColor});
         drawing->areas.Add({land, kLand, 8.0f});
         renderer->drawing = drawing;
         renderer->Paint(painter, rect);
     };
+    // The colours of the shapes painted, by name, as the map's own shape ("map") and as shapes of their own.
+    const auto paintedIn = [](const DrawList& list) {
+        std::set<std::string> painted;
+        for (const UiVertex& vertex : list.vertices) {
+            const Rgba8 c = vertex.color;
+            const char* name = c[0] > 0 && c[1] == 0 && c[2] == 0      ? "red"
+                               : c[0] > 0 && c[0] == c[1] && c[2] == 0 ? "sea"
+                               : c[0] == 0 && c[1] == 0 && c[2] > 0    ? "land"
+                                                                       : nullptr;
+            // A shape's vertices share its half size; the map's is the rectangle's.
+            const bool map = vertex.halfSize == Vec2(100.0f);
+            if (name) painted.insert(fmt::format("{} {}", map ? "map" : "own", name));
+        }
+        return painted;
+    };
     const struct {
         Rect land;
         float fade;
-        bool underneath;
-    } cases[] = {{{Vec2(-500.0f), Vec2(500.0f)}, 1.0f, false},
-                 {{Vec2(-500.0f), Vec2(500.0f)}, 0.5f, true},
-                 {{Vec2(-500.0f), Vec2(120.0f, 500.0f)}, 1.0f, true}};
-    for (const auto& [land, fade, underneath] : cases) {
+        std::set<std::string> painted;
+    } cases[] = {{{Vec2(-500.0f), Vec2(500.0f)}, 1.0f, {"map land"}},
+                 {{Vec2(-500.0f), Vec2(500.0f)}, 0.5f, {"map sea", "own red", "own land"}},
+                 {{Vec2(-500.0f), Vec2(120.0f, 500.0f)}, 1.0f, {"map red", "own land"}}};
+    for (const auto& [land, fade, expected] : cases) {
         DrawList list;
         painted(land, Painter(list, Mat4(1.0f)).Faded(fade));
-        const bool red = std::ranges::any_of(
-            list.vertices, [](const UiVertex& vertex) { return vertex.color[0] > 0 && vertex.color[2] == 0; });
-        EXPECT_EQ(red, underneath) << "land to " << land.max.x << ", faded to " << fade;
+        EXPECT_EQ(paintedIn(list), expected) << "land to " << land.max.x << ", faded to " << fade;
     }
 }
 
