@@ -42,15 +42,18 @@ void DrawContainerYard(Site& site, const Block& block) {
     const Vec2 pitch = stacks.Size() / Vec2(count);
     // Each stack's containers from the top down; the lanes between them are empty.
     std::vector<std::vector<ContainerLook>> stacked(static_cast<size_t>(count.x * count.y));
+    const auto index = [&](int column, int row) {
+        return static_cast<size_t>(column) * static_cast<size_t>(count.y) + static_cast<size_t>(row);
+    };
     const auto at = [&](int column, int row) -> const std::vector<ContainerLook>* {
         const bool inside = column >= 0 && column < count.x && row >= 0 && row < count.y;
-        return inside ? &stacked[static_cast<size_t>(column * count.y + row)] : nullptr;
+        return inside ? &stacked[index(column, row)] : nullptr;
     };
     for (int column = 0; column < count.x; ++column) {
         for (int row = 0; row < count.y; ++row) {
             const int fromEdge = std::min(row, count.y - 1 - row);
             if (fromEdge > 2 && row % 4 == 3) continue;
-            auto& stack = stacked[static_cast<size_t>(column * count.y + row)];
+            auto& stack = stacked[index(column, row)];
             for (int level = site.rng.Range(0, fromEdge == 0 ? 2 : 4); level >= 0; --level)
                 stack.push_back(PickContainer(site, fromEdge < 2 && site.rng.Chance(0.5f)));
         }
