@@ -38,7 +38,7 @@ void CheckPointEncounterPointers::SetLooping(bool looping) const {
     leftEffect->looping = looping;
 }
 
-const std::string& CheckPointEncounterPointers::Distance(const Transform& from, const Transform& target) {
+std::string CheckPointEncounterPointers::Distance(const Transform& from, const Transform& target) {
     currentDistance = glm::distance(from.Position(), target.Position());
     return encounters::PlaceDistanceLabel(currentDistance, topCanvasRectTransform, topCanvasGroup);
 }
