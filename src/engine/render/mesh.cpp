@@ -178,6 +178,11 @@ void Mesh::Pack(std::span<const MeshBuilder* const> builders, std::span<const st
         }
         ++triangle;
     }
+    // The walls are kept for as long as the mesh, and grew by doubling: a quarter of their room was spare.
+    for (const auto& [mesh, mask] : meshes) {
+        for (Part& part : mesh->parts) part.walls.shrink_to_fit();
+        mesh->parts.shrink_to_fit();
+    }
     storage.vertices.shrink_to_fit();
     storage.ShortenIndices();
 }
