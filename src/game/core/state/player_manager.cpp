@@ -4,11 +4,14 @@
 #include "game/core/save/save_data_manager.hpp"
 #include "game/core/state/game_manager.hpp"
 #include "game/core/state/level_progression.hpp"
+#include "game/core/state/number_texts.hpp"
 #include "game/services/config/game_statestics_manager.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/enter_exit.hpp"
 
 namespace {
+
+constexpr int kNumberTextCount = 30'000;
 
 void CountAttempt(SaveData& save) {
     if (!save.levels.HasIndex(save.levelIndex)) save.levelIndex = 0;
@@ -36,6 +39,7 @@ void PlayerManager::OnEnable() {
 }
 
 void PlayerManager::Start() {
+    numberTextArray = MakeNumberTexts(kNumberTextCount);
     if (const auto loader = ScenesLoaderManager::Instance()) loader->LoadFromGamePlayAddressable();
     if (const auto settings = GameStatesticsManager::Instance()) usingTimer = settings->UsingTimer();
     CountAttempt(SaveDataManager::SaveData());

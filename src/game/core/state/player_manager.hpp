@@ -23,6 +23,7 @@ public:
     bool usingTimer = false;
     Ref<CarController> currentPlayerCar;  ///< The car that the player entered last.
     Ref<Transform> curruntEnterdCar;      ///< Its transform.
+    List<std::string> numberTextArray;    ///< "0" to "29999", from Start on.
 
     GameState GetGameState() const { return gameState; }
     void SetGameState(GameState value) { ChangeGameState(gameState, value, GameStateChanged); }

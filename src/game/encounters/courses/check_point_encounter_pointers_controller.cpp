@@ -38,7 +38,7 @@ void CheckPointEncounterPointers::SetLooping(bool looping) const {
     leftEffect->looping = looping;
 }
 
-std::string CheckPointEncounterPointers::Distance(const Transform& from, const Transform& target) {
+const std::string& CheckPointEncounterPointers::Distance(const Transform& from, const Transform& target) {
     currentDistance = glm::distance(from.Position(), target.Position());
     return encounters::PlaceDistanceLabel(currentDistance, topCanvasRectTransform, topCanvasGroup);
 }

@@ -27,7 +27,7 @@ public:
     bool cached = false;
 
     /// The whole metres less one; also raises, fades and sizes the label.
-    std::string Distance(const Transform& from, const Transform& target);
+    const std::string& Distance(const Transform& from, const Transform& target);
     void TurnOffTheObject() { Owner().SetActive(false); }
     /// For a scene's wiring: the posts stop looping, and the gate hides a second later.
     void OnEnterChangeColors();

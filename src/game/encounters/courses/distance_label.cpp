@@ -1,12 +1,29 @@
 #include "game/encounters/courses/distance_label.hpp"
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/core/per_run.hpp"
 #include "engine/core/random.hpp"
-#include "game/core/state/number_texts.hpp"
+#include "game/core/state/player_manager.hpp"
 
 #include <fmt/format.h>
 
 namespace encounters {
+namespace {
+
+/// The text of a number asked for before the table is made.
+PerRun<std::string> spare;
+
+}  // namespace
+
+const std::string& NumberText(int value) {
+    const Ref<PlayerManager> player = PlayerManager::Instance();
+    if (player && !player->numberTextArray.IsEmpty()) {
+        return player->numberTextArray[std::clamp(value, 0, player->numberTextArray.Count() - 1)];
+    }
+    // Before the table is made.
+    *spare = std::to_string(std::clamp(value, 0, 29999));
+    return *spare;
+}
 
 LabelLook DistanceLabelLook(float d) {
     constexpr float kMetresPerScale = 48.0f;  ///< At 1, a label is some 23 m wide.
@@ -17,7 +34,7 @@ LabelLook DistanceLabelLook(float d) {
             .alpha = Clamp01((d - kGoneWithin) / kFadeOver)};
 }
 
-std::string PlaceDistanceLabel(float d, const Ref<Transform>& holder, const Ref<UiGroup>& group) {
+const std::string& PlaceDistanceLabel(float d, const Ref<Transform>& holder, const Ref<UiGroup>& group) {
     const LabelLook look = DistanceLabelLook(d);
     if (holder) {
         Vec3 place = holder->LocalPosition();
@@ -26,7 +43,7 @@ std::string PlaceDistanceLabel(float d, const Ref<Transform>& holder, const Ref<
         holder->SetLocalScale(Vec3(look.scale));
     }
     if (group) group->alpha = look.alpha;
-    return CounterText(static_cast<int>(std::floor(d)) - 1);
+    return NumberText(static_cast<int>(std::floor(d)) - 1);
 }
 
 std::string NewGuid() {

@@ -5,7 +5,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
-#include "game/core/state/number_texts.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/core/tags.hpp"
 #include "game/encounters/courses/distance_label.hpp"
@@ -81,7 +80,7 @@ void EncounterInteractionPointBase::DecreaseScale() {
     topCanvasRectTransform->SetLocalScale(old + (target - old) * Approach(Time::Delta() * 3.0f));
 }
 
-std::string EncounterInteractionPointBase::Distance(const Transform& from, const Transform& target) {
+const std::string& EncounterInteractionPointBase::Distance(const Transform& from, const Transform& target) {
     float d = glm::distance(from.Position(), target.Position());
     const encounters::LabelLook look = encounters::DistanceLabelLook(d);
     if (topCanvasRectTransform) {
@@ -94,7 +93,7 @@ std::string EncounterInteractionPointBase::Distance(const Transform& from, const
     IncreaseScale(labelScale);
     d = std::min(d, DistanceCap());
     currentDistance = d;
-    return CounterText(static_cast<int>(std::floor(d)) - 1);
+    return encounters::NumberText(static_cast<int>(std::floor(d)) - 1);
 }
 
 void EncounterInteractionPointBase::StepLabelAndEffects(bool scaleBeforeParticles) {

@@ -46,7 +46,7 @@ public:
     /// Shrinks the label toward the smaller size of a point that is not the nearest, still legible.
     void DecreaseScale();
     /// The distance as text, the whole metres less one; also places, fades and sizes the label.
-    virtual std::string Distance(const Transform& from, const Transform& target);
+    virtual const std::string& Distance(const Transform& from, const Transform& target);
     virtual void ControllerChecker(bool show) { Owner().SetActive(show); }
     virtual void OnEnterChangeColors() {}
     virtual void OnExistChangeColors() {}

@@ -1,7 +1,7 @@
 #include "game/vehicle/player/dashboard.hpp"
 
 #include "engine/canvas/label.hpp"
-#include "game/core/state/number_texts.hpp"
+#include "game/core/state/player_manager.hpp"
 #include "kits/car/car_controller.hpp"
 #include "kits/car/car_settings.hpp"
 #include "kits/car/vehicle_registry.hpp"
@@ -17,5 +17,5 @@ void GearTextChanger::Update() {
     if (!car) return;
     const int gear = car->direction < 0 ? -1 : car->currentGear;
     if (std::exchange(currentGrear, gear) == gear) return;
-    gearTextValue->text = gear < 0 ? "R" : CounterText(gear + 1);
+    gearTextValue->text = gear < 0 ? "R" : PlayerManager::Instance()->numberTextArray[gear + 1];
 }

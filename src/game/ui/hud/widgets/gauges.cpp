@@ -1,7 +1,6 @@
 #include "game/ui/hud/widgets/gauges.hpp"
 
 #include "engine/canvas/label.hpp"
-#include "game/core/state/number_texts.hpp"
 #include "game/core/state/player_manager.hpp"
 #include "game/modes/game_play_menus.hpp"
 #include "game/traffic/ai_manager.hpp"
@@ -66,7 +65,7 @@ void CarSpeedHandler::ShowSpeed() const {
     if (!player.currentPlayerCar) return;
     const CarController& car = *player.currentPlayerCar;
     const float shown = car.maxspeed - kTopSpeedSnap > std::trunc(car.speed) ? car.speed : car.maxspeed;
-    speedCounter->text = CounterText(TruncateToInt(shown));
+    speedCounter->text = player.numberTextArray[Clamp(TruncateToInt(shown), 0, player.numberTextArray.Count() - 1)];
 }
 
 void NitroUiController::OnEnable() {
