@@ -177,30 +177,6 @@ void surface(inout Surface s) {
 }
 )";
 
-const char* const kHalo = R"(
-uniform float _LampDistance;
-void surface(inout Surface s) {
-    vec2 p = s.uv * 2.0 - 1.0;
-    float span = dot(p, p);
-    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + 14.0 * span) * mix(1.0, uNight, s.data.y) *
-               mix(1.0, saturate(s.distance / _LampDistance * 4.0 - 2.0), s.data.z);
-    s.haze = 0.5;
-}
-)";
-
-// A halo that fades in with distance is clear nearer than half the lamps' distance, and a street is full of such
-// halos near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into
-// the eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over.
-const char* const kHaloVertex = R"(
-uniform float _LampDistance;
-void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
-    // A corner lies within two radii of the middle, and so does every pixel.
-    bool clearNear = data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _LampDistance * 0.5;
-    bool clearByDay = data.y * (1.0 - uNight) >= 1.0;
-    if (clearNear || clearByDay) fromEye = vec3(0.0);
-}
-)";
-
 const char* const kSkyline = R"(
 void surface(inout Surface s) {
     vec2 cell = s.uv * vec2(0.3, 0.26);

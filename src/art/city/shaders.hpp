@@ -1,6 +1,6 @@
 #pragma once
 
-/// The GLSL of each `city::Surface`. Every one but the halo and the gleam follows `kCommon`.
+/// The GLSL of each `city::Surface`. Every one but the gleam follows `kCommon`.
 namespace city::shaders {
 
 extern const char* const kCommon;
@@ -12,8 +12,6 @@ extern const char* const kWindows;
 extern const char* const kCurtain;
 extern const char* const kShop;
 extern const char* const kLetters;
-extern const char* const kHalo;
-extern const char* const kHaloVertex;
 extern const char* const kGleam;
 extern const char* const kGleamVertex;
 extern const char* const kSkyline;

@@ -76,8 +76,8 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     add("Water", Shading::Unlit, shaders::kWater, kBeyond);
 
     Material& halo = *materials.emplace_back(Material::Halo());
-    halo.shader = MakeShader({"City halo", Shading::Unlit, shaders::kHalo, true, shaders::kHaloVertex});
-    halo.SetFloat("_LampDistance", art::kLampVisibleDistance);
+    halo.SetFloat("_FadeDistance", art::kLampVisibleDistance);
+    halo.SetFloat("_Haze", 0.5f);
 
     Material& gleam = *materials.emplace_back(Material::Halo());
     gleam.shader = MakeShader({"Gleam", Shading::Unlit, shaders::kGleam, false, shaders::kGleamVertex});

@@ -19,18 +19,30 @@ void surface(inout Surface s) {
 }
 )";
 
+// Every glow is one falloff, and what tells them apart is data: the material's floats and the vertex's, so that they
+// share one program (a program costs a megabyte or two in software, and these few instructions are cheap at a pixel).
 constexpr const char* kHaloSurface = R"(
+uniform float _Spread, _Haze, _FadeDistance, _OneSided;
 void surface(inout Surface s) {
     vec2 p = s.uv * 2.0 - 1.0;
     float span = dot(p, p);
-    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + 14.0 * span) * mix(1.0, uNight, s.data.y);
+    float facing = saturate(dot(s.normal, s.view) * (3.0 * _OneSided) + (1.0 - 2.0 * _OneSided));
+    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + _Spread * span) * mix(1.0, uNight, s.data.y) *
+               mix(1.0, saturate(s.distance / _FadeDistance * 4.0 - 2.0), s.data.z) * facing;
+    s.haze = _Haze;
 }
 )";
 
-// One that shows by night alone is clear all over by day: folded into the eye, it draws nothing then.
+// A halo that fades in with distance is clear nearer than half its fading distance, and a street is full of such halos
+// near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into the
+// eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over.
 constexpr const char* kHaloVertex = R"(
+uniform float _FadeDistance;
 void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
-    if (data.y * (1.0 - uNight) >= 1.0) fromEye = vec3(0.0);
+    // A corner lies within two radii of the middle, and so does every pixel.
+    bool clearNear = data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _FadeDistance * 0.5;
+    bool clearByDay = data.y * (1.0 - uNight) >= 1.0;
+    if (clearNear || clearByDay) fromEye = vec3(0.0);
 }
 )";
 
@@ -115,6 +127,8 @@ MaterialPtr Material::Halo(const Color& color) {
     material->color = color;
     material->blend = BlendMode::Additive;
     material->twoSided = true;
+    material->SetFloat("_Spread", 14.0f);
+    material->SetFloat("_Haze", 1.0f);
     return material;
 }
 
