@@ -53,20 +53,48 @@ void surface(inout Surface s) {
 }
 )";
 
-/// A statement that shapes `s.alpha`, given `p`, which runs from -1 to 1 over the square.
-const char* SpriteStatement(SpriteShape shape) {
+// The plain shapes share one program, and its floats give each its shape: alpha is squared(saturate(1 - d |a q + b r +
+// c|)), where r is the distance from the middle along the axes that "_Axes" keeps, and q its square. The puff's noise
+// and the chevron's smoothed edges would cost every other sprite's pixels too, so they have programs of their own.
+constexpr const char* kShapedSprite = R"(
+uniform vec2 _Axes;
+uniform vec4 _Shape;
+void surface(inout Surface s) {
+    vec2 p = (s.uv * 2.0 - 1.0) * _Axes;
+    float across = dot(p, p);
+    s.alpha *= squared(saturate(1.0 - abs(_Shape.x * across + _Shape.y * sqrt(across) + _Shape.z) * _Shape.w));
+}
+)";
+
+constexpr const char* kPuffSprite = R"(
+void surface(inout Surface s) {
+    vec2 p = s.uv * 2.0 - 1.0;
+    float lump = noise(p * 2.2 + s.data.z * 37.0);
+    s.alpha *= smoothstep(0.0, 0.8, 1.0 - dot(p, p) - 0.55 * (1.0 - lump));
+    s.albedo *= (0.72 + 0.28 * lump) * mix(vec3(1.0), vec3(0.48, 0.51, 0.62), uNight);
+}
+)";
+
+constexpr const char* kChevronSprite = R"(
+void surface(inout Surface s) {
+    vec2 p = s.uv * 2.0 - 1.0;
+    s.alpha *= band(p.y + abs(p.x), 0.15, 0.85) * band(p.x, -0.9, 0.9);
+}
+)";
+
+/// The axes that a plain shape keeps, and its a, b, c and d.
+struct PlainShape {
+    Vec2 axes;
+    Vec4 shape;
+};
+
+PlainShape PlainShapeOf(SpriteShape shape) {
     switch (shape) {
-        case SpriteShape::Solid: break;
-        case SpriteShape::Dot: return "s.alpha *= squared(saturate(1.0 - dot(p, p)));";
-        case SpriteShape::Puff:
-            return "float lump = noise(p * 2.2 + s.data.z * 37.0);"
-                   "s.alpha *= smoothstep(0.0, 0.8, 1.0 - dot(p, p) - 0.55 * (1.0 - lump));"
-                   "s.albedo *= (0.72 + 0.28 * lump) * mix(vec3(1.0), vec3(0.48, 0.51, 0.62), uNight);";
-        case SpriteShape::Ring: return "s.alpha *= squared(saturate(1.0 - abs(length(p) - 0.8) * 5.0));";
-        case SpriteShape::Streak: return "s.alpha *= squared(1.0 - p.y * p.y);";
-        case SpriteShape::Chevron: return "s.alpha *= band(p.y + abs(p.x), 0.15, 0.85) * band(p.x, -0.9, 0.9);";
+        case SpriteShape::Dot: return {Vec2(1.0f), {1.0f, 0.0f, 0.0f, 1.0f}};
+        case SpriteShape::Ring: return {Vec2(1.0f), {0.0f, 1.0f, -0.8f, 5.0f}};
+        case SpriteShape::Streak: return {{0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}};
+        default: return {Vec2(0.0f), {0.0f, 0.0f, 0.0f, 1.0f}};  // Solid: nothing is measured.
     }
-    return "";
 }
 
 }  // namespace
@@ -114,9 +142,13 @@ MaterialPtr Material::Unlit(const Color& color) {
 }
 
 MaterialPtr Material::Sprite(SpriteShape shape, BlendMode blend) {
-    const std::string surface =
-        std::string("void surface(inout Surface s) { vec2 p = s.uv * 2.0 - 1.0; ") + SpriteStatement(shape) + " }";
+    const char* const surface = shape == SpriteShape::Puff      ? kPuffSprite
+                                : shape == SpriteShape::Chevron ? kChevronSprite
+                                                                : kShapedSprite;
     MaterialPtr material = Create("Sprite", MakeShader({"Sprite", Shading::Unlit, surface}));
+    const PlainShape plain = PlainShapeOf(shape);
+    material->SetVector("_Axes", Vec4(plain.axes, 0.0f, 0.0f));
+    material->SetVector("_Shape", plain.shape);
     material->blend = blend;
     material->twoSided = true;
     return material;
