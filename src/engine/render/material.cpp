@@ -20,27 +20,32 @@ void surface(inout Surface s) {
 )";
 
 // Every glow is one falloff, and what tells them apart is data: the material's floats and the vertex's, so that they
-// share one program (a program costs a megabyte or two in software, and these few instructions are cheap at a pixel).
+// share one program (a program costs a megabyte or two in software). How much of a glow shows from where the eye is
+// changes little over its square, and so is worked out at the corners: its pixels pay for the falloff alone.
 constexpr const char* kHaloSurface = R"(
-uniform float _Spread, _Haze, _FadeDistance, _OneSided;
+uniform float _Spread, _Haze;
 void surface(inout Surface s) {
     vec2 p = s.uv * 2.0 - 1.0;
     float span = dot(p, p);
-    float facing = saturate(dot(s.normal, s.view) * (3.0 * _OneSided) + (1.0 - 2.0 * _OneSided));
-    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + _Spread * span) * mix(1.0, uNight, s.data.y) *
-               mix(1.0, saturate(s.distance / _FadeDistance * 4.0 - 2.0), s.data.z) * facing;
+    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + _Spread * span) * mix(1.0, uNight, s.data.y);
     s.haze = _Haze;
 }
 )";
 
 // A halo that fades in with distance is clear nearer than half its fading distance, and a street is full of such halos
 // near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into the
-// eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over.
+// eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over. The corner's
+// normal in the world is the one that the vertex shader has set before it places the corner.
 constexpr const char* kHaloVertex = R"(
-uniform float _FadeDistance;
+uniform float _FadeDistance, _OneSided;
 void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
+    float distance = length(fromEye);
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
+    vec3 view = fromEye * -inversesqrt(dot(fromEye, fromEye) + 1e-12);
+    float facing = saturate(dot(normal, view) * (3.0 * _OneSided) + (1.0 - 2.0 * _OneSided));
+    color.a *= mix(1.0, saturate(distance / _FadeDistance * 4.0 - 2.0), data.z) * facing;
     // A corner lies within two radii of the middle, and so does every pixel.
-    bool clearNear = data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _FadeDistance * 0.5;
+    bool clearNear = data.z >= 1.0 && distance + 4.0 * data.x < _FadeDistance * 0.5;
     bool clearByDay = data.y * (1.0 - uNight) >= 1.0;
     if (clearNear || clearByDay) fromEye = vec3(0.0);
 }
@@ -53,16 +58,21 @@ void surface(inout Surface s) {
 }
 )";
 
-// The plain shapes share one program, and its floats give each its shape: alpha is squared(saturate(1 - d |a q + b r +
-// c|)), where r is the distance from the middle along the axes that "_Axes" keeps, and q its square. The puff's noise
-// and the chevron's smoothed edges would cost every other sprite's pixels too, so they have programs of their own.
+// The plain shapes share one program, and its floats give each its shape: alpha is squared(saturate(1 - q)), where q is
+// the square of the distance from the middle along the axes that "_Axes" keeps. The ring's root, the puff's noise and
+// the chevron's smoothed edges would cost every other sprite's pixels too, so they have programs of their own.
 constexpr const char* kShapedSprite = R"(
 uniform vec2 _Axes;
-uniform vec4 _Shape;
 void surface(inout Surface s) {
     vec2 p = (s.uv * 2.0 - 1.0) * _Axes;
-    float across = dot(p, p);
-    s.alpha *= squared(saturate(1.0 - abs(_Shape.x * across + _Shape.y * sqrt(across) + _Shape.z) * _Shape.w));
+    s.alpha *= squared(saturate(1.0 - dot(p, p)));
+}
+)";
+
+constexpr const char* kRingSprite = R"(
+void surface(inout Surface s) {
+    vec2 p = s.uv * 2.0 - 1.0;
+    s.alpha *= squared(saturate(1.0 - abs(length(p) - 0.8) * 5.0));
 }
 )";
 
@@ -82,18 +92,21 @@ void surface(inout Surface s) {
 }
 )";
 
-/// The axes that a plain shape keeps, and its a, b, c and d.
-struct PlainShape {
-    Vec2 axes;
-    Vec4 shape;
-};
-
-PlainShape PlainShapeOf(SpriteShape shape) {
+/// The axes along which a plain shape is measured.
+Vec2 AxesOf(SpriteShape shape) {
     switch (shape) {
-        case SpriteShape::Dot: return {Vec2(1.0f), {1.0f, 0.0f, 0.0f, 1.0f}};
-        case SpriteShape::Ring: return {Vec2(1.0f), {0.0f, 1.0f, -0.8f, 5.0f}};
-        case SpriteShape::Streak: return {{0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}};
-        default: return {Vec2(0.0f), {0.0f, 0.0f, 0.0f, 1.0f}};  // Solid: nothing is measured.
+        case SpriteShape::Dot: return Vec2(1.0f);
+        case SpriteShape::Streak: return {0.0f, 1.0f};
+        default: return Vec2(0.0f);  // Solid: none.
+    }
+}
+
+const char* SpriteSurface(SpriteShape shape) {
+    switch (shape) {
+        case SpriteShape::Puff: return kPuffSprite;
+        case SpriteShape::Ring: return kRingSprite;
+        case SpriteShape::Chevron: return kChevronSprite;
+        default: return kShapedSprite;
     }
 }
 
@@ -142,13 +155,8 @@ MaterialPtr Material::Unlit(const Color& color) {
 }
 
 MaterialPtr Material::Sprite(SpriteShape shape, BlendMode blend) {
-    const char* const surface = shape == SpriteShape::Puff      ? kPuffSprite
-                                : shape == SpriteShape::Chevron ? kChevronSprite
-                                                                : kShapedSprite;
-    MaterialPtr material = Create("Sprite", MakeShader({"Sprite", Shading::Unlit, surface}));
-    const PlainShape plain = PlainShapeOf(shape);
-    material->SetVector("_Axes", Vec4(plain.axes, 0.0f, 0.0f));
-    material->SetVector("_Shape", plain.shape);
+    MaterialPtr material = Create("Sprite", MakeShader({"Sprite", Shading::Unlit, SpriteSurface(shape)}));
+    material->SetVector("_Axes", Vec4(AxesOf(shape), 0.0f, 0.0f));
     material->blend = blend;
     material->twoSided = true;
     return material;
