@@ -42,14 +42,6 @@ void glaze(inout Surface s, vec2 p, vec2 pane, vec2 sharp, float bars) {
 }
 )";
 
-const char* const kPlain = R"(
-void surface(inout Surface s) {
-    float stripe = stripes(s.uv.x * s.data.z, 0.5) * s.data.w;
-    s.albedo = mix(s.albedo * (1.0 + min(stripe, 0.0)), vec3(0.86, 0.82, 0.74), max(stripe, 0.0));
-    s.emission = s.albedo * (s.data.x + s.data.y * uNight);
-}
-)";
-
 const char* const kMasonry = R"(
 void surface(inout Surface s) {
     vec2 p = s.uv / s.data.zw;

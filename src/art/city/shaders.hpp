@@ -1,11 +1,11 @@
 #pragma once
 
-/// The GLSL of each `city::Surface`. Every one but the gleam follows `kCommon`.
+/// The GLSL of each `city::Surface` but the plain one, which is the engine's `Material::Matte`, and the halo, which is
+/// its `Material::Halo`. Every one but the gleam follows `kCommon`.
 namespace city::shaders {
 
 extern const char* const kCommon;
 
-extern const char* const kPlain;
 extern const char* const kMasonry;
 extern const char* const kStucco;
 extern const char* const kWindows;

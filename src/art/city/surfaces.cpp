@@ -54,7 +54,8 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
         material.SetTexture("_Grain", grain);
         return material;
     };
-    add("Plain", Shading::Matte, shaders::kPlain);
+    materials.push_back(Material::Matte());
+    materials.back()->name = "Plain";
     add("Masonry", Shading::Matte, shaders::kMasonry);
     add("Stucco", Shading::Matte, shaders::kStucco);
     add("Windows", Shading::Matte, shaders::kWindows);

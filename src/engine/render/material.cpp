@@ -4,9 +4,14 @@ namespace {
 
 constexpr std::string_view kMainColor = "_Color";
 
+// Stripes that a vertex's data.w of 0 leaves out: a few instructions of a matte pixel, and one program fewer.
 constexpr const char* kMatteSurface = R"(
 uniform float _Glow;
-void surface(inout Surface s) { s.emission = s.albedo * (_Glow + s.data.x + s.data.y * uNight); }
+void surface(inout Surface s) {
+    float stripe = stripes(s.uv.x * s.data.z, 0.5) * s.data.w;
+    s.albedo = mix(s.albedo * (1.0 + min(stripe, 0.0)), vec3(0.86, 0.82, 0.74), max(stripe, 0.0));
+    s.emission = s.albedo * (_Glow + s.data.x + s.data.y * uNight);
+}
 )";
 
 constexpr const char* kGlossySurface = R"(

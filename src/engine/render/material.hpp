@@ -36,7 +36,8 @@ public:
     static MaterialPtr Create(std::string name, ShaderPtr shader);
 
     /// The stock lit materials. A vertex's `data.x` makes it glow in its own colour, and `data.y` at night only;
-    /// the float "_Glow" does as `data.x` for the whole material (brake lamps, signals).
+    /// the float "_Glow" does as `data.x` for the whole material (brake lamps, signals). On `Matte`, `data.z` counts
+    /// stripes to a unit of u, and `data.w` is how much they whiten (or, below 0, darken).
     static MaterialPtr Matte(const Color& color = kWhite);
     /// Its floats are "_Gloss", "_Metallic" and "_Reflectivity".
     static MaterialPtr Glossy(const Color& color = kWhite, float gloss = 0.8f, float metallic = 0.0f);
