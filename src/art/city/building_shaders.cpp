@@ -42,14 +42,6 @@ void glaze(inout Surface s, vec2 p, vec2 pane, vec2 sharp, float bars) {
 }
 )";
 
-const char* const kPlain = R"(
-void surface(inout Surface s) {
-    float stripe = stripes(s.uv.x * s.data.z, 0.5) * s.data.w;
-    s.albedo = mix(s.albedo * (1.0 + min(stripe, 0.0)), vec3(0.86, 0.82, 0.74), max(stripe, 0.0));
-    s.emission = s.albedo * (s.data.x + s.data.y * uNight);
-}
-)";
-
 const char* const kMasonry = R"(
 void surface(inout Surface s) {
     vec2 p = s.uv / s.data.zw;
@@ -174,30 +166,6 @@ void surface(inout Surface s) {
     float glow = s.data.x + s.data.y * uNight;
     s.emission = (s.albedo + 0.02 * cover) * glow * (0.3 + 0.7 * cover);
     s.alpha *= max(cover, field * field * 2.0 * saturate(glow - 1.0));
-}
-)";
-
-const char* const kHalo = R"(
-uniform float _LampDistance;
-void surface(inout Surface s) {
-    vec2 p = s.uv * 2.0 - 1.0;
-    float span = dot(p, p);
-    s.alpha *= squared(saturate(1.0 - span)) / (1.0 + 14.0 * span) * mix(1.0, uNight, s.data.y) *
-               mix(1.0, saturate(s.distance / _LampDistance * 4.0 - 2.0), s.data.z);
-    s.haze = 0.5;
-}
-)";
-
-// A halo that fades in with distance is clear nearer than half the lamps' distance, and a street is full of such
-// halos near the eye, each a large square of pixels to shade for nothing. One that lies wholly that near is folded into
-// the eye, where it draws nothing; so is one that shows by night alone, by day, when it is clear all over.
-const char* const kHaloVertex = R"(
-uniform float _LampDistance;
-void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data) {
-    // A corner lies within two radii of the middle, and so does every pixel.
-    bool clearNear = data.z >= 1.0 && length(fromEye) + 4.0 * data.x < _LampDistance * 0.5;
-    bool clearByDay = data.y * (1.0 - uNight) >= 1.0;
-    if (clearNear || clearByDay) fromEye = vec3(0.0);
 }
 )";
 

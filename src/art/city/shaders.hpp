@@ -1,19 +1,17 @@
 #pragma once
 
-/// The GLSL of each `city::Surface`. Every one but the halo and the gleam follows `kCommon`.
+/// The GLSL of each `city::Surface` but the plain one, which is the engine's `Material::Matte`, and the halo, which is
+/// its `Material::Halo`. Every one but the gleam follows `kCommon`.
 namespace city::shaders {
 
 extern const char* const kCommon;
 
-extern const char* const kPlain;
 extern const char* const kMasonry;
 extern const char* const kStucco;
 extern const char* const kWindows;
 extern const char* const kCurtain;
 extern const char* const kShop;
 extern const char* const kLetters;
-extern const char* const kHalo;
-extern const char* const kHaloVertex;
 extern const char* const kGleam;
 extern const char* const kGleamVertex;
 extern const char* const kSkyline;

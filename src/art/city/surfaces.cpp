@@ -54,7 +54,8 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
         material.SetTexture("_Grain", grain);
         return material;
     };
-    add("Plain", Shading::Matte, shaders::kPlain);
+    materials.push_back(Material::Matte());
+    materials.back()->name = "Plain";
     add("Masonry", Shading::Matte, shaders::kMasonry);
     add("Stucco", Shading::Matte, shaders::kStucco);
     add("Windows", Shading::Matte, shaders::kWindows);
@@ -76,8 +77,8 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     add("Water", Shading::Unlit, shaders::kWater, kBeyond);
 
     Material& halo = *materials.emplace_back(Material::Halo());
-    halo.shader = MakeShader({"City halo", Shading::Unlit, shaders::kHalo, true, shaders::kHaloVertex});
-    halo.SetFloat("_LampDistance", art::kLampVisibleDistance);
+    halo.SetFloat("_FadeDistance", art::kLampVisibleDistance);
+    halo.SetFloat("_Haze", 0.5f);
 
     Material& gleam = *materials.emplace_back(Material::Halo());
     gleam.shader = MakeShader({"Gleam", Shading::Unlit, shaders::kGleam, false, shaders::kGleamVertex});

@@ -12,6 +12,7 @@ constexpr Vec3 kHeadSize{0.46f, 1.25f, 0.26f};
 constexpr float kLensSpacing = 0.38f;
 constexpr float kLensRadius = 0.16f;
 constexpr float kVisibleDistance = 130.0f;
+constexpr float kDimmedByDay = 0.6f;  ///< The glow's share that goes by day.
 /// In the order of SignalLamp, which is from the bottom up.
 constexpr Color kLensColors[] = {Color::Hex(0x2BFF88), Color::Hex(0xFFB020), Color::Hex(0xFF3328)};
 
@@ -28,6 +29,7 @@ PropModel MakeLamp(int lamp, const std::vector<MaterialPtr>& materials) {
         mesh.Disc({}, kLensRadius, 8);
     }
     mesh.slot = 1;
+    mesh.data = {0.0f, kDimmedByDay, 0.0f, 0.0f};
     for (const Vec3& head : kHeads) mesh.Billboard(LensCenter(head, lamp, 0.1f), 0.9f);
     for (MeshBuilder::Vertex& vertex : mesh.vertices) vertex.normal = -kForward;
     return {mesh.Build(), materials, {}, kVisibleDistance};
@@ -56,14 +58,8 @@ const PropModel& SignalLampModel(SignalLamp lamp) {
     if (models->empty()) {
         // The glow shows only from the front, or a driver would see the other approaches' colours too.
         const MaterialPtr glow = Material::Halo();
-        glow->shader = MakeShader({"Signal glow", Shading::Unlit, R"(
-            void surface(inout Surface s) {
-                vec2 p = s.uv * 2.0 - 1.0;
-                float span = dot(p, p);
-                s.alpha = squared(saturate(1.0 - span)) / (1.0 + 10.0 * span) * (0.4 + 0.6 * uNight) *
-                          saturate(dot(s.normal, s.view) * 3.0 - 1.0);
-            })",
-                                   true});
+        glow->SetFloat("_Spread", 10.0f);
+        glow->SetFloat("_OneSided", 1.0f);
         for (int i = 0; i < static_cast<int>(std::size(kLensColors)); ++i) {
             models->push_back(MakeLamp(i, {Material::Matte(), glow}));
         }

@@ -65,7 +65,7 @@ vec3 skyGradient(vec3 direction) {
 }
 )";
 
-const char* const kSurfaceVertex = R"(
+const char* const kSurfaceVertexHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -87,7 +87,9 @@ out vec3 vSkyLight;
 out vec3 vLightMapUv;  // And in z, the lamps' facing.
 #endif
 flat out vec4 vData;
+)";
 
+const char* const kSurfaceVertex = R"(
 void main() {
     vFromEye = (uModel * vec4(aPosition, 1.0)).xyz;
 #ifdef BILLBOARD

@@ -36,7 +36,8 @@ public:
     static MaterialPtr Create(std::string name, ShaderPtr shader);
 
     /// The stock lit materials. A vertex's `data.x` makes it glow in its own colour, and `data.y` at night only;
-    /// the float "_Glow" does as `data.x` for the whole material (brake lamps, signals).
+    /// the float "_Glow" does as `data.x` for the whole material (brake lamps, signals). On `Matte`, `data.z` counts
+    /// stripes to a unit of u, and `data.w` is how much they whiten (or, below 0, darken).
     static MaterialPtr Matte(const Color& color = kWhite);
     /// Its floats are "_Gloss", "_Metallic" and "_Reflectivity".
     static MaterialPtr Glossy(const Color& color = kWhite, float gloss = 0.8f, float metallic = 0.0f);
@@ -47,7 +48,10 @@ public:
     static MaterialPtr Unlit(const Color& color = kWhite);
     /// Unlit, blended and two-sided: for particles, trails, lines and markers.
     static MaterialPtr Sprite(SpriteShape shape, BlendMode blend = BlendMode::Alpha);
-    /// The glow around a lamp, for `MeshBuilder::Billboard` squares. A vertex's `data.y` of 1 hides it by day.
+    /// The glow around a lamp, for `MeshBuilder::Billboard` squares. A vertex's `data.y` dims it by day, by that share
+    /// (1 hides it), and its `data.z` of 1 fades it in from half the float "_FadeDistance" to three quarters of it.
+    /// The floats "_Spread" (14) narrow it, "_Haze" (1) is how much fog it takes, and "_OneSided" of 1 shows it only
+    /// from the side that its normal faces.
     static MaterialPtr Halo(const Color& color = kWhite);
     /// A soft rounded rectangle of darkness, for a `MeshBuilder::Plane` under a car.
     static MaterialPtr ContactShadow(float opacity = 0.7f);

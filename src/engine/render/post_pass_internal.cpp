@@ -176,6 +176,14 @@ void PostPass::ShrinkAndBlur(const gl::Target& scene, bool glowOnly, BlurBuffers
 const gl::Program& PostPass::FinishProgram(bool smoothEdges, bool bloom, bool tinted) {
     std::unique_ptr<gl::Program>& program = finish[smoothEdges][bloom][tinted];
     if (!program) {
+        // The edges and the bloom change with the quality and the scene, behind a loading screen, and the programs for
+        // the old ones would stay unused until the next such change: a megabyte or two each in software.
+        for (int otherEdges = 0; otherEdges < 2; ++otherEdges) {
+            for (int otherBloom = 0; otherBloom < 2; ++otherBloom) {
+                if (otherEdges == int{smoothEdges} && otherBloom == int{bloom}) continue;
+                for (std::unique_ptr<gl::Program>& unused : finish[otherEdges][otherBloom]) unused.reset();
+            }
+        }
         const std::string defines = std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") +
                                     (bloom ? "#define BLOOM\n" : "") + (tinted ? "#define EDGE_TINT\n" : "");
         program = std::make_unique<gl::Program>("Finish", gl::kFullScreenVertexSource, defines + kFinishSource);

@@ -32,7 +32,8 @@ struct Shader {
     std::string surface = "void surface(inout Surface s) {}";
     bool billboard = false;  ///< For meshes of `MeshBuilder::Billboard` squares.
     /// Optional: defines `void place(inout vec3 fromEye, inout vec4 color, inout vec2 uv, vec4 data)`, which may move a
-    /// vertex (given in the world's axes, from the eye). Culling and shadows still go by where the mesh has it.
+    /// vertex (given in the world's axes, from the eye). Culling and shadows still go by where the mesh has it. It may
+    /// read `vNormal`, the corner's normal in the world (not unit), and declare uniforms as the snippet does.
     std::string vertex = {};
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 std::string VertexSource(const Shader& shader, const std::string& defines) {
     const char* const placed = shader.vertex.empty() ? "" : "#define PLACED\n";
-    return defines + placed + glsl::kCommon + shader.vertex + glsl::kSurfaceVertex;
+    return defines + placed + glsl::kCommon + glsl::kSurfaceVertexHead + shader.vertex + glsl::kSurfaceVertex;
 }
 
 std::string FragmentSource(const Shader& shader, const std::string& defines) {
@@ -66,8 +66,10 @@ SurfaceProgram::SurfaceProgram(const Shader& shader, const std::string& defines)
     glUniform1i(program.Uniform("uLightMap"), kLightMapUnit);
     glUniform1i(program.Uniform("uReflection"), kReflectionUnit);
     FindProperties();
-    std::erase_if(properties,
-                  [&](const Property& found) { return shader.surface.find(found.name) == std::string::npos; });
+    std::erase_if(properties, [&](const Property& found) {
+        return shader.surface.find(found.name) == std::string::npos &&
+               shader.vertex.find(found.name) == std::string::npos;
+    });
 }
 
 void SurfaceProgram::FindProperties() {

@@ -22,11 +22,12 @@ protected:
         camera.backgroundColor = kBlack;
     }
 
-    /// How bright the halo's middle is, with that in the vertex's data and that much of the night.
-    float SeenAtItsMiddle(const MaterialPtr& material, Vec4 data, float night) {
+    /// How bright the halo's middle is, with that in the vertex's data and that much of the night, and facing that way.
+    float SeenAtItsMiddle(const MaterialPtr& material, Vec4 data, float night, Vec3 normal = -kForward) {
         MeshBuilder builder;
         builder.data = data;
         builder.Billboard(kMiddle, 2.0f);
+        for (MeshBuilder::Vertex& vertex : builder.vertices) vertex.normal = normal;
         SceneObject& halo = SceneObject::Create("Halo");
         halo.Add<MeshRenderer>(builder.Build(), material);
         render::CurrentEnvironment().night = night;
@@ -54,6 +55,31 @@ TEST_F(HaloTest, ShowsByNightAloneUnlessItIsForEveryHour) {
             EXPECT_EQ(SeenAtItsMiddle(material, {0.0f, byNight, 0.0f, 0.0f}, night) > 0.05f, shows)
                 << material->shader->name << ", by night alone " << byNight << ", night " << night;
         }
+    }
+}
+
+// The glows that differ by their material's floats alone: one that is shown from the front only, as a signal's, and one
+// that fades in with distance, as a street lamp's, which is clear nearer than half its fading distance.
+TEST_F(HaloTest, ShowsAsItsFloatsSay) {
+    const struct {
+        const char* what;
+        float oneSided, fadeDistance;
+        Vec4 data;
+        Vec3 normal;
+        bool shows;
+    } cases[] = {
+        {"one-sided, from the front", 1.0f, 0.0f, {}, -kForward, true},
+        {"one-sided, from behind", 1.0f, 0.0f, {}, kForward, false},
+        {"two-sided, from behind", 0.0f, 0.0f, {}, kForward, true},
+        {"fading, well within its distance", 0.0f, 100.0f, {0.0f, 0.0f, 1.0f, 0.0f}, -kForward, false},
+        {"fading, at its distance", 0.0f, 20.0f, {0.0f, 0.0f, 1.0f, 0.0f}, -kForward, true},
+        {"not fading, well within that distance", 0.0f, 100.0f, {}, -kForward, true},
+    };
+    for (const auto& [what, oneSided, fadeDistance, data, normal, shows] : cases) {
+        const MaterialPtr glow = Material::Halo();
+        glow->SetFloat("_OneSided", oneSided);
+        glow->SetFloat("_FadeDistance", fadeDistance);
+        EXPECT_EQ(SeenAtItsMiddle(glow, data, 1.0f, normal) > 0.05f, shows) << what;
     }
 }
 
