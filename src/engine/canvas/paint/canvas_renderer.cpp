@@ -170,10 +170,10 @@ public:
     void DrawWorld(const render::WorldFrame& frame) {
         // Placed once for both passes.
         std::vector<Placed> graphics = PlaceGraphics(Canvas::Space::World);
-        const auto over =
-            std::ranges::stable_partition(graphics, [](const Placed& placed) { return !placed.canvas->overScene; });
-        const std::span<Placed> inScene(graphics.begin(), over.begin());
-        const std::span<Placed> overScene(over.begin(), over.end());
+        const auto over = std::stable_partition(graphics.begin(), graphics.end(),
+                                                [](const Placed& placed) { return !placed.canvas->overScene; });
+        const std::span<Placed> inScene(graphics.begin(), over);
+        const std::span<Placed> overScene(over, graphics.end());
         if (Fill([&] { PaintInScene(inScene, list, frame.camera.cullingMask); })) Submit(frame.viewProjection, false);
         const Vec3 eye = frame.camera.GetTransform().Position();
         if (!Fill([&] { PaintOverScene(overScene, list, eye, frame.camera.cullingMask); })) return;
