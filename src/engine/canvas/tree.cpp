@@ -4,8 +4,42 @@
 #include "engine/canvas/layout.hpp"
 #include "engine/render/screen.hpp"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace canvas {
 namespace {
+
+/// Which of the canvas's parts a class of component is. Found once for each class: a cast that fails walks all the
+/// class's bases, and the layout asks it of every component under the canvases at every frame.
+struct PartKinds {
+    bool rect;
+    bool graphic;
+    bool canvas;
+    bool layout;
+    bool control;
+    bool group;
+    bool clip;
+};
+
+template <class T>
+bool Is(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+const PartKinds& KindsOf(const Component& component) {
+    // Not PerRun: what a class derives from is the same in every run.
+    static std::unordered_map<const std::type_info*, PartKinds> known;
+    const std::type_info* type = &typeid(component);
+    auto found = known.find(type);
+    if (found == known.end()) {
+        const PartKinds kinds{Is<UiRect>(component), Is<Graphic>(component), Is<Canvas>(component),
+                              Is<Layout>(component), Is<Control>(component), Is<UiGroup>(component),
+                              Is<UiClip>(component)};
+        found = known.emplace(type, kinds).first;
+    }
+    return found->second;
+}
 
 /// An object's enabled canvas components, found in one pass.
 struct Parts {
@@ -19,21 +53,24 @@ struct Parts {
     Parts(const SceneObject& object, std::vector<Placed>* graphics = nullptr) {
         for (const Component* each : object.Components().Span()) {
             const Component& component = *each;
-            if (Match(rect, component)) continue;
-            if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
-                if (graphics != nullptr && graphic->IsEnabled()) graphics->push_back({graphic});
-            } else if (!Match(canvas, component) && component.IsEnabled()) {
-                Match(layout, component) || Match(control, component) || Match(group, component) ||
-                    Match(clip, component);
+            const PartKinds& kinds = KindsOf(component);
+            if (Match(rect, component, kinds.rect)) continue;
+            if (kinds.graphic) {
+                const auto& graphic = static_cast<const Graphic&>(component);
+                if (graphics != nullptr && graphic.IsEnabled()) graphics->push_back({&graphic});
+            } else if (!Match(canvas, component, kinds.canvas) && component.IsEnabled()) {
+                Match(layout, component, kinds.layout) || Match(control, component, kinds.control) ||
+                    Match(group, component, kinds.group) || Match(clip, component, kinds.clip);
             }
         }
     }
 
+    /// Takes the component as the object's `T` if it is one and the object has none yet.
     template <class T>
-    static bool Match(const T*& part, const Component& component) {
-        const auto* match = part == nullptr ? dynamic_cast<const T*>(&component) : nullptr;
-        if (match != nullptr) part = match;
-        return match != nullptr;
+    static bool Match(const T*& part, const Component& component, bool isT) {
+        if (part != nullptr || !isT) return false;
+        part = static_cast<const T*>(&component);
+        return true;
     }
 };
 

@@ -80,25 +80,36 @@ bool IsOccluder(const DrawItem& item) {
     return meanArea > kLeastSolidAngle * Square(distance) && !IsGround(item) && IsSolid(item);
 }
 
-/// Sorts the items into drawing order, and gives the number of opaque ones, which come first.
-///
-/// See-through items go from far to near. Opaque ones go by program, and within one from near to far: in software a
-/// change of program costs as much as three draws, and the large occluders' depth, drawn first, spares most of what
-/// the nearest-first order would. Programs are told apart by name, so that the order is the same at every run.
-size_t Sort(DrawList& items, const Vec3& eye) {
-    const auto key = [&](const DrawItem& item) {
-        const Material& material = *item.material;
-        const bool seeThrough = item.IsSeeThrough();
-        const bool grouped = !seeThrough;
-        const float nearness = item.distance + (IsGround(item) ? kGroundDelay : 0.0f);
-        return std::tuple(seeThrough, material.order,
-                          grouped ? std::string_view(material.shader->name) : std::string_view(),
-                          grouped && material.twoSided, grouped && material.mainTexture != nullptr,
-                          seeThrough ? -LengthSquared(item.bounds.Center() - eye) : nearness);
-    };
-    std::ranges::stable_sort(items, {}, key);
+/// Where an item goes in the drawing order: see-through items from far to near, after the opaque ones, which go by
+/// program, and within one from near to far. In software a change of program costs as much as three draws, and the
+/// large occluders' depth, drawn first, spares most of what the nearest-first order would. Programs are told apart by
+/// name, so that the order is the same at every run.
+auto SortKey(const DrawItem& item, const Vec3& eye) {
+    const Material& material = *item.material;
+    const bool seeThrough = item.IsSeeThrough();
+    const bool grouped = !seeThrough;
+    const float nearness = item.distance + (IsGround(item) ? kGroundDelay : 0.0f);
+    return std::tuple(seeThrough, material.order,
+                      grouped ? std::string_view(material.shader->name) : std::string_view(),
+                      grouped && material.twoSided, grouped && material.mainTexture != nullptr,
+                      seeThrough ? -LengthSquared(item.bounds.Center() - eye) : nearness);
+}
+
+}  // namespace
+
+size_t ScenePass::Sort() {
+    // Each key is worked out once rather than at every comparison, and the items, which are large, move once. Equal
+    // keys keep the order that the items were gathered in.
+    sortKeys.clear();
+    for (size_t i = 0; i < items.size(); ++i) sortKeys.emplace_back(SortKey(items[i], view.eye), i);
+    std::ranges::sort(sortKeys);
+    sortedItems.clear();
+    for (const auto& [key, index] : sortKeys) sortedItems.push_back(items[index]);
+    items.swap(sortedItems);
     return std::ranges::count(items, false, &DrawItem::IsSeeThrough);
 }
+
+namespace {
 
 /// How a texture is sampled, as the driver tells one from another: 0 for none.
 unsigned SamplingOf(const Texture* texture) {
@@ -147,7 +158,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Target& screenTarget, Frame
     const Frustum frustum = camera.GetFrustum();
     Gather(items, frustum, view, [&](const Renderer& r) { return camera.cullingMask.Contains(r.Owner().GetLayer()); });
     if (!camera.orthographic) DropHiddenItems(camera);
-    const size_t opaqueCount = Sort(items, view.eye);
+    const size_t opaqueCount = Sort();
     GatherLights(camera, frustum);
 
     if (toTexture) {

@@ -7,7 +7,9 @@
 #include "engine/render/sky_pass_internal.hpp"
 #include "engine/render/surface_programs_internal.hpp"
 
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -57,6 +59,8 @@ private:
     void DropHiddenItems(const Camera& camera);
     void GatherLights(const Camera& camera, const Frustum& frustum);
     void DrawItems(std::span<const DrawItem> range, FrameStats& stats);
+    /// Sorts the items into drawing order, and gives the number of opaque ones, which come first.
+    size_t Sort();
     void WarmUp();
     void SetBlending(const DrawItem& item, const SurfaceProgram& program) const;
     /// Fills `chosen` with the lights that reach the item, and gives their number.
@@ -77,6 +81,10 @@ private:
     bool warmUpPending = false;
     MeshPtr warmUpMesh;
     DrawList items;
+    DrawList sortedItems;
+    /// An item's place in the drawing order: see-through, order, program, two-sided, textured, distance; then where it
+    /// was gathered.
+    std::vector<std::pair<std::tuple<bool, int, std::string_view, bool, bool, float>, size_t>> sortKeys;
     DrawList occluders;
     OcclusionBuffer occlusion;
     std::vector<NearLight> lights;

@@ -101,6 +101,31 @@ void main() {
 }
 )";
 
+void PaintPlaced(std::span<const Placed> graphics, DrawList& list, LayerMask layers) {
+    for (const Placed& placed : graphics) {
+        if (placed.tint.a <= 0.0f || !layers.Contains(placed.graphic->Owner().GetLayer())) continue;
+        const Painter painter(list, placed.placement.matrix, placed.tint, placed.clip);
+        Guard(placed.graphic, [&] { placed.graphic->Paint(painter, placed.placement.rect); });
+    }
+}
+
+/// The graphics of canvases that the scene hides, as they were placed.
+void PaintInScene(std::span<const Placed> graphics, DrawList& list, LayerMask layers) {
+    list.pixelSize = kWorldPixelSize;
+    PaintPlaced(graphics, list, layers);
+}
+
+/// The graphics of canvases drawn over the scene, in their order of drawing, which this changes.
+void PaintOverScene(std::span<Placed> graphics, DrawList& list, Vec3 eye, LayerMask layers) {
+    list.pixelSize = kWorldPixelSize;
+    // With nothing to hide them, the nearer signs are painted last; a sign's own graphics keep their order.
+    const auto distance = [eye](const Placed& placed) {
+        return Distance(placed.canvas->GetTransform().Position(), eye);
+    };
+    std::ranges::stable_sort(graphics, std::greater<>(), distance);
+    PaintPlaced(graphics, list, layers);
+}
+
 /// The shader, with only what one kind of batch needs.
 struct Variant {
     gl::Program program;
@@ -143,9 +168,15 @@ public:
     }
 
     void DrawWorld(const render::WorldFrame& frame) {
-        if (Paint(Canvas::Space::World, frame.camera.cullingMask)) Submit(frame.viewProjection, false);
+        // Placed once for both passes.
+        std::vector<Placed> graphics = PlaceGraphics(Canvas::Space::World);
+        const auto over = std::stable_partition(graphics.begin(), graphics.end(),
+                                                [](const Placed& placed) { return !placed.canvas->overScene; });
+        const std::span<Placed> inScene(graphics.begin(), over);
+        const std::span<Placed> overScene(over, graphics.end());
+        if (Fill([&] { PaintInScene(inScene, list, frame.camera.cullingMask); })) Submit(frame.viewProjection, false);
         const Vec3 eye = frame.camera.GetTransform().Position();
-        if (!Fill([&] { PaintOverScene(list, eye, frame.camera.cullingMask); })) return;
+        if (!Fill([&] { PaintOverScene(overScene, list, eye, frame.camera.cullingMask); })) return;
         glDisable(GL_DEPTH_TEST);
         Submit(frame.viewProjection, false);
         glEnable(GL_DEPTH_TEST);
@@ -258,18 +289,6 @@ private:
 
 }  // namespace
 
-namespace {
-
-void PaintPlaced(std::span<const Placed> graphics, DrawList& list, LayerMask layers) {
-    for (const Placed& placed : graphics) {
-        if (placed.tint.a <= 0.0f || !layers.Contains(placed.graphic->Owner().GetLayer())) continue;
-        const Painter painter(list, placed.placement.matrix, placed.tint, placed.clip);
-        Guard(placed.graphic, [&] { placed.graphic->Paint(painter, placed.placement.rect); });
-    }
-}
-
-}  // namespace
-
 void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers) {
     list.pixelSize = space == Canvas::Space::World ? kWorldPixelSize : 1.0f;
     std::vector<Placed> graphics = PlaceGraphics(space);
@@ -278,15 +297,9 @@ void PaintAll(Canvas::Space space, DrawList& list, LayerMask layers) {
 }
 
 void PaintOverScene(DrawList& list, Vec3 eye, LayerMask layers) {
-    list.pixelSize = kWorldPixelSize;
     std::vector<Placed> graphics = PlaceGraphics(Canvas::Space::World);
     std::erase_if(graphics, [](const Placed& placed) { return !placed.canvas->overScene; });
-    // With nothing to hide them, the nearer signs are painted last; a sign's own graphics keep their order.
-    const auto distance = [eye](const Placed& placed) {
-        return Distance(placed.canvas->GetTransform().Position(), eye);
-    };
-    std::ranges::stable_sort(graphics, std::greater<>(), distance);
-    PaintPlaced(graphics, list, layers);
+    PaintOverScene(graphics, list, eye, layers);
 }
 
 void InstallRenderer() {
