@@ -47,8 +47,14 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     enum Order { kStanding, kRoad, kLawn, kPaving, kBeyond };
     const TexturePtr grain = MakeGrain();
     std::vector<MaterialPtr> materials;
-    const auto add = [&](const char* name, Shading shading, const char* source, int order = kStanding) -> Material& {
-        const ShaderPtr shader = MakeShader({name, shading, std::string(shaders::kCommon) + source});
+    // The cars' shadows fall on the ground and on what stands by the kerb (hedges, quays, the piers' stone), not on
+    // the buildings' fronts and signs behind the pavement, which are `setBack`.
+    const auto add = [&](const char* name, Shading shading, const char* source, int order = kStanding,
+                         bool setBack = false) -> Material& {
+        const ShaderPtr shader = MakeShader({.name = name,
+                                             .shading = shading,
+                                             .surface = std::string(shaders::kCommon) + source,
+                                             .movingShadows = !setBack});
         Material& material = *materials.emplace_back(Material::Create(name, shader));
         material.order = order;
         material.SetTexture("_Grain", grain);
@@ -57,13 +63,13 @@ std::vector<MaterialPtr> MakeSurfaces(TexturePtr letters) {
     materials.push_back(Material::Matte());
     materials.back()->name = "Plain";
     add("Masonry", Shading::Matte, shaders::kMasonry);
-    add("Stucco", Shading::Matte, shaders::kStucco);
-    add("Windows", Shading::Matte, shaders::kWindows);
-    add("Curtain", Shading::Matte, shaders::kCurtain);
-    add("Shop", Shading::Matte, shaders::kShop);
+    add("Stucco", Shading::Matte, shaders::kStucco, kStanding, true);
+    add("Windows", Shading::Matte, shaders::kWindows, kStanding, true);
+    add("Curtain", Shading::Matte, shaders::kCurtain, kStanding, true);
+    add("Shop", Shading::Matte, shaders::kShop, kStanding, true);
     add("Foliage", Shading::Matte, shaders::kFoliage);
 
-    Material& lettering = add("Letters", Shading::Matte, shaders::kLetters, -1);
+    Material& lettering = add("Letters", Shading::Matte, shaders::kLetters, -1, true);
     lettering.SetTexture("_Letters", std::move(letters));
     lettering.blend = BlendMode::Alpha;
     lettering.decalLayer = 1;

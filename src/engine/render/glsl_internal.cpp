@@ -187,14 +187,18 @@ float sunVisibility(vec3 normal) {
     vec3 point = toSun * vFromEye;
     vec3 lift = toSun * normal;
     vec3 still = (point + lift * uStillShadowScale.w) * uStillShadowScale.xyz + uStillShadowOffset.xyz;
-    vec3 moving = (point + lift * uMovingShadowScale.w) * uMovingShadowScale.xyz + uMovingShadowOffset.xyz;
 #ifdef SOFT_SHADOWS
     vec3 spread = vec3(uStillShadowOffset.w * vec2(1.0, 0.4), 0.0);
     float lit = 0.5 * (texture(uStillShadow, still + spread) + texture(uStillShadow, still - spread));
 #else
     float lit = texture(uStillShadow, still);
 #endif
+#ifdef STILL_SHADOWS_ONLY
+    float shade = (1.0 - lit) * insideMap(still.xy);
+#else
+    vec3 moving = (point + lift * uMovingShadowScale.w) * uMovingShadowScale.xyz + uMovingShadowOffset.xyz;
     float shade = max((1.0 - lit) * insideMap(still.xy), (1.0 - texture(uMovingShadow, moving)) * insideMap(moving.xy));
+#endif
     return 1.0 - shade * uShadowStrength;
 #endif
 }

@@ -35,6 +35,9 @@ struct Shader {
     /// vertex (given in the world's axes, from the eye). Culling and shadows still go by where the mesh has it. It may
     /// read `vNormal`, the corner's normal in the world (not unit), and declare uniforms as the snippet does.
     std::string vertex = {};
+    /// Whether it takes the shadows of what moves (the cars), which the sun's near map holds: what stands back from
+    /// the road is spared that read at every pixel, and keeps the shadows of what stands still.
+    bool movingShadows = true;
 };
 
 using ShaderPtr = std::shared_ptr<const Shader>;

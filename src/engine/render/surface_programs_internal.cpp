@@ -159,6 +159,7 @@ const SurfaceProgram* SurfacePrograms::For(const Material& material, SceneFeatur
         if (on) defines += fmt::format("#define {}\n", name);
     }
     if (SetsNormal(shader)) defines += "#define OWN_NORMAL\n";
+    if (!shader.movingShadows) defines += "#define STILL_SHADOWS_ONLY\n";
     try {
         entry->second.program = std::make_unique<SurfaceProgram>(shader, defines);
     } catch (const std::runtime_error& error) {

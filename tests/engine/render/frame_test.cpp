@@ -112,6 +112,20 @@ TEST_F(FrameTest, AStaticShadowIsDrawnOnceYetFollowsItsCaster) {
     }
 }
 
+TEST_F(FrameTest, ASurfaceThatTakesNoMovingShadowsStillTakesThoseOfWhatStandsStill) {
+    Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
+    sun.GetTransform().SetEulerAngles({45, 90, 0});
+    const ShaderPtr setBack = MakeShader({.name = "SetBack", .shading = Shading::Matte, .movingShadows = false});
+    AddTile({}, 60, Material::Create("SetBack", setBack)).castShadows = false;
+    MeshRenderer& roof = AddTile({0, 6, 0}, 3, Material::Matte());
+    const auto isShaded = [&](const Vec3& ground) { return Seen(ground).x < Seen({-8, 0, 0}).x - 0.15f; };
+
+    for (const bool isStatic : {true, false}) {
+        roof.isStatic = isStatic;
+        EXPECT_EQ(isShaded({6, 0, 0}), isStatic);
+    }
+}
+
 TEST_F(FrameTest, AChangeOfShadowsLetsGoOfTheMapsAndProgramsOfTheOldOnesButNotThoseOfACameraWithATarget) {
     Light& sun = Spawn<Light>([](Light& light) { light.type = Light::Type::Directional; });
     sun.GetTransform().SetEulerAngles({45, 90, 0});
