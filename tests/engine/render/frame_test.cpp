@@ -436,6 +436,33 @@ TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuil
     EXPECT_THAT(Seen({5, 0, 5}), IsNear({}, 0.02f));
 }
 
+TEST_F(FrameTest, EachCornerOfAMeshKeepsItsOwnColourWhileItWaitsToBeDrawnHoweverManyColoursItHas) {
+    // A mesh waits in memory with the corners that share a colour, a normal and data numbered alike, but for one with
+    // more of those than a short can number. Out of sight, each speck has data of its own.
+    struct Case {
+        int specks;
+        Color left, right;
+    };
+    for (const auto& [specks, left, right] : {Case{0, kRed, kGreen}, Case{70'000, kGreen, kBlue}}) {
+        MeshBuilder builder;
+        for (int i = 0; i < specks; ++i) {
+            // Half floats hold whole numbers up to 2048 exactly.
+            builder.data = {static_cast<float>(i % 2048), 0.0f, static_cast<float>(i / 2048), 0.0f};
+            builder.Plane({500, 0, 0}, Vec2(0.01f));
+        }
+        builder.data = {};
+        for (const auto& [x, color] : {std::pair(-5.0f, left), std::pair(5.0f, right)}) {
+            builder.color = color;
+            builder.Plane({x, 0, 5}, Vec2(4));
+        }
+        SceneObject& tiles = SceneObject::Create("Tiles");
+        tiles.Add<MeshRenderer>(builder.Build(), Material::Unlit());
+        EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(left), 0.02f)) << specks;
+        EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(right), 0.02f)) << specks;
+        tiles.SetActive(false);
+    }
+}
+
 TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
     const auto drawOnce = [] {
         Camera& eye = Spawn<Camera>();
