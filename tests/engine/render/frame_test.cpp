@@ -342,6 +342,25 @@ TEST_F(FrameTest, ABatchShowsTheFarVersionOfASquareFromItsFarDistanceOn) {
     }
 }
 
+TEST_F(FrameTest, ABatchsSquareDrawsEachFaceInItsOwnMaterialAndHoldsOnlyTheMaterialsItDrawsWith) {
+    StaticBatch batch({Material::Unlit(kRed), Material::Unlit(kGreen), Material::Unlit(kBlue)}, 50.0f);
+    // The first two in one square, the third in the next.
+    const std::tuple<Vec3, int> tiles[] = {{{2, 0, 2}, 2}, {{6, 0, 2}, 1}, {{80, 0, 2}, 0}};
+    for (const auto& [center, slot] : tiles) {
+        MeshBuilder& builder = batch.At(center);
+        builder.slot = slot;
+        builder.Plane(center, Vec2(2));
+    }
+    const SceneObject& town = batch.Finish(SceneObject::Create("Town"), "Tiles");
+
+    EXPECT_THAT(Seen({2, 0, 2}), IsNear(Rgb(kBlue), 0.02f));
+    EXPECT_THAT(Seen({6, 0, 2}), IsNear(Rgb(kGreen), 0.02f));
+    std::vector<std::size_t> held;
+    for (const Ref<MeshRenderer>& square : town.GetAllInChildren<MeshRenderer>())
+        held.push_back(square->materials.size());
+    EXPECT_THAT(held, testing::ElementsAre(2, 1));
+}
+
 }  // namespace
 
 TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {
