@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -21,6 +23,26 @@ struct PackedVertex {
     Rgba8 color;
     Vec2 uv;
     std::uint32_t dataXy, dataZw;
+};
+
+/// How a vertex is shaded, apart from where it is and its uv. The faces of one brush and one side share it, so a mesh
+/// has few of them: the city's details have one for every nine corners.
+struct Look {
+    std::uint32_t normal;
+    Rgba8 color;
+    std::uint32_t dataXy, dataZw;
+
+    bool operator==(const Look&) const = default;
+};
+
+struct LookHash {
+    std::size_t operator()(const Look& look) const {
+        std::uint32_t color = 0;
+        std::memcpy(&color, look.color.data(), sizeof(color));
+        const std::uint64_t high = std::uint64_t{look.normal} << 32U | color;
+        const std::uint64_t low = std::uint64_t{look.dataXy} << 32U | look.dataZw;
+        return std::hash<std::uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ULL));
+    }
 };
 
 PackedVertex PackVertex(const MeshBuilder::Vertex& vertex) {
@@ -58,6 +80,12 @@ std::uint64_t lastRevision = 0;
 }  // namespace
 
 struct Mesh::Storage {
+    /// Until the first draw a vertex waits as its position, its uv and the number of its look: 22 bytes in place of
+    /// 36. Only a mesh with more looks than a short can number keeps its vertices whole in `vertices`.
+    std::vector<Vec3> positions;
+    std::vector<Vec2> uvs;
+    std::vector<std::uint16_t> lookOf;
+    std::vector<Look> looks;
     std::vector<PackedVertex> vertices;
     /// Only one of these holds the indices: the short ones when a short can number every vertex.
     std::vector<std::uint32_t> indices;
@@ -68,6 +96,55 @@ struct Mesh::Storage {
     gl::Buffer indexBuffer;
 
     std::size_t IndexSize() const { return indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
+
+    /// Keeps `vertices` as positions, uvs and looks, unless they have more looks than a short numbers.
+    void Narrow() {
+        constexpr std::size_t kMostLooks = std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+        std::unordered_map<Look, std::uint16_t, LookHash> numbers;
+        positions.reserve(vertices.size());
+        uvs.reserve(vertices.size());
+        lookOf.reserve(vertices.size());
+        for (const PackedVertex& vertex : vertices) {
+            const Look look{vertex.normal, vertex.color, vertex.dataXy, vertex.dataZw};
+            // Most corners share the look of the one before them, which spares the search.
+            if (looks.empty() || looks[lookOf.back()] != look) {
+                const auto [found, isNew] = numbers.try_emplace(look, static_cast<std::uint16_t>(looks.size()));
+                if (isNew && looks.size() == kMostLooks) {
+                    ForgetNarrowed();
+                    vertices.shrink_to_fit();
+                    return;
+                }
+                if (isNew) looks.push_back(look);
+                lookOf.push_back(found->second);
+            } else {
+                lookOf.push_back(lookOf.back());
+            }
+            positions.push_back(vertex.position);
+            uvs.push_back(vertex.uv);
+        }
+        looks.shrink_to_fit();
+        vertices = std::vector<PackedVertex>();
+    }
+
+    /// The vertices whole, as the driver reads them, and no longer narrowed.
+    std::vector<PackedVertex> TakeVertices() {
+        if (vertices.empty()) {
+            vertices.reserve(positions.size());
+            for (std::size_t i = 0; i < positions.size(); ++i) {
+                const Look& look = looks[lookOf[i]];
+                vertices.push_back({positions[i], look.normal, look.color, uvs[i], look.dataXy, look.dataZw});
+            }
+            ForgetNarrowed();
+        }
+        return std::exchange(vertices, {});
+    }
+
+    void ForgetNarrowed() {
+        positions = std::vector<Vec3>();
+        uvs = std::vector<Vec2>();
+        lookOf = std::vector<std::uint16_t>();
+        looks = std::vector<Look>();
+    }
 
     /// Most meshes have fewer vertices than that, and their indices then take half the room, here and in the driver.
     void ShortenIndices() {
@@ -85,7 +162,8 @@ struct Mesh::Storage {
         const bool described = vertexArray.Exists();
         glBindVertexArray(vertexArray.Name());
         if (!indices.empty() || !shortIndices.empty()) {
-            UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, vertices);
+            std::vector<PackedVertex> whole = TakeVertices();
+            UploadAndRelease(GL_ARRAY_BUFFER, vertexBuffer, whole);
             if (indexType == GL_UNSIGNED_SHORT) {
                 UploadAndRelease(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, shortIndices);
             } else {
@@ -132,6 +210,7 @@ void Mesh::Rebuild(const MeshBuilder& builder) {
 
 void Mesh::Pack(std::span<const MeshBuilder* const> builders, std::span<const std::pair<Mesh*, unsigned>> meshes) {
     Storage& storage = *meshes.front().first->storage;
+    storage.ForgetNarrowed();
     storage.vertices.clear();
     storage.indices.clear();
     storage.shortIndices.clear();
@@ -183,8 +262,8 @@ void Mesh::Pack(std::span<const MeshBuilder* const> builders, std::span<const st
         for (Part& part : mesh->parts) part.walls.shrink_to_fit();
         mesh->parts.shrink_to_fit();
     }
-    storage.vertices.shrink_to_fit();
     storage.ShortenIndices();
+    storage.Narrow();
 }
 
 int Mesh::TriangleCount() const {

@@ -13,10 +13,28 @@ void StaticBatch::Place(const MeshBuilder& model, const Vec3& position, float ya
     if (farModel) append(Far(position), *farModel);
 }
 
+std::vector<MaterialPtr> StaticBatch::Cell::TakeSlots(const std::vector<MaterialPtr>& materials) {
+    std::vector<int> renumbered(materials.size(), -1);
+    for (const MeshBuilder* builder : {&shared, &near, &far}) {
+        for (const MeshBuilder::Face& face : builder->faces) renumbered.at(face.slot) = 0;
+    }
+    std::vector<MaterialPtr> used;
+    for (std::size_t slot = 0; slot < materials.size(); ++slot) {
+        if (renumbered[slot] < 0) continue;
+        renumbered[slot] = static_cast<int>(used.size());
+        used.push_back(materials[slot]);
+    }
+    for (MeshBuilder* builder : {&shared, &near, &far}) {
+        for (MeshBuilder::Face& face : builder->faces) face.slot = renumbered[face.slot];
+    }
+    return used;
+}
+
 SceneObject& StaticBatch::Finish(SceneObject& parent, std::string name) {
     SceneObject& root = parent.AddChild(std::move(name));
     for (; !cells.empty(); cells.erase(cells.begin())) {
         Cell& cell = cells.begin()->second;
+        std::vector<MaterialPtr> slots = cell.TakeSlots(materials);
         MeshPtr mesh, far;
         if (farDistance < kInfinity && !(cell.near.faces.empty() && cell.far.faces.empty())) {
             std::tie(mesh, far) = Mesh::Pair(cell.shared, cell.near, cell.far);
@@ -24,7 +42,7 @@ SceneObject& StaticBatch::Finish(SceneObject& parent, std::string name) {
             cell.shared.Append(cell.near);
             mesh = cell.shared.Build();
         }
-        auto& renderer = root.AddChild("Cell").Add<MeshRenderer>(std::move(mesh), materials);
+        auto& renderer = root.AddChild("Cell").Add<MeshRenderer>(std::move(mesh), std::move(slots));
         renderer.isStatic = true;
         renderer.castShadows = castShadows;
         renderer.visibleDistance = visibleDistance;

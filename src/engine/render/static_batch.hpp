@@ -35,6 +35,10 @@ private:
         MeshBuilder shared;
         MeshBuilder near;
         MeshBuilder far;
+
+        /// The materials that its faces draw with, in the batch's order, with the faces' slots counted into them: a
+        /// square draws with a few of the batch's materials, and its renderer need hold no more.
+        std::vector<MaterialPtr> TakeSlots(const std::vector<MaterialPtr>& materials);
     };
 
     Cell& CellAt(const Vec3& position);

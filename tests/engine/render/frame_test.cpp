@@ -356,6 +356,25 @@ TEST_F(FrameTest, ABatchShowsTheFarVersionOfASquareFromItsFarDistanceOn) {
     }
 }
 
+TEST_F(FrameTest, ABatchsSquareDrawsEachFaceInItsOwnMaterialAndHoldsOnlyTheMaterialsItDrawsWith) {
+    StaticBatch batch({Material::Unlit(kRed), Material::Unlit(kGreen), Material::Unlit(kBlue)}, 50.0f);
+    // The first two in one square, the third in the next.
+    const std::tuple<Vec3, int> tiles[] = {{{2, 0, 2}, 2}, {{6, 0, 2}, 1}, {{80, 0, 2}, 0}};
+    for (const auto& [center, slot] : tiles) {
+        MeshBuilder& builder = batch.At(center);
+        builder.slot = slot;
+        builder.Plane(center, Vec2(2));
+    }
+    const SceneObject& town = batch.Finish(SceneObject::Create("Town"), "Tiles");
+
+    EXPECT_THAT(Seen({2, 0, 2}), IsNear(Rgb(kBlue), 0.02f));
+    EXPECT_THAT(Seen({6, 0, 2}), IsNear(Rgb(kGreen), 0.02f));
+    std::vector<std::size_t> held;
+    for (const Ref<MeshRenderer>& square : town.GetAllInChildren<MeshRenderer>())
+        held.push_back(square->materials.size());
+    EXPECT_THAT(held, testing::ElementsAre(2, 1));
+}
+
 }  // namespace
 
 TEST_F(FrameTest, DrawsOfOneProgramGoTogetherWhateverTheirDistance) {
@@ -448,6 +467,33 @@ TEST_F(FrameTest, AMeshNumberedPastWhatAShortHoldsIsDrawnWholeAndStillWhenRebuil
     renderer.mesh->Rebuild(small);
     EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(kRed), 0.02f));
     EXPECT_THAT(Seen({5, 0, 5}), IsNear({}, 0.02f));
+}
+
+TEST_F(FrameTest, EachCornerOfAMeshKeepsItsOwnColourWhileItWaitsToBeDrawnHoweverManyColoursItHas) {
+    // A mesh waits in memory with the corners that share a colour, a normal and data numbered alike, but for one with
+    // more of those than a short can number. Out of sight, each speck has data of its own.
+    struct Case {
+        int specks;
+        Color left, right;
+    };
+    for (const auto& [specks, left, right] : {Case{0, kRed, kGreen}, Case{70'000, kGreen, kBlue}}) {
+        MeshBuilder builder;
+        for (int i = 0; i < specks; ++i) {
+            // Half floats hold whole numbers up to 2048 exactly.
+            builder.data = {static_cast<float>(i % 2048), 0.0f, static_cast<float>(i / 2048), 0.0f};
+            builder.Plane({500, 0, 0}, Vec2(0.01f));
+        }
+        builder.data = {};
+        for (const auto& [x, color] : {std::pair(-5.0f, left), std::pair(5.0f, right)}) {
+            builder.color = color;
+            builder.Plane({x, 0, 5}, Vec2(4));
+        }
+        SceneObject& tiles = SceneObject::Create("Tiles");
+        tiles.Add<MeshRenderer>(builder.Build(), Material::Unlit());
+        EXPECT_THAT(Seen({-5, 0, 5}), IsNear(Rgb(left), 0.02f)) << specks;
+        EXPECT_THAT(Seen({5, 0, 5}), IsNear(Rgb(right), 0.02f)) << specks;
+        tiles.SetActive(false);
+    }
 }
 
 TEST_F(FrameTest, WhatARunCompiledGoesWithItAndTheNextRunDrawsAsTheFirstDid) {
