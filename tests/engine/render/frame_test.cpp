@@ -480,7 +480,8 @@ TEST_F(FrameTest, EachCornerOfAMeshKeepsItsOwnColourWhileItWaitsToBeDrawnHowever
         MeshBuilder builder;
         for (int i = 0; i < specks; ++i) {
             // Half floats hold whole numbers up to 2048 exactly.
-            builder.data = {static_cast<float>(i % 2048), 0.0f, static_cast<float>(i / 2048), 0.0f};
+            const int row = i / 2048;
+            builder.data = {static_cast<float>(i % 2048), 0.0f, static_cast<float>(row), 0.0f};
             builder.Plane({500, 0, 0}, Vec2(0.01f));
         }
         builder.data = {};
